@@ -1,0 +1,15 @@
+#pragma once
+#include "platform.h"
+
+class QWidget;
+
+// The desktop calls of the libraries, answered with Qt: message boxes, QProcess with an
+// argument list, QDesktopServices.
+class QtDesktop : public platform::Desktop {
+public:
+    platform::Answer MessageBox(const std::string& caption, const std::string& text, platform::Icon icon,
+                                platform::Buttons buttons) override;
+    bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
+    bool OpenDocument(const std::string& path) override;
+    [[noreturn]] void ExitProcess(int code) override;
+};

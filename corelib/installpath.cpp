@@ -1,0 +1,80 @@
+#include "installpath.h"
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace installpath {
+namespace {
+
+bool PathExists(const std::string& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+// The entry of folder whose name equals name without regard to case, or "" when none or several.
+std::string FindNoCase(const std::string& folder, const std::string& name) {
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!d) return std::string();
+    std::string found;
+    int count = 0;
+    while (dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+            found = e->d_name;
+            ++count;
+        }
+    }
+    ::closedir(d);
+    return count == 1 ? found : std::string();
+}
+
+}  // namespace
+
+std::string Resolve(const std::string& path) {
+    if (path.empty() || PathExists(path)) return path;
+    std::vector<std::string> parts;
+    std::string current;
+    bool absolute = path[0] == '/';
+    for (char c : path) {
+        if (c == '/') {
+            if (!current.empty()) parts.push_back(current);
+            current.clear();
+        } else {
+            current.push_back(c);
+        }
+    }
+    if (!current.empty()) parts.push_back(current);
+    std::string built = absolute ? "/" : "";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        std::string candidate = built + part;
+        if (part != "." && part != ".." && !PathExists(candidate)) {
+            std::string match = FindNoCase(built.empty() ? "." : built, part);
+            if (match.empty()) return path;
+            candidate = built + match;
+        }
+        built = candidate;
+        if (i + 1 < parts.size()) built += "/";
+    }
+    return built;
+}
+
+std::FILE* OpenRead(const std::string& path, bool binary) {
+    return std::fopen(Resolve(path).c_str(), binary ? "rb" : "r");
+}
+
+bool OpenRead(std::ifstream& in, const std::string& path, bool binary) {
+    in.open(Resolve(path), binary ? std::ios::in | std::ios::binary : std::ios::in);
+    return in.is_open();
+}
+
+bool Exists(const std::string& path) { return PathExists(Resolve(path)); }
+
+bool IsPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == '\0' || c == ':') return false;
+    return true;
+}
+
+}  // namespace installpath

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include "coreexport.h"
+
+// Files of the installation (data, dot, tem) are named as the program spells them; the file
+// system may hold them in another case. Every open of an existing installation file goes here.
+namespace installpath {
+
+// The path itself when it exists; otherwise, component by component, the one entry of each
+// folder whose name matches without regard to case; the path unchanged when nothing matches.
+CORE_API std::string Resolve(const std::string& path);
+
+CORE_API std::FILE* OpenRead(const std::string& path, bool binary = false);
+CORE_API bool OpenRead(std::ifstream& in, const std::string& path, bool binary = false);
+CORE_API bool Exists(const std::string& path);
+
+// A name read from a data file that must be a plain file name within a folder (no separator,
+// not "." or "..", not empty).
+CORE_API bool IsPlainFileName(const std::string& name);
+
+}  // namespace installpath

@@ -1,0 +1,75 @@
+#include "numtext.h"
+#include <locale.h>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace numtext {
+namespace {
+
+locale_t CLocale() {
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return loc;
+}
+
+// Switches this thread to the C locale for the life of the object.
+class CLocaleScope {
+public:
+    CLocaleScope() : old_(uselocale(CLocale())) {}
+    ~CLocaleScope() { uselocale(old_); }
+private:
+    locale_t old_;
+};
+
+template <typename T>
+std::string FormatValue(const char* format, T value) {
+    CLocaleScope scope;
+    char small[64];
+    int n = std::snprintf(small, sizeof small, format, value);
+    if (n < 0) return std::string();
+    if (static_cast<size_t>(n) < sizeof small) return std::string(small, n);
+    std::vector<char> big(n + 1);
+    std::snprintf(big.data(), big.size(), format, value);
+    return std::string(big.data(), n);
+}
+
+}  // namespace
+
+std::string Format(const char* format, double value) { return FormatValue(format, value); }
+std::string FormatInt(const char* format, long value) { return FormatValue(format, value); }
+
+double ParseC(const char* text, char** end) { return strtod_l(text, end, CLocale()); }
+
+double ParseLeading(const char* text) {
+    if (!text) return 0;
+    char* end = nullptr;
+    double v = ParseC(text, &end);
+    return end == text ? 0.0 : v;
+}
+
+int ParseLeadingInt(const char* text) {
+    if (!text) return 0;
+    errno = 0;
+    char* end = nullptr;
+    long v = strtol(text, &end, 10);
+    if (end == text) return 0;
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+std::string ShowFour(double value) {
+    if (!std::isfinite(value)) return Format("%g", value);
+    std::string s = Format("%.4f", value);
+    if (s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    return s;
+}
+
+}  // namespace numtext

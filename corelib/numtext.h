@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include "coreexport.h"
+
+// Number texts that never depend on the locale: the decimal point is always ".".
+namespace numtext {
+
+// printf-style formatting of one double (or int) with the C locale, whatever the process locale is.
+CORE_API std::string Format(const char* format, double value);
+CORE_API std::string FormatInt(const char* format, long value);
+
+// The usual text-to-number reading: leading blanks skipped, reading stops at the first other
+// character, no number gives 0; C-locale rules.
+CORE_API double ParseLeading(const char* text);
+inline double ParseLeading(const std::string& text) { return ParseLeading(text.c_str()); }
+
+// strtod with the C locale; end receives the first unread character.
+CORE_API double ParseC(const char* text, char** end);
+
+// The leading integer of a text (atoi rules), without overflow: values are clamped to int.
+CORE_API int ParseLeadingInt(const char* text);
+
+// Shown in the input forms: rounded to four decimals, trailing zeros and point removed.
+CORE_API std::string ShowFour(double value);
+
+}  // namespace numtext

@@ -1,0 +1,58 @@
+#include "platform.h"
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+Desktop::~Desktop() = default;
+
+Answer StderrDesktop::MessageBox(const std::string& caption, const std::string& text, Icon, Buttons buttons) {
+    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+    switch (buttons) {
+    case Buttons::YesNo:
+    case Buttons::YesNoCancel: return Answer::Yes;
+    default: return Answer::Ok;
+    }
+}
+
+bool StderrDesktop::StartProgram(const std::string& program, const std::vector<std::string>& args) {
+    std::fprintf(stderr, "start: %s (%zu arguments) not started without a desktop\n", program.c_str(), args.size());
+    return false;
+}
+
+bool StderrDesktop::OpenDocument(const std::string& path) {
+    std::fprintf(stderr, "open: %s not opened without a desktop\n", path.c_str());
+    return false;
+}
+
+void StderrDesktop::ExitProcess(int code) { std::exit(code); }
+
+namespace {
+StderrDesktop& Fallback() {
+    static StderrDesktop d;
+    return d;
+}
+Desktop* current = nullptr;
+}  // namespace
+
+Desktop* SetDesktop(Desktop* desktop) {
+    Desktop* old = current;
+    current = desktop;
+    return old;
+}
+
+Desktop& CurrentDesktop() { return current ? *current : Fallback(); }
+
+Answer ShowMessage(const std::string& caption, const std::string& text, Icon icon, Buttons buttons) {
+    return CurrentDesktop().MessageBox(caption, text, icon, buttons);
+}
+bool StartProgram(const std::string& program, const std::vector<std::string>& args) {
+    return CurrentDesktop().StartProgram(program, args);
+}
+bool OpenDocument(const std::string& path) { return CurrentDesktop().OpenDocument(path); }
+void ExitProcess(int code) {
+    CurrentDesktop().ExitProcess(code);
+    std::abort();  // an implementation that returns still ends the process
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+#include <deque>
+#include <stdexcept>
+#include "platform.h"
+
+// A desktop for tests: records every call and answers message boxes as the test says.
+namespace platform {
+
+struct ProcessExit : std::runtime_error {
+    int code;
+    explicit ProcessExit(int c) : std::runtime_error("process exit"), code(c) {}
+};
+
+class RecordingDesktop : public Desktop {
+public:
+    struct Message { std::string caption, text; Icon icon; Buttons buttons; };
+    struct Start { std::string program; std::vector<std::string> args; };
+
+    std::vector<Message> messages;
+    std::vector<Start> starts;
+    std::vector<std::string> opened;
+    std::deque<Answer> answers;  // answers given in order; Ok/Yes when empty
+    bool startResult = true;
+
+    RecordingDesktop() { previous_ = SetDesktop(this); }
+    ~RecordingDesktop() override { SetDesktop(previous_); }
+
+    Answer MessageBox(const std::string& caption, const std::string& text, Icon icon, Buttons buttons) override {
+        messages.push_back({caption, text, icon, buttons});
+        if (!answers.empty()) {
+            Answer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) ? Answer::Yes : Answer::Ok;
+    }
+    bool StartProgram(const std::string& program, const std::vector<std::string>& args) override {
+        starts.push_back({program, args});
+        return startResult;
+    }
+    bool OpenDocument(const std::string& path) override {
+        opened.push_back(path);
+        return true;
+    }
+    // Ending the process is recorded by throwing, so the test goes on.
+    [[noreturn]] void ExitProcess(int code) override { throw ProcessExit(code); }
+
+private:
+    Desktop* previous_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "datapackage.h"
+#include <cstring>
+
+namespace {
+
+// Two text fields hold the same text, each read within its 50 bytes.
+bool SameText(const char (&field)[RecordTextSize], const std::string& text) {
+    std::size_t n = strnlen(field, RecordTextSize);
+    return n == text.size() && std::memcmp(field, text.data(), n) == 0;
+}
+
+std::string FieldText(const char (&field)[RecordTextSize]) {
+    return std::string(field, strnlen(field, RecordTextSize));
+}
+
+bool IsSearchableName(const std::string& name) { return !name.empty() && name != EmptySlotName; }
+
+template <class R>
+int32_t FindByName(R* const* slots, int32_t capacity, const std::string& name) {
+    if (!IsSearchableName(name)) return -1;
+    int32_t used = CountUsedSlots(slots, capacity);
+    for (int32_t i = 0; i < used; ++i) {
+        if (SameText(slots[i]->Name, name)) return i;
+    }
+    return -1;
+}
+
+template <class R>
+int32_t MatchingIndex(R* const* slots, int32_t capacity, const char (&name)[RecordTextSize], int32_t index) {
+    int32_t i = ReferencedIndex(name, index, capacity);
+    if (i < 0 || i >= CountUsedSlots(slots, capacity)) return -1;
+    return SameText(slots[i]->Name, FieldText(name)) ? i : -1;
+}
+
+}  // namespace
+
+DataPackage::DataPackage() : General{}, Cylinder{}, Head{}, Nozzle{}, Flange{}, TubeSheet{} {
+    // Built in slot order; a failed allocation frees what was already built.
+    try {
+        for (auto& r : General) r = new ::General();
+        for (auto& r : Cylinder) r = new ::Cylinder();
+        for (auto& r : Head) r = new ::Head();
+        for (auto& r : Nozzle) r = new ::Nozzle();
+        for (auto& r : Flange) r = new ::Flange();
+        for (auto& r : TubeSheet) r = new ::TubeSheet();
+    } catch (...) {
+        FreeRecords();
+        throw;
+    }
+}
+
+DataPackage::~DataPackage() { FreeRecords(); }
+
+void DataPackage::FreeRecords() {
+    for (auto& r : General) { delete r; r = nullptr; }
+    for (auto& r : Cylinder) { delete r; r = nullptr; }
+    for (auto& r : Head) { delete r; r = nullptr; }
+    for (auto& r : Nozzle) { delete r; r = nullptr; }
+    for (auto& r : Flange) { delete r; r = nullptr; }
+    for (auto& r : TubeSheet) { delete r; r = nullptr; }
+}
+
+void* DataPackage::SlotRecord(int slot) {
+    return const_cast<void*>(static_cast<const DataPackage*>(this)->SlotRecord(slot));
+}
+
+const void* DataPackage::SlotRecord(int slot) const {
+    if (slot < 0 || slot >= SlotCount) return nullptr;
+    if (slot < FirstCylinderSlot) return General[slot - FirstGeneralSlot];
+    if (slot < FirstHeadSlot) return Cylinder[slot - FirstCylinderSlot];
+    if (slot < FirstNozzleSlot) return Head[slot - FirstHeadSlot];
+    if (slot < FirstFlangeSlot) return Nozzle[slot - FirstNozzleSlot];
+    if (slot < FirstTubeSheetSlot) return Flange[slot - FirstFlangeSlot];
+    return TubeSheet[slot - FirstTubeSheetSlot];
+}
+
+std::size_t DataPackage::SlotRecordSize(int slot) {
+    if (slot < 0 || slot >= SlotCount) return 0;
+    if (slot < FirstCylinderSlot) return sizeof(::General);
+    if (slot < FirstHeadSlot) return sizeof(::Cylinder);
+    if (slot < FirstNozzleSlot) return sizeof(::Head);
+    if (slot < FirstFlangeSlot) return sizeof(::Nozzle);
+    if (slot < FirstTubeSheetSlot) return sizeof(::Flange);
+    return sizeof(::TubeSheet);
+}
+
+::General* DataPackage::GeneralOf(int32_t cylinderIndex) const { return RecordAt(General, CylinderCapacity, cylinderIndex); }
+::Cylinder* DataPackage::CylinderOf(int32_t cylinderIndex) const { return RecordAt(Cylinder, CylinderCapacity, cylinderIndex); }
+::Head* DataPackage::HeadAt(int32_t headIndex) const { return RecordAt(Head, HeadCapacity, headIndex); }
+::Nozzle* DataPackage::NozzleAt(int32_t nozzleIndex) const { return RecordAt(Nozzle, NozzleCapacity, nozzleIndex); }
+::Flange* DataPackage::FlangeOf(int32_t flangeIndex) const { return RecordAt(Flange, FlangeCapacity, flangeIndex); }
+::TubeSheet* DataPackage::TubeSheetOf(int32_t exchangerType) const {
+    return RecordAt(TubeSheet, TubeSheetCapacity, exchangerType - 1);
+}
+
+int32_t DataPackage::UsedCylinderCount() const { return CountUsedSlots(Cylinder, CylinderCapacity); }
+int32_t DataPackage::UsedHeadCount() const { return CountUsedSlots(Head, HeadCapacity); }
+int32_t DataPackage::UsedNozzleCount() const { return CountUsedSlots(Nozzle, NozzleCapacity); }
+int32_t DataPackage::UsedFlangeCount() const { return CountUsedSlots(Flange, FlangeCapacity); }
+
+int32_t DataPackage::FindCylinderByName(const std::string& name) const { return FindByName(Cylinder, CylinderCapacity, name); }
+int32_t DataPackage::FindHeadByName(const std::string& name) const { return FindByName(Head, HeadCapacity, name); }
+int32_t DataPackage::FindFlangeByName(const std::string& name) const { return FindByName(Flange, FlangeCapacity, name); }
+
+int32_t DataPackage::MatchingCylinderIndex(const char (&name)[RecordTextSize], int32_t index) const {
+    return MatchingIndex(Cylinder, CylinderCapacity, name, index);
+}
+int32_t DataPackage::MatchingFlangeIndex(const char (&name)[RecordTextSize], int32_t index) const {
+    return MatchingIndex(Flange, FlangeCapacity, name, index);
+}

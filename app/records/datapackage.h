@@ -1,0 +1,124 @@
+#pragma once
+// The vessel record table: 74 records in fixed slots, and the helpers that turn the indices and
+// names stored in records into slots. Indices read from records are never trusted: every helper
+// checks the range and answers nullptr or -1 outside it.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include "cylinder.h"
+#include "flange.h"
+#include "general.h"
+#include "head.h"
+#include "nozzle.h"
+#include "recordcommon.h"
+#include "recordsexport.h"
+#include "tubesheet.h"
+
+// Slot numbers of the groups and their sizes.
+constexpr int FirstGeneralSlot = 0;
+constexpr int FirstCylinderSlot = 10;
+constexpr int FirstHeadSlot = 20;
+constexpr int FirstNozzleSlot = 30;
+constexpr int FirstFlangeSlot = 60;
+constexpr int FirstTubeSheetSlot = 70;
+constexpr int SlotCount = 74;
+constexpr int32_t HeadCapacity = 10;
+constexpr int32_t NozzleCapacity = 30;
+constexpr int32_t FlangeCapacity = 10;
+constexpr int32_t TubeSheetCapacity = 4;
+
+class RECORDS_API DataPackage {
+public:
+    // The slots in slot order, one array per group; a library entry receives the address of its
+    // group's first slot (for example Cylinder for slot 10) and indexes from there.
+    ::General* General[CylinderCapacity];      // slots 0..9: General i belongs to cylinder i
+    ::Cylinder* Cylinder[CylinderCapacity];    // slots 10..19
+    ::Head* Head[HeadCapacity];                // slots 20..29
+    ::Nozzle* Nozzle[NozzleCapacity];          // slots 30..59
+    ::Flange* Flange[FlangeCapacity];          // slots 60..69
+    ::TubeSheet* TubeSheet[TubeSheetCapacity];  // slots 70..73: 69 + ExchangerType
+
+    // Creates the 10 General, 10 Cylinder, 10 Head, 30 Nozzle, 10 Flange and 4 TubeSheet records,
+    // in that order, with their defaults.
+    DataPackage();
+    ~DataPackage();
+    DataPackage(const DataPackage&) = delete;
+    DataPackage& operator=(const DataPackage&) = delete;
+
+    // The record of slot 0..73 as bytes, and its size; nullptr and 0 outside the table.
+    void* SlotRecord(int slot);
+    const void* SlotRecord(int slot) const;
+    static std::size_t SlotRecordSize(int slot);
+
+    // Records by the indices stored in records; nullptr when the index is out of range.
+    ::General* GeneralOf(int32_t cylinderIndex) const;
+    ::Cylinder* CylinderOf(int32_t cylinderIndex) const;
+    ::Head* HeadAt(int32_t headIndex) const;
+    ::Nozzle* NozzleAt(int32_t nozzleIndex) const;
+    ::Flange* FlangeOf(int32_t flangeIndex) const;
+    ::TubeSheet* TubeSheetOf(int32_t exchangerType) const;  // 1..4
+
+    // Used records of a group: the slots before the first one named "$$$".
+    int32_t UsedCylinderCount() const;
+    int32_t UsedHeadCount() const;
+    int32_t UsedNozzleCount() const;
+    int32_t UsedFlangeCount() const;
+
+    // First used record with exactly this name (compared within the 50 bytes of the field); -1 when
+    // there is none, or the name is empty or "$$$".
+    int32_t FindCylinderByName(const std::string& name) const;
+    int32_t FindHeadByName(const std::string& name) const;
+    int32_t FindFlangeByName(const std::string& name) const;
+
+    // A reference (a name beside an index, as in Head, Flange and TubeSheet) that names a used
+    // record: the index, when the name is not empty, the index is in range, the record there is
+    // used and bears that name; -1 otherwise.
+    int32_t MatchingCylinderIndex(const char (&name)[RecordTextSize], int32_t index) const;
+    int32_t MatchingFlangeIndex(const char (&name)[RecordTextSize], int32_t index) const;
+
+private:
+    void FreeRecords();
+};
+
+static_assert(offsetof(DataPackage, General) == FirstGeneralSlot * sizeof(void*));
+static_assert(offsetof(DataPackage, Cylinder) == FirstCylinderSlot * sizeof(void*));
+static_assert(offsetof(DataPackage, Head) == FirstHeadSlot * sizeof(void*));
+static_assert(offsetof(DataPackage, Nozzle) == FirstNozzleSlot * sizeof(void*));
+static_assert(offsetof(DataPackage, Flange) == FirstFlangeSlot * sizeof(void*));
+static_assert(offsetof(DataPackage, TubeSheet) == FirstTubeSheetSlot * sizeof(void*));
+static_assert(sizeof(DataPackage) == SlotCount * sizeof(void*));
+
+// Slot numbers from stored indices; -1 when out of range.
+inline int CylinderSlot(int32_t cylinderIndex) {
+    return IsValidCylinderIndex(cylinderIndex) ? FirstCylinderSlot + cylinderIndex : -1;
+}
+inline int FlangeSlot(int32_t flangeIndex) {
+    return flangeIndex >= 0 && flangeIndex < FlangeCapacity ? FirstFlangeSlot + flangeIndex : -1;
+}
+inline int TubeSheetSlot(int32_t exchangerType) {
+    return exchangerType >= 1 && exchangerType <= TubeSheetCapacity ? FirstTubeSheetSlot - 1 + exchangerType : -1;
+}
+
+// For library entries that receive a group's slots: the record at index, nullptr when the index
+// is outside 0..capacity-1 or the slots are missing.
+template <class R>
+R* RecordAt(R* const* slots, int32_t capacity, int32_t index) {
+    return slots && index >= 0 && index < capacity ? slots[index] : nullptr;
+}
+
+// The number of used records among capacity slots: the index of the first record named "$$$"
+// (or of the first missing one), capacity when none is.
+template <class R>
+int32_t CountUsedSlots(R* const* slots, int32_t capacity) {
+    if (!slots) return 0;
+    for (int32_t i = 0; i < capacity; ++i) {
+        if (!slots[i] || IsEmptySlotName(slots[i]->Name)) return i;
+    }
+    return capacity;
+}
+
+// A reference by name and index: the index when the name is not empty and the index lies in
+// 0..capacity-1; -1 otherwise. An empty name refers to nothing, whatever the index holds.
+inline int32_t ReferencedIndex(const char (&name)[RecordTextSize], int32_t index, int32_t capacity) {
+    return name[0] != '\0' && index >= 0 && index < capacity ? index : -1;
+}

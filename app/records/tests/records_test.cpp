@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "gbktext.h"
+#include "records.h"
+
+namespace {
+
+// One expected value of a fresh record, at an offset written out by hand.
+struct Expect {
+    std::size_t offset;
+    char type;  // 'f' float32, 'i' int32, 't' text
+    double number;
+    const char* text;
+};
+
+// The bytes a fresh record must hold: zero everywhere except the listed defaults.
+std::vector<unsigned char> Image(std::size_t size, const std::vector<Expect>& defaults) {
+    std::vector<unsigned char> image(size, 0);
+    for (const Expect& e : defaults) {
+        if (e.type == 'f') {
+            float v = static_cast<float>(e.number);
+            std::memcpy(&image[e.offset], &v, 4);
+        } else if (e.type == 'i') {
+            int32_t v = static_cast<int32_t>(e.number);
+            std::memcpy(&image[e.offset], &v, 4);
+        } else {
+            std::memcpy(&image[e.offset], e.text, std::strlen(e.text));
+        }
+    }
+    return image;
+}
+
+template <class R>
+void ExpectDefaults(const std::vector<Expect>& defaults) {
+    R record;
+    std::vector<unsigned char> expected = Image(sizeof(R), defaults);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&record);
+    for (std::size_t i = 0; i < sizeof(R); ++i) {
+        ASSERT_EQ(bytes[i], expected[i]) << "byte " << i;
+    }
+}
+
+const Expect FlangeDefaults[] = {{0, 't', 0, "$$$"}, {466, 'i', 1, nullptr}, {470, 'i', 1, nullptr}};
+
+}  // namespace
+
+TEST(RecordDefaults, EveryByteOfEveryRecord) {
+    ExpectDefaults<General>({{50, 't', 0, "$$$"}});
+    ExpectDefaults<Cylinder>({{0, 't', 0, "$$$"},
+                              {100, 'f', 1.0, nullptr},   // WeldJointFactor
+                              {190, 'f', 0.3, nullptr},   // PoissonRatio
+                              {219, 'f', 1.0, nullptr},   // LoadCombinationFactor
+                              {259, 'i', 1, nullptr},     // SegmentCount
+                              {307, 'i', 1, nullptr},     // LargeRingMaterialType
+                              {481, 'i', 1, nullptr}});   // SmallRingMaterialType
+    ExpectDefaults<Head>({{0, 't', 0, "$$$"},
+                          {343, 'i', 1, nullptr},                               // ConeSegmentCount
+                          {775, 'f', 0.3, nullptr}, {779, 'f', 0.3, nullptr},   // ConeSegmentPoissonRatio
+                          {783, 'f', 0.3, nullptr}, {787, 'f', 0.3, nullptr},
+                          {808, 'i', 1, nullptr},                               // SphericalCapForm
+                          {931, 'i', 1, nullptr},                               // RingPosition
+                          {1294, 'i', 1, nullptr}, {1298, 'i', 1, nullptr},     // ConeRingMaterialType
+                          {1302, 'i', 1, nullptr},
+                          {1838, 'f', 0.3, nullptr}, {1842, 'f', 0.3, nullptr},  // Spare1838
+                          {1846, 'f', 0.3, nullptr},
+                          {1867, 'f', 1.0, nullptr},                            // LoadCombinationFactor
+                          {1891, 'i', 1, nullptr},                              // Spare1891
+                          {1974, 'i', 1, nullptr}});                            // FormulaChoice
+    ExpectDefaults<Nozzle>({{0, 't', 0, "$$$"},
+                            {104, 'i', 1, nullptr},    // SphereReinforcement
+                            {108, 'i', 1, nullptr},    // DenseType
+                            {116, 'i', 1, nullptr}});  // ConeSegment
+    ExpectDefaults<Flange>(std::vector<Expect>(std::begin(FlangeDefaults), std::end(FlangeDefaults)));
+    std::vector<Expect> tube = {{391, 'f', 20.0, nullptr},   // AssemblyTemperature
+                                {494, 'f', 0.3, nullptr},    // PoissonRatio
+                                {498, 'f', 0.4, nullptr},    // StrengthWeakeningFactor
+                                {502, 'f', 0.4, nullptr},    // RigidityWeakeningFactor
+                                {608, 'f', 0.3, nullptr},    // TubePoissonRatio
+                                {636, 'f', 1.0, nullptr}};   // TubeWeldJointFactor
+    for (Expect e : FlangeDefaults) {  // the cover flange at 678: "$$$", 1 at 1144 and 1148
+        e.offset += 678;
+        tube.push_back(e);
+    }
+    ExpectDefaults<TubeSheet>(tube);
+}
+
+TEST(RecordLayout, NamedReserveSlotsShareTheBlock) {
+    Cylinder c;
+    c.MaterialStandard = MaterialStandard::GBT150_2;
+    EXPECT_EQ(+c.Reserve.Ints[0], 1);
+    EXPECT_EQ(reinterpret_cast<const unsigned char*>(&c)[859], 1);
+
+    Flange f;
+    f.IsClampingFlange = 1;
+    f.PairedCylinderIndex = 7;
+    EXPECT_EQ(f.Reserve.Flags[1], 1);
+    EXPECT_EQ(reinterpret_cast<const unsigned char*>(&f)[2419], 1);
+    EXPECT_EQ(+f.Reserve.Ints[0], 7);
+
+    Nozzle n;
+    n.WorstCaseLoads = 1;
+    EXPECT_EQ(n.Reserve.Flags[49], 1);
+    EXPECT_EQ(reinterpret_cast<const unsigned char*>(&n)[2432], 1);
+
+    Head h;
+    h.FlatCoverStraightThickness = 12.5f;
+    EXPECT_EQ(+h.Reserve.Reals[2], 12.5f);
+    h.MaterialStandard = 1;
+    EXPECT_EQ(reinterpret_cast<const unsigned char*>(&h)[2178], 1);
+}
+
+TEST(RecordTable, FreshTableHasAllSlotsFree) {
+    DataPackage dp;
+    EXPECT_EQ(dp.UsedCylinderCount(), 0);
+    EXPECT_EQ(dp.UsedHeadCount(), 0);
+    EXPECT_EQ(dp.UsedNozzleCount(), 0);
+    EXPECT_EQ(dp.UsedFlangeCount(), 0);
+    for (int s = 0; s < SlotCount; ++s) {
+        ASSERT_NE(dp.SlotRecord(s), nullptr) << s;
+    }
+    EXPECT_EQ(dp.SlotRecord(-1), nullptr);
+    EXPECT_EQ(dp.SlotRecord(74), nullptr);
+    EXPECT_EQ(DataPackage::SlotRecordSize(9), 710u);
+    EXPECT_EQ(DataPackage::SlotRecordSize(10), 2609u);
+    EXPECT_EQ(DataPackage::SlotRecordSize(29), 3928u);
+    EXPECT_EQ(DataPackage::SlotRecordSize(30), 2433u);
+    EXPECT_EQ(DataPackage::SlotRecordSize(60), 2468u);
+    EXPECT_EQ(DataPackage::SlotRecordSize(73), 5096u);
+    EXPECT_EQ(DataPackage::SlotRecordSize(74), 0u);
+    // Library entries index from the address of a group's first slot.
+    void* const* slots = reinterpret_cast<void* const*>(&dp);
+    EXPECT_EQ(slots[10], dp.Cylinder[0]);
+    EXPECT_EQ(slots[60], dp.Flange[0]);
+    EXPECT_EQ(slots[73], dp.TubeSheet[3]);
+}
+
+TEST(RecordTable, CountStopsAtTheFirstFreeSlot) {
+    struct Case {
+        std::vector<int> named;
+        int cylinders;
+    };
+    for (const Case& c : std::vector<Case>{{{}, 0}, {{0, 1, 2}, 3}, {{0, 1, 3}, 2}, {{1}, 0},
+                                           {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10}}) {
+        DataPackage dp;
+        for (int i : c.named) {
+            gbk::SetField(dp.Cylinder[i]->Name, "圆筒" + std::to_string(i));
+            gbk::SetField(dp.Head[i]->Name, "封头");
+            gbk::SetField(dp.Flange[i]->Name, "法兰");
+        }
+        EXPECT_EQ(dp.UsedCylinderCount(), c.cylinders);
+        EXPECT_EQ(dp.UsedHeadCount(), c.cylinders);
+        EXPECT_EQ(dp.UsedFlangeCount(), c.cylinders);
+        EXPECT_EQ(CountUsedSlots(dp.Cylinder, CylinderCapacity), c.cylinders);
+    }
+    DataPackage dp;
+    for (int i = 0; i < NozzleCapacity; ++i) gbk::SetField(dp.Nozzle[i]->Name, "N" + std::to_string(i + 1));
+    EXPECT_EQ(dp.UsedNozzleCount(), 30);
+    // "$$$" with anything behind the terminator is still free; "$$$x" is a name.
+    std::memcpy(dp.Nozzle[5]->Name, "$$$\0zz", 6);
+    EXPECT_EQ(dp.UsedNozzleCount(), 5);
+    std::memcpy(dp.Nozzle[5]->Name, "$$$x", 5);
+    EXPECT_EQ(dp.UsedNozzleCount(), 30);
+}
+
+TEST(RecordTable, StoredIndicesAreCheckedBeforeUse) {
+    DataPackage dp;
+    EXPECT_EQ(dp.GeneralOf(0), dp.General[0]);
+    EXPECT_EQ(dp.CylinderOf(9), dp.Cylinder[9]);
+    EXPECT_EQ(dp.GeneralOf(-1), nullptr);
+    EXPECT_EQ(dp.CylinderOf(10), nullptr);
+    EXPECT_EQ(dp.FlangeOf(10), nullptr);
+    EXPECT_EQ(dp.HeadAt(-5), nullptr);
+    EXPECT_EQ(dp.NozzleAt(29), dp.Nozzle[29]);
+    EXPECT_EQ(dp.NozzleAt(30), nullptr);
+    EXPECT_EQ(dp.TubeSheetOf(ExchangerType::UTube), dp.TubeSheet[0]);
+    EXPECT_EQ(dp.TubeSheetOf(ExchangerType::FixedTubeSheet), dp.TubeSheet[3]);
+    EXPECT_EQ(dp.TubeSheetOf(0), nullptr);
+    EXPECT_EQ(dp.TubeSheetOf(5), nullptr);
+    EXPECT_EQ(CylinderSlot(3), 13);
+    EXPECT_EQ(CylinderSlot(10), -1);
+    EXPECT_EQ(FlangeSlot(9), 69);
+    EXPECT_EQ(FlangeSlot(-1), -1);
+    EXPECT_EQ(TubeSheetSlot(1), 70);
+    EXPECT_EQ(TubeSheetSlot(4), 73);
+    EXPECT_EQ(TubeSheetSlot(0), -1);
+    EXPECT_EQ(RecordAt(dp.Flange, FlangeCapacity, 2147483647), nullptr);
+    EXPECT_EQ(RecordAt<Flange>(nullptr, FlangeCapacity, 0), nullptr);
+}
+
+TEST(RecordTable, ReferencesNeedANameThatMatches) {
+    DataPackage dp;
+    gbk::SetField(dp.Cylinder[0]->Name, "壳程圆筒");
+    gbk::SetField(dp.Cylinder[1]->Name, "管箱圆筒");
+    gbk::SetField(dp.Flange[0]->Name, "法兰1");
+    TubeSheet& ts = *dp.TubeSheet[0];
+    // A fresh record names nothing, although its indices are 0.
+    EXPECT_EQ(ReferencedIndex(ts.ShellCylinderName, ts.ShellCylinderIndex, CylinderCapacity), -1);
+    EXPECT_EQ(dp.MatchingCylinderIndex(ts.ShellCylinderName, ts.ShellCylinderIndex), -1);
+
+    gbk::SetField(ts.ChannelCylinderName, "管箱圆筒");
+    ts.ChannelCylinderIndex = 1;
+    EXPECT_EQ(ReferencedIndex(ts.ChannelCylinderName, ts.ChannelCylinderIndex, CylinderCapacity), 1);
+    EXPECT_EQ(dp.MatchingCylinderIndex(ts.ChannelCylinderName, ts.ChannelCylinderIndex), 1);
+    for (int32_t bad : {-1, 0, 2, 10, 1000}) {  // 0: another cylinder; 2: a free slot; others: out of range
+        EXPECT_EQ(dp.MatchingCylinderIndex(ts.ChannelCylinderName, bad), -1) << bad;
+    }
+    gbk::SetField(ts.ChannelFlangeName, "法兰1");
+    EXPECT_EQ(dp.MatchingFlangeIndex(ts.ChannelFlangeName, 0), 0);
+    EXPECT_EQ(dp.MatchingFlangeIndex(ts.ChannelFlangeName, 10), -1);
+
+    EXPECT_EQ(dp.FindCylinderByName("管箱圆筒"), 1);
+    EXPECT_EQ(dp.FindCylinderByName("圆筒"), -1);
+    EXPECT_EQ(dp.FindCylinderByName(""), -1);
+    EXPECT_EQ(dp.FindCylinderByName("$$$"), -1);
+    EXPECT_EQ(dp.FindFlangeByName("法兰1"), 0);
+    EXPECT_EQ(dp.FindHeadByName("法兰1"), -1);
+}

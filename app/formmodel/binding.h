@@ -1,0 +1,64 @@
+#pragma once
+// Page bindings: a table of (control, record field, load/store code) rows that one generic load
+// and one generic store walk. Fields are named by record and byte offset, so one table can bind
+// several packed records of a page.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include "formmodel.h"
+
+namespace formmodel {
+
+enum class FieldType { Float, Int, Flag, Text };
+
+struct Field {
+    int record;          // index into the records array the caller passes
+    std::size_t offset;  // byte offset in that record
+    FieldType type;
+    std::size_t size;    // bytes of a text field
+};
+
+// How a row is stored and shown.
+enum class Code {
+    NumberPositive,    // number; shown only when > 0
+    NumberNonZero,     // number; shown only when != 0
+    NumberAlways,      // number; always shown
+    NumberExponent,    // number; shown when > 0 in exponent form (1.234E-05)
+    IntegerPositive,   // leading integer; shown when > 0
+    ItemPlusOne,       // radio group: chosen item + 1, 0 without a choice; shown as item value - 1
+    ItemItself,        // radio group: chosen item (0, 1; -1 without a choice); shown as item = value
+    PlateOrForging,    // radio group "板材"/"锻件": item 0 -> 1, item 1 -> 3, no choice leaves the field
+    Checked,           // check box: 1 when checked, else 0
+    Text,              // edit or combo box text, cut to the field's size - 1 bytes
+};
+
+struct Binding {
+    const char* control;
+    Field field;
+    Code code;
+};
+
+// Field descriptors for packed records.
+#define FORM_FLOAT(rec, Type, member) ::formmodel::Field{rec, offsetof(Type, member), ::formmodel::FieldType::Float, 4}
+#define FORM_INT(rec, Type, member) ::formmodel::Field{rec, offsetof(Type, member), ::formmodel::FieldType::Int, 4}
+#define FORM_FLAG(rec, Type, member) ::formmodel::Field{rec, offsetof(Type, member), ::formmodel::FieldType::Flag, 1}
+#define FORM_TEXT(rec, Type, member) \
+    ::formmodel::Field{rec, offsetof(Type, member), ::formmodel::FieldType::Text, sizeof(Type::member)}
+
+// The number texts of the forms: "the usual text-to-number way" and the four-decimal display.
+float ReadNumber(const std::string& text);
+int32_t ReadInteger(const std::string& text);
+std::string ShowNumber(double value);
+std::string ShowExponent(double value);  // 4 significant digits, exponent of at least two digits
+
+// Fills the rows' controls from the records, in table order; setting a choice runs its rule.
+void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* records);
+// Writes the rows' controls into the records, in table order.
+void StoreRows(const Form& form, const Binding* rows, std::size_t count, void* const* records);
+
+template <std::size_t N>
+void LoadRows(Form& form, const Binding (&rows)[N], void* const* records) { LoadRows(form, rows, N, records); }
+template <std::size_t N>
+void StoreRows(const Form& form, const Binding (&rows)[N], void* const* records) { StoreRows(form, rows, N, records); }
+
+}  // namespace formmodel

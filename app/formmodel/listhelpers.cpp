@@ -1,0 +1,148 @@
+#include "listhelpers.h"
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include "gbktext.h"
+#include "installpath.h"
+#include "numtext.h"
+
+namespace {
+
+constexpr std::size_t MaxNameBytes = 19;      // a listed name holds at most 19 bytes
+constexpr int MaxUserNames = 160;             // user materials added to one list
+constexpr std::size_t UserRecordSize = 580;   // one record of the user material library
+constexpr std::size_t UserNameOffset = 2;
+constexpr std::size_t UserNameSize = 20;
+constexpr std::size_t UserKindOffset = 22;
+constexpr std::size_t MaxSizeLineBytes = 18;  // a section size designation
+
+struct SizeGroup {
+    int first, count;
+};
+// First line (0-based) and number of lines of each section type in optt.dat.
+constexpr SizeGroup SizeGroups[8] = {{0, 26}, {26, 13}, {39, 115}, {154, 115}, {269, 71}, {340, 71}, {411, 41}, {452, 45}};
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in;
+    if (!installpath::OpenRead(in, path, true)) return std::string();
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The kind of material list a path names: 1 plate, 2 pipe, 3 forging, 4 bolt (the lists with user
+// materials), 5 any other list.
+int ListKind(const std::string& path) {
+    std::string p = Lower(path);
+    if (p.find("platea.txt") != std::string::npos) return 1;
+    if (p.find("tubea.txt") != std::string::npos) return 2;
+    if (p.find("forgea.txt") != std::string::npos) return 3;
+    if (p.find("bolta.txt") != std::string::npos) return 4;
+    return 5;
+}
+
+std::string Cut(const std::string& s, std::size_t maxBytes) {
+    return s.substr(0, gbk::PrefixOnBoundary(s.data(), s.size(), maxBytes));
+}
+
+}  // namespace
+
+std::vector<std::string> ReadNameList(const std::string& path) {
+    std::vector<std::string> names;
+    std::string all = ReadWhole(path);
+    std::size_t i = 0;
+    while (i < all.size()) {
+        while (i < all.size() && std::isspace(static_cast<unsigned char>(all[i]))) ++i;
+        std::size_t start = i;
+        while (i < all.size() && !std::isspace(static_cast<unsigned char>(all[i]))) ++i;
+        if (i > start) names.push_back(Cut(all.substr(start, i - start), MaxNameBytes));
+    }
+    return names;
+}
+
+int FillMaterialComboBox(formmodel::Control& box, const std::string& path, const std::string& current,
+                         const formmodel::DataFolder& data) {
+    box.ClearItems();
+    int kind = ListKind(path);
+    int result = NotListed;
+    std::vector<std::string> items;
+    std::string previous;
+    bool first = true;
+    for (const std::string& name : ReadNameList(path)) {
+        if (!first && name == previous) continue;
+        first = false;
+        previous = name;
+        if (result == NotListed && name == current) result = static_cast<int>(items.size());
+        items.push_back(name);
+    }
+    if (kind <= 4) {
+        items.push_back("***************");
+        std::string lib = ReadWhole(data.Path("matuA.db"));
+        std::vector<std::string> users;
+        for (std::size_t off = 0; off + UserRecordSize <= lib.size(); off += UserRecordSize) {
+            if (static_cast<int>(users.size()) >= MaxUserNames) break;
+            int16_t k;
+            std::memcpy(&k, lib.data() + off + UserKindOffset, 2);
+            if (k != kind && k != kind + 10 && k != kind + 20) continue;
+            std::string name = gbk::ReadField(lib.data() + off + UserNameOffset, UserNameSize);
+            if (std::find(users.begin(), users.end(), name) != users.end()) continue;
+            users.push_back(name);
+            items.push_back(name + "#");
+        }
+    }
+    box.SetItems(items);
+    return result;
+}
+
+std::vector<std::string> RingSectionSizes(int type, const formmodel::DataFolder& data) {
+    std::vector<std::string> sizes;
+    if (type < 0 || type > 7) return sizes;
+    std::string all = ReadWhole(data.Path("optt.dat"));
+    const SizeGroup g = SizeGroups[type];
+    int line = 0;
+    std::size_t i = 0;
+    while (i < all.size() && line < g.first + g.count) {
+        std::size_t end = all.find('\n', i);
+        if (end == std::string::npos) end = all.size();
+        std::string text = all.substr(i, end - i);
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (line >= g.first) sizes.push_back(Cut(text, MaxSizeLineBytes));
+        ++line;
+        i = end + 1;
+    }
+    return sizes;
+}
+
+void FillRingSectionCombo(int type, formmodel::Control& box, const formmodel::DataFolder& data) {
+    box.ClearItems();
+    box.SetItems(RingSectionSizes(type, data));
+}
+
+bool stiff::stiff1(int, const std::string& designation, float& p, float& a, float& i, float& q, float& e) {
+    p = a = i = q = e = 0;
+    std::istringstream words(ReadWhole(data_.Path("optype1.dat")));
+    std::string word[7];
+    // Every record takes seven words; the bound is the file itself, read once.
+    while (true) {
+        int n = 0;
+        while (n < 7 && (words >> word[n])) ++n;
+        if (n < 7) return false;
+        if (word[0] != designation) continue;
+        H = static_cast<float>(numtext::ParseLeading(word[1]));
+        p = static_cast<float>(numtext::ParseLeading(word[2]));
+        q = static_cast<float>(numtext::ParseLeading(word[3]));
+        a = static_cast<float>(numtext::ParseLeading(word[4]));
+        i = static_cast<float>(numtext::ParseLeading(word[5]));
+        e = static_cast<float>(numtext::ParseLeading(word[6]));
+        return true;
+    }
+}

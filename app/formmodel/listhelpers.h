@@ -1,0 +1,41 @@
+#pragma once
+// The list helpers of the input forms: material and ring-section lists filled from the list files
+// of the data folder, and the section properties of a ring section.
+#include <string>
+#include <vector>
+#include "formmodel.h"
+#include "services.h"
+
+// Sentinel position of FillMaterialComboBox for a current name that is not listed.
+constexpr int NotListed = 1000;
+
+// Fills box from the list file at path (names separated by blanks or line ends, a name repeated
+// right after itself listed once); the lists of GB/T 4732.2 (plateA, tubeA, forgeA, boltA) go on
+// with the separator "***************" and the user materials of their type, marked "#".
+// Returns the position of current in the box, NotListed when it is not listed.
+int FillMaterialComboBox(formmodel::Control& box, const std::string& path, const std::string& current,
+                         const formmodel::DataFolder& data = formmodel::DataFolder());
+
+// The names of a list file in file order (no separator, no user materials).
+std::vector<std::string> ReadNameList(const std::string& path);
+
+// Section sizes of ring-section type 0..7 from optt.dat; empty for another type or a missing file.
+std::vector<std::string> RingSectionSizes(int type, const formmodel::DataFolder& data = formmodel::DataFolder());
+
+// Fills box with the sizes of section type 0..7; another type leaves it empty.
+void FillRingSectionCombo(int type, formmodel::Control& box,
+                          const formmodel::DataFolder& data = formmodel::DataFolder());
+
+// The section property table optype1.dat.
+class stiff {
+public:
+    explicit stiff(const formmodel::DataFolder& data = formmodel::DataFolder()) : data_(data) {}
+    float H = 0;  // section height of the last lookup
+    // Looks up the designation's record; the outputs receive P, A, I, Q, E in this order and H the
+    // object. Returns false, leaving the outputs 0, when no record matches or the file is missing.
+    bool stiff1(int notUsed, const std::string& designation, float& p, float& a, float& i, float& q, float& e);
+
+private:
+    formmodel::DataFolder data_;
+};
+

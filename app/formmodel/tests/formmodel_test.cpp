@@ -200,12 +200,12 @@ TEST(Binding, StoreReadsNumbersTheUsualWayAndLoadShowsThemByTheirRule) {
     f.form["Edit5"].SetText("2.00006");
     StoreRows(f.form, Rows, recs);
     EXPECT_EQ(std::string(r.name), "a name lo");
-    EXPECT_FLOAT_EQ(r.p, -0.1f);
-    EXPECT_EQ(r.kind, 3);
-    EXPECT_EQ(r.flag, 1);
-    EXPECT_EQ(r.q, 0.0f);
-    EXPECT_EQ(r.count, 3);
-    EXPECT_EQ(r.ring, 3);
+    EXPECT_FLOAT_EQ(+r.p, -0.1f);
+    EXPECT_EQ(+r.kind, 3);
+    EXPECT_EQ(+r.flag, 1);
+    EXPECT_EQ(+r.q, 0.0f);
+    EXPECT_EQ(+r.count, 3);
+    EXPECT_EQ(+r.ring, 3);
     EXPECT_FLOAT_EQ(r2.t, 0.0f);  // Edit6 (empty) is stored last into the same field
 
     r2.t = 0.0000123f;
@@ -225,8 +225,8 @@ TEST(Binding, StoreReadsNumbersTheUsualWayAndLoadShowsThemByTheirRule) {
     g.form["RadioGroup1"].SetItemIndex(-1);
     g.form["RadioGroup2"].SetItemIndex(-1);
     StoreRows(g.form, Rows, recs);
-    EXPECT_EQ(r.kind, 0);
-    EXPECT_EQ(r.ring, 3);
+    EXPECT_EQ(+r.kind, 0);
+    EXPECT_EQ(+r.ring, 3);
     r.ring = 2;
     g.form["RadioGroup2"].SetItemIndex(0);
     LoadRows(g.form, Rows, recs);

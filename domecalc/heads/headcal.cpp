@@ -1,0 +1,102 @@
+// The head run: dispatch of every head, cover and cone to the calculation of its kind.
+#include "headcal.h"
+#include <exception>
+#include <string>
+#include <vector>
+#include "datapackage.h"
+#include "gbktext.h"
+#include "generalexception.h"
+#include "headdispatch.h"
+#include "headfiles.h"
+#include "platform.h"
+
+namespace {
+
+constexpr char AbortCaption[] = "出错信息";
+
+void ShowAbort(const std::string& text, const char* suffix) {
+    platform::ShowMessage(AbortCaption, text + suffix, platform::Icon::Exclamation, platform::Buttons::Ok);
+}
+
+bool IsUsed(const char (&name)[RecordTextSize]) { return name[0] != '\0' && !IsEmptySlotName(name); }
+
+// The records a head refers to. An index that names no used record gets an input-error line,
+// so that nothing is read from, or written into, a record the head does not own.
+std::vector<std::string> FindRecords(headdispatch::HeadRecords& r, const headdispatch::KindEntry& kind,
+                                     Flange** flanges, Cylinder** cylinders, General** generals) {
+    std::vector<std::string> errors;
+    const int32_t g = r.head->CylinderIndex;
+    r.cylinder = RecordAt(cylinders, CylinderCapacity, g);
+    r.general = RecordAt(generals, CylinderCapacity, g);
+    if (!r.cylinder || !r.general || !IsUsed(r.cylinder->Name)) {
+        errors.push_back("与封头相连圆筒序号 " + std::to_string(g) + " 无对应圆筒，不合理");
+        r.cylinder = nullptr;
+        r.general = nullptr;
+    }
+    if (kind.usesFlange) {
+        const int32_t f = r.head->FlangeIndex;
+        r.flange = RecordAt(flanges, FlangeCapacity, f);
+        // a bolted cover (types 1 and 2) needs its paired flange; the others only a valid slot
+        const bool bolted = r.head->FlatCoverType == 1 || r.head->FlatCoverType == 2;
+        if (!r.flange || (bolted && !IsUsed(r.flange->Name))) {
+            errors.push_back("与平盖配对的法兰序号 " + std::to_string(f) + " 无对应法兰，不合理");
+            r.flange = nullptr;
+        }
+    }
+    return errors;
+}
+
+void ListReferenceErrors(const Head& head, const headdispatch::KindEntry& kind,
+                         const std::vector<std::string>& errors) {
+    std::string block = std::string("***************") + kind.name + "计算(" + gbk::OneLine(gbk::GetField(head.Name)) +
+                        ")***************\n";
+    block += "$发现" + std::to_string(errors.size()) + "个数据不合理：\n";
+    for (const std::string& e : errors) block += "  " + e + "\n";
+    headfiles::Append(headfiles::ListingPath, block);
+}
+
+void ListNotCalculated(const Head& head, const headdispatch::KindEntry& kind) {
+    headfiles::Append(headfiles::ListingPath, std::string("$") + kind.name + "(" +
+                                                  gbk::OneLine(gbk::GetField(head.Name)) +
+                                                  ")：本版本不含此类封头的计算，未计算\n\n");
+}
+
+}  // namespace
+
+extern "C" int HeadCal(Head** heads, Flange** flanges, Cylinder** cylinders, General** generals,
+                       const char* /*projectPath*/) {
+    headfiles::RemoveResultFiles();
+    const int32_t n = CountUsedSlots(heads, HeadCapacity);
+    for (int32_t i = 0; i < n; ++i) {
+        Head* head = heads[i];
+        const char* suffix = "封头计算终止!";
+        try {
+            if (head->Kind < 1) throw GeneralException("未选择封头类型 !");
+            const headdispatch::KindEntry* kind = headdispatch::Find(head->Kind);
+            if (!kind) continue;  // kinds above 10
+            suffix = kind->suffix;
+            headdispatch::HeadRecords records{head, nullptr, nullptr, nullptr};
+            std::vector<std::string> errors = FindRecords(records, *kind, flanges, cylinders, generals);
+            if (!errors.empty()) {
+                ListReferenceErrors(*head, *kind, errors);
+                headdispatch::WriteBackNoResult(*head);
+                continue;
+            }
+            if (!kind->calculate) {
+                ListNotCalculated(*head, *kind);
+                continue;
+            }
+            kind->calculate(records);
+        } catch (const GeneralException& e) {
+            ShowAbort(e.Message(), suffix);
+            return -1;
+        } catch (const std::exception& e) {
+            ShowAbort(e.what(), suffix);
+            return -1;
+        } catch (...) {
+            ShowAbort("未知错误", suffix);
+            return -1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,39 @@
+#include "headdispatch.h"
+#include "head.h"
+#include "recordenums.h"
+
+namespace headdispatch {
+
+namespace {
+
+// One line a kind: the calculations of the kinds not yet built stay nullptr.
+const KindEntry Kinds[] = {
+    {HeadKind::Hemispherical, "半球形封头", "球形封头计算终止!", false, nullptr},
+    {HeadKind::Ellipsoidal, "椭圆形封头", "椭圆形封头计算终止!", false, nullptr},
+    {HeadKind::Dished, "碟形封头", "碟形封头计算终止!", false, nullptr},
+    {HeadKind::SphericalCap, "球冠形封头", "球冠形封头计算终止!", false, nullptr},
+    {HeadKind::FlatCover, "平盖", "平盖计算终止!", true, nullptr},
+    {HeadKind::ConeNoKnuckle, "两端无折边锥壳", "锥形封头计算终止!", false, nullptr},
+    {HeadKind::ConeLargeEndKnuckle, "大端有折边锥壳", "锥形封头计算终止!", false, nullptr},
+    {HeadKind::ConeSmallEndKnuckle, "小端有折边锥壳", "锥形封头计算终止!", false, nullptr},
+    {HeadKind::ConeBothKnuckles, "两端有折边锥壳", "锥形封头计算终止!", false, nullptr},
+    {HeadKind::EccentricCone, "偏心锥壳", "锥形封头计算终止!", false, nullptr},
+};
+
+}  // namespace
+
+const KindEntry* Find(int32_t kind) {
+    for (const KindEntry& e : Kinds) {
+        if (e.kind == kind) return &e;
+    }
+    return nullptr;
+}
+
+void WriteBackNoResult(Head& head) {
+    head.CalculatedThickness = 0.0f;
+    if (head.Kind >= HeadKind::ConeNoKnuckle && head.Kind <= HeadKind::EccentricCone) {
+        for (int k = 0; k < 4; ++k) head.ConeSegmentCalculatedThickness[k] = 0.0f;
+    }
+}
+
+}  // namespace headdispatch

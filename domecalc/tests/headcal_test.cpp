@@ -1,0 +1,107 @@
+// The head run: dispatch, reference checks, messages and results.
+#include <gtest/gtest.h>
+#include <string>
+#include "datapackage.h"
+#include "gbktext.h"
+#include "headcal.h"
+#include "recordingdesktop.h"
+#include "testsupport.h"
+
+namespace {
+
+struct HeadRun : ::testing::Test {
+    testsupport::TempInstallation inst;
+    platform::RecordingDesktop desktop;
+    DataPackage data;
+
+    void SetUp() override {
+        gbk::SetField(data.Cylinder[0]->Name, "筒体1");
+        gbk::SetField(data.Flange[0]->Name, "法兰1");
+    }
+    Head& AddHead(int slot, int32_t kind, const std::string& name) {
+        Head& h = *data.Head[slot];
+        gbk::SetField(h.Name, name);
+        h.Kind = kind;
+        h.CylinderIndex = 0;
+        return h;
+    }
+    int Run() { return HeadCal(data.Head, data.Flange, data.Cylinder, data.General, "/x/tem/kq5.vdz"); }
+    std::string Listing() const { return inst.Read("tem/m02"); }
+};
+
+TEST_F(HeadRun, WithoutHeadsRemovesOldFilesAndReturnsZero) {
+    for (const char* f : {"tem/m02", "tem/kq5.m02", "tem/kq5.x02"}) inst.Write(f, "old");
+    EXPECT_EQ(Run(), 0);
+    for (const char* f : {"tem/m02", "tem/kq5.m02", "tem/kq5.x02"})
+        EXPECT_FALSE(std::filesystem::exists(inst.Path(f))) << f;
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(HeadRun, KindZeroStopsTheRunWithAMessage) {
+    AddHead(0, 6, "锥1");
+    AddHead(1, 5, "平盖1");
+    AddHead(2, 0, "未定");
+    AddHead(3, 6, "锥2");
+    EXPECT_EQ(Run(), -1);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].caption, "出错信息");
+    EXPECT_EQ(desktop.messages[0].text, "未选择封头类型 !封头计算终止!");
+    EXPECT_EQ(desktop.messages[0].icon, platform::Icon::Exclamation);
+    const std::string listing = Listing();
+    EXPECT_NE(listing.find("(锥1)"), std::string::npos);
+    EXPECT_NE(listing.find("(平盖1)"), std::string::npos);
+    EXPECT_EQ(listing.find("(锥2)"), std::string::npos);  // not reached
+}
+
+TEST_F(HeadRun, KindsNotBuiltAreListedAndTheRunGoesOn) {
+    AddHead(0, 2, "椭圆1");
+    AddHead(1, 10, "偏心锥");
+    AddHead(2, 11, "十一");  // skipped without a line
+    AddHead(3, 3, "碟形1");
+    data.Head[1]->CalculatedThickness = 7.5f;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Listing(),
+              "$椭圆形封头(椭圆1)：本版本不含此类封头的计算，未计算\n\n"
+              "$偏心锥壳(偏心锥)：本版本不含此类封头的计算，未计算\n\n"
+              "$碟形封头(碟形1)：本版本不含此类封头的计算，未计算\n\n");
+    EXPECT_EQ(+data.Head[1]->CalculatedThickness, 7.5f);  // not calculated, not written
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(HeadRun, TenHeadsAreAllTakenAndNoEleventhRecordIsRead) {
+    for (int i = 0; i < 10; ++i) AddHead(i, 7, "锥" + std::to_string(i));
+    EXPECT_EQ(Run(), 0);
+    const std::string listing = Listing();
+    for (int i = 0; i < 10; ++i) EXPECT_NE(listing.find("(锥" + std::to_string(i) + ")"), std::string::npos) << i;
+}
+
+TEST_F(HeadRun, AReferenceToNoRecordIsAnInputError) {
+    Head& a = AddHead(0, 8, "锥A");
+    a.CylinderIndex = 12;  // beyond the table
+    a.CalculatedThickness = 3.0f;
+    a.ConeSegmentCalculatedThickness[1] = 4.0f;
+    Head& b = AddHead(1, 5, "盖B");
+    b.CylinderIndex = 1;  // an empty cylinder slot
+    b.FlatCoverType = 1;  // bolted: needs its flange
+    b.FlangeIndex = -1;
+    b.CalculatedThickness = 3.0f;
+    Head& c = AddHead(2, 5, "盖C");
+    c.FlatCoverType = 2;
+    c.FlangeIndex = 0;  // an existing flange
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Listing(),
+              "***************小端有折边锥壳计算(锥A)***************\n"
+              "$发现1个数据不合理：\n"
+              "  与封头相连圆筒序号 12 无对应圆筒，不合理\n"
+              "***************平盖计算(盖B)***************\n"
+              "$发现2个数据不合理：\n"
+              "  与封头相连圆筒序号 1 无对应圆筒，不合理\n"
+              "  与平盖配对的法兰序号 -1 无对应法兰，不合理\n"
+              "$平盖(盖C)：本版本不含此类封头的计算，未计算\n\n");
+    EXPECT_EQ(+a.CalculatedThickness, 0.0f);
+    EXPECT_EQ(+a.ConeSegmentCalculatedThickness[1], 0.0f);
+    EXPECT_EQ(+b.CalculatedThickness, 0.0f);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+}  // namespace

@@ -1,11 +1,16 @@
 #include "binding.h"
+#include <cmath>
 #include <cstring>
 #include "gbktext.h"
 #include "numtext.h"
 
 namespace formmodel {
 
-float ReadNumber(const std::string& text) { return static_cast<float>(numtext::ParseLeading(text)); }
+float ReadNumber(const std::string& text) {
+    // "nan", "inf" and numbers beyond the float range are no numbers here.
+    float v = static_cast<float>(numtext::ParseLeading(text));
+    return std::isfinite(v) ? v : 0.0f;
+}
 
 int32_t ReadInteger(const std::string& text) { return numtext::ParseLeadingInt(text.c_str()); }
 

@@ -80,6 +80,7 @@ public:
     int columns = 1;
     bool sameRow = false;
     bool emphasis = false;
+    bool readOnly = false;  // an edit that shows and is never typed into
 
     // Rules.
     Rule onClick, onChange, onExit, onEnter, onDblClick;

@@ -154,7 +154,7 @@ TEST_F(CylinderFormTest, AddingNeedsThePropertyOfTheLastCylinderAndStopsAtTen) {
     EXPECT_EQ(Captions(), (std::vector<std::string>{"圆筒1", "圆筒2"}));
     EXPECT_EQ(SlotNames()[0], "圆筒1");
     EXPECT_EQ(SlotNames()[1], "圆筒2");
-    EXPECT_EQ(pkg.Cylinder[0]->Property, 1);
+    EXPECT_EQ(+pkg.Cylinder[0]->Property, 1);
     EXPECT_EQ(form->CurrentCylinder(), 1);
     EXPECT_EQ(C("Edit51").Text(), "圆筒2");
     EXPECT_EQ(C("RadioGroup7").ItemIndex(), -1);
@@ -248,7 +248,7 @@ TEST_F(CylinderFormTest, TheExchangerTypeSetsTheTubesheetMenus) {
     EXPECT_EQ(C("RadioGroup9").ItemIndex(), -1);
     EXPECT_TRUE(C("Image8").Visible());
     F().UserPick("RadioGroup9", 3);  // fixed tubesheet
-    EXPECT_EQ(pkg.General[0]->ExchangerType, 4);
+    EXPECT_EQ(+pkg.General[0]->ExchangerType, 4);
     EXPECT_EQ(menus.Enabled(), (std::set<std::string>{"D5", "T6", "Q6", "TS4", "TS14", "TS24"}));
     EXPECT_TRUE(C("Edit3").Visible());
     EXPECT_TRUE(C("Edit17").Visible());
@@ -260,7 +260,7 @@ TEST_F(CylinderFormTest, TheExchangerTypeSetsTheTubesheetMenus) {
     EXPECT_FALSE(C("RadioGroup9").Visible());
     EXPECT_EQ(C("RadioGroup9").ItemIndex(), -1);
     form->StoreCylinderPage(NamePage);
-    EXPECT_EQ(pkg.General[0]->ExchangerType, 0);
+    EXPECT_EQ(+pkg.General[0]->ExchangerType, 0);
 }
 
 TEST_F(CylinderFormTest, ACylinderAfterOneOfAnotherExchangerTypeTakesThatType) {
@@ -271,7 +271,7 @@ TEST_F(CylinderFormTest, ACylinderAfterOneOfAnotherExchangerTypeTakesThatType) {
     EXPECT_EQ(C("RadioGroup9").ItemIndex(), 1);  // the project's type is shown
     F().UserPick("RadioGroup9", 0);
     EXPECT_EQ(C("RadioGroup9").ItemIndex(), 1);  // back to "浮头式热交换器"
-    EXPECT_EQ(pkg.General[1]->ExchangerType, 2);
+    EXPECT_EQ(+pkg.General[1]->ExchangerType, 2);
     EXPECT_EQ(menus.Enabled(), (std::set<std::string>{"D5", "T6", "Q6", "TS2", "TS12", "TS22"}));
 }
 
@@ -374,21 +374,21 @@ TEST_F(CylinderFormTest, StoreThenLoadOfEveryPageRoundTripsEveryControl) {
     // The fields themselves, where a slip would swap or lose them.
     const Cylinder& cyl = *pkg.Cylinder[0];
     EXPECT_EQ(gbk::GetField(cyl.Name), "壳程圆筒");
-    EXPECT_EQ(cyl.Property, 3);
-    EXPECT_EQ(pkg.General[0]->ExchangerType, 4);
+    EXPECT_EQ(+cyl.Property, 3);
+    EXPECT_EQ(+pkg.General[0]->ExchangerType, 4);
     EXPECT_FLOAT_EQ(+pkg.General[0]->DesignPressure, -0.5f);
-    EXPECT_EQ(cyl.MaterialStandard, 1);
-    EXPECT_EQ(cyl.MaterialType, 1);
-    EXPECT_EQ(cyl.TestKind, 2);
-    EXPECT_EQ(cyl.LargeRingMaterialType, 3);
-    EXPECT_EQ(cyl.SmallRingMaterialType, 1);
+    EXPECT_EQ(+cyl.MaterialStandard, 1);
+    EXPECT_EQ(+cyl.MaterialType, 1);
+    EXPECT_EQ(+cyl.TestKind, 2);
+    EXPECT_EQ(+cyl.LargeRingMaterialType, 3);
+    EXPECT_EQ(+cyl.SmallRingMaterialType, 1);
     EXPECT_FLOAT_EQ(+cyl.LargeRingD, 71.6f);
     EXPECT_FLOAT_EQ(+cyl.LargeRingC, 28.4f);
-    EXPECT_EQ(cyl.SegmentCount, 10);
+    EXPECT_EQ(+cyl.SegmentCount, 10);
     EXPECT_FLOAT_EQ(+cyl.SegmentLengths[9], 1000.5f);
     EXPECT_FLOAT_EQ(+cyl.ExpansionCoefficientMean, 1.23e-5f);
-    EXPECT_EQ(cyl.RingLayout, 3);
-    EXPECT_EQ(cyl.RingPosition, 2);
+    EXPECT_EQ(+cyl.RingLayout, 3);
+    EXPECT_EQ(+cyl.RingPosition, 2);
 
     // A second form on the same records shows them again.
     form.reset();

@@ -1,4 +1,5 @@
 #include "materialtables.h"
+#include <cstring>
 
 namespace materialtables {
 namespace {
@@ -61,6 +62,32 @@ bool SplitKey(int32_t key, int* kind, int* number, int* row) {
     *number = n;
     *row = r;
     return true;
+}
+
+float InterpolateMaterialCurve(int n, const float* xs, const float* ys, float x) {
+    if (n < 1) return 0.0f;
+    if (n == 1) return ys[0];
+    for (int i = 0; i + 1 < n; ++i) {
+        if (x <= xs[i + 1]) {
+            float dx = xs[i + 1] - xs[i];
+            if (dx == 0.0f) return ys[i + 1];
+            return ys[i] + (ys[i + 1] - ys[i]) * ((x - xs[i]) / dx);
+        }
+    }
+    return 0.0f;
+}
+
+std::string StripTubeStandardSuffix(const std::string& name) {
+    static const char* const suffixes[] = {"(GB14976)", "(GB13296)", "(GB21833)", "(GB12771)", "(GB24593)", "(GB21832)"};
+    for (const char* s : suffixes) {
+        size_t at = name.find(s);
+        if (at == std::string::npos) continue;
+        std::string cut = name.substr(0, at);
+        if (std::strcmp(s, "(GB12771)") == 0 || std::strcmp(s, "(GB24593)") == 0 || std::strcmp(s, "(GB21832)") == 0)
+            cut += "(有缝)";
+        return cut;
+    }
+    return name;
 }
 
 const float* GridTemperatures(int gridCode, int kind, bool standard150, int* count) {

@@ -4,6 +4,7 @@
 // the material lookups, the table generator and the dump tool.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include "coreexport.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the table files are little-endian");
@@ -147,6 +148,16 @@ CORE_API bool SplitKey(int32_t key, int* kind, int* number, int* row);
 // for this query kind; count receives the number of points. standard150 selects the 7-point
 // grid F of the GB/T 150.2 tables.
 CORE_API const float* GridTemperatures(int gridCode, int kind, bool standard150, int* count);
+
+// Piecewise linear interpolation over the first n points (xs ascending), in single precision:
+// the first segment i with x <= xs[i+1]; below xs[0] along the first segment; n = 1 gives ys[0].
+// Above the last point (and for a NaN x or n < 1) there is no value: 0.
+CORE_API float InterpolateMaterialCurve(int n, const float* xs, const float* ys, float x);
+
+// The grade of a pipe named with its tube standard: the name cut at the first of the suffixes
+// (GB14976), (GB13296), (GB21833), (GB12771), (GB24593), (GB21832); the welded-tube standards
+// (GB12771, GB24593, GB21832) append "(有缝)". A name without them is returned as it is.
+CORE_API std::string StripTubeStandardSuffix(const std::string& name);
 
 // Is the kind one of the query kinds 1-4, 11-14, 21-24?
 CORE_API bool IsQueryKind(int kind);

@@ -1,0 +1,579 @@
+#include "materiallookup.h"
+#include <locale.h>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "gbktext.h"
+#include "installpath.h"
+#include "materialtables.h"
+#include "platform.h"
+#include "resultfiles.h"
+
+namespace {
+
+using materialtables::InterpolateMaterialCurve;
+
+// The files and messages of one material standard.
+struct StandardFiles {
+    bool gb150;
+    const char* names;
+    const char* rows;
+    const char* user;
+    const char* modulus;
+    const char* expansion;
+    const char* namesMissing;
+    const char* rowsMissing;
+    const char* rowsMissingCaption;
+    platform::Icon rowsMissingIcon;
+};
+
+const StandardFiles kGb4732 = {false,
+                               "/data/matnA.db",
+                               "/data/m61a.db",
+                               "/data/matua.db",
+                               "/data/EMA.db",
+                               "/data/alpeA.db",
+                               "未找到matnA.db文件，打开文件matnA.db失败！",
+                               "未找到m61A.db文件，打开文件m61A.db失败！",
+                               "出错信息",
+                               platform::Icon::Warning};
+
+const StandardFiles kGb150 = {true,
+                              "/data/matn.db",
+                              "/data/m61.db",
+                              "/data/User/matu.db",
+                              "/data/EM.db",
+                              "/data/alpe.db",
+                              "未找到matn.db文件，打开文件matn.db失败！",
+                              "未找到m61.db文件，打开文件m61.db失败！",
+                              "",
+                              platform::Icon::None};
+
+// printf into a string with the C locale (the decimal point is always "."), any length.
+__attribute__((format(printf, 1, 2))) std::string FormatC(const char* format, ...) {
+    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    locale_t old = uselocale(c);
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int n = std::vsnprintf(nullptr, 0, format, args);
+    std::string text;
+    if (n > 0) {
+        std::vector<char> buffer(static_cast<size_t>(n) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, again);
+        text.assign(buffer.data(), static_cast<size_t>(n));
+    }
+    va_end(again);
+    va_end(args);
+    uselocale(old);
+    return text;
+}
+
+const char* KindText(int kind) {
+    switch (kind) {
+        case 1: return "板材许用应力";
+        case 2: return "管材许用应力 ";
+        case 3: return "锻件许用应力";
+        case 4: return "螺栓许用应力";
+        case 11: return "板材温度下屈服强度";
+        case 12: return "管材温度下屈服强度";
+        case 13: return "锻件温度下屈服强度";
+        case 14: return "螺栓温度下屈服强度";
+        case 21: return "板材持久强度极限";
+        case 22: return "管材持久强度极限";
+        case 23: return "锻件持久强度极限";
+        case 24: return "螺栓持久强度极限";
+        default: return "";
+    }
+}
+
+const char* RowText(int row) { return row == 0 ? "高应力" : row == 1 ? "低应力" : ""; }
+
+// ASCII letters upper-cased; the second byte of a two-byte character is left alone.
+std::string Upper(const std::string& text) {
+    std::string u = text;
+    for (size_t i = 0; i < u.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(u[i]);
+        if (gbk::IsLeadByte(c) && i + 1 < u.size()) {
+            ++i;
+        } else if (c >= 'a' && c <= 'z') {
+            u[i] = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return u;
+}
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+std::string DropLast(const std::string& text, size_t n) { return text.size() > n ? text.substr(0, text.size() - n) : std::string(); }
+
+}  // namespace
+
+
+namespace {
+
+std::string LookupName(int kind, const std::string& passed) {
+    std::string name = passed;
+    if (kind == 2 || kind == 12) name = materialtables::StripTubeStandardSuffix(passed);
+    if (Contains(passed, "正火") || Contains(passed, "热轧")) name = DropLast(passed, 6);
+    if (Contains(passed, "#")) name = DropLast(passed, 1);
+    return name;
+}
+
+// Density of a category 1 or 2 grade.
+float SteelDensity(const std::string& upperName) {
+    struct Group {
+        float density;
+        const char* names[8];
+    };
+    static const Group groups[] = {
+        {7890, {"06NI7DR", "06NI9DR"}},
+        {7700, {"S21953"}},
+        {7750, {"S11306", "S11348", "S11972"}},
+        {7800, {"S22153", "S22253", "S22053", "S22294", "S23043", "S25554", "S25073", "S51740"}},
+        {7840, {"S35656"}},
+        {7900, {"S31668", "S30403", "S30409", "S30450", "S30859"}},
+        {7930, {"S30408", "S30458", "S30453", "S30478"}},
+        {7980, {"S30908", "S31008", "S31703"}},
+        {8000, {"S31252", "S31608", "S31603", "S31609", "S31658", "S31708", "S39042"}},
+        {8030, {"S32168", "S32169", "S34778", "S34779"}},
+        {8040, {"S31653"}},
+    };
+    for (const Group& g : groups)
+        for (const char* n : g.names)
+            if (n && upperName == n) return g.density;
+    return 7850;
+}
+
+// Density by category; a category outside 1 to 7 has none (0).
+float Density(int category, const std::string& upperName) {
+    switch (category) {
+        case 1:
+        case 2: return SteelDensity(upperName);
+        case 3: return 4510;
+        case 4: return 2700;
+        case 5: return 8940;
+        case 6: return 8900;
+        case 7: return 6590;
+        default: return 0;
+    }
+}
+
+// A file of fixed-size records, read one record per seek.
+class RecordFile {
+public:
+    explicit RecordFile(const std::string& path) : f_(installpath::OpenRead(path, true)) {
+        if (f_ && std::fseek(f_, 0, SEEK_END) == 0) {
+            long end = std::ftell(f_);
+            bytes_ = end > 0 ? end : 0;
+        }
+    }
+    ~RecordFile() {
+        if (f_) std::fclose(f_);
+    }
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    bool IsOpen() const { return f_ != nullptr; }
+    long Bytes() const { return bytes_; }
+    // the record of size bytes at offset; false past the end
+    bool ReadAt(long offset, void* record, size_t size) {
+        if (!f_ || offset < 0 || offset > bytes_ || static_cast<size_t>(bytes_ - offset) < size) return false;
+        return std::fseek(f_, offset, SEEK_SET) == 0 && std::fread(record, 1, size, f_) == size;
+    }
+    template <typename T>
+    bool Read(long index, T* record) {
+        if (index < 0 || index > bytes_ / static_cast<long>(sizeof(T))) return false;
+        return ReadAt(index * static_cast<long>(sizeof(T)), record, sizeof(T));
+    }
+
+private:
+    std::FILE* f_;
+    long bytes_ = 0;
+};
+
+// The row table of one lookup: rows 1 .. n-1 with n from the header, never past the file's end.
+class RowTable {
+public:
+    RowTable(const std::string& path) : file_(path) {
+        MaterialTableRecord header;
+        if (!file_.Read(0, &header)) return;
+        int16_t n;
+        std::memcpy(&n, &header, sizeof n);
+        long held = file_.Bytes() / static_cast<long>(sizeof(MaterialTableRecord));
+        n_ = n < held ? n : held;
+    }
+    bool IsOpen() const { return file_.IsOpen(); }
+    long End() const { return n_; }
+    bool Row(long i, MaterialTableRecord* r) { return i >= 1 && i < n_ && file_.Read(i, r); }
+    bool SameKey(long i, int32_t key) {
+        MaterialTableRecord r;
+        return Row(i, &r) && r.Key == key;
+    }
+    // the index of a row with the key, or 0
+    long Find(int32_t key) {
+        long lo = 1, hi = n_ - 1;
+        for (int step = 0; step < 10000 && lo <= hi; ++step) {
+            long mid = lo + (hi - lo) / 2;
+            MaterialTableRecord r;
+            if (!Row(mid, &r)) return 0;
+            if (r.Key == key) return mid;
+            if (r.Key < key) lo = mid + 1;
+            else hi = mid - 1;
+        }
+        return 0;
+    }
+
+private:
+    RecordFile file_;
+    long n_ = 0;
+};
+
+struct Damage {
+    std::string file;
+    long record;
+};
+
+class Lookup {
+public:
+    Lookup(const StandardFiles& files, int kind, int row, const char* name, float temperature, float size,
+           MaterialLookupResult* out)
+        : s_(files), kind_(kind), row_(row), passed_(name ? name : ""), tempPassed_(temperature),
+          sizePassed_(size), t_(temperature), size_(size), out_(out) {}
+
+    int16_t Run() {
+        out_->ExpansionCoefficient = 0;
+        out_->ElasticModulus = 0;
+        out_->Source = StandardTables;
+        gbk::SetField(out_->Reason, "   ");
+        if (kind_ >= 11 && kind_ <= 14 && t_ < 20) t_ = 20;
+        name_ = LookupName(kind_, passed_);
+        upper_ = Upper(name_);
+        root_ = GetForwardPath_N(1);
+
+        int status;
+        try {
+            if (!FindNumber()) return MaterialNotFound;  // no name table: message shown
+            status = MaterialNotFound;
+            int32_t key;
+            if (haveNumber_ && materialtables::MakeKey(kind_, row_, number_, &key)) {
+                RowTable rows(root_ + s_.rows);
+                if (!rows.IsOpen()) {
+                    platform::ShowMessage(s_.rowsMissingCaption, s_.rowsMissing, s_.rowsMissingIcon, platform::Buttons::Ok);
+                    return MaterialNotFound;
+                }
+                long found = rows.Find(key);
+                if (found > 0) status = FromRows(rows, key, found);
+            }
+            if (status == MaterialNotFound) status = FromUserLibrary();
+        } catch (const Damage& d) {
+            status = MaterialTableDamaged;
+            damage_ = d;
+        }
+        if (status != MaterialFound) Fail(status);
+        if (!(out_->ExpansionCoefficient >= 1e-10f && out_->ExpansionCoefficient <= 0.1f)) out_->ExpansionCoefficient = 0;
+        if (!(out_->ElasticModulus >= 10)) out_->ElasticModulus = 0;
+        return static_cast<int16_t>(status);
+    }
+
+private:
+    // Name table: the material number of the grade. False when the table cannot be opened.
+    bool FindNumber() {
+        RecordFile names(root_ + s_.names);
+        if (!names.IsOpen()) {
+            platform::ShowMessage("出错信息", s_.namesMissing, platform::Icon::Warning, platform::Buttons::Ok);
+            return false;
+        }
+        MaterialNameRecord header;
+        if (!names.Read(0, &header)) return true;
+        int64_t limit = int64_t(header.Number) + 2;
+        for (int64_t i = 1; i <= limit; ++i) {
+            MaterialNameRecord r;
+            if (!names.Read(static_cast<long>(i), &r)) break;
+            size_t len = 0;
+            while (len < sizeof r.Name && r.Name[len] != ' ' && r.Name[len] != '\0') ++len;
+            if (Upper(std::string(r.Name, len)) == upper_) {
+                haveNumber_ = true;
+                number_ = r.Number;
+                return true;
+            }
+        }
+        return true;
+    }
+
+    bool TubeRule(const char* standard) const {
+        return (kind_ == 2 || kind_ == 12) && Contains(passed_, standard) && Contains(passed_, "S3");
+    }
+
+    // The upper thickness of a row as the tube rules let it count.
+    float RowMax(const MaterialTableRecord& r) const {
+        if (s_.gb150 && TubeRule("(GB24593)")) return 8.0f;
+        if (TubeRule("(GB14976)")) return 30.0f;
+        return r.MaxSize;
+    }
+
+    MaterialTableRecord Row(RowTable& rows, long i) {
+        MaterialTableRecord r;
+        if (!rows.Row(i, &r)) throw Damage{s_.rows + 6, i};
+        return r;
+    }
+
+    int FromRows(RowTable& rows, int32_t key, long found) {
+        // size 0: the lower bound of the grade's first row
+        if (size_ == 0) {
+            long i = found;
+            for (int step = 0; step < 9 && rows.SameKey(i - 1, key); ++step) --i;
+            size_ = Row(rows, i).MinSize;
+        }
+        // the row of the thickness
+        int status = MaterialFound;
+        long cur = found;
+        MaterialTableRecord r = Row(rows, found);
+        bool q245rBoundary = size_ == r.MinSize && gbk::GetField(r.Name) == "Q245R" && size_ <= 16;
+        if (size_ > RowMax(r)) {
+            for (long steps = 0;; ++steps) {
+                if (steps > rows.End() || !rows.SameKey(cur + 1, key)) {
+                    status = MaterialSizeOutOfRange;
+                    break;
+                }
+                r = Row(rows, ++cur);
+                if (size_ <= RowMax(r)) break;
+            }
+        } else if (size_ > r.MinSize || (size_ == r.MinSize && !q245rBoundary)) {
+            // this row
+        } else if (q245rBoundary && !rows.SameKey(cur - 1, key)) {
+            // the grade's first row starts at this thickness: no row before it to take it
+        } else {
+            for (long steps = 0;; ++steps) {
+                if (steps > rows.End() || !rows.SameKey(cur - 1, key)) {
+                    status = MaterialSizeOutOfRange;
+                    break;
+                }
+                r = Row(rows, --cur);
+                if (size_ >= r.MinSize) break;
+            }
+        }
+        if (status == MaterialFound) {
+            // GB/T 4732.2 tests the upper bound only; a temperature that is not finite fails both
+            bool inRange = std::isfinite(t_) && (s_.gb150 ? (t_ >= r.MinTemperature && t_ <= r.MaxTemperature)
+                                                          : (t_ <= r.MaxTemperature));
+            if (!inRange) status = MaterialTemperatureOutOfRange;
+        }
+        // row data
+        gbk::SetField(out_->DeliveryState, gbk::GetField(r.DeliveryState));
+        gbk::SetField(out_->ProductStandard, gbk::GetField(r.ProductStandard));
+        out_->TensileStrength = r.TensileStrength;
+        out_->YieldStrength = r.YieldStrength;
+        out_->MinTemperature = r.MinTemperature;
+        out_->MaxTemperature = r.MaxTemperature;
+        out_->RowMinSize = r.MinSize;
+        out_->RowMaxSize = RowMax(r);
+        out_->Category = static_cast<int16_t>(static_cast<uint16_t>(r.Category));
+        out_->Density = Density(out_->Category, upper_);
+        // thickness range of the grade, at most 10 rows
+        long first = cur;
+        for (int step = 0; step < 9 && rows.SameKey(first - 1, key); ++step) --first;
+        long last = first;
+        for (int step = 0; step < 9 && rows.SameKey(last + 1, key); ++step) ++last;
+        out_->MinSize = Row(rows, first).MinSize;
+        out_->MaxSize = RowMax(Row(rows, last));
+        if (kind_ >= 10 && kind_ <= 19) {
+            out_->YieldMinSize = out_->MinSize;
+            out_->YieldMaxSize = out_->MaxSize;
+        }
+        if (status != MaterialFound) return status;
+
+        // the value at the temperature
+        int gridPoints = 0;
+        const float* grid = materialtables::GridTemperatures(r.GridCode, kind_, s_.gb150, &gridPoints);
+        if (r.ValueCount < 1 || r.ValueCount > materialtables::kMaxTableValues || r.ValueCount > gridPoints)
+            throw Damage{s_.rows + 6, cur};
+        if (kind_ < 10 && t_ < 20) out_->Value = r.Values[0];
+        else out_->Value = InterpolateMaterialCurve(r.ValueCount, grid, r.Values, t_);
+
+        // elastic modulus and expansion coefficient from the curve files
+        int c = r.ModulusCurve < 1 ? 1 : r.ModulusCurve;
+        if (c < 40) out_->ElasticModulus = FromCurve(s_.modulus, c, t_) * 1000.0f;
+        c = r.ExpansionCurve < 1 ? 1 : r.ExpansionCurve;
+        if (c < 30) {
+            if (number_ == 413 || number_ == 414) {
+                out_->ExpansionCoefficient = (t_ >= 21 && t_ <= 288) ? 17.1e-6f : 0.0f;
+            } else if ((c == 23 || c == 24) && t_ > 426) {
+                out_->ExpansionCoefficient = 0;
+            } else {
+                out_->ExpansionCoefficient = FromCurve(s_.expansion, ExpansionCurveNumber(c), t_) * 1e-6f;
+            }
+        }
+        return MaterialFound;
+    }
+
+    int ExpansionCurveNumber(int c) const {
+        if (haveNumber_ && number_ >= 250 && number_ <= 277 && t_ > 425) return c + 11;
+        return c == 25 ? 34 : c;
+    }
+
+    // Curve c of a curve file at temperature t (raised to the curve's first temperature); 0 when
+    // the file or the curve cannot be read and above the curve's last point.
+    float FromCurve(const char* file, int c, float t) {
+        RecordFile curves(root_ + file);
+        PropertyCurveRecord r;
+        if (!curves.IsOpen() || !curves.Read(c - 1, &r)) return 0;
+        if (!(r.Count >= 1 && r.Count <= materialtables::kMaxCurvePoints)) throw Damage{file + 6, c};
+        int k = static_cast<int>(r.Count);
+        if (t < r.Temperatures[0]) t = r.Temperatures[0];
+        return InterpolateMaterialCurve(k, r.Temperatures, r.Values, t);
+    }
+
+    // The record's own table of count points.
+    float OwnTable(int count, const float* ts, const float* vs, long record) {
+        if (count < 1 || count > materialtables::kMaxCurvePoints) throw Damage{s_.user + 6, record};
+        return InterpolateMaterialCurve(count, ts, vs, t_);
+    }
+
+    int FromUserLibrary() {
+        RecordFile lib(root_ + s_.user);
+        if (!lib.IsOpen()) return MaterialNotFound;
+        long records = lib.Bytes() / static_cast<long>(sizeof(UserMaterialRecord));
+        for (long i = 0; i < records; ++i) {
+            UserMaterialRecord u;
+            if (!lib.Read(i, &u)) break;
+            if (u.Kind != kind_ || Upper(gbk::GetField(u.Name)) != upper_) continue;
+            if (!(size_ == 0 || (size_ >= u.MinSize && size_ <= u.MaxSize))) {
+                NoteMismatch(FormatC("没找到数据原因:用户库材料尺寸超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求尺寸(mm)%4.1f\n,尺寸下限(mm)%4.1f\n,尺寸上限(mm)%4.1f\n",
+                                     kind_, KindText(kind_), passed_.c_str(), sizePassed_, u.MinSize, u.MaxSize));
+                continue;
+            }
+            if (!(t_ >= u.MinTemperature && t_ <= u.MaxTemperature)) {
+                NoteMismatch(FormatC("没找到数据原因:用户库材料温度超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求温度(℃)%4.1f\n,温度下限(℃)%4.1f\n,温度上限(℃)%4.1f\n",
+                                     kind_, KindText(kind_), passed_.c_str(), tempPassed_, u.MinTemperature, u.MaxTemperature));
+                continue;
+            }
+            if (u.Category == 2 && u.StressRow != row_) {
+                NoteMismatch(FormatC("没找到数据原因:用户库材料应力类别错\n材料名称%-20s,\n用户库材料应力类别%-10s,\n所求应力类别%-10s\n",
+                                     passed_.c_str(), RowText(u.StressRow), RowText(row_)));
+                continue;
+            }
+            out_->Source = UserLibrary;
+            gbk::SetField(out_->DeliveryState, gbk::GetField(u.DeliveryState));
+            gbk::SetField(out_->ProductStandard, gbk::GetField(u.ProductStandard));
+            out_->TensileStrength = u.TensileStrength;
+            out_->YieldStrength = u.YieldStrength;
+            out_->MinTemperature = u.MinTemperature;
+            out_->MaxTemperature = u.MaxTemperature;
+            out_->RowMinSize = out_->MinSize = u.MinSize;
+            out_->RowMaxSize = out_->MaxSize = u.MaxSize;
+            out_->Category = u.Category;
+            out_->Density = u.Density;
+            out_->Value = OwnTable(u.ValueCount, u.ValueTemperatures, u.Values, i + 1);
+            if (u.ModulusCurve >= 39) {
+                out_->ElasticModulus = OwnTable(u.ModulusCount, u.ModulusTemperatures, u.Moduli, i + 1);
+            } else {
+                out_->ElasticModulus = FromCurve(s_.modulus, u.ModulusCurve < 1 ? 1 : u.ModulusCurve, t_) * 1000.0f;
+            }
+            if (u.ExpansionCurve >= 39) {
+                out_->ExpansionCoefficient = OwnTable(u.ExpansionCount, u.ExpansionTemperatures, u.Expansions, i + 1);
+            } else {
+                int c = u.ExpansionCurve < 1 ? 1 : u.ExpansionCurve;
+                out_->ExpansionCoefficient = FromCurve(s_.expansion, ExpansionCurveNumber(c), t_) * 1e-6f;
+            }
+            return MaterialFound;
+        }
+        return MaterialNotFound;
+    }
+
+    // The first reason a user record of the grade and kind was passed over.
+    void NoteMismatch(const std::string& text) {
+        if (mismatch_.empty()) mismatch_ = text;
+    }
+
+    void Fail(int status) {
+        out_->TensileStrength = 0;
+        out_->YieldStrength = 0;
+        out_->ExpansionCoefficient = 0;
+        out_->ElasticModulus = 0;
+        out_->Value = 0;
+        out_->Category = 0;
+        out_->Density = 0;
+        gbk::SetField(out_->ProductStandard, "   ");
+        std::string reason;
+        switch (status) {
+            case MaterialNotFound:
+                reason = !mismatch_.empty()
+                             ? mismatch_
+                             : FormatC("没找到数据原因:没有找到材料名称\n 材料类型 %d ,%-18s\n , 材料名称 %-20s\n,  所求温度  (℃) %4.1f\n, 所求尺寸  (mm) %4.1f\n",
+                                       kind_, KindText(kind_), upper_.c_str(), tempPassed_, sizePassed_);
+                break;
+            case MaterialSizeOutOfRange:
+                reason = FormatC("没找到数据原因:尺寸超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求尺寸(mm)%4.1f\n,材料尺寸下限(mm)%4.1f\n,材料尺寸上限(mm)%4.1f\n",
+                                 kind_, KindText(kind_), passed_.c_str(), sizePassed_, out_->MinSize, out_->MaxSize);
+                break;
+            case MaterialTemperatureOutOfRange:
+                reason = FormatC("没找到数据原因:温度超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求温度(℃)%4.1f\n,材料温度下限(℃)%4.1f\n,材料温度上限(℃)%4.1f\n",
+                                 kind_, KindText(kind_), passed_.c_str(), tempPassed_, out_->MinTemperature, out_->MaxTemperature);
+                break;
+            default:
+                reason = FormatC("没找到数据原因:材料数据文件损坏\n文件%s,记录%ld\n,材料名称%-20s\n", damage_.file.c_str(),
+                                 damage_.record, passed_.c_str());
+                break;
+        }
+        gbk::SetField(out_->Reason, reason);
+    }
+
+    const StandardFiles& s_;
+    const int kind_;
+    const int row_;
+    const std::string passed_;  // the name as passed
+    const float tempPassed_;
+    const float sizePassed_;
+    float t_;     // the temperature of the lookup
+    float size_;  // the thickness of the lookup
+    MaterialLookupResult* out_;
+    std::string name_, upper_, root_;
+    bool haveNumber_ = false;
+    int number_ = -1;
+    std::string mismatch_;
+    Damage damage_;
+};
+
+int16_t Run(const StandardFiles& files, int16_t kind, int16_t row, const char* name, float temperature, float size,
+            MaterialLookupResult* out) {
+    if (!out) return MaterialNotFound;
+    try {
+        return Lookup(files, kind, row, name, temperature, size, out).Run();
+    } catch (...) {
+        // out of memory while formatting: report a failure rather than let it cross the boundary
+        gbk::SetField(out->Reason, "没找到数据原因:材料数据文件损坏\n");
+        out->Value = 0;
+        return MaterialTableDamaged;
+    }
+}
+
+float FirstTemperature(const char* path, double offset) {
+    if (!path || !(offset >= 0 && offset <= 2.0e9)) return 0;
+    RecordFile file(path);
+    PropertyCurveRecord r;
+    if (!file.IsOpen() || !file.ReadAt(static_cast<long>(offset), &r, sizeof r)) return 0;
+    return r.Temperatures[0];
+}
+
+}  // namespace
+
+int16_t m61A(int16_t kind, int16_t row, char* name, float temperature, float size, MaterialLookupResult* out) {
+    return Run(kGb4732, kind, row, name, temperature, size, out);
+}
+
+int16_t m61(int16_t kind, int16_t row, char* name, float temperature, float size, MaterialLookupResult* out) {
+    return Run(kGb150, kind, row, name, temperature, size, out);
+}
+
+float get_EDB_LOW_TEMP(int32_t curve, const char* path) {
+    return FirstTemperature(path, (double(curve) - 1.0) * sizeof(PropertyCurveRecord));
+}
+
+float get_ALPHADB_LOW_TEMP(float curve, char* path) {
+    float offset = (curve - 1.0f) * 170.0f;
+    return FirstTemperature(path, std::isfinite(offset) ? std::trunc(offset) : -1.0);
+}

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include "gbktext.h"
+#include "generalthickness.h"
 #include "installpath.h"
 #include "numtext.h"
 
@@ -145,4 +146,18 @@ bool stiff::stiff1(int, const std::string& designation, float& p, float& a, floa
         e = static_cast<float>(numtext::ParseLeading(word[6]));
         return true;
     }
+}
+
+bool InstalledRingSections::Properties(const std::string& designation, formmodel::SectionProperties& out) {
+    stiff s(data_);
+    formmodel::SectionProperties r;
+    if (!s.stiff1(0, designation, r.p, r.a, r.i, r.q, r.e)) return false;
+    r.h = s.H;
+    out = r;
+    return true;
+}
+
+float InstalledRingSections::Thickness(const std::string& type, const std::string& size) {
+    GeneralThickness thickness;
+    return thickness.GetRingThickness(type.c_str(), size.c_str());
 }

@@ -39,3 +39,16 @@ private:
     formmodel::DataFolder data_;
 };
 
+
+// The ring sections of the installation: optt.dat, optype1.dat and the thickness rule of the
+// section designations.
+class InstalledRingSections : public formmodel::RingSections {
+public:
+    explicit InstalledRingSections(const formmodel::DataFolder& data = formmodel::DataFolder()) : data_(data) {}
+    std::vector<std::string> Sizes(int type) override { return RingSectionSizes(type, data_); }
+    bool Properties(const std::string& designation, formmodel::SectionProperties& out) override;
+    float Thickness(const std::string& type, const std::string& size) override;
+
+private:
+    formmodel::DataFolder data_;
+};

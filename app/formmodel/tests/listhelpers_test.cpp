@@ -98,3 +98,46 @@ TEST_F(Lists, SectionPropertiesOfASizeAndNoneForAnUnknownSize) {
     EXPECT_EQ(a, 0.0f);
     EXPECT_FALSE(s.stiff1(0, " ", p, a, i, q, e));
 }
+
+TEST_F(Lists, TheInstalledRingSectionsReadTheDataFolder) {
+    inst.Write("data/optt.dat", SizeFile());
+    inst.Write("data/optype1.dat", "L100x10 100 1 2 19.261 179.51 2.84\n");
+    InstalledRingSections rings;
+    EXPECT_EQ(rings.Sizes(1).front(), "S27");
+    formmodel::SectionProperties s;
+    ASSERT_TRUE(rings.Properties("L100x10", s));
+    EXPECT_FLOAT_EQ(s.h, 100);
+    EXPECT_FLOAT_EQ(s.e, 2.84f);
+    EXPECT_FALSE(rings.Properties("L90x8", s));
+    EXPECT_FLOAT_EQ(rings.Thickness("等边角钢", "L100x10"), 10);
+    EXPECT_FLOAT_EQ(rings.Thickness("槽钢", "[20ax73x7"), 7);
+}
+
+// The sample installation's lists: eight section types whose every size has its properties and a
+// thickness, and material lists of the sample grades.
+TEST(SampleLists, EverySectionSizeOfTheSampleSetHasPropertiesAndAThickness) {
+    formmodel::DataFolder data;
+    data.SetFolder(std::string(TARN_STAGE_DIR) + "/data");
+    Form form("TFormS");
+    Control& types = form.Add("ComboBox6", Kind::ComboBox, -1);
+    ASSERT_EQ(FillMaterialComboBox(types, data.Path("stiffen.typ"), "工字钢", data), 7);
+    ASSERT_EQ(types.Items().size(), 8u);
+    InstalledRingSections rings(data);
+    int sizes = 0;
+    for (int t = 0; t < 8; ++t) {
+        for (const std::string& s : rings.Sizes(t)) {
+            formmodel::SectionProperties p;
+            ASSERT_TRUE(rings.Properties(s, p)) << s;
+            EXPECT_GT(p.a, 0) << s;
+            EXPECT_GT(p.i, 0) << s;
+            EXPECT_GT(p.h, 10 * p.e) << s;
+            EXPECT_GT(rings.Thickness(types.Items()[t], s), 0) << s;
+            ++sizes;
+        }
+    }
+    EXPECT_EQ(sizes, 497);
+    Control& box = form.Add("ComboBox1", Kind::ComboBox, -1);
+    EXPECT_EQ(FillMaterialComboBox(box, data.Path("plateA.txt"), "Q345R", data), 1);
+    EXPECT_EQ(FillMaterialComboBox(box, data.Path("BOLTM"), "35CrMoA", data), 0);
+    EXPECT_EQ(FillMaterialComboBox(box, data.Path("Null.txt"), "", data), NotListed);
+}

@@ -1,0 +1,154 @@
+#include "generalmaterial.h"
+#include <cerrno>
+#include <cmath>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include "gbktext.h"
+#include "generalexception.h"
+#include "installpath.h"
+#include "materiallookup.h"
+#include "numtext.h"
+#include "resultfiles.h"
+
+namespace {
+
+// Kinds and rows outside 16 bits are passed as values no table holds, never wrapped onto another.
+int16_t KindArg(long long kind) { return kind >= INT16_MIN && kind <= INT16_MAX ? static_cast<int16_t>(kind) : 0; }
+int16_t RowArg(long long row) { return row >= INT16_MIN && row <= INT16_MAX ? static_cast<int16_t>(row) : -1; }
+
+int16_t Ask(int db, long long kind, long long row, const std::string& name, float temperature, float size,
+            MaterialLookupResult* r) {
+    std::memset(r, 0, sizeof *r);
+    std::string buffer = name;
+    buffer.push_back('\0');
+    auto fn = db == 1 ? m61A : m61;
+    return fn(KindArg(kind), RowArg(row), &buffer[0], temperature, size, r);
+}
+
+std::string Text(const char* name) { return name ? std::string(name) : std::string(); }
+
+// status 1: the typed value; size, temperature or a damaged table: the reason as an exception.
+float Answer(int16_t status, const MaterialLookupResult& r, float found, float typed, bool* fromTable) {
+    if (status == MaterialNotFound) {
+        *fromTable = false;
+        return typed;
+    }
+    if (status == MaterialSizeOutOfRange || status == MaterialTemperatureOutOfRange || status == MaterialTableDamaged)
+        throw GeneralException(gbk::GetField(r.Reason));
+    *fromTable = true;
+    return found;
+}
+
+bool WholeNumber(const std::string& token, double* value) {
+    char* end = nullptr;
+    *value = numtext::ParseC(token.c_str(), &end);
+    return end != token.c_str() && *end == '\0';
+}
+
+}  // namespace
+
+GeneralMaterial::GeneralMaterial()
+    : Standard(1), Name{}, Category(1), Density(7850.0f), Kind(1), MinSize(0), MaxSize(0), MinTemperature(0),
+      MaxTemperature(0), AllowableStress(0), AllowableStress20(0), YieldStrength20(0), YieldStrength(0), Reserved(0),
+      ElasticModulus(0), ExpansionCoefficient(0), FromTable(true), CreepTemperature(0) {}
+
+GeneralMaterial::~GeneralMaterial() = default;
+
+float GeneralMaterial::GetAllowableStress(float temperature, float size, int row, int db) {
+    MaterialLookupResult r;
+    int16_t s = Ask(db, Kind, row, gbk::GetField(Name), temperature, size, &r);
+    return Answer(s, r, r.Value, AllowableStress, &FromTable);
+}
+
+float GeneralMaterial::GetAllowableStress20(float size, int db) {
+    MaterialLookupResult r;
+    int16_t s = Ask(db, Kind, 0, gbk::GetField(Name), 20, size, &r);
+    return Answer(s, r, r.Value, AllowableStress20, &FromTable);
+}
+
+float GeneralMaterial::GetYieldStrength(float temperature, float size, int db) {
+    MaterialLookupResult r;
+    int16_t s = Ask(db, static_cast<long long>(Kind) + 10, 0, gbk::GetField(Name), temperature, size, &r);
+    return Answer(s, r, r.Value, YieldStrength, &FromTable);
+}
+
+float GeneralMaterial::GetYieldStrength20(float size, int db) {
+    MaterialLookupResult r;
+    int16_t s = Ask(db, static_cast<long long>(Kind) + 10, 0, gbk::GetField(Name), 20, size, &r);
+    return Answer(s, r, r.Value, YieldStrength20, &FromTable);
+}
+
+float GeneralMaterial::GetElasticmodulus(float temperature, float size, int db) {
+    MaterialLookupResult r;
+    int16_t s = Ask(db, Kind, 0, gbk::GetField(Name), temperature, size, &r);
+    return Answer(s, r, r.ElasticModulus, ElasticModulus, &FromTable);
+}
+
+float GeneralMaterial::GetLinearExpansionCoefficient(float temperature, float size, int db) {
+    MaterialLookupResult r;
+    int16_t s = Ask(db, Kind, 0, gbk::GetField(Name), temperature, size, &r);
+    return Answer(s, r, r.ExpansionCoefficient, ExpansionCoefficient, &FromTable);
+}
+
+int GeneralMaterial::QueryCategory(int kind, char* name, int db) {
+    MaterialLookupResult r;
+    int16_t s = Ask(db, kind, 0, Text(name), 20, 0, &r);
+    Category = s == MaterialFound ? r.Category : 0;
+    return Category;
+}
+
+float GeneralMaterial::QueryGravity(int kind, char* name, int db) {
+    MaterialLookupResult r;
+    int16_t s = Ask(db, kind, 0, Text(name), 20, 0, &r);
+    Density = s == MaterialFound ? r.Density : 7850.0f;
+    return Density;
+}
+
+// The row fields of a grade that is not found stay as the zeroed local result has them: 0.
+float GeneralMaterial::QueryMinsize(int kind, char* name, float size, int db) {
+    MaterialLookupResult r;
+    Ask(db, kind, 0, Text(name), 20, size, &r);
+    MinSize = r.RowMinSize;
+    return MinSize;
+}
+
+float GeneralMaterial::QueryMaxsize(int kind, char* name, float size, int db) {
+    MaterialLookupResult r;
+    Ask(db, kind, 0, Text(name), 20, size, &r);
+    MaxSize = r.RowMaxSize;
+    return MaxSize;
+}
+
+float GeneralMaterial::QueryMintemp(int kind, char* name, int db) {
+    MaterialLookupResult r;
+    Ask(db, kind, 0, Text(name), 20, 0, &r);
+    MinTemperature = r.MinTemperature;
+    return MinTemperature;
+}
+
+float GeneralMaterial::QueryMaxtemp(int kind, char* name, int db) {
+    MaterialLookupResult r;
+    Ask(db, kind, 0, Text(name), 20, 0, &r);
+    MaxTemperature = r.MaxTemperature;
+    return MaxTemperature;
+}
+
+float GeneralMaterial::GetCreepTemperature(int kind, char* name, float size) {
+    float result = 2000.0f;
+    std::ifstream in;
+    if (!installpath::OpenRead(in, GetForwardPath_N(1) + "/data/creepageA.txt")) return result;
+    const std::string wanted = Text(name);
+    std::string grade, type, lower, upper, temperature;
+    // records of five tokens; one that cannot be read ends the file
+    while (in >> grade >> type >> lower >> upper >> temperature) {
+        double t, lo, hi, c;
+        if (!WholeNumber(type, &t) || !WholeNumber(lower, &lo) || !WholeNumber(upper, &hi) ||
+            !WholeNumber(temperature, &c) || !(std::fabs(t) < 1e9 && t == std::floor(t)))
+            break;
+        if (grade == wanted && t == kind && lo <= size && size <= hi) result = static_cast<float>(c);
+    }
+    return result;
+}

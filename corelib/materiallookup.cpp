@@ -332,7 +332,9 @@ private:
         int status = MaterialFound;
         long cur = found;
         MaterialTableRecord r = Row(rows, found);
-        bool q245rBoundary = size_ == r.MinSize && gbk::GetField(r.Name) == "Q245R" && size_ <= 16;
+        // Thickness bands include their upper bound (">3~16", ">16~36"): a thickness on a boundary
+        // belongs to the band that ends there, whichever row the search landed on.
+        bool onLowerBound = size_ == r.MinSize;
         if (size_ > RowMax(r)) {
             for (long steps = 0;; ++steps) {
                 if (steps > rows.End() || !rows.SameKey(cur + 1, key)) {
@@ -342,9 +344,9 @@ private:
                 r = Row(rows, ++cur);
                 if (size_ <= RowMax(r)) break;
             }
-        } else if (size_ > r.MinSize || (size_ == r.MinSize && !q245rBoundary)) {
+        } else if (size_ > r.MinSize) {
             // this row
-        } else if (q245rBoundary && !rows.SameKey(cur - 1, key)) {
+        } else if (onLowerBound && !rows.SameKey(cur - 1, key)) {
             // the grade's first row starts at this thickness: no row before it to take it
         } else {
             for (long steps = 0;; ++steps) {

@@ -320,7 +320,7 @@ TEST(MaterialLookup, ThicknessRowsMeetingAtABoundary) {
         {"Q345R landing on the row starting at 16", "1 0 Q345R - - 1 -20 475 3 16 1 510 345 1 1 189 189\n"
                                                     "1 0 Q345R - - 1 -20 475 16 36 1 500 325 1 1 185 185\n"
                                                     "1 0 S30408 - - 2 -196 600 1.5 80 1 520 220 2 2 137 137\n",
-         "Q345R", 185},
+         "Q345R", 189},  // 16 mm lies in the 3~16 band for every grade
     };
     for (const Files* f : {&kGb4732, &kGb150}) {
         for (const BoundaryCase& c : cases) {

@@ -5,6 +5,7 @@
 #include <string>
 #include "gbktext.h"
 #include "generalexception.h"
+#include "generalmaterial.h"
 #include "installpath.h"
 #include "numtext.h"
 #include "resultfiles.h"
@@ -13,6 +14,10 @@ namespace {
 
 const char kAboveLimit[] = "圆整厚度超过材料的厚度上限！";
 const char kSeriesFile[] = "../data/thickness.txt";
+
+void RequireNumber(float t) {
+    if (std::isnan(t)) throw GeneralException("厚度不是有效数值，无法圆整名义厚度！");
+}
 
 // Tokens of the tolerance plan file are kept to this many characters.
 constexpr std::size_t kPlanTokenLength = 51;
@@ -118,6 +123,7 @@ float GeneralThickness::GetC1(float t, float D, int kind, const char* material, 
 
 float GeneralThickness::RoundThickness(float t, int kind, int category, float rowMinSize,
                                        float rowMaxSize) {
+    RequireNumber(t);
     if (kind == 3 || category > 2 || category == 0) return std::ceil(t);
     float lower = 0, upper = 0, marker = 0;
     if (kind == 1 && category == 1) { lower = 3; upper = 450; marker = -0.1f; }
@@ -127,7 +133,7 @@ float GeneralThickness::RoundThickness(float t, int kind, int category, float ro
     lower = std::fmax(lower, rowMinSize);
     upper = std::fmin(upper, rowMaxSize);
     if (t < lower) return lower;
-    if (!(t <= upper)) {  // also a thickness that is not a number
+    if (t > upper) {
         gbk::SetField(Message, kAboveLimit);
         return -1.0f;
     }
@@ -135,6 +141,46 @@ float GeneralThickness::RoundThickness(float t, int kind, int category, float ro
     // Running past the last available thickness is the same failure as exceeding the limit.
     if (n < 0) gbk::SetField(Message, kAboveLimit);
     return n;
+}
+
+namespace {
+
+// The lookups take the name as a writable text.
+std::string NameOf(const char* material) { return material ? material : ""; }
+
+}  // namespace
+
+float GeneralThickness::RoundThickness(float t, int kind, const char* material, int standard) {
+    RequireNumber(t);
+    std::string name = NameOf(material);
+    GeneralMaterial g;
+    int category = g.QueryCategory(kind, &name[0], standard);
+    if (kind == 3 || category > 2 || category == 0) return std::ceil(t);
+    float rowMin = g.QueryMinsize(kind, &name[0], t, standard);
+    float rowMax = g.QueryMaxsize(kind, &name[0], t, standard);
+    return RoundThickness(t, kind, category, rowMin, rowMax);
+}
+
+float GeneralThickness::NorminalThickness(float calculated, float D, int kind, const char* material,
+                                          bool c1Given, float c2, bool applyMin, int standard) {
+    RequireNumber(calculated);
+    std::string name = NameOf(material);
+    GeneralMaterial g;
+    int category = g.QueryCategory(kind, &name[0], standard);
+    MinThickness = GetMinThickness(category, applyMin);
+    float t = calculated > MinThickness ? calculated : MinThickness;
+    float c1 = GetC1(t + c2, D, kind, name.c_str(), c1Given);
+    float previous = 0, beforePrevious = 0;
+    for (int pass = 0; pass < kMaxRoundingPasses; ++pass) {
+        float n = RoundThickness(t + c1 + c2, kind, name.c_str(), standard);
+        if (n < 0) return -1.0f;
+        beforePrevious = previous;
+        previous = c1;
+        c1 = GetC1(n, D, kind, name.c_str(), c1Given);
+        if (c1 == previous || c1 == beforePrevious) return n;
+    }
+    // Tolerance and rounding chase each other through more than two values.
+    throw GeneralException("负偏差与圆整厚度反复变化，找不到名义厚度！");
 }
 
 float GeneralThickness::GetRingThickness(const char* sectionType, const char* sizeText) {

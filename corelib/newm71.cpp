@@ -14,6 +14,35 @@
 namespace {
 
 const char kAboveChart[] = "设计温度超过B值曲线图设计温度上限！";
+const char kBelowChart[] = "设计温度小于B值曲线图设计温度下限！";
+const char kNoChart[] = "无法查取材料对应的B值曲线图号";
+
+// One record of a chart index file: name, chart number, a text not used, the temperature range,
+// the end marker and (standard files only) the material type.
+struct IndexRecord {
+    std::string name, chart;
+    float low = 0, high = 0;
+    int marker = 0, kind = 0;
+};
+
+// Reads the next record of fields tokens; false at the end (or at a record that cannot be read).
+bool ReadIndexRecord(std::ifstream& in, int fields, IndexRecord& r) {
+    std::string t[7];
+    for (int i = 0; i < fields; ++i)
+        if (!(in >> t[i])) return false;
+    r.name = t[0];
+    r.chart = t[1];
+    r.low = static_cast<float>(numtext::ParseLeading(t[3]));
+    r.high = static_cast<float>(numtext::ParseLeading(t[4]));
+    r.marker = numtext::ParseLeadingInt(t[5].c_str());
+    r.kind = fields > 6 ? numtext::ParseLeadingInt(t[6].c_str()) : 0;
+    return true;
+}
+
+// A chart number from an index file must name a file of the data folder and fit FigureNo.
+bool UsableChartNumber(const std::string& chart) {
+    return installpath::IsPlainFileName(chart) && chart.size() < sizeof(NewM71::FigureNo);
+}
 
 bool IsYieldChart(const char* chartNo) {
     return std::strcmp(chartNo, "5-6") == 0 || std::strcmp(chartNo, "5-7") == 0;
@@ -61,6 +90,85 @@ NewM71::NewM71() : FigureNo{}, Eyt(0), EttA(0), Eta(0), Reserved(0), Message{} {
 NewM71::~NewM71() = default;
 
 void NewM71::SetMessage(const char* text) { gbk::SetField(Message, text); }
+
+int NewM71::IndexofB(const char* name, int kind, float T, float thickness) {
+    std::string fullName = name ? name : "";
+    std::vector<char> buffer(fullName.begin(), fullName.end());
+    buffer.push_back('\0');
+    float creep = Material.GetCreepTemperature(kind, buffer.data(), thickness);
+    std::string searchName = kind == 2 ? std::string(CheckMat(fullName.c_str())) : fullName;
+
+    int outcome = -2;
+    SetMessage(kNoChart);
+    auto found = [&](const IndexRecord& r) {
+        if (!UsableChartNumber(r.chart)) {
+            SetMessage("B值曲线图号不是数据文件夹中的文件名！");
+            return kChartMissing;
+        }
+        gbk::SetField(FigureNo, r.chart);
+        return 0;
+    };
+    if (kind >= 1 && kind <= 3) {
+        std::ifstream in;
+        std::string path = InstallationFolder() + "/data/MatA_B_" + std::to_string(kind) + ".txt";
+        IndexRecord r;
+        if (installpath::OpenRead(in, path)) {
+            while (ReadIndexRecord(in, 7, r)) {
+                if (r.name != searchName || r.kind != kind) {
+                    outcome = -2;
+                    SetMessage(kNoChart);
+                    continue;
+                }
+                float upper = creep < 2000.0f ? creep : r.high;
+                if (r.low <= T && T <= upper) return found(r);
+                if (r.marker > 1) {
+                    SetMessage(T > upper ? kAboveChart : kBelowChart);
+                    return -1;
+                }
+            }
+        }
+    }
+    if (outcome == -2) {
+        std::ifstream in;
+        IndexRecord r;
+        if (installpath::OpenRead(in, InstallationFolder() + "/data/User/UserMatA_B.txt")) {
+            while (ReadIndexRecord(in, 6, r)) {
+                if (r.name + "#" != searchName) {
+                    outcome = -2;
+                    SetMessage(kNoChart);
+                    continue;
+                }
+                if (r.low <= T && T <= r.high) return found(r);
+                outcome = -1;
+                SetMessage(kAboveChart);
+            }
+        }
+    }
+    return outcome;
+}
+
+float NewM71::GetEyt(const char* name, int kind, float T, float thickness) {
+    int rc = IndexofB(name, kind, T, thickness);
+    if (rc < 0) return static_cast<float>(rc);
+    if (IsYieldChart(FigureNo)) return 2.0e5f;
+    return QueryEyt(FigureNo, T);
+}
+
+float NewM71::GetEttA(const char* name, int kind, int rule, float T, float thickness, float A, float ReLt,
+                      float ReL) {
+    int rc = IndexofB(name, kind, T, thickness);
+    if (rc == 0) {
+        float B = GetB(FigureNo, T, A, ReL);
+        if (B < 0) return B;
+        return 1.5f * B / A;  // GetB has made sure that A is positive
+    }
+    if (T > 425.0f) {
+        SetMessage(kAboveChart);
+        return -1.0f;
+    }
+    // Without a chart there is no value: the same search fails again with its message.
+    return GetEyt(name, kind, T, thickness);
+}
 
 const char* NewM71::CheckMat(const char* name) {
     static char buffer[256];

@@ -1,5 +1,6 @@
 #pragma once
 #include "coreexport.h"
+#include "generalmaterial.h"
 
 // One external-pressure chart as read from its file: the B-A curves of a material at several
 // design temperatures (or, for the charts "5-6" and "5-7", room-temperature yield strengths).
@@ -26,6 +27,7 @@ public:
     NewM71();
     ~NewM71();
 
+    GeneralMaterial Material;  // answers the creep temperature of the chart search
     char FigureNo[50];  // chart number found by the last successful IndexofB, e.g. "5-6"
     float Eyt;          // elastic modulus at the design temperature (stored by the callers)
     float EttA;         // 1.5 B / A (stored by the callers)
@@ -36,6 +38,20 @@ public:
     // The name without a tube-standard suffix such as "(GB13296)"; one static buffer for all
     // objects, overwritten by the next call.
     static const char* CheckMat(const char* name);
+
+    // Finds the chart of a material of this kind at design temperature T: 0 with FigureNo set;
+    // -1 (temperature outside the chart's range) or -2 (no chart) with Message set. The
+    // thickness serves the creep-temperature lookup.
+    int IndexofB(const char* name, int kind, float T, float thickness);
+
+    // Elastic modulus at T from the chart of the material; a negative result on failure.
+    float GetEyt(const char* name, int kind, float T, float thickness);
+
+    // 1.5 B / A from the chart of the material; negative on failure with Message set. rule is 1
+    // for cylinders and cones, 2 for spherical shells, 3 for ellipsoidal and dished heads;
+    // ReLt and ReL are the yield strengths at T and at room temperature.
+    float GetEttA(const char* name, int kind, int rule, float T, float thickness, float A, float ReLt,
+                  float ReL);
 
     // Elastic modulus of the chart at temperature T; -4 when T lies above the chart.
     float QueryEyt(const char* chartNo, float T);

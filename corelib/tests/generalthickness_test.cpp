@@ -150,13 +150,15 @@ TEST(GeneralThickness, RoundingAboveTheLimit) {
         {451, 1, 1, 1000},      // above 450
         {30, 1, 1, 25},         // above the material's row bound
         {1.6f, 2, 2, 1000},     // past the last entry of the last section
-        {NAN, 1, 1, 1000},
     };
     for (auto& c : cases) {
         GeneralThickness g;
         EXPECT_EQ(g.RoundThickness(c.t, c.kind, c.category, 0, c.rowMax), -1) << c.t;
         EXPECT_EQ(std::string(g.Message), above) << c.t;
     }
+    GeneralThickness g;
+    EXPECT_THROW(g.RoundThickness(NAN, 1, 1, 0, 1000), GeneralException);
+    EXPECT_THROW(g.RoundThickness(NAN, 3, 1, 0, 1000), GeneralException);
 }
 
 TEST(GeneralThickness, DamagedSeriesFileEndsWithAMessage) {

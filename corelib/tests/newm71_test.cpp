@@ -164,3 +164,104 @@ TEST(NewM71, SampleChartsAreSound) {
     EXPECT_GE(charts, 10);
     fs::current_path(old);
 }
+
+namespace {
+
+// Index records: name, chart, a text, temperature range, end marker, material type.
+const char kPlateIndex[] =
+    "Q345R T1 GB/T713.2 -20 475 2 1\n"
+    "Q345R T9 other -20 475 2 2\n"          // another type
+    "CrMo T1 GB/T713.2 20 300 1 1\n"        // two ranges of one material
+    "CrMo 5-6 GB/T713.2 300 500 2 1\n"
+    "Creep T1 GB/T713.2 -20 300 2 1\n"
+    "Bad ../T1 GB/T713.2 -20 300 2 1\n";
+
+struct ChartInstallation {
+    testsupport::TempInstallation inst;
+    ChartInstallation() {
+        inst.Write("data/T1", kChart);
+        inst.Write("data/5-6", kYieldChart);
+        inst.Write("data/MatA_B_1.txt", kPlateIndex);
+        inst.Write("data/MatA_B_2.txt", "S30408 T1 GB/T13296 -196 600 2 2\n");
+        inst.Write("data/creepageA.txt", "Creep 1 0 100 350\n");
+    }
+};
+
+}  // namespace
+
+TEST(NewM71, ChartChoiceByMaterialAndTemperature) {
+    ChartInstallation f;
+    const std::string none = "无法查取材料对应的B值曲线图号";
+    const std::string above = "设计温度超过B值曲线图设计温度上限！";
+    const std::string below = "设计温度小于B值曲线图设计温度下限！";
+    struct { const char* name; int kind; float T; int rc; const char* chart; std::string message; } cases[] = {
+        {"Q345R", 1, 100, 0, "T1", ""},
+        {"Q345R", 1, 500, -1, "", above},
+        {"Q345R", 1, -30, -1, "", below},
+        {"q345r", 1, 100, -2, "", none},           // names compare with case
+        {"Q345R", 3, 100, -2, "", none},           // no forging index file
+        {"Q345R", 4, 100, -2, "", none},           // bolts have no index
+        {"CrMo", 1, 200, 0, "T1", ""},
+        {"CrMo", 1, 400, 0, "5-6", ""},            // the second range of the material
+        {"CrMo", 1, 550, -1, "", above},
+        {"CrMo", 1, 10, -1, "", below},            // the first record lets the search go on
+        {"Creep", 1, 340, 0, "T1", ""},            // accepted up to the creep temperature 350
+        {"Creep", 1, 360, -1, "", above},
+        {"S30408(GB13296)", 2, 100, 0, "T1", ""},  // pipe names lose their tube-standard suffix
+        {"Bad", 1, 100, NewM71::kChartMissing, "", "B值曲线图号不是数据文件夹中的文件名！"},
+    };
+    for (auto& c : cases) {
+        NewM71 m;
+        EXPECT_EQ(m.IndexofB(c.name, c.kind, c.T, 10), c.rc) << c.name << " " << c.T;
+        EXPECT_STREQ(m.FigureNo, c.chart) << c.name << " " << c.T;
+        if (c.rc != 0) {
+            EXPECT_EQ(M(m), c.message) << c.name << " " << c.T;
+        }
+    }
+}
+
+TEST(NewM71, UserChartIndex) {
+    ChartInstallation f;
+    f.inst.Write("data/User/UserMatA_B.txt",
+                 "MyGrade T1 x 20 300 9\n"
+                 "Other T1 x 20 300 9\n"
+                 "Late T1 x 20 300 9\n"
+                 "Late 5-6 x 300 400 9\n"
+                 "Last T1 x 20 300 9\n");
+    struct { const char* name; float T; int rc; const char* chart; } cases[] = {
+        {"MyGrade#", 100, 0, "T1"},    // stored without the user mark
+        {"MyGrade", 100, -2, ""},
+        {"MyGrade#", 350, -2, ""},     // out of range, but the last record decides: another name
+        {"Last#", 350, -1, ""},        // out of range on the last record
+        {"Late#", 350, 0, "5-6"},      // a further record of the name holds T
+    };
+    for (auto& c : cases) {
+        NewM71 m;
+        EXPECT_EQ(m.IndexofB(c.name, 1, c.T, 10), c.rc) << c.name << " " << c.T;
+        EXPECT_STREQ(m.FigureNo, c.chart) << c.name;
+    }
+    // a standard record wins over the user file
+    f.inst.Write("data/User/UserMatA_B.txt", "Q345R 5-6 x 20 300 9\n");
+    NewM71 m;
+    EXPECT_EQ(m.IndexofB("Q345R", 1, 100, 10), 0);
+    EXPECT_STREQ(m.FigureNo, "T1");
+}
+
+TEST(NewM71, ModulusAndEttAOfAMaterial) {
+    ChartInstallation f;
+    NewM71 m;
+    EXPECT_FLOAT_EQ(m.GetEyt("Q345R", 1, 150, 10), 195000);   // from the chart
+    EXPECT_FLOAT_EQ(m.GetEyt("CrMo", 1, 450, 10), 200000);    // chart 5-6: 2.0e5 at any temperature
+    EXPECT_EQ(m.GetEyt("Nothing", 1, 100, 10), -2);
+    // 1.5 B / A with B = 100 at A = 1e-3 and T = 100: 150000
+    EXPECT_FLOAT_EQ(m.GetEttA("Q345R", 1, 1, 100, 10, 0.001f, 200, 345), 150000);
+    // chart 5-6 by the yield strength 300: B = 150 at A = 1e-3, 1.5 x 150 / 1e-3
+    EXPECT_FLOAT_EQ(m.GetEttA("CrMo", 1, 1, 400, 10, 0.001f, 200, 300), 225000);
+    EXPECT_EQ(m.GetEttA("Nothing", 1, 1, 430, 10, 0.001f, 200, 345), -1);
+    EXPECT_EQ(M(m), "设计温度超过B值曲线图设计温度上限！");
+    EXPECT_EQ(m.GetEttA("Nothing", 1, 1, 100, 10, 0.001f, 200, 345), -2);
+    EXPECT_EQ(M(m), "无法查取材料对应的B值曲线图号");
+    EXPECT_EQ(m.GetEttA("Q345R", 1, 1, 100, 10, 0, 200, 345), -1);  // A = 0 cannot be divided by
+    // the plasticity factor from the stored values: 150000 / 195000
+    EXPECT_NEAR(m.FactorEta(150000, 195000), 0.769231f, 1e-6);
+}

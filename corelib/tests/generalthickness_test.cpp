@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 #include <string>
 #include "gbktext.h"
 #include "generalexception.h"
@@ -199,4 +203,32 @@ TEST(GeneralThickness, RingSectionThickness) {
     };
     for (auto& c : cases) EXPECT_FLOAT_EQ(g.GetRingThickness(c.type, c.size), c.t) << c.size;
     EXPECT_EQ(g.GetRingThickness(nullptr, nullptr), 0);
+}
+
+// The sample installation: four sections in their order, each ascending, ended by -1; plates
+// run from 3 to 200 mm and beyond.
+TEST(GeneralThickness, SampleSeriesIsSound) {
+    std::ifstream in(std::filesystem::path(TARN_STAGE_DIR) / "data" / "thickness.txt");
+    ASSERT_TRUE(in);
+    std::vector<float> markers;
+    std::vector<std::vector<float>> sections;
+    std::string token;
+    bool ended = false;
+    while (in >> token) {
+        float v = std::stof(token);
+        ASSERT_FALSE(ended) << "entries after -1";
+        if (v == -1.0f) { ended = true; continue; }
+        if (v < 0) { markers.push_back(v); sections.emplace_back(); continue; }
+        ASSERT_FALSE(sections.empty());
+        if (!sections.back().empty()) {
+            EXPECT_GT(v, sections.back().back()) << token;
+        }
+        sections.back().push_back(v);
+    }
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(markers, (std::vector<float>{-0.1f, -0.2f, -0.3f, -0.4f}));
+    EXPECT_EQ(sections[0].front(), 3);
+    EXPECT_GE(sections[0].back(), 200);
+    for (float t : {3.0f, 10.0f, 16.0f, 25.0f, 100.0f, 200.0f})
+        EXPECT_NE(std::find(sections[0].begin(), sections[0].end(), t), sections[0].end()) << t;
 }

@@ -55,3 +55,14 @@ public:
 };
 
 }  // namespace formmodel
+
+namespace formmodel {
+
+// The material lookups of the installation's tables (m61A for GB/T 4732.2, m61 for GB/T 150.2).
+class StandardMaterialLookup : public MaterialLookup {
+public:
+    MaterialAnswer Query(int standard, int kind, int row, const std::string& name, float temperature,
+                         float thickness) override;
+};
+
+}  // namespace formmodel

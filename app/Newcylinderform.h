@@ -1,0 +1,38 @@
+#pragma once
+// The cylinder input form "圆筒" as an MDI child: the widgets of the cylinder form model.
+#include <memory>
+// The records name a parameter "slots", which Qt defines away as a keyword.
+#pragma push_macro("slots")
+#undef slots
+#include "cylinderform.h"
+#include "listhelpers.h"
+#pragma pop_macro("slots")
+#include <QWidget>
+
+class FormView;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // The form edits the records of package; menus may be nullptr.
+    TForm1(DataPackage& package, MenuSwitches* menus, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    CylinderForm& Model() { return *model_; }
+    FormView& View() { return *view_; }
+    // Stores the active page into the records (before a file command or a run).
+    void StoreActivePage();
+    void StoreCylinderPage(int page);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    formmodel::StandardMaterialLookup materials_;
+    InstalledRingSections rings_;
+    std::unique_ptr<CylinderForm> model_;
+    FormView* view_ = nullptr;
+    bool active_ = false;
+};

@@ -1,0 +1,29 @@
+#include <cstring>
+#include "gbktext.h"
+#include "materiallookup.h"
+#include "services.h"
+
+namespace formmodel {
+
+MaterialAnswer StandardMaterialLookup::Query(int standard, int kind, int row, const std::string& name,
+                                             float temperature, float thickness) {
+    // The lookups take a writable, zero-terminated name of at most 19 bytes.
+    char buffer[20];
+    gbk::CopyToField(buffer, sizeof buffer, name);
+    MaterialLookupResult result;
+    std::memset(&result, 0, sizeof result);
+    int16_t status = standard == 1 ? m61(static_cast<int16_t>(kind), static_cast<int16_t>(row), buffer, temperature,
+                                         thickness, &result)
+                                   : m61A(static_cast<int16_t>(kind), static_cast<int16_t>(row), buffer, temperature,
+                                          thickness, &result);
+    MaterialAnswer a;
+    a.status = status;
+    a.value = result.Value;
+    a.yieldStrength = result.YieldStrength;
+    a.elasticModulus = result.ElasticModulus;
+    a.expansionCoefficient = result.ExpansionCoefficient;
+    a.reason = gbk::ReadField(result.Reason, sizeof result.Reason);
+    return a;
+}
+
+}  // namespace formmodel

@@ -20,7 +20,10 @@ public:
 
     CylinderForm& Model() { return *model_; }
     FormView& View() { return *view_; }
-    // Stores the active page into the records (before a file command or a run).
+    // What the main window asks of an open input form: its caption (GBK), its active page
+    // (counted from 0), storing a page into the records (before a file command or a run).
+    std::string FormCaption() const { return model_->Form().caption; }
+    int ActivePageIndex() const { return model_->Form().ActivePage(); }
     void StoreActivePage();
     void StoreCylinderPage(int page);
 

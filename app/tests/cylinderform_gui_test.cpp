@@ -130,6 +130,7 @@ TEST_F(CylinderFormGui, TheWidgetsFollowTheModelAndTakeTheUsersInput) {
     EXPECT_EQ(material->itemText(1), QStringLiteral("Q345R"));
     auto* pressure = Find<QLineEdit>(form, "Edit1");
     TypeChars(pressure, QStringLiteral("-0.1"));
+    EXPECT_EQ(form.ActivePageIndex(), 1);
     form.StoreActivePage();
     EXPECT_FLOAT_EQ(+pkg.General[0]->DesignPressure, -0.1f);
 

@@ -1,12 +1,8 @@
 #pragma once
 // The cylinder input form "圆筒" as an MDI child: the widgets of the cylinder form model.
 #include <memory>
-// The records name a parameter "slots", which Qt defines away as a keyword.
-#pragma push_macro("slots")
-#undef slots
 #include "cylinderform.h"
 #include "listhelpers.h"
-#pragma pop_macro("slots")
 #include <QWidget>
 
 class FormView;

@@ -102,17 +102,17 @@ inline int TubeSheetSlot(int32_t exchangerType) {
 // For library entries that receive a group's slots: the record at index, nullptr when the index
 // is outside 0..capacity-1 or the slots are missing.
 template <class R>
-R* RecordAt(R* const* slots, int32_t capacity, int32_t index) {
-    return slots && index >= 0 && index < capacity ? slots[index] : nullptr;
+R* RecordAt(R* const* table, int32_t capacity, int32_t index) {
+    return table && index >= 0 && index < capacity ? table[index] : nullptr;
 }
 
-// The number of used records among capacity slots: the index of the first record named "$$$"
+// The number of used records among the capacity slots of table: the index of the first record named "$$$"
 // (or of the first missing one), capacity when none is.
 template <class R>
-int32_t CountUsedSlots(R* const* slots, int32_t capacity) {
-    if (!slots) return 0;
+int32_t CountUsedSlots(R* const* table, int32_t capacity) {
+    if (!table) return 0;
     for (int32_t i = 0; i < capacity; ++i) {
-        if (!slots[i] || IsEmptySlotName(slots[i]->Name)) return i;
+        if (!table[i] || IsEmptySlotName(table[i]->Name)) return i;
     }
     return capacity;
 }

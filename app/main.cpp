@@ -1,18 +1,24 @@
-// Placeholder start of the program until its main window is built.
+// tarn: the pressure-vessel design program.
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
 #include <clocale>
+#include <memory>
+#include "datapackage.h"
+#include "mainwindow.h"
 #include "platform.h"
 #include "qtdesktop.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");  // number texts always use "."
+    // every relative path of the program resolves against the installation's BIN folder
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
     QtDesktop desktop;
     platform::SetDesktop(&desktop);
-    QLabel label(QStringLiteral("压力容器分析设计计算 —— 主窗口尚在建设中。\nThe main window is not built yet."));
-    label.setWindowTitle(QStringLiteral("tarn"));
-    label.setMargin(24);
-    label.show();
-    return app.exec();
+    auto window = std::make_unique<TMainForm>();
+    window->showMaximized();
+    int code = app.exec();
+    window.reset();
+    platform::SetDesktop(nullptr);
+    return code;
 }

@@ -1,0 +1,52 @@
+#pragma once
+// What the main window needs of an input form, and where it keeps the open ones. Forms are MDI
+// children recognised by their captions; each stores its active page into the records when the
+// main window asks (before file commands, runs and shut-down).
+#include <string>
+#include <vector>
+
+enum class FormKind { Cylinder, Head, Nozzle, Flange, UTubeSheet, FloatingHeadSheet, PackedFloatingHeadSheet, FixedSheet };
+
+struct FormRow {
+    FormKind Kind;
+    const char* Item;     // opener menu item
+    const char* Caption;  // GBK; the form keeps it, so that it can be recognised
+    int PageOffset;       // added to the active page index for the form's store routine
+    int Left, Top, Width, Height;
+};
+
+inline constexpr FormRow FormRows[8] = {
+    {FormKind::Cylinder, "D1", "圆筒", 0, 30, 10, 780, 595},
+    {FormKind::Head, "D2", "封头", 0, 80, 10, 830, 625},
+    {FormKind::Nozzle, "D3", "开孔补强", 0, 120, 80, 990, 605},
+    {FormKind::Flange, "D4", "法兰", 0, 140, 20, 870, 580},
+    {FormKind::UTubeSheet, "TS1", "U形管式热交换器管板", 1, 160, 10, 965, 655},
+    {FormKind::FloatingHeadSheet, "TS2", "浮头式热交换器管板", 1, 170, 20, 965, 655},
+    {FormKind::PackedFloatingHeadSheet, "TS3", "填函式热交换器管板", 1, 180, 30, 965, 655},
+    {FormKind::FixedSheet, "TS4", "固定管板式热交换器管板", 1, 190, 40, 965, 655},
+};
+
+inline const FormRow& FormRowOf(FormKind kind) { return FormRows[static_cast<int>(kind)]; }
+
+class InputForm {
+public:
+    virtual ~InputForm() = default;
+    virtual std::string FormCaption() const = 0;  // GBK
+    virtual int ActivePageIndex() const = 0;      // counted from 0
+    // Stores that page into the records; page = active index + the row's PageOffset.
+    virtual void StorePage(int page) = 0;
+};
+
+class FormHost {
+public:
+    virtual ~FormHost() = default;
+    // The open forms in window order.
+    virtual std::vector<InputForm*> OpenForms() = 0;
+    virtual void BringToFront(InputForm* form) = 0;
+    // Creates the form of that kind as an MDI child placed as its row says; false when there is
+    // none to create.
+    virtual bool CreateForm(FormKind kind) = 0;
+    virtual bool CanCreate(FormKind kind) const = 0;
+    // Closes every form, the last first; each form stores its page as it closes.
+    virtual void CloseAllForms() = 0;
+};

@@ -1,0 +1,428 @@
+#include "mainlogic.h"
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include "filebytes.h"
+#include "gbktext.h"
+#include "generalexception.h"
+#include "installpath.h"
+#include "platform.h"
+#include "projectfile.h"
+#include "resultfiles.h"
+#include "viewerfiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const MainCaption = "压力容器分析设计（公式法）";
+const char* const CaptionPrefix = "分析设计 ";
+const char* const ExchangerSubmenus[3][4] = {
+    {"TS1", "TS2", "TS3", "TS4"}, {"TS11", "TS12", "TS13", "TS14"}, {"TS21", "TS22", "TS23", "TS24"}};
+const char* const ProjectCommands[] = {"Input", "Run", "N15", "FileSaveItem", "FileSaveAsItem",
+                                       "ToolButton3", "ToolButton4", "ToolButton5"};
+
+// Keeps the current folder across a file dialog.
+class FolderKeeper {
+public:
+    FolderKeeper() { old_ = fs::current_path(ec_); }
+    ~FolderKeeper() {
+        std::error_code ec;
+        if (!ec_) fs::current_path(old_, ec);
+    }
+
+private:
+    std::error_code ec_;
+    fs::path old_;
+};
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(path, ec);
+}
+
+}  // namespace
+
+MainLogic::MainLogic(CommandUi& ui, FormHost& forms, std::vector<ModuleEntryBinding> entries, ReportWriter report)
+    : ui_(ui), forms_(forms), entries_(std::move(entries)), report_(std::move(report)),
+      records_(std::make_unique<DataPackage>()), caption_(MainCaption) {
+    // the state of the window's design
+    for (const char* item : ProjectCommands) SetBase(item, true);
+    for (const char* item : {"D5", "T6", "Q6", "N25"}) SetBase(item, false);
+    for (const auto& menu : ExchangerSubmenus)
+        for (const char* item : menu) SetBase(item, true);
+}
+
+bool MainLogic::ProjectOpen() const { return IsEnabled("FileSaveItem"); }
+
+bool MainLogic::HasEntry(int module) const {
+    for (const auto& e : entries_)
+        if (e.Module == module && e.Entry) return true;
+    return false;
+}
+
+bool MainLogic::Available(const std::string& item) const {
+    for (const auto& row : FormRows)
+        if (item == row.Item) return forms_.CanCreate(row.Kind);
+    for (const auto& row : ModuleRows) {
+        if (item == row.RunItem) return HasEntry(row.Module);
+        if (item == row.ReportItem) return HasEntry(row.Module) && static_cast<bool>(report_);
+    }
+    return true;
+}
+
+bool MainLogic::IsEnabled(const std::string& item) const {
+    auto it = base_.find(item);
+    bool base = it == base_.end() ? true : it->second;
+    return base && Available(item);
+}
+
+std::map<std::string, bool> MainLogic::CommandStates() const {
+    std::map<std::string, bool> states;
+    for (const auto& b : base_) states[b.first] = IsEnabled(b.first);
+    for (const auto& row : FormRows) states[row.Item] = IsEnabled(row.Item);
+    for (const auto& row : ModuleRows) {
+        states[row.RunItem] = IsEnabled(row.RunItem);
+        states[row.ReportItem] = IsEnabled(row.ReportItem);
+    }
+    return states;
+}
+
+void MainLogic::SetCaptionFor(const std::string& name) { caption_ = CaptionPrefix + gbk::FromUtf8(name); }
+
+void MainLogic::EnableProjectCommands(bool on) {
+    for (const char* item : ProjectCommands) SetBase(item, on);
+}
+
+void MainLogic::NewRecords() { records_ = std::make_unique<DataPackage>(); }
+
+void MainLogic::RemoveWorkingCopy() {
+    std::error_code ec;
+    fs::remove(workingProjectPath_.empty() ? fs::path(UnnamedProject) : fs::path(workingProjectPath_), ec);
+}
+
+bool MainLogic::WriteProject(const std::string& path) {
+    ProjectFileResult r = WriteProjectFile(*records_, path);
+    if (!r) platform::ShowMessage("错误", r.Message, platform::Icon::Error, platform::Buttons::Ok);
+    return r.Ok;
+}
+
+bool MainLogic::ReadProject(const std::string& path) {
+    ProjectFileResult r = ReadProjectFile(*records_, path);
+    if (!r) platform::ShowMessage("错误", r.Message, platform::Icon::Error, platform::Buttons::Ok);
+    return r.Ok;
+}
+
+void MainLogic::Start() {
+    LoadSettings(settings_);
+    statusText_ = "帮助请按F1";
+    recent_.Read(RecentFilesPath());
+    workingProjectPath_ = InstallationFolder() + "/tem/kq5.vdz";
+    bool loaded = false;
+    if (FileExists(workingProjectPath_) && ReadProject(workingProjectPath_)) {
+        loaded = true;
+        SetCaptionFor(UnnamedProject);
+    }
+    if (!loaded) EnableProjectCommands(false);
+    projectFileName_ = UnnamedProject;
+    ApplyExchangerMenus();
+    ui_.StateChanged();
+}
+
+void MainLogic::ApplyExchangerMenus() {
+    int32_t n = records_->UsedCylinderCount();
+    int32_t type = 0;
+    for (int32_t i = 0; i < n && i < CylinderCapacity; ++i) {
+        if (records_->General[i]->ExchangerType > 0) {
+            type = records_->General[i]->ExchangerType;
+            break;
+        }
+    }
+    if (type <= 0) {
+        for (const char* item : {"D5", "T6", "Q6"}) SetBase(item, false);
+    } else {
+        for (const char* item : {"D5", "T6", "Q6"}) SetBase(item, true);
+        if (type <= 4)
+            for (const auto& menu : ExchangerSubmenus)
+                for (int k = 0; k < 4; ++k) SetBase(menu[k], k + 1 == type);
+    }
+    ui_.StateChanged();
+}
+
+void MainLogic::SetItemEnabled(const std::string& item, bool on) {
+    SetBase(item, on);
+    ui_.StateChanged();
+}
+
+void MainLogic::CollectFormInputs() {
+    std::vector<InputForm*> open = forms_.OpenForms();
+    for (size_t i = open.size(); i-- > 0;) {
+        InputForm* form = open[i];
+        if (!form) continue;
+        std::string caption = form->FormCaption();
+        for (const auto& row : FormRows) {
+            if (caption == row.Caption) {
+                form->StorePage(form->ActivePageIndex() + row.PageOffset);
+                break;
+            }
+        }
+    }
+}
+
+// Asks whether to save the open project; false when the user wanted it saved and it was not.
+bool MainLogic::AskToSave() {
+    if (!ProjectOpen()) return true;
+    platform::Answer a =
+        platform::ShowMessage("文件保存", "是否保存当前文件？", platform::Icon::Question, platform::Buttons::YesNo);
+    if (a != platform::Answer::Yes) return true;
+    if (projectFileName_ == UnnamedProject) return FileSave();
+    CollectFormInputs();
+    return WriteProject(projectFileName_);
+}
+
+void MainLogic::FileNew() {
+    forms_.CloseAllForms();
+    if (ProjectOpen()) {
+        platform::Answer a =
+            platform::ShowMessage("文件保存", "是否保存当前文件？", platform::Icon::Question, platform::Buttons::YesNo);
+        if (a == platform::Answer::Yes) {
+            if (!FileSave()) {
+                ui_.StateChanged();
+                return;
+            }
+        } else {
+            RemoveWorkingCopy();
+        }
+    }
+    NewRecords();
+    projectFileName_ = UnnamedProject;
+    SetCaptionFor(UnnamedProject);
+    EnableProjectCommands(true);
+    numbers_ = NewEntryNumbers();
+    for (const char* item : {"D5", "T6", "Q6"}) SetBase(item, false);
+    ui_.StateChanged();
+}
+
+void MainLogic::FileOpen() {
+    forms_.CloseAllForms();
+    if (!AskToSave()) {
+        ui_.StateChanged();
+        return;
+    }
+    RemoveWorkingCopy();
+    NewRecords();
+    projectFileName_ = UnnamedProject;
+    SetCaptionFor(UnnamedProject);
+    std::optional<std::string> name;
+    {
+        FolderKeeper keep;
+        name = ui_.ChooseProjectToOpen();
+    }
+    if (name) {
+        // OpenDialog1CanClose: a file that cannot be read leaves the new, empty project
+        if (ReadProject(*name)) {
+            projectFileName_ = *name;
+            SetCaptionFor(projectFileName_);
+            ApplyExchangerMenus();
+        }
+    }
+    EnableProjectCommands(true);
+    if (projectFileName_ != UnnamedProject) recent_.Push(projectFileName_);
+    ui_.StateChanged();
+}
+
+bool MainLogic::FileSave() {
+    CollectFormInputs();
+    bool named = caption_ != "分析设计" && caption_ != std::string(CaptionPrefix) + UnnamedProject &&
+                 projectFileName_ != UnnamedProject;
+    bool saved = named ? WriteProject(projectFileName_) : SaveWithDialog();
+    if (saved) RemoveWorkingCopy();
+    ui_.StateChanged();
+    return saved;
+}
+
+bool MainLogic::SaveWithDialog() {
+    std::optional<std::string> name;
+    {
+        FolderKeeper keep;
+        name = ui_.ChooseProjectToSave(CommandUi::SaveKind::Save);
+    }
+    return name && SaveDialogCanClose(*name);
+}
+
+bool MainLogic::SaveDialogCanClose(const std::string& name) {
+    CollectFormInputs();
+    std::string target = ProjectExtensionRule(name);
+    if (!WriteProject(target)) return false;
+    projectFileName_ = target;
+    SetCaptionFor(projectFileName_);
+    RemoveWorkingCopy();
+    return true;
+}
+
+void MainLogic::FileSaveAs() {
+    std::optional<std::string> name;
+    {
+        FolderKeeper keep;
+        name = ui_.ChooseProjectToSave(CommandUi::SaveKind::SaveAs);
+    }
+    if (!name) return;
+    // the file that will be written is the one asked about
+    std::string target = ProjectExtensionRule(*name);
+    if (FileExists(target) &&
+        platform::ShowMessage("确认另存为", "文件已存在，是否替换？", platform::Icon::Question,
+                              platform::Buttons::YesNo) != platform::Answer::Yes)
+        return;
+    CollectFormInputs();
+    if (WriteProject(target)) {
+        projectFileName_ = target;
+        SetCaptionFor(projectFileName_);
+    }
+    ui_.StateChanged();
+}
+
+void MainLogic::OpenRecent(int index) {
+    if (index < 0 || index >= recent_.Count()) return;
+    const std::string entry = recent_.Entry(index);
+    if (!FileExists(entry)) {
+        platform::ShowMessage("错误", "不能打开所指定的文件，请检查文件是否存在", platform::Icon::Exclamation,
+                              platform::Buttons::OkCancel);
+        return;
+    }
+    const std::string previous = projectFileName_;
+    const bool sameFile = index == 0 && projectFileName_ == entry;
+    if (!sameFile) {
+        forms_.CloseAllForms();
+        if (!AskToSave()) {
+            ui_.StateChanged();
+            return;
+        }
+        RemoveWorkingCopy();
+        LocateExe();
+    }
+    // a file that cannot be read leaves the records and the project name as they were
+    if (!ReadProject(entry)) {
+        projectFileName_ = previous;
+        ui_.StateChanged();
+        return;
+    }
+    projectFileName_ = entry;
+    SetCaptionFor(projectFileName_);
+    if (index > 0) recent_.Push(projectFileName_);
+    ApplyExchangerMenus();
+    EnableProjectCommands(true);
+    ui_.StateChanged();
+}
+
+bool MainLogic::Close() {
+    recent_.Write(RecentFilesPath());
+    if (ProjectOpen()) {
+        platform::Answer a =
+            platform::ShowMessage("文件保存", "是否保存当前文件？", platform::Icon::Question, platform::Buttons::YesNo);
+        if (a == platform::Answer::Yes) {
+            bool saved;
+            if (projectFileName_ == UnnamedProject) {
+                saved = FileSave();
+            } else {
+                CollectFormInputs();
+                saved = WriteProject(projectFileName_);
+            }
+            if (!saved) return false;  // stay open, nothing deleted
+        }
+    }
+    RemoveWorkingCopy();
+    CloseViewer();
+    DelTempFile();
+    return true;
+}
+
+void MainLogic::CloseViewer() {
+    std::string text;
+    if (!ReadFileBytes(viewerfiles::TitleFile, text) || viewerfiles::FirstWord(text).empty()) return;
+    std::remove(installpath::Resolve(viewerfiles::TitleFile).c_str());
+}
+
+void MainLogic::Run(int module) {
+    const ModuleRow* row = FindModuleRow(module);
+    ModuleEntry entry = nullptr;
+    for (const auto& e : entries_)
+        if (e.Module == module) entry = e.Entry;
+    if (!row || !entry || !ProjectOpen()) return;
+    CollectFormInputs();
+    bool ran = false;
+    int result = -1;
+    std::string failure;
+    {
+        BusyGuard busy(ui_);
+        if (row->Copy != SettingsCopy::None) {
+            LoadSettings(settings_);
+            ModuleSettingsCopy(module, settings_, *records_);
+        }
+        WriteProject(workingProjectPath_);
+        try {
+            result = entry(*records_, workingProjectPath_.c_str());
+            ran = true;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        } catch (...) {
+            failure = "未知错误";
+        }
+    }
+    if (!ran) {
+        platform::ShowMessage("出错信息", failure + "，计算终止!", platform::Icon::Exclamation, platform::Buttons::Ok);
+        return;
+    }
+    if (!row->ViewerOnlyOnSuccess || result >= 0) ShowResultListing(row->Listing);
+}
+
+void MainLogic::ShowResultListing(const std::string& listing) {
+    LocateExe();
+    {
+        std::ofstream out(viewerfiles::RequestFile, std::ios::binary | std::ios::trunc);
+        out << viewerfiles::RequestText(installpath::Resolve(listing));
+        if (!out) {
+            platform::ShowMessage("错误", "不能写入文件../tem/display", platform::Icon::Error, platform::Buttons::Ok);
+            return;
+        }
+    }
+    platform::StartProgram(installpath::Resolve(InstallationFolder() + "/bin/preview"), {});
+}
+
+void MainLogic::Report(int module) {
+    if (!FindModuleRow(module) || !ProjectOpen()) return;
+    ReportOptions options = ui_.AskReportOptions();
+    LocateExe();
+    if (options.Style <= 0 || !report_) return;
+    try {
+        report_(module, options.Style, options.WithCover, workingProjectPath_.c_str());
+    } catch (const std::exception& e) {
+        platform::ShowMessage("出错信息", e.what(), platform::Icon::Exclamation, platform::Buttons::Ok);
+    } catch (...) {
+        platform::ShowMessage("出错信息", "计算书生成时发生未知错误", platform::Icon::Exclamation,
+                              platform::Buttons::Ok);
+    }
+}
+
+void MainLogic::OpenInputForm(FormKind kind) {
+    const FormRow& row = FormRowOf(kind);
+    std::vector<InputForm*> open = forms_.OpenForms();
+    for (size_t i = open.size(); i-- > 0;) {
+        if (open[i] && open[i]->FormCaption() == row.Caption) {
+            forms_.BringToFront(open[i]);
+            return;
+        }
+    }
+    forms_.CreateForm(kind);
+}
+
+void MainLogic::OpenSettings() {
+    LoadSettings(settings_);
+    ui_.ShowSettingsDialog(settings_);
+}
+
+void MainLogic::OpenManual() {
+    std::string path = installpath::Resolve(InstallationFolder() + u8"/data/KQ5-2024 使用说明.pdf");
+    platform::OpenDocument(gbk::FromUtf8(path));  // nothing is reported when it fails
+}
+
+void MainLogic::About() { ui_.ShowAbout(); }

@@ -1,0 +1,141 @@
+#pragma once
+// The commands of the main window in plain C++: start-up and shut-down, the file commands, the
+// recent files, the settings, the calculation runs, the report requests and the viewer hand-over.
+// The Qt window only wires menus and dialogs to it; tests drive it without a display.
+//
+// Texts for the user are GBK; paths are file-system paths.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include "datapackage.h"
+#include "inputform.h"
+#include "moduleruns.h"
+#include "recentfiles.h"
+#include "settingsfile.h"
+
+struct ReportOptions {
+    int Style = 0;  // ReportStyle: 0 cancelled, 1 formal Chinese, 2 English, 3 concise Chinese
+    bool WithCover = false;
+};
+
+// Builds the report of a module from its data sheets (the shared library's WriteResult).
+using ReportWriter = std::function<void(int module, int style, bool withCover, const char* projectPath)>;
+
+// What the commands need of the window besides message boxes (those go through platform.h).
+class CommandUi {
+public:
+    enum class SaveKind { Save, SaveAs };
+    virtual ~CommandUi() = default;
+    // A chosen file-system path, or nothing when the user cancels.
+    virtual std::optional<std::string> ChooseProjectToOpen() = 0;
+    virtual std::optional<std::string> ChooseProjectToSave(SaveKind kind) = 0;
+    // Wait cursor and mouse capture on, and back as they were.
+    virtual void BeginBusy() = 0;
+    virtual void EndBusy() = 0;
+    virtual ReportOptions AskReportOptions() = 0;
+    // The settings dialog, opened with these choices; it writes the file itself.
+    virtual void ShowSettingsDialog(const ProgramSettings& shown) = 0;
+    virtual void ShowAbout() = 0;
+    // Caption, enabled commands or recent entries may have changed.
+    virtual void StateChanged() = 0;
+};
+
+// The wait cursor for the life of the object, whatever happens inside.
+class BusyGuard {
+public:
+    explicit BusyGuard(CommandUi& ui) : ui_(ui) { ui_.BeginBusy(); }
+    ~BusyGuard() { ui_.EndBusy(); }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    CommandUi& ui_;
+};
+
+// The project name of a project without a file of its own (a new project or a recovered working
+// copy); also the working copy's path relative to BIN.
+inline constexpr char UnnamedProject[] = "../tem/kq5.vdz";
+
+// The running numbers with which the cylinder, head, nozzle and flange forms name new entries.
+struct NewEntryNumbers {
+    int Cylinder = 2, Head = 2, Nozzle = 2, Flange = 2;
+};
+
+class MainLogic {
+public:
+    MainLogic(CommandUi& ui, FormHost& forms, std::vector<ModuleEntryBinding> entries = LinkedModuleEntries(),
+              ReportWriter report = ReportWriter());
+
+    // Start-up with BIN current: settings, recent files, the working copy when one is left.
+    void Start();
+    // Shut-down; false when the window is to stay open (a save the user asked for did not happen).
+    bool Close();
+
+    void FileNew();
+    void FileOpen();
+    bool FileSave();  // true when the project was written
+    void FileSaveAs();
+    void OpenRecent(int index);  // 0..3: File1 .. File4
+
+    void Run(int module);
+    void Report(int module);
+    void OpenInputForm(FormKind kind);
+    void OpenSettings();
+    void OpenManual();
+    void About();
+
+    // Every open form stores its active page into the records.
+    void CollectFormInputs();
+    // Tubesheet commands after the exchanger type of the project's first typed cylinder.
+    void ApplyExchangerMenus();
+    // A form switches a command (the cylinder form the tubesheet commands of an exchanger type).
+    void SetItemEnabled(const std::string& item, bool on);
+    // Writes the request file for the listing and starts the viewer.
+    void ShowResultListing(const std::string& listing);
+
+    DataPackage& Records() { return *records_; }
+    NewEntryNumbers& EntryNumbers() { return numbers_; }
+    const std::string& ProjectFileName() const { return projectFileName_; }
+    const std::string& Caption() const { return caption_; }
+    const std::string& StatusText() const { return statusText_; }
+    const RecentFiles& Recent() const { return recent_; }
+    const ProgramSettings& Settings() const { return settings_; }
+    const std::string& WorkingProjectPath() const { return workingProjectPath_; }
+    bool ProjectOpen() const;
+    // The enabled state of a menu item, menu or tool button by its object name.
+    bool IsEnabled(const std::string& item) const;
+    // Every item whose enabled state the commands set.
+    std::map<std::string, bool> CommandStates() const;
+    bool HasEntry(int module) const;
+
+private:
+    void SetCaptionFor(const std::string& name);
+    void EnableProjectCommands(bool on);
+    void SetBase(const std::string& item, bool on) { base_[item] = on; }
+    bool Available(const std::string& item) const;
+    bool AskToSave();
+    bool WriteProject(const std::string& path);
+    bool ReadProject(const std::string& path);
+    bool SaveWithDialog();
+    bool SaveDialogCanClose(const std::string& name);
+    void RemoveWorkingCopy();
+    void CloseViewer();
+    void NewRecords();
+
+    CommandUi& ui_;
+    FormHost& forms_;
+    std::vector<ModuleEntryBinding> entries_;
+    ReportWriter report_;
+    std::unique_ptr<DataPackage> records_;
+    std::string projectFileName_ = UnnamedProject;
+    std::string caption_;
+    std::string statusText_;
+    std::string workingProjectPath_;
+    RecentFiles recent_;
+    ProgramSettings settings_;
+    NewEntryNumbers numbers_;
+    std::map<std::string, bool> base_;
+};

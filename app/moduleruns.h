@@ -1,0 +1,47 @@
+#pragma once
+// The calculation modules as the Run and report menus see them: which items belong to a module,
+// which setting is copied into the records before its run, which listing the viewer shows, and
+// the library entries that are linked into the program.
+#include <vector>
+#include "datapackage.h"
+#include "settingsfile.h"
+
+enum class SettingsCopy { None, CylinderFormula, SphereFormula, FlangeMethod };
+
+struct ModuleRow {
+    int Module;              // ModuleNumber 1..8
+    const char* RunItem;     // object names of the menu items
+    const char* ReportItem;
+    SettingsCopy Copy;       // copied into all ten slots of the group before the run
+    const char* Listing;     // the listing the entry writes
+    bool ViewerOnlyOnSuccess;  // true: viewer only when the entry returns 0 or more
+};
+
+inline constexpr ModuleRow ModuleRows[8] = {
+    {1, "T1", "Q1", SettingsCopy::CylinderFormula, "../tem/m01", true},
+    {2, "T2", "Q2", SettingsCopy::SphereFormula, "../tem/m02", true},
+    {3, "T3", "Q3", SettingsCopy::None, "../tem/m03", false},
+    {4, "T4", "Q4", SettingsCopy::FlangeMethod, "../tem/m04", false},
+    {5, "TS11", "TS21", SettingsCopy::None, "../tem/m05", false},
+    {6, "TS14", "TS24", SettingsCopy::None, "../tem/m06", false},
+    {7, "TS12", "TS22", SettingsCopy::None, "../tem/m07", false},
+    {8, "TS13", "TS23", SettingsCopy::None, "../tem/m08", false},
+};
+
+// The row of a module; nullptr outside 1..8.
+const ModuleRow* FindModuleRow(int module);
+
+// A library entry as the program calls it: the record table and the working copy's path.
+using ModuleEntry = int (*)(DataPackage& records, const char* projectPath);
+struct ModuleEntryBinding {
+    int Module;
+    ModuleEntry Entry;
+};
+
+// The entries linked into the program (moduleentries.cpp); a module without one has its run
+// item disabled.
+const std::vector<ModuleEntryBinding>& LinkedModuleEntries();
+
+// Writes the module's setting into all ten slots of its group, used or not: Cylinder.FormulaChoice
+// (module 1), Head.FormulaChoice (2), Flange.OptionalFlangeMethod = choice + 1 (4).
+void ModuleSettingsCopy(int module, const ProgramSettings& settings, DataPackage& records);

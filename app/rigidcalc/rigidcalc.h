@@ -1,0 +1,12 @@
+#pragma once
+// The fixed-tubesheet calculation library. The calculation itself is not part of this program:
+// the entry writes a listing that says so.
+#include "datapackage.h"
+
+#define RIGIDCALC_API __attribute__((visibility("default")))
+
+extern "C" {
+// Deletes its old result files, writes the listing ../tem/m06 and returns 0. The project path is
+// not read.
+RIGIDCALC_API int FixedCal(DataPackage* records, const char* projectPath);
+}

@@ -1,0 +1,537 @@
+// The commands of the main window, driven without a display.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <stdexcept>
+#include "commandfakes.h"
+#include "gbktext.h"
+#include "generalexception.h"
+#include "mainlogic.h"
+#include "projectfile.h"
+#include "recordingdesktop.h"
+#include "testsupport.h"
+
+namespace fs = std::filesystem;
+using platform::Answer;
+
+namespace {
+
+// What the fake library entries saw.
+struct EntrySeen {
+    int calls = 0;
+    int result = 0;
+    std::string path;
+    std::vector<int32_t> cylinderChoice, headChoice, flangeMethod;
+    bool workingCopyThere = false;
+    enum class Throw { None, General, Other } toThrow = Throw::None;
+};
+EntrySeen seen;
+
+int FakeEntry(DataPackage& d, const char* path) {
+    ++seen.calls;
+    seen.path = path;
+    seen.cylinderChoice.clear();
+    seen.headChoice.clear();
+    seen.flangeMethod.clear();
+    for (auto* c : d.Cylinder) seen.cylinderChoice.push_back(+c->FormulaChoice);
+    for (auto* h : d.Head) seen.headChoice.push_back(+h->FormulaChoice);
+    for (auto* f : d.Flange) seen.flangeMethod.push_back(+f->OptionalFlangeMethod);
+    seen.workingCopyThere = fs::exists(path);
+    if (seen.toThrow == EntrySeen::Throw::General) throw GeneralException("壳体数据错误");
+    if (seen.toThrow == EntrySeen::Throw::Other) throw 42;
+    return seen.result;
+}
+
+std::vector<ModuleEntryBinding> AllFakeEntries() {
+    std::vector<ModuleEntryBinding> e;
+    for (int m = 1; m <= 8; ++m) e.push_back({m, &FakeEntry});
+    return e;
+}
+
+// A project with one cylinder of the given exchanger type.
+std::string WriteProject(const fs::path& path, int exchangerType, const char* cylinderName = "圆筒1") {
+    DataPackage d;
+    gbk::SetField(d.Cylinder[0]->Name, cylinderName);
+    d.General[0]->ExchangerType = exchangerType;
+    EXPECT_TRUE(WriteProjectFile(d, path).Ok);
+    return path.string();
+}
+
+std::string CylinderName(MainLogic& logic) { return gbk::GetField(logic.Records().Cylinder[0]->Name); }
+
+struct Commands : ::testing::Test {
+    testsupport::TempInstallation inst;
+    platform::RecordingDesktop desktop;
+    FakeUi ui;
+    FakeForms forms;
+    ReportWriter writer;
+    std::vector<std::vector<std::string>> reports;
+    std::unique_ptr<MainLogic> logic;
+
+    Commands() {
+        seen = EntrySeen();
+        inst.Write("data/Config.ini", "[DataBase]\nCylinder=0\nSphere=0\nFlange=0\n");
+        writer = [this](int m, int style, bool cover, const char* path) {
+            reports.push_back({std::to_string(m), std::to_string(style), cover ? "cover" : "-", path});
+        };
+    }
+    MainLogic& Started() {
+        logic = std::make_unique<MainLogic>(ui, forms, AllFakeEntries(), writer);
+        logic->Start();
+        return *logic;
+    }
+    // A started program with a new project.
+    MainLogic& WithNewProject() {
+        Started().FileNew();
+        desktop.messages.clear();
+        return *logic;
+    }
+    std::string Project(const char* name, int type = 0, const char* cyl = "圆筒1") {
+        return WriteProject(inst.Path(name), type, cyl);
+    }
+    bool WorkingCopyThere() const { return fs::exists(inst.Path("tem/kq5.vdz")); }
+};
+
+const char* const ProjectCommands[] = {"Input", "Run", "N15", "FileSaveItem", "FileSaveAsItem",
+                                       "ToolButton3", "ToolButton4", "ToolButton5"};
+
+}  // namespace
+
+TEST_F(Commands, StartWithoutWorkingCopyLeavesProjectCommandsDisabled) {
+    inst.Write("data/fntarn", "/p/a.vdz\n/p/b.vdz\r\n/p/c.vdz\n/p/d.vdz\n/p/e.vdz\n/p/f.vdz\n");
+    MainLogic& m = Started();
+    EXPECT_EQ(m.Caption(), "压力容器分析设计（公式法）");
+    EXPECT_EQ(m.StatusText(), "帮助请按F1");
+    EXPECT_EQ(m.ProjectFileName(), "../tem/kq5.vdz");
+    EXPECT_EQ(m.WorkingProjectPath(), (inst.root.path / "tem/kq5.vdz").string());
+    EXPECT_FALSE(m.ProjectOpen());
+    for (const char* item : ProjectCommands) EXPECT_FALSE(m.IsEnabled(item)) << item;
+    for (const char* item : {"FileNewItem", "FileOpenItem", "B1", "N4", "TARN1"}) EXPECT_TRUE(m.IsEnabled(item));
+    for (const char* item : {"D5", "T6", "Q6"}) EXPECT_FALSE(m.IsEnabled(item));
+    // six lines in the list: four entries, the second with its "\r" removed
+    ASSERT_EQ(m.Recent().Count(), 4);
+    EXPECT_EQ(m.Recent().Entry(1), "/p/b.vdz");
+    EXPECT_EQ(m.Recent().Entry(3), "/p/d.vdz");
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(Commands, RecentListStopsAtALongLine) {
+    inst.Write("data/fntarn", "/p/a.vdz\n/" + std::string(98, 'x') + "\n/p/c.vdz\n");
+    EXPECT_EQ(Started().Recent().Count(), 1);
+}
+
+TEST_F(Commands, StartWithWorkingCopyRecoversIt) {
+    Project("tem/kq5.vdz", 2, "留下的圆筒");
+    MainLogic& m = Started();
+    EXPECT_EQ(m.Caption(), "分析设计 ../tem/kq5.vdz");
+    EXPECT_EQ(CylinderName(m), "留下的圆筒");
+    for (const char* item : ProjectCommands) EXPECT_TRUE(m.IsEnabled(item)) << item;
+    // exchanger type 2: only the floating-head items of the three submenus
+    for (const char* item : {"D5", "T6", "Q6", "TS2", "TS12", "TS22"}) EXPECT_TRUE(m.IsEnabled(item)) << item;
+    for (const char* item : {"TS1", "TS3", "TS4", "TS11", "TS13", "TS14", "TS21", "TS23", "TS24"})
+        EXPECT_FALSE(m.IsEnabled(item)) << item;
+    // Save asks for a name; the chosen name gets the extension
+    ui.saveAnswers.push_back((inst.root.path / "recovered").string());
+    EXPECT_TRUE(m.FileSave());
+    ASSERT_EQ(ui.saveKinds.size(), 1u);
+    EXPECT_EQ(m.ProjectFileName(), (inst.root.path / "recovered.vdz").string());
+    EXPECT_EQ(fs::file_size(inst.Path("recovered.vdz")), ProjectFileSize);
+    EXPECT_FALSE(WorkingCopyThere());
+}
+
+TEST_F(Commands, UnreadableWorkingCopyIsReportedAndNoProjectIsOpen) {
+    inst.Write("tem/kq5.vdz", "short");
+    MainLogic& m = Started();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_FALSE(m.ProjectOpen());
+    EXPECT_TRUE(WorkingCopyThere());
+}
+
+TEST_F(Commands, RecentEntriesAreNotDeduplicatedAndTheOldestDrops) {
+    std::string a = Project("a.vdz"), b = Project("b.vdz"), c = Project("c.vdz"), d = Project("d.vdz"),
+                e = Project("e.vdz", 0, "第五个");
+    MainLogic& m = Started();
+    desktop.answers = {Answer::No, Answer::No, Answer::No, Answer::No, Answer::No};
+    ui.openAnswers = {a, b};
+    m.FileOpen();
+    m.FileOpen();
+    m.OpenRecent(1);  // a
+    ASSERT_EQ(m.Recent().Count(), 3);
+    EXPECT_EQ(m.Recent().Entry(0), a);
+    EXPECT_EQ(m.Recent().Entry(1), b);
+    EXPECT_EQ(m.Recent().Entry(2), a);
+    EXPECT_EQ(m.ProjectFileName(), a);
+    ui.openAnswers = {c, e};
+    m.FileOpen();  // c, a, b, a
+    m.FileOpen();  // e, c, a, b: the oldest a dropped
+    ASSERT_EQ(m.Recent().Count(), 4);
+    EXPECT_EQ(m.Recent().Entry(0), e);
+    EXPECT_EQ(m.Recent().Entry(1), c);
+    EXPECT_EQ(m.Recent().Entry(3), b);
+    EXPECT_EQ(m.Caption(), "分析设计 " + e);
+    EXPECT_EQ(CylinderName(m), "第五个");
+    // written at shut-down, most recent first
+    desktop.answers = {Answer::No};
+    EXPECT_TRUE(m.Close());
+    EXPECT_EQ(inst.Read("data/fntarn"), e + "\n" + c + "\n" + a + "\n" + b + "\n");
+    (void)d;
+}
+
+TEST_F(Commands, FirstRecentEntryOfTheOpenFileReloadsItWithoutAQuestion) {
+    std::string a = Project("a.vdz", 0, "旧名");
+    MainLogic& m = Started();
+    ui.openAnswers = {a};
+    m.FileOpen();
+    forms.CreateForm(FormKind::Cylinder);
+    Project("a.vdz", 0, "新名");  // changed on disk
+    desktop.messages.clear();
+    m.OpenRecent(0);
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(CylinderName(m), "新名");
+    EXPECT_EQ(forms.forms.size(), 1u);  // the open form stays
+    EXPECT_EQ(m.Recent().Count(), 1);
+}
+
+TEST_F(Commands, RecentEntryWhoseFileIsGoneOrBrokenChangesNothing) {
+    std::string a = Project("a.vdz", 0, "甲"), b = Project("b.vdz");
+    MainLogic& m = Started();
+    desktop.answers = {Answer::No, Answer::No};
+    ui.openAnswers = {b, a};
+    m.FileOpen();
+    m.FileOpen();  // entries a, b
+    fs::remove(b);
+    desktop.messages.clear();
+    m.OpenRecent(1);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].caption, "错误");
+    EXPECT_EQ(desktop.messages[0].text, "不能打开所指定的文件，请检查文件是否存在");
+    EXPECT_EQ(m.Recent().Count(), 2);
+    // a file too short to be a project: reported, the open project keeps its name and records
+    inst.Write("b.vdz", "short");
+    desktop.messages.clear();
+    desktop.answers = {Answer::No};
+    m.OpenRecent(1);
+    EXPECT_EQ(desktop.messages.size(), 2u);  // the save question, then the read error
+    EXPECT_EQ(m.ProjectFileName(), a);
+    EXPECT_EQ(CylinderName(m), "甲");
+    EXPECT_EQ(m.Recent().Count(), 2);
+}
+
+TEST_F(Commands, SaveAppliesTheExtensionRule) {
+    struct Case { const char* chosen; const char* written; } cases[] = {
+        {"vessel", "vessel.vdz"}, {"vessel.VDZ", "vessel.VDZ"}, {"vessel.dat", "vessel.dat.vdz"}};
+    for (const auto& c : cases) {
+        MainLogic& m = WithNewProject();
+        ui.saveAnswers = {(inst.root.path / c.chosen).string()};
+        EXPECT_TRUE(m.FileSave()) << c.chosen;
+        EXPECT_EQ(m.ProjectFileName(), (inst.root.path / c.written).string());
+        EXPECT_EQ(fs::file_size(inst.Path(c.written)), ProjectFileSize) << c.written;
+        EXPECT_EQ(m.Caption(), "分析设计 " + m.ProjectFileName());
+        // the second save writes without a dialog
+        size_t asked = ui.saveKinds.size();
+        EXPECT_TRUE(m.FileSave());
+        EXPECT_EQ(ui.saveKinds.size(), asked);
+    }
+}
+
+TEST_F(Commands, SaveAsAsksBeforeReplacingTheFileItWrites) {
+    MainLogic& m = WithNewProject();
+    inst.Write("old.vdz", "keep me");
+    ui.saveAnswers = {(inst.root.path / "old").string()};  // becomes old.vdz, which exists
+    desktop.answers = {Answer::No};
+    m.FileSaveAs();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].caption, "确认另存为");
+    EXPECT_EQ(desktop.messages[0].text, "文件已存在，是否替换？");
+    EXPECT_EQ(inst.Read("old.vdz"), "keep me");
+    EXPECT_EQ(m.ProjectFileName(), "../tem/kq5.vdz");
+    // Yes replaces it; the working copy stays and the recent list is not changed
+    inst.Write("tem/kq5.vdz", "working copy");
+    ui.saveAnswers = {(inst.root.path / "old").string()};
+    desktop.answers = {Answer::Yes};
+    m.FileSaveAs();
+    EXPECT_EQ(fs::file_size(inst.Path("old.vdz")), ProjectFileSize);
+    EXPECT_EQ(m.ProjectFileName(), (inst.root.path / "old.vdz").string());
+    EXPECT_TRUE(WorkingCopyThere());
+    EXPECT_EQ(m.Recent().Count(), 0);
+    ASSERT_FALSE(ui.saveKinds.empty());
+    EXPECT_EQ(ui.saveKinds.back(), CommandUi::SaveKind::SaveAs);
+}
+
+TEST_F(Commands, CancellingTheOpenDialogLeavesAnEmptyNewProject) {
+    Project("tem/kq5.vdz", 1);
+    MainLogic& m = Started();
+    forms.CreateForm(FormKind::Head);
+    desktop.answers = {Answer::No};
+    m.FileOpen();  // the dialog is cancelled: no answer queued
+    EXPECT_EQ(ui.openAsked, 1);
+    EXPECT_TRUE(forms.forms.empty());
+    EXPECT_FALSE(WorkingCopyThere());
+    EXPECT_EQ(m.ProjectFileName(), "../tem/kq5.vdz");
+    EXPECT_EQ(m.Caption(), "分析设计 ../tem/kq5.vdz");
+    EXPECT_EQ(m.Records().UsedCylinderCount(), 0);
+    for (const char* item : ProjectCommands) EXPECT_TRUE(m.IsEnabled(item)) << item;
+    EXPECT_EQ(m.Recent().Count(), 0);
+}
+
+TEST_F(Commands, NewAsksToSaveAndNoDeletesTheWorkingCopy) {
+    Project("tem/kq5.vdz", 3);
+    MainLogic& m = Started();
+    m.EntryNumbers().Cylinder = 7;
+    desktop.answers = {Answer::No};
+    m.FileNew();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].caption, "文件保存");
+    EXPECT_EQ(desktop.messages[0].text, "是否保存当前文件？");
+    EXPECT_FALSE(WorkingCopyThere());
+    EXPECT_EQ(m.Records().UsedCylinderCount(), 0);
+    EXPECT_EQ(m.EntryNumbers().Cylinder, 2);
+    for (const char* item : {"D5", "T6", "Q6"}) EXPECT_FALSE(m.IsEnabled(item));
+}
+
+TEST_F(Commands, YesWithACancelledSaveDialogKeepsTheProject) {
+    Project("tem/kq5.vdz", 0, "未存");
+    MainLogic& m = Started();
+    desktop.answers = {Answer::Yes};
+    m.FileNew();  // Yes, then the save dialog is cancelled
+    EXPECT_EQ(CylinderName(m), "未存");
+    EXPECT_TRUE(WorkingCopyThere());
+}
+
+TEST_F(Commands, OpenOfANamedProjectSavesItOnYes) {
+    std::string a = Project("a.vdz"), b = Project("b.vdz", 0, "乙");
+    MainLogic& m = Started();
+    ui.openAnswers = {a};
+    m.FileOpen();
+    gbk::SetField(m.Records().Cylinder[0]->Name, "改过");
+    forms.CreateForm(FormKind::Cylinder);
+    forms.forms[0]->activePage = 2;
+    desktop.answers = {Answer::Yes};
+    ui.openAnswers = {b};
+    m.FileOpen();
+    DataPackage back;
+    ASSERT_TRUE(ReadProjectFile(back, a).Ok);
+    EXPECT_EQ(gbk::GetField(back.Cylinder[0]->Name), "改过");
+    EXPECT_EQ(forms.stored, std::vector<int>{2});  // the form stored its page as it closed
+    EXPECT_EQ(CylinderName(m), "乙");
+}
+
+TEST_F(Commands, CollectFormInputsCountsTubesheetPagesFromOne) {
+    MainLogic& m = WithNewProject();
+    forms.CreateForm(FormKind::Cylinder);
+    forms.CreateForm(FormKind::FixedSheet);
+    forms.forms.push_back(std::make_unique<FakeForm>("别的窗口", &forms.stored));
+    forms.forms[0]->activePage = 1;
+    forms.forms[1]->activePage = 1;
+    m.CollectFormInputs();
+    EXPECT_EQ(forms.stored, (std::vector<int>{2, 1}));  // last form first; the stranger is skipped
+}
+
+TEST_F(Commands, OpeningAFormTwiceBringsTheFirstToTheFront) {
+    MainLogic& m = WithNewProject();
+    m.OpenInputForm(FormKind::Cylinder);
+    m.OpenInputForm(FormKind::Cylinder);
+    EXPECT_EQ(forms.forms.size(), 1u);
+    ASSERT_EQ(forms.broughtToFront.size(), 1u);
+    EXPECT_EQ(forms.broughtToFront[0], forms.forms[0].get());
+}
+
+TEST_F(Commands, SettingsAreCopiedIntoAllTenSlotsBeforeARun) {
+    inst.Write("data/config.ini", "");  // another spelling on disk is not the settings file
+    fs::remove(inst.Path("data/config.ini"));
+    inst.Write("data/Config.ini", "[database]\n cylinder = 1 \nSphere=1\nFlange=0\n");
+    MainLogic& m = WithNewProject();
+    m.Run(1);
+    EXPECT_EQ(seen.cylinderChoice, std::vector<int32_t>(10, 1));
+    m.Run(2);
+    EXPECT_EQ(seen.headChoice, std::vector<int32_t>(10, 1));
+    m.Run(4);
+    EXPECT_EQ(seen.flangeMethod, std::vector<int32_t>(10, 1));  // "Flange" 0 + 1
+    EXPECT_EQ(seen.path, m.WorkingProjectPath());
+    EXPECT_TRUE(seen.workingCopyThere);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(Commands, MissingSettingsFileIsReportedAndRunsUseTheDefaults) {
+    fs::remove(inst.Path("data/Config.ini"));
+    MainLogic& m = Started();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, "读取配置文件Config.ini失败！");
+    m.FileNew();
+    m.Run(1);
+    m.Run(4);
+    EXPECT_EQ(seen.cylinderChoice, std::vector<int32_t>(10, 0));
+    EXPECT_EQ(seen.flangeMethod, std::vector<int32_t>(10, 1));
+    EXPECT_EQ(desktop.messages.size(), 3u);  // start-up, and before each of the two runs
+}
+
+TEST_F(Commands, SettingsValuesAreReadInOrderUntilOneFails) {
+    inst.Write("data/Config.ini", "[DataBase]\nCylinder=1\nSphere=x\nFlange=1\n");
+    ProgramSettings s;
+    EXPECT_FALSE(LoadSettings(s));
+    EXPECT_EQ(s.CylinderFormula, 1);
+    EXPECT_EQ(s.SphereFormula, 0);
+    EXPECT_EQ(s.FlangeMethod, 0);
+    inst.Write("data/Config.ini", "[DataBase]\nCylinder=5\nSphere=1\nFlange=1\n");
+    EXPECT_FALSE(LoadSettings(s));  // only 0 and 1 are choices
+    EXPECT_EQ(s.CylinderFormula, 1);
+}
+
+TEST_F(Commands, WritingSettingsKeepsTheRestOfTheFile) {
+    inst.Write("data/Config.ini", "[Other]\nCylinder=9\n\n[DataBase]\r\nSphere=0\r\n");
+    ProgramSettings s{1, 1, 0};
+    ASSERT_TRUE(WriteSettings(s));
+    std::string text = inst.Read("data/Config.ini");
+    EXPECT_EQ(text, "[Other]\nCylinder=9\n\n[DataBase]\nSphere=1\nCylinder=1\nFlange=0\n");
+    ProgramSettings back{0, 0, 1};
+    EXPECT_TRUE(LoadSettings(back));
+    EXPECT_EQ(back.CylinderFormula, 1);
+    EXPECT_EQ(back.FlangeMethod, 0);
+}
+
+TEST_F(Commands, SettingsThatCannotBeWrittenAreReported) {
+    fs::remove(inst.Path("data/Config.ini"));
+    fs::create_directories(inst.Path("data/Config.ini"));  // a folder in its place
+    EXPECT_FALSE(WriteSettings(ProgramSettings{}));
+    ASSERT_FALSE(desktop.messages.empty());
+    EXPECT_EQ(desktop.messages.back().text, "写入配置文件Config.ini失败！");
+}
+
+TEST_F(Commands, ViewerRequestNamesTheRealListing) {
+    inst.Write("BIN/preview", "");
+    inst.Write("tem/M03", "listing in another case");
+    MainLogic& m = WithNewProject();
+    seen.result = 3;
+    m.Run(3);
+    EXPECT_EQ(inst.Read("tem/display"), "计算结果\n../tem/M03");
+    ASSERT_EQ(desktop.starts.size(), 1u);
+    EXPECT_EQ(desktop.starts[0].program, (inst.root.path / "BIN/preview").string());
+    EXPECT_TRUE(desktop.starts[0].args.empty());
+    fs::remove(inst.Path("tem/M03"));
+    inst.Write("tem/m01", "");
+    seen.result = 0;
+    m.Run(1);
+    EXPECT_EQ(inst.Read("tem/display"), "计算结果\n../tem/m01");
+}
+
+TEST_F(Commands, ViewerPolicyFollowsTheModule) {
+    MainLogic& m = WithNewProject();
+    struct Case { int module, result; bool viewer; } cases[] = {
+        {1, -1, false}, {1, 0, true}, {2, -1, false}, {2, 1, true}, {3, -1, true}, {4, -5, true}, {6, -1, true}};
+    for (const auto& c : cases) {
+        desktop.starts.clear();
+        seen.result = c.result;
+        m.Run(c.module);
+        EXPECT_EQ(desktop.starts.size(), c.viewer ? 1u : 0u) << c.module << " " << c.result;
+    }
+    EXPECT_EQ(ui.busyBegun, 7);
+    EXPECT_EQ(ui.busyEnded, 7);
+}
+
+TEST_F(Commands, AThrowingEntryIsReportedAndTheCursorComesBack) {
+    MainLogic& m = WithNewProject();
+    seen.toThrow = EntrySeen::Throw::General;
+    m.Run(3);
+    seen.toThrow = EntrySeen::Throw::Other;
+    m.Run(1);
+    EXPECT_EQ(ui.busyBegun, 2);
+    EXPECT_EQ(ui.busyEnded, 2);
+    EXPECT_TRUE(desktop.starts.empty());
+    ASSERT_EQ(desktop.messages.size(), 2u);
+    EXPECT_EQ(desktop.messages[0].caption, "出错信息");
+    EXPECT_EQ(desktop.messages[0].text, "壳体数据错误，计算终止!");
+    EXPECT_EQ(desktop.messages[1].text, "未知错误，计算终止!");
+}
+
+TEST_F(Commands, ModulesWithoutAnEntryHaveTheirItemsDisabled) {
+    logic = std::make_unique<MainLogic>(ui, forms, std::vector<ModuleEntryBinding>{{6, &FakeEntry}});
+    logic->Start();
+    logic->FileNew();
+    for (const char* item : {"T1", "T2", "T3", "T4", "TS11", "TS12", "TS13", "Q1", "TS24"})
+        EXPECT_FALSE(logic->IsEnabled(item)) << item;
+    logic->Run(1);
+    EXPECT_EQ(seen.calls, 0);
+    // the fixed tubesheet run is linked; its report waits for the report builder
+    Project("x.vdz", 4);
+    ui.openAnswers = {inst.Path("x.vdz").string()};
+    desktop.answers = {Answer::No};
+    logic->FileOpen();
+    EXPECT_TRUE(logic->IsEnabled("TS14"));
+    EXPECT_FALSE(logic->IsEnabled("TS24"));
+}
+
+TEST_F(Commands, ReportRequestsFollowTheOptionsDialog) {
+    MainLogic& m = WithNewProject();
+    m.Report(1);  // cancelled: style 0
+    EXPECT_TRUE(reports.empty());
+    ui.reportOptions = {1, true};
+    m.Report(4);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], (std::vector<std::string>{"4", "1", "cover", m.WorkingProjectPath()}));
+    EXPECT_EQ(seen.calls, 0);  // no calculation is run first
+}
+
+TEST_F(Commands, CloseWithAnUnnamedProjectAndACancelledSaveStaysOpen) {
+    Project("tem/kq5.vdz", 0);
+    inst.Write("tem/kq5.m01", "0 a.rtf\n");
+    MainLogic& m = Started();
+    desktop.answers = {Answer::Yes};
+    EXPECT_FALSE(m.Close());
+    EXPECT_TRUE(WorkingCopyThere());
+    EXPECT_TRUE(fs::exists(inst.Path("tem/kq5.m01")));
+}
+
+TEST_F(Commands, CloseWithNoLeavesTheProjectFileAndCleansUp) {
+    std::string a = Project("a.vdz", 0, "原样");
+    MainLogic& m = Started();
+    ui.openAnswers = {a};
+    m.FileOpen();
+    gbk::SetField(m.Records().Cylinder[0]->Name, "改了");
+    m.Run(1);  // leaves the working copy
+    inst.Write("tem/kq5.m01", "0 a.rtf\n");
+    inst.Write("tem/kq5.x01", "2\n");
+    inst.Write("tem/title", "计算结果\n");
+    desktop.messages.clear();
+    desktop.answers = {Answer::No};
+    EXPECT_TRUE(m.Close());
+    EXPECT_EQ(desktop.messages.size(), 1u);  // asked once
+    DataPackage back;
+    ASSERT_TRUE(ReadProjectFile(back, a).Ok);
+    EXPECT_EQ(gbk::GetField(back.Cylinder[0]->Name), "原样");
+    EXPECT_FALSE(WorkingCopyThere());
+    EXPECT_FALSE(fs::exists(inst.Path("tem/kq5.m01")));
+    EXPECT_FALSE(fs::exists(inst.Path("tem/kq5.x01")));
+    EXPECT_FALSE(fs::exists(inst.Path("tem/title")));  // the viewer is asked to close
+    EXPECT_EQ(inst.Read("data/fntarn"), a + "\n");
+}
+
+TEST_F(Commands, CloseWithYesSavesANamedProject) {
+    std::string a = Project("a.vdz");
+    MainLogic& m = Started();
+    ui.openAnswers = {a};
+    m.FileOpen();
+    gbk::SetField(m.Records().Cylinder[0]->Name, "存了");
+    inst.Write("tem/title", "   ");  // no title: nothing to close
+    desktop.answers = {Answer::Yes};
+    EXPECT_TRUE(m.Close());
+    DataPackage back;
+    ASSERT_TRUE(ReadProjectFile(back, a).Ok);
+    EXPECT_EQ(gbk::GetField(back.Cylinder[0]->Name), "存了");
+    EXPECT_TRUE(fs::exists(inst.Path("tem/title")));
+}
+
+TEST_F(Commands, SettingsDialogOpensWithTheFileChoices) {
+    inst.Write("data/Config.ini", "[DataBase]\nCylinder=1\nSphere=0\nFlange=1\n");
+    MainLogic& m = Started();
+    m.OpenSettings();
+    ASSERT_TRUE(ui.settingsShown.has_value());
+    EXPECT_EQ(ui.settingsShown->CylinderFormula, 1);
+    EXPECT_EQ(ui.settingsShown->SphereFormula, 0);
+    EXPECT_EQ(ui.settingsShown->FlangeMethod, 1);
+}
+
+TEST_F(Commands, ManualIsOpenedFromTheDataFolder) {
+    inst.Write(u8"data/KQ5-2024 使用说明.pdf", "%PDF");
+    Started().OpenManual();
+    ASSERT_EQ(desktop.opened.size(), 1u);
+    EXPECT_EQ(desktop.opened[0], gbk::FromUtf8((inst.root.path / u8"data/KQ5-2024 使用说明.pdf").string()));
+}

@@ -1,0 +1,188 @@
+// The main window offscreen: enabled commands, caption, menus, forms, dialogs, and a picture.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include "Newcylinderform.h"
+#include "dialogs.h"
+#include "mainwindow.h"
+#include "qtapp.h"
+#include "recordingdesktop.h"
+#include "testsupport.h"
+
+namespace {
+
+class StubCylinderForm : public QWidget, public InputForm {
+public:
+    int* stores;
+    explicit StubCylinderForm(int* s) : stores(s) {}
+    std::string FormCaption() const override { return "圆筒"; }
+    int ActivePageIndex() const override { return 0; }
+    void StorePage(int) override { ++*stores; }
+};
+
+int StubEntry(DataPackage&, const char*) { return 0; }
+
+struct MainWindowTest : ::testing::Test {
+    testsupport::TempInstallation inst;
+    platform::RecordingDesktop desktop;
+    int stores = 0;
+    std::unique_ptr<TMainForm> window;
+
+    MainWindowTest() {
+        TestApplication();
+        inst.Write("data/Config.ini", "[DataBase]\nCylinder=1\nSphere=0\nFlange=1\n");
+    }
+    TMainForm& Make() {
+        std::map<FormKind, InputFormFactory> forms = {
+            {FormKind::Cylinder, [this](MainLogic&) -> QWidget* { return new StubCylinderForm(&stores); }}};
+        window = std::make_unique<TMainForm>(std::vector<ModuleEntryBinding>{{6, &StubEntry}}, ReportWriter(), forms);
+        return *window;
+    }
+    bool On(const char* name) {
+        QAction* a = window->Item(name);
+        EXPECT_NE(a, nullptr) << name;
+        return a && a->isEnabled();
+    }
+    QMenu* Menu(const char* name) { return window->findChild<QMenu*>(QString::fromLatin1(name)); }
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, StartsWithoutAProjectAndNewEnablesTheProjectCommands) {
+    TMainForm& w = Make();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("压力容器分析设计（公式法）"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("StatusText"))->text(), QStringLiteral("帮助请按F1"));
+    for (const char* name : {"Input", "Run", "N15", "FileSaveItem", "FileSaveAsItem", "ToolButton3"})
+        EXPECT_FALSE(On(name)) << name;
+    for (const char* name : {"FileNewItem", "FileOpenItem", "ToolButton1", "ToolButton2", "B1", "TARN1", "N4"})
+        EXPECT_TRUE(On(name)) << name;
+    EXPECT_FALSE(w.Item("ToolButton4")->isVisible());
+    EXPECT_FALSE(w.Item("N25")->isEnabled());
+    EXPECT_EQ(Menu("Input")->menuAction(), w.Item("Input"));
+    EXPECT_EQ(w.Item("FileSaveAsItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+    EXPECT_EQ(w.Item("B1")->shortcut(), QKeySequence(Qt::Key_F1));
+
+    w.Item("FileNewItem")->trigger();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("分析设计 ../tem/kq5.vdz"));
+    for (const char* name : {"Input", "Run", "N15", "FileSaveItem", "FileSaveAsItem", "ToolButton3", "D1", "TS14"})
+        EXPECT_TRUE(On(name)) << name;
+    // not yet linked or built: disabled
+    for (const char* name : {"D2", "D3", "D4", "T1", "T2", "T3", "T4", "Q1", "TS24"}) EXPECT_FALSE(On(name)) << name;
+    // no exchanger type in a new project
+    for (const char* name : {"D5", "T6", "Q6"}) EXPECT_FALSE(On(name)) << name;
+}
+
+TEST_F(MainWindowTest, RecentEntriesAndForms) {
+    inst.Write("data/fntarn", "/p/first.vdz\n/p/a&b.vdz\n");
+    TMainForm& w = Make();
+    EXPECT_TRUE(w.Item("File1")->isVisible());
+    EXPECT_EQ(w.Item("File2")->text(), QStringLiteral("/p/a&&b.vdz"));
+    EXPECT_FALSE(w.Item("File3")->isVisible());
+    EXPECT_EQ(w.Item("FileExitItem")->text(), QStringLiteral("退出"));
+
+    w.Item("FileNewItem")->trigger();
+    w.Item("D1")->trigger();
+    w.Item("D1")->trigger();
+    ASSERT_EQ(w.MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(w.MdiArea()->subWindowList()[0]->geometry(), QRect(30, 10, 780, 595));
+    EXPECT_EQ(w.MdiArea()->subWindowList()[0]->widget()->windowTitle(), QStringLiteral("圆筒"));
+    w.Logic().CollectFormInputs();
+    EXPECT_EQ(stores, 1);
+    desktop.answers = {platform::Answer::No};
+    w.Item("FileNewItem")->trigger();  // closes the forms
+    EXPECT_TRUE(w.MdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(MainWindowTest, ClosingAsksOnceAndCleansUp) {
+    TMainForm& w = Make();
+    w.Item("FileNewItem")->trigger();
+    w.Logic().Run(6);
+    EXPECT_TRUE(std::filesystem::exists(inst.Path("tem/kq5.vdz")));
+    desktop.messages.clear();
+    desktop.answers = {platform::Answer::No};
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(desktop.messages.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(inst.Path("tem/kq5.vdz")));
+}
+
+TEST_F(MainWindowTest, SettingsDialogWritesWhatItShows) {
+    TestApplication();
+    SettingsDialog dialog(ProgramSettings{1, 0, 1});
+    auto checked = [&](const char* group) {
+        return dialog.findChild<QButtonGroup*>(QString::fromLatin1(group) + QStringLiteral("Items"))->checkedId();
+    };
+    EXPECT_EQ(checked("RadioGroup1"), 1);
+    EXPECT_EQ(checked("RadioGroup2"), 0);
+    EXPECT_EQ(checked("RadioGroup3"), 1);
+    dialog.show();
+    dialog.Button2Click();  // restore defaults: written, the dialog stays open
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(inst.Read("data/Config.ini"), "[DataBase]\nCylinder=0\nSphere=0\nFlange=0\n");
+    dialog.findChild<QRadioButton*>(QStringLiteral("RadioGroup2Item1"))->setChecked(true);
+    dialog.Button1Click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(inst.Read("data/Config.ini"), "[DataBase]\nCylinder=0\nSphere=1\nFlange=0\n");
+}
+
+TEST_F(MainWindowTest, ReportOptionsOpenWithTheFormalChineseReport) {
+    ReportOptionsDialog dialog;
+    dialog.show();
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>(QStringLiteral("Choice1"))->isChecked());
+    EXPECT_FALSE(dialog.findChild<QRadioButton*>(QStringLiteral("Choice2"))->isEnabled());
+    dialog.QuitClick();
+    EXPECT_EQ(dialog.Result(), 0);
+    dialog.show();
+    dialog.OkClick();
+    EXPECT_EQ(dialog.Result(), 1);
+    EXPECT_FALSE(dialog.WithCover());
+}
+
+// A picture of the window with its File and Run menus open, for a look at the Chinese texts.
+TEST_F(MainWindowTest, Picture) {
+    TMainForm& w = Make();
+    w.Item("FileNewItem")->trigger();
+    w.resize(1000, 640);
+    w.show();
+    QApplication::processEvents();
+    QImage picture = w.grab().toImage();
+    QPainter painter(&picture);
+    int x = 0;
+    for (const char* name : {"File", "Run"}) {
+        QMenu* menu = Menu(name);
+        QRect at = w.menuBar()->actionGeometry(menu->menuAction());
+        menu->popup(w.mapToGlobal(at.bottomLeft()));
+        QApplication::processEvents();
+        QPoint topLeft = w.menuBar()->mapTo(&w, at.bottomLeft());
+        painter.drawPixmap(std::max(topLeft.x(), x), topLeft.y(), menu->grab());
+        x = topLeft.x() + menu->width() + 10;
+        menu->hide();
+    }
+    painter.end();
+    std::string out = std::string(TARN_STAGE_DIR) + "/../tests/tarn-mainwindow.png";
+    EXPECT_TRUE(picture.save(QString::fromStdString(out)));
+    desktop.answers = {platform::Answer::No};
+}
+
+TEST_F(MainWindowTest, CylinderItemOpensTheCylinderFormOnce) {
+    window = std::make_unique<TMainForm>(std::vector<ModuleEntryBinding>{}, ReportWriter());
+    window->Item("FileNewItem")->trigger();
+    ASSERT_TRUE(On("D1"));
+    window->Item("D1")->trigger();
+    window->Item("D1")->trigger();
+    ASSERT_EQ(window->MdiArea()->subWindowList().size(), 1);
+    QWidget* form = window->MdiArea()->subWindowList()[0]->widget();
+    EXPECT_NE(dynamic_cast<TForm1*>(form), nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("圆筒"));
+    ASSERT_EQ(window->OpenForms().size(), 1u);
+    window->Logic().CollectFormInputs();  // the form stores its page without complaint
+    desktop.answers = {platform::Answer::No};
+}

@@ -1,7 +1,6 @@
 #include "formregistry.h"
 #include "Newcylinderform.h"
 #include "mainlogic.h"
-#include "qtext.h"
 
 namespace {
 
@@ -24,8 +23,8 @@ struct MenusHolder {
 class CylinderInputForm : private MenusHolder, public TForm1, public InputForm {
 public:
     explicit CylinderInputForm(MainLogic& logic) : MenusHolder(logic), TForm1(logic.Records(), &menus) {}
-    std::string FormCaption() const override { return ToGbk(windowTitle()); }
-    int ActivePageIndex() const override { return const_cast<CylinderInputForm*>(this)->Model().Form().ActivePage(); }
+    std::string FormCaption() const override { return TForm1::FormCaption(); }
+    int ActivePageIndex() const override { return TForm1::ActivePageIndex(); }
     void StorePage(int page) override { StoreCylinderPage(page); }
 };
 

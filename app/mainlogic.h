@@ -23,6 +23,8 @@ struct ReportOptions {
 
 // Builds the report of a module from its data sheets (the shared library's WriteResult).
 using ReportWriter = std::function<void(int module, int style, bool withCover, const char* projectPath)>;
+// The shared library's report builder (moduleentries.cpp).
+ReportWriter LinkedReportWriter();
 
 // What the commands need of the window besides message boxes (those go through platform.h).
 class CommandUi {
@@ -67,7 +69,7 @@ struct NewEntryNumbers {
 class MainLogic {
 public:
     MainLogic(CommandUi& ui, FormHost& forms, std::vector<ModuleEntryBinding> entries = LinkedModuleEntries(),
-              ReportWriter report = ReportWriter());
+              ReportWriter report = LinkedReportWriter());
 
     // Start-up with BIN current: settings, recent files, the working copy when one is left.
     void Start();

@@ -20,7 +20,7 @@ public:
     // Builds the window and runs the start-up (settings, recent files, working copy) with the
     // installation's BIN folder current.
     explicit TMainForm(std::vector<ModuleEntryBinding> entries = LinkedModuleEntries(),
-                       ReportWriter report = ReportWriter(),
+                       ReportWriter report = LinkedReportWriter(),
                        std::map<FormKind, InputFormFactory> forms = InputFormFactories(), QWidget* parent = nullptr);
     ~TMainForm() override;
 

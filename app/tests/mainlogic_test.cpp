@@ -446,17 +446,18 @@ TEST_F(Commands, ModulesWithoutAnEntryHaveTheirItemsDisabled) {
     logic = std::make_unique<MainLogic>(ui, forms, std::vector<ModuleEntryBinding>{{6, &FakeEntry}});
     logic->Start();
     logic->FileNew();
-    for (const char* item : {"T1", "T2", "T3", "T4", "TS11", "TS12", "TS13", "Q1", "TS24"})
+    for (const char* item : {"T1", "T2", "T3", "T4", "TS11", "TS12", "TS13", "Q1", "TS21"})
         EXPECT_FALSE(logic->IsEnabled(item)) << item;
     logic->Run(1);
     EXPECT_EQ(seen.calls, 0);
-    // the fixed tubesheet run is linked; its report waits for the report builder
+    // the fixed tubesheet run and its report are there
     Project("x.vdz", 4);
     ui.openAnswers = {inst.Path("x.vdz").string()};
     desktop.answers = {Answer::No};
     logic->FileOpen();
     EXPECT_TRUE(logic->IsEnabled("TS14"));
-    EXPECT_FALSE(logic->IsEnabled("TS24"));
+    EXPECT_TRUE(logic->IsEnabled("TS24"));
+    EXPECT_FALSE(logic->IsEnabled("TS21"));
 }
 
 TEST_F(Commands, ReportRequestsFollowTheOptionsDialog) {

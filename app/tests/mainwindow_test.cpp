@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
+#include <stdexcept>
 #include "Newcylinderform.h"
 #include "dialogs.h"
 #include "mainwindow.h"
@@ -30,6 +31,7 @@ public:
 };
 
 int StubEntry(DataPackage&, const char*) { return 0; }
+int ThrowingEntry(DataPackage&, const char*) { throw std::runtime_error("stub"); }
 
 struct MainWindowTest : ::testing::Test {
     testsupport::TempInstallation inst;
@@ -112,6 +114,23 @@ TEST_F(MainWindowTest, ClosingAsksOnceAndCleansUp) {
     EXPECT_TRUE(w.close());
     EXPECT_EQ(desktop.messages.size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(inst.Path("tem/kq5.vdz")));
+}
+
+TEST_F(MainWindowTest, CursorAndMouseComeBackAfterAnyRun) {
+    window = std::make_unique<TMainForm>(std::vector<ModuleEntryBinding>{{6, &StubEntry}, {3, &ThrowingEntry}},
+                                         ReportWriter(), std::map<FormKind, InputFormFactory>());
+    window->show();
+    window->Item("FileNewItem")->trigger();
+    window->Item("TS14")->trigger();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    window->Item("T3")->trigger();  // the entry throws: reported, the window goes on
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    ASSERT_FALSE(desktop.messages.empty());
+    EXPECT_EQ(desktop.messages.back().caption, "出错信息");
+    EXPECT_TRUE(window->isVisible());
+    desktop.answers = {platform::Answer::No};
 }
 
 TEST_F(MainWindowTest, SettingsDialogWritesWhatItShows) {

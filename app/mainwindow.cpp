@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include "dialogs.h"
+#include "platform.h"
 #include "qtext.h"
 
 namespace {
@@ -20,6 +21,17 @@ const QString ProjectFilter = QStringLiteral("分析设计计算数据(*.vdz)");
 
 QString MenuText(const std::string& path) {
     return QString::fromStdString(path).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// Runs a command; anything it throws is reported instead of ending the program.
+void Guarded(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        platform::ShowMessage("错误", e.what(), platform::Icon::Error, platform::Buttons::Ok);
+    } catch (...) {
+        platform::ShowMessage("错误", "命令执行时发生未知错误", platform::Icon::Error, platform::Buttons::Ok);
+    }
 }
 
 }  // namespace
@@ -55,7 +67,7 @@ QAction* TMainForm::Item(const std::string& name) const {
 QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(QString::fromLatin1(name));
-    if (handler) connect(a, &QAction::triggered, this, [handler] { handler(); });
+    if (handler) connect(a, &QAction::triggered, this, [handler] { Guarded(handler); });
     items_[name] = a;
     return a;
 }
@@ -155,7 +167,7 @@ void TMainForm::BuildMenus() {
     for (const auto& b : buttons) {
         QAction* a = tools->addAction(style()->standardIcon(b.icon), b.tip);
         a->setObjectName(QString::fromLatin1(b.name));
-        if (b.handler) connect(a, &QAction::triggered, this, [h = b.handler] { h(); });
+        if (b.handler) connect(a, &QAction::triggered, this, [h = b.handler] { Guarded(h); });
         items_[b.name] = a;
     }
     items_["ToolButton4"]->setVisible(false);
@@ -278,7 +290,9 @@ void TMainForm::CloseAllForms() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (logic_.Close())
+    bool close = false;  // a shut-down that fails leaves the window open
+    Guarded([&] { close = logic_.Close(); });
+    if (close)
         event->accept();
     else
         event->ignore();

@@ -1,4 +1,5 @@
 // The calculation library entries linked into the program, one line each.
+#include "headcal.h"
 #include "mainlogic.h"
 #include "moduleruns.h"
 #include "reportbuilder.h"
@@ -6,6 +7,7 @@
 
 const std::vector<ModuleEntryBinding>& LinkedModuleEntries() {
     static const std::vector<ModuleEntryBinding> entries = {
+        {2, [](DataPackage& d, const char* path) { return HeadCal(d.Head, d.Flange, d.Cylinder, d.General, path); }},
         {6, [](DataPackage& d, const char* path) { return FixedCal(&d, path); }},
     };
     return entries;

@@ -1,0 +1,29 @@
+// The heads run is bound to the head library's entry with the groups in its order.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include "datapackage.h"
+#include "gbktext.h"
+#include "moduleruns.h"
+#include "recordingdesktop.h"
+#include "testsupport.h"
+
+TEST(HeadRunBinding, PassesHeadsFlangesCylindersAndGenerals) {
+    testsupport::TempInstallation inst;
+    platform::RecordingDesktop desktop;
+    const auto& entries = LinkedModuleEntries();
+    auto it = std::find_if(entries.begin(), entries.end(), [](const ModuleEntryBinding& b) { return b.Module == 2; });
+    ASSERT_NE(it, entries.end());
+    DataPackage data;
+    gbk::SetField(data.Cylinder[1]->Name, "筒2");  // only cylinder 1 exists
+    gbk::SetField(data.Flange[0]->Name, "法兰1");
+    Head& h = *data.Head[0];
+    gbk::SetField(h.Name, "盖");
+    h.Kind = 5;
+    h.FlatCoverType = 1;
+    h.CylinderIndex = 1;
+    h.FlangeIndex = 0;
+    EXPECT_EQ(it->Entry(data, "/x/tem/kq5.vdz"), 0);
+    // both references were found in their groups, so the head reached its kind's calculation
+    EXPECT_EQ(inst.Read("tem/m02").find("不合理"), std::string::npos);
+    EXPECT_TRUE(desktop.messages.empty());
+}

@@ -198,7 +198,7 @@ void MainLogic::FileNew() {
     projectFileName_ = UnnamedProject;
     SetCaptionFor(UnnamedProject);
     EnableProjectCommands(true);
-    numbers_ = NewEntryNumbers();
+    ::EntryNumbers = NewEntryNumbers();
     for (const char* item : {"D5", "T6", "Q6"}) SetBase(item, false);
     ui_.StateChanged();
 }

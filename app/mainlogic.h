@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "datapackage.h"
+#include "entrynumbers.h"
 #include "inputform.h"
 #include "moduleruns.h"
 #include "recentfiles.h"
@@ -61,10 +62,6 @@ private:
 // copy); also the working copy's path relative to BIN.
 inline constexpr char UnnamedProject[] = "../tem/kq5.vdz";
 
-// The running numbers with which the cylinder, head, nozzle and flange forms name new entries.
-struct NewEntryNumbers {
-    int Cylinder = 2, Head = 2, Nozzle = 2, Flange = 2;
-};
 
 class MainLogic {
 public:
@@ -99,7 +96,7 @@ public:
     void ShowResultListing(const std::string& listing);
 
     DataPackage& Records() { return *records_; }
-    NewEntryNumbers& EntryNumbers() { return numbers_; }
+    NewEntryNumbers& EntryNumbers() { return ::EntryNumbers; }
     const std::string& ProjectFileName() const { return projectFileName_; }
     const std::string& Caption() const { return caption_; }
     const std::string& StatusText() const { return statusText_; }
@@ -138,6 +135,5 @@ private:
     std::string workingProjectPath_;
     RecentFiles recent_;
     ProgramSettings settings_;
-    NewEntryNumbers numbers_;
     std::map<std::string, bool> base_;
 };

@@ -15,8 +15,6 @@ using formmodel::Kind;
 using formmodel::ReadNumber;
 using formmodel::ShowNumber;
 
-int CylinderNameCounter = 2;
-
 namespace {
 
 constexpr int GeneralRecord = 0;

@@ -9,9 +9,7 @@
 #include "formmodel.h"
 #include "services.h"
 
-// The counter that names new cylinders "圆筒" + counter; 2 at program start, set back to 2 by a
-// new project.
-extern int CylinderNameCounter;
+#include "entrynumbers.h"
 
 // The main window's menus that the exchanger type enables and disables ("D5", "T6", "Q6",
 // "TS1".."TS4", "TS11".."TS14", "TS21".."TS24").

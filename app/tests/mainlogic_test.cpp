@@ -285,6 +285,7 @@ TEST_F(Commands, NewAsksToSaveAndNoDeletesTheWorkingCopy) {
     EXPECT_FALSE(WorkingCopyThere());
     EXPECT_EQ(m.Records().UsedCylinderCount(), 0);
     EXPECT_EQ(m.EntryNumbers().Cylinder, 2);
+    EXPECT_EQ(CylinderNameCounter, 2);  // the cylinder form names its next cylinder "圆筒2"
     for (const char* item : {"D5", "T6", "Q6"}) EXPECT_FALSE(m.IsEnabled(item));
 }
 

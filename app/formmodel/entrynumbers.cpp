@@ -1,0 +1,4 @@
+#include "entrynumbers.h"
+
+NewEntryNumbers EntryNumbers;
+int& CylinderNameCounter = EntryNumbers.Cylinder;

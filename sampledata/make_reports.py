@@ -1,0 +1,249 @@
+#!/usr/bin/env python3
+"""Writes the sample report templates of copy/dot from the readable sources in reports/.
+
+Each source describes one report sheet; three RTF templates are written from it: the formal
+Chinese one (NAME), the English one (xNAME) and the concise Chinese one (sNAME). The templates
+are plain ASCII: Chinese text is written as \\'xx escapes of its GBK bytes under \\ansicpg936,
+other characters as \\uN? escapes. Placeholders $$$nnn are copied as they stand; the report
+builder fills them with the fields of the data sheet.
+
+Source lines (fields separated by " | "; "#" starts a comment line):
+  file NAME                        the template name as field 0 of the sheet gives it
+  title ZH | EN                    title line (a placeholder or a fixed text)
+  org ZH                           organisation line at the top right (e.g. $$$002)
+  sec ZH | EN                      section heading
+  v ZH | EN | SYMBOL | VALUE | UNIT            a given or read value
+  t ZH | EN | SYMBOL | TEXT                    a text value
+  f ZH | EN | SYMBOL | FORMULA | SUBST | RESULT | UNIT   a formula, its values and the result
+  c ZH | EN | CONDITION | SUBST | VERDICT      a check and its verdict
+  n ZH | EN | ZHTEXT | ENTEXT                  a note row (formal reports only)
+  cover                            the cover sheet layout (field 3: the organisation)
+Markup inside texts: _{..} subscript, ^{..} superscript.
+"""
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCES = os.path.join(HERE, "reports")
+TARGET = os.path.join(HERE, "copy", "dot")
+
+TEXT_WIDTH = 9354  # A4 with margins of 25 and 20 mm, in twips
+
+
+def escape(text, chinese):
+    """RTF body text of a source text with the _{..} and ^{..} markup."""
+    out = []
+    depth = []
+    i = 0
+    while i < len(text):
+        c = text[i]
+        if c in "_^" and text[i + 1:i + 2] == "{":
+            out.append("{\\sub " if c == "_" else "{\\super ")
+            depth.append(c)
+            i += 2
+            continue
+        if c == "}" and depth:
+            depth.pop()
+            out.append("}")
+        elif c in "\\{}":
+            out.append("\\" + c)
+        elif ord(c) < 128:
+            out.append(c)
+        else:
+            gbk = None
+            if chinese:
+                try:
+                    gbk = c.encode("gbk")
+                except UnicodeEncodeError:
+                    gbk = None
+            if gbk:
+                out.append("".join("\\'%02x" % b for b in gbk))
+            else:
+                cp = ord(c)
+                out.append("\\u%d?" % (cp - 65536 if cp > 32767 else cp))
+        i += 1
+    if depth:
+        raise ValueError("unclosed markup in: " + text)
+    return "".join(out)
+
+
+def chinese_number(n):
+    digits = "一二三四五六七八九"
+    if n < 10:
+        return digits[n - 1]
+    tens, ones = divmod(n, 10)
+    return (digits[tens - 1] if tens > 1 else "") + "十" + (digits[ones - 1] if ones else "")
+
+
+BORDER = "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10"
+
+
+def row(cells, widths, bold_last=False, shade=False):
+    parts = ["\\trowd\\trgaph70\\trleft0\\trqc"]
+    x = 0
+    for w in widths:
+        x += w
+        parts.append(BORDER + ("\\clcbpat2\\clshdng1500" if shade else "") + "\\cellx%d" % x)
+    parts.append("\n")
+    for k, cell in enumerate(cells):
+        b = bold_last and k == len(cells) - 1
+        parts.append("\\pard\\intbl\\ql " + ("{\\b " + cell + "}" if b else cell) + "\\cell\n")
+    parts.append("\\pard\\intbl\\row\n")
+    return "".join(parts)
+
+
+def header(chinese):
+    if chinese:
+        fonts = ("{\\fonttbl{\\f0\\fnil\\fcharset134 " + escape("宋体", True) + ";}"
+                 "{\\f1\\froman\\fcharset0 Times New Roman;}}")
+        head = "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang1033\\deflangfe2052\n" + fonts
+    else:
+        fonts = "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fnil\\fcharset134 SimSun;}}"
+        head = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033\n" + fonts
+    head += "\n{\\colortbl;\\red0\\green0\\blue0;\\red230\\green230\\blue230;}\n"
+    head += "\\paperw11906\\paperh16838\\margl1418\\margr1134\\margt1134\\margb1134\\fs21\n"
+    return head
+
+
+class Sheet:
+    def __init__(self, path):
+        self.name = None
+        self.title = ("", "")
+        self.org = None
+        self.rows = []
+        self.cover = False
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                line = line.rstrip("\n")
+                if not line.strip() or line.lstrip().startswith("#"):
+                    continue
+                kind, _, rest = line.partition(" ")
+                fields = [x.strip() for x in re.split(r" \|(?= |$)", rest)] if rest else []
+                where = "%s:%d" % (path, number)
+                if kind == "file":
+                    self.name = rest.strip()
+                elif kind == "title":
+                    self.title = self.need(fields, 2, where)
+                elif kind == "org":
+                    self.org = rest.strip()
+                elif kind == "cover":
+                    self.cover = True
+                elif kind in ("sec", "v", "t", "f", "c", "n"):
+                    count = {"sec": 2, "v": 5, "t": 4, "f": 7, "c": 5, "n": 4}[kind]
+                    self.rows.append((kind, self.need(fields, count, where)))
+                else:
+                    raise ValueError(where + ": unknown line kind " + kind)
+        if not self.name:
+            raise ValueError(path + ": no file line")
+
+    @staticmethod
+    def need(fields, count, where):
+        if len(fields) != count:
+            raise ValueError("%s: %d fields expected, %d found" % (where, count, len(fields)))
+        return fields
+
+    def top(self, chinese):
+        zh = chinese
+        out = header(zh)
+        if self.org:
+            out += "{\\header\\pard\\plain\\qr\\f0\\fs18 " + escape(self.org, zh) + "\\par}\n"
+        out += ("{\\footer\\pard\\plain\\qc\\f0\\fs18 " +
+                escape("GB/T 4732-2024 压力容器分析设计 计算书" if zh else
+                       "Design by Analysis after GB/T 4732-2024, Calculation Report", zh) +
+                "   {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\n")
+        title = self.title[0 if zh else 1]
+        out += "\\pard\\qc\\sb120\\sa240{\\b\\fs32 " + escape(title, zh) + "}\\par\n"
+        return out
+
+    def formal(self, chinese):
+        zh = chinese
+        if self.cover:
+            return cover(zh)
+        out = self.top(zh)
+        widths = [2300, 900, 4354, 1800]
+        heads = ["项目", "符号", "公式及计算", "结果"] if zh else ["Item", "Symbol", "Formula and calculation", "Result"]
+        first = True
+        section = 0
+        for kind, f in self.rows:
+            label = escape(f[0] if zh else f[1], zh)
+            if kind == "sec":
+                section += 1
+                number = chinese_number(section) + "、" if zh else "%d. " % section
+                out += "\\pard\\ql\\sb200\\sa80{\\b\\fs24 " + escape(number + (f[0] if zh else f[1]), zh) + "}\\par\n"
+                if first:
+                    out += row(["{\\b " + escape(h, zh) + "}" for h in heads], widths, shade=True)
+                    first = False
+            elif kind == "v":
+                out += row([label, escape(f[2], zh), "", escape(f[3] + " " + f[4], zh)], widths)
+            elif kind == "t":
+                out += row([label, escape(f[2], zh), "", escape(f[3], zh)], widths)
+            elif kind == "f":
+                calc = escape(f[3], zh) + "\\line " + escape(f[4], zh)
+                out += row([label, escape(f[2], zh), calc, escape(f[5] + " " + f[6], zh)], widths)
+            elif kind == "c":
+                calc = escape(f[2], zh) + "\\line " + escape(f[3], zh)
+                out += row([label, "", calc, escape(f[4], zh)], widths, bold_last=True)
+            elif kind == "n":
+                out += row([label, escape(f[2] if zh else f[3], zh)], [2300, TEXT_WIDTH - 2300])
+        return out + "\\pard\\par\n}\n"
+
+    def concise(self):
+        if self.cover:
+            return cover(True, concise=True)
+        out = self.top(True)
+        widths = [4000, TEXT_WIDTH - 4000]
+        for kind, f in self.rows:
+            label = escape(f[0], True)
+            if kind == "sec":
+                out += row(["{\\b " + escape(f[0], True) + "}", ""], widths, shade=True)
+            elif kind == "v":
+                out += row([label + " " + escape(f[2], True), escape(f[3] + " " + f[4], True)], widths)
+            elif kind == "t":
+                out += row([label + " " + escape(f[2], True), escape(f[3], True)], widths)
+            elif kind == "f":
+                out += row([label + " " + escape(f[2], True), escape(f[5] + " " + f[6], True)], widths)
+            elif kind == "c":
+                out += row([label + " (" + escape(f[2], True) + ")", escape(f[4], True)], widths, bold_last=True)
+        return out + "\\pard\\par\n}\n"
+
+
+def cover(chinese, concise=False):
+    zh = chinese
+    out = header(zh)
+    big = "压力容器分析设计计算书" if zh else "Pressure Vessel Design by Analysis"
+    sub = ("计算依据：GB/T 4732-2024《压力容器分析设计》" if zh else
+           "Calculation Report after GB/T 4732-2024")
+    if concise:
+        sub = "（简明格式）" + sub
+    out += "\\pard\\qc\\sb3000\\sa600{\\b\\fs48 " + escape(big, zh) + "}\\par\n"
+    out += "\\pard\\qc\\sa2400{\\fs28 " + escape(sub, zh) + "}\\par\n"
+    labels = (["设计单位", "设    计", "校    核", "审    核", "日    期"] if zh else
+              ["Organisation", "Designed by", "Checked by", "Approved by", "Date"])
+    values = ["$$$003", "", "", "", ""]
+    for label, value in zip(labels, values):
+        out += row(["{\\fs24 " + escape(label, zh) + "}", "{\\fs24 " + escape(value, zh) + "}"], [2600, 5000])
+    return out + "\\pard\\par\n}\n"
+
+
+def main():
+    os.makedirs(TARGET, exist_ok=True)
+    written = []
+    for source in sorted(os.listdir(SOURCES)):
+        if not source.endswith(".txt"):
+            continue
+        sheet = Sheet(os.path.join(SOURCES, source))
+        outputs = {sheet.name: sheet.formal(True), "x" + sheet.name: sheet.formal(False),
+                   "s" + sheet.name: sheet.concise()}
+        for name, text in outputs.items():
+            with open(os.path.join(TARGET, name), "w", encoding="ascii", newline="\n") as f:
+                f.write(text)
+            written.append(name)
+    print("\n".join(written))
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except ValueError as e:
+        sys.exit(str(e))

@@ -1,0 +1,205 @@
+// Listing block and data sheets of a cylinder under internal pressure.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include "gbktext.h"
+#include "generalcylinder.h"
+#include "generalfunc.h"
+#include "organisation.h"
+#include "shellfiles.h"
+
+using shellfiles::G;
+using shellfiles::ValueLine;
+
+namespace {
+
+const char* Verdict(bool passed) { return passed ? " 合 格 " : " 不合格 "; }
+const char* Word(bool passed) { return passed ? "合格" : "不合格"; }
+const char* WordEnglish(bool passed) { return passed ? "Pass" : "Fail"; }
+
+void FillTables(GeneralCylinder& c) {
+    const char* type[] = {"", "板材", "管材", "锻件"};
+    const char* typeEn[] = {"", "PLATE", "TUBE", "FORGE"};
+    const char* test[] = {"", "液压试验", "气压试验", "气液组合试验"};
+    const char* testEn[] = {"", "Hydrostatic Test", "Pneumatic Test", "Pneumatic and Hydrostatic Test"};
+    const char* factor[] = {"", "1.25", "1.1", "1.1"};
+    const char* stressFactor[] = {"", "0.9", "0.8", "0.8"};
+    for (int i = 0; i < 4; ++i) {
+        c.MaterialTypeText[i] = type[i];
+        c.MaterialTypeTextEnglish[i] = typeEn[i];
+        c.TestKindText[i] = test[i];
+        c.TestKindTextEnglish[i] = testEn[i];
+        c.TestFactorText[i] = factor[i];
+        c.TestStressFactorText[i] = stressFactor[i];
+    }
+}
+
+// A table entry by index; an index outside the table gives an empty text.
+template <std::size_t N>
+const std::string& At(const std::string (&table)[N], int i) {
+    static const std::string empty;
+    return i >= 0 && static_cast<std::size_t>(i) < N ? table[i] : empty;
+}
+
+std::string Text(const char* field, std::size_t size) { return gbk::OneLine(gbk::ReadField(field, size)); }
+
+float SmallerAxialStress(const GeneralCylinderExtraLoad& x) { return std::min(x.Sigmax[0], x.Sigmax[1]); }
+
+}  // namespace
+
+int GeneralCylinder::ShowResultOnScreenA() {
+    if (!shellfiles::CanAppend(shellfiles::ListingPath)) return 1;
+    FillTables(*this);
+    if (!Material.FromTable) {
+        std::size_t n = strnlen(Material.Name, sizeof Material.Name);
+        if (n + 1 < sizeof Material.Name) {
+            Material.Name[n] = '#';
+            Material.Name[n + 1] = '\0';
+        }
+    }
+    const GeneralThickness& t = Thickness;
+    std::string s = std::string("***************") + (CalculationMode <= 0 ? "内压圆筒设计(" : "内压圆筒校核(") +
+                    Text(Name, sizeof Name) + ")***************\n";
+    s += "@【计算参数】\n";
+    s += ValueLine("设计压力", DesignPressure, " MPa");
+    s += ValueLine("设计温度", DesignTemperature, " ℃");
+    s += ValueLine("圆筒直径", InnerDiameter, " mm");
+    s += ValueLine("负 偏 差", t.C1, " mm");
+    s += ValueLine("腐蚀裕量", t.C2, " mm");
+    s += "  材    料 : " + Text(Material.Name, sizeof Material.Name) + " (" + At(MaterialTypeText, Material.Kind) + ") \n";
+    s += ValueLine("设计温度许用应力", Material.AllowableStress, " MPa");
+    s += ValueLine("常温许用应力", Material.AllowableStress20, " MPa");
+    s += ValueLine("常温屈服强度", Material.YieldStrength20, " MPa");
+    s += "\n@【厚度计算及校核】\n";
+    s += ValueLine("计算厚度", t.CalculatedThickness, " mm");
+    s += ValueLine("有效厚度", t.EffectiveThickness, " mm");
+    s += ValueLine("名义厚度", t.NominalThickness, " mm");
+    s += ValueLine("圆筒重量", Weight, " kg");
+    s += std::string("$  校核结论 : ") + Verdict(ThicknessPassed()) + "\n";
+    if (DesignPressure > 0 && HasExtraLoad) {
+        const GeneralCylinderExtraLoad& x = ExtraLoad;
+        s += "\n@【承受组合载荷的圆筒应力评定】\n";
+        s += ValueLine("附加轴向力", x.AxialForce, " N");
+        s += ValueLine("附加弯矩", x.BendingMoment, " N.mm");
+        s += "  主 应 力 = ";
+        if (x.SigmaT[0] != 0) s += G(x.SigmaT[0]);
+        if (x.SigmaT[1] != 0) s += " / " + G(x.SigmaT[1]);
+        s += " MPa\n";
+        s += ValueLine("许 用 值", x.LoadFactor * Material.AllowableStress, " MPa");
+        s += std::string("$  校核结论 : ") + Verdict(x.CheckPassed[0] == 1 && x.CheckPassed[1] == 1) + "\n";
+        const float smaller = SmallerAxialStress(x);
+        if (smaller < 0) {
+            s += ValueLine("轴向薄膜应力", smaller, " MPa");
+            s += ValueLine("许用轴向压缩应力", x.AllowedAxialCompressive, " MPa");
+            s += std::string("$  校核结论 : ") + Verdict(x.CheckPassed[2] == 1) + "\n";
+        }
+    }
+    s += "\n@【耐压试验应力计算及校核】\n";
+    s += "  试验类型 : " + At(TestKindText, TestKind) + "\n";
+    s += ValueLine("试验压力", TestPressure, " MPa");
+    s += ValueLine("应力水平", TestStress, " MPa");
+    s += ValueLine("许 用 值", AllowedTestStress(), " MPa");
+    s += std::string("$  校核结论 : ") + Verdict(TestPassed()) + "\n";
+    if (CalculationMode > 0 && !ReferenceThickness.RoundFailed) {
+        s += "\n@【提示】\n";
+        s += "$  参考厚度 = " + G(ReferenceThickness.NominalThickness) + " mm\n";
+    }
+    s += "\n";
+    return shellfiles::Append(shellfiles::ListingPath, s) ? 0 : 1;
+}
+
+int GeneralCylinder::GenerateDataSheetA() {
+    if (!shellfiles::CanAppend(shellfiles::SheetPath) || !shellfiles::CanAppend(shellfiles::SheetEnglishPath))
+        return 1;
+    FillTables(*this);
+    using F = GeneralFunc;
+    const GeneralThickness& t = Thickness;
+    std::string cn, en;
+    auto word = [&](int n, const std::string& chinese) { cn += F::Out(n); cn += chinese; };
+    auto both = [&](int n, const std::string& chinese, const std::string& english) {
+        word(n, chinese);
+        en += F::Out(n);
+        en += english;
+    };
+    auto num = [&](int n, float v) { cn += F::Out(n, v); };
+    auto num2 = [&](int n, float v) { cn += F::Out(n, v, 2); };
+
+    if (DesignPressure != 0) {
+        const bool design = CalculationMode < 1;
+        cn += FormulaChoice == 0 ? "0 M01IDCYL1.RTF\n" : "0 M01IDCYL2.RTF\n";
+        cn += std::string("1 ") + (design ? "内压圆筒设计 " : "内压圆筒校核 ") + "\n";
+        en += std::string("1 ") +
+              (design ? "Design Cylinder Subjected to Internal Pressure " : "Check Cylinder Subjected to Internal Pressure ") +
+              "\n";
+        cn += "2 " + gbk::OneLine(OrganisationName());
+        en += "2 " + gbk::OneLine(OrganisationNameEnglish());
+        num(3, DesignPressure);
+        num(4, DesignTemperature);
+        num(5, InnerDiameter);
+        num(6, LiquidPressure);
+        both(7, t.C1Given ? "是" : "否", t.C1Given ? "Yes" : "No");
+        num(8, t.C1);
+        num(9, t.C2);
+        num(10, Length);
+        if (Material.FromTable)
+            word(16, Material.Standard == 1 ? "GB/T4732.2" : "GB/T150.2");
+        else
+            both(16, "用户自定义", "User-defined");
+        word(11, Text(Material.Name, sizeof Material.Name));
+        both(12, At(MaterialTypeText, Material.Kind), At(MaterialTypeTextEnglish, Material.Kind));
+        num(13, Material.AllowableStress20);
+        num(14, Material.AllowableStress);
+        num(15, Material.YieldStrength20);
+        num(20, CalculationPressure);
+        num2(21, t.CalculatedThickness);
+        num(22, t.EffectiveThickness);
+        num(23, t.NominalThickness);
+        num(24, t.MinThickness);
+        both(25, Word(ThicknessPassed()), WordEnglish(ThicknessPassed()));
+        num(26, Weight);
+        word(27, FormulaChoice == 0 ? "■" : "□");
+        word(28, FormulaChoice == 0 ? "□" : "■");
+        both(31, At(TestKindText, TestKind), At(TestKindTextEnglish, TestKind));
+        num(32, TestPressure);
+        num(33, TestStress);
+        num(34, AllowedTestStress());
+        word(36, At(TestFactorText, TestKind));
+        word(37, At(TestStressFactorText, TestKind));
+        both(35, Word(TestPassed()), WordEnglish(TestPassed()));
+        cn += "\n";
+        en += "\n";
+    }
+    if (DesignPressure > 0 && HasExtraLoad) {
+        const GeneralCylinderExtraLoad& x = ExtraLoad;
+        const float smaller = SmallerAxialStress(x);
+        const bool bending = x.BendingMoment != 0;
+        cn += smaller >= 0 ? "0 M01IDLOADCYL1.RTF\n" : "0 M01IDLOADCYL2.RTF\n";
+        both(1, "承受组合载荷的圆筒应力评定 ", "Stress Evaluation for Cylinder Subjected to ExtraLoadings ");
+        num(2, x.AxialForce);
+        num(3, x.BendingMoment);
+        num(4, x.StressPointAngle);
+        num(5, x.LoadFactor);
+        num2(11, x.SigmaThetam);
+        num2(12, x.Sigmax[0]);
+        if (bending) num2(13, x.Sigmax[1]);
+        num2(14, x.Sigma1[0]);
+        if (bending) num2(15, x.Sigma1[1]);
+        num2(16, x.Sigma2[0]);
+        if (bending) num2(17, x.Sigma2[1]);
+        num2(18, x.SigmaT[0]);
+        if (bending) num2(19, x.SigmaT[1]);
+        num(20, x.LoadFactor * Material.AllowableStress);
+        const bool equivalent = x.CheckPassed[0] == 1 && x.CheckPassed[1] == 1;
+        both(21, Word(equivalent), WordEnglish(equivalent));
+        if (smaller < 0) {
+            num2(22, smaller);
+            num2(23, x.AllowedAxialCompressive);
+            both(24, Word(x.CheckPassed[2] == 1), WordEnglish(x.CheckPassed[2] == 1));
+        }
+        cn += "\n";
+        en += "\n";
+    }
+    bool ok = shellfiles::Append(shellfiles::SheetPath, cn);
+    ok = shellfiles::Append(shellfiles::SheetEnglishPath, "2\n" + en) && ok;
+    return ok ? 0 : 1;
+}

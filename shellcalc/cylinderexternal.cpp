@@ -1,0 +1,250 @@
+// Cylinder under external pressure: the dispatcher, the buckling check of a given shell and the
+// two designs (thickness for a given length, length for a given thickness).
+#include <cmath>
+
+#include "generalcylinder.h"
+#include "generalexception.h"
+#include "generalfunc.h"
+
+namespace {
+
+// Bounds of the searches; a search that has not settled by then cannot settle at all.
+constexpr int kMaxThicknessRounds = 200000;
+constexpr int kMaxLengthRounds = 200000;
+
+// The buckling data of one shell: Mx, A, the chart moduli, the buckling stresses, the factor of
+// safety and the allowable external pressure. With a search, a value that cannot be computed
+// stops the search with a message; a check leaves it to fail its comparison.
+void Buckling(const GeneralCylinder& cyl, GeneralThickness& t, GeneralMaterial& m,
+              GeneralExternalPressureData& e, NewM71& c, bool search, bool markLengthIndependent) {
+    const float de = t.EffectiveThickness;
+    const float dn = t.NominalThickness;
+    const float T = cyl.DesignTemperature;
+    if (e.Scope(e.Do, de) > 2000.0f)
+        throw GeneralException("外压圆筒计算时，外径与厚度之比 >2000, 超出标准适用范围 !");
+    e.Mx = e.GetMx(e.CalculationLength, e.Do, de);
+    if (markLengthIndependent) {
+        const float r = static_cast<float>(2.0 * std::pow(static_cast<double>(e.Do) / de, 0.94));
+        if (r <= e.Mx || e.Mx <= 1.5f) e.LengthIndependent = 1;
+    }
+    e.A = e.GetA(e.Mx, e.Do, de);
+    c.Eyt = c.GetEyt(m.Name, m.Kind, T, dn);
+    if (c.Eyt < 0) throw GeneralException(c.Message);
+    e.SigmaHe = e.GetSigmahe(c.Eyt, e.A);
+    c.EttA = c.GetEttA(m.Name, m.Kind, 1, T, dn, e.A, m.YieldStrength, m.YieldStrength20);
+    if (c.EttA < 0) throw GeneralException(c.Message);
+    c.Eta = c.FactorEta(c.EttA, c.Eyt);
+    e.SigmaHc = e.GetSigmahe(c.Eta, e.SigmaHe);
+    e.FS = e.GetFS(e.SigmaHc, m.YieldStrength);
+    e.SigmaHa = e.GetSigmaha(e.SigmaHc, e.FS);
+    e.AllowedPc = e.GetAllowedPc(e.SigmaHa, e.Do, de);
+    if (search && !std::isfinite(e.AllowedPc))
+        throw GeneralException("外压圆筒计算时，许用外压无法计算 !");
+}
+
+void CheckCreep(GeneralMaterial& m, float T, float dn) {
+    m.CreepTemperature = m.GetCreepTemperature(m.Kind, m.Name, dn);
+    if (T > m.CreepTemperature)
+        throw GeneralException("设计温度超过材料的蠕变温度，外压圆筒计算方法不适用 !");
+}
+
+}  // namespace
+
+int GeneralCylinder::ExternalPressureCal() {
+    const int rings = ExternalPressure.RingSetting;
+    if (CalculationMode > 0) {
+        if (DesignPressure < 0) {
+            ExternalPressureCheck();
+            if (ExternalCheckPassed > 0) {
+                if (rings >= 1) ExternalPressureSmallRingCheck();
+                if (rings >= 2) ExternalPressureLargeRingCheck();
+            }
+        }
+    } else if (DesignPressure < 0) {
+        if (Thickness.NominalThickness == 0)
+            ExternalPressureDesign1(Thickness, Material, ExternalPressure, Chart);
+        if (ExternalPressure.CalculationLength == 0)
+            ExternalPressureDesign2(Thickness, Material, ExternalPressure, Chart);
+        if (rings >= 1) ExternalPressureSmallRingCheck();
+        if (rings >= 2) ExternalPressureLargeRingCheck();
+    }
+    if (HasExtraLoad) ExternalPressureExtraLoadCheck();
+    return 0;
+}
+
+int GeneralCylinder::ExternalPressureCheck() {
+    const float dn = Thickness.NominalThickness;
+    CheckCreep(Material, DesignTemperature, dn);
+    Thickness.C1 = Thickness.GetC1(dn, InnerDiameter, Material.Kind, Material.Name, Thickness.C1Given);
+    Thickness.EffectiveThickness = Thickness.CalculateEffectiveThickness(dn, Thickness.C1, Thickness.C2);
+    ExternalPressure.Do = 2 * dn + InnerDiameter;
+    Buckling(*this, Thickness, Material, ExternalPressure, Chart, false, false);
+    Material.Category = Material.QueryCategory(Material.Kind, Material.Name, Material.Standard);
+    Thickness.MinThickness = Thickness.GetMinThickness(Material.Category, ApplyMinThickness);
+    ExternalCheckPassed = (Thickness.EffectiveThickness >= Thickness.MinThickness &&
+                           std::fabs(CalculationPressure) <= ExternalPressure.AllowedPc) ? 1 : 0;
+
+    // The two hints: the length this thickness allows, the thickness this length needs. A hint
+    // that cannot be worked out is left out of the listing; it does not end the run.
+    ReferenceLengthFailed = false;
+    try {
+        GeneralThickness t = Thickness;
+        GeneralMaterial m = Material;
+        NewM71 c = Chart;
+        ExternalPressureDesign2(t, m, ReferenceExternalPressure, c);
+    } catch (const GeneralException&) {
+        ReferenceLengthFailed = true;
+    }
+    try {
+        GeneralMaterial m = Material;
+        NewM71 c = Chart;
+        GeneralExternalPressureData e = ExternalPressure;
+        ReferenceThickness.SuppressRoundError = true;
+        ExternalPressureDesign1(ReferenceThickness, m, e, c);
+    } catch (const GeneralException&) {
+        ReferenceThickness.RoundFailed = true;
+    }
+    Thickness.CalculatedThickness = ReferenceThickness.CalculatedThickness;
+    return 0;
+}
+
+int GeneralCylinder::ExternalPressureDesign1(GeneralThickness& t, GeneralMaterial& m,
+                                             GeneralExternalPressureData& e, NewM71& c) {
+    const float Di = InnerDiameter;
+    const float T = DesignTemperature;
+    const float pc = std::fabs(CalculationPressure);
+    m.Category = m.QueryCategory(m.Kind, m.Name, m.Standard);
+    t.MinThickness = ApplyMinThickness ? t.GetMinThickness(m.Category, true) : 1.0f;
+    m.MinSize = m.QueryMinsize(m.Kind, m.Name, t.MinThickness, m.Standard);
+    const float dmin = t.MinThickness;
+
+    auto refresh = [&]() {
+        m.YieldStrength = m.GetYieldStrength(T, t.NominalThickness, m.Standard);
+        m.YieldStrength20 = m.GetYieldStrength20(t.NominalThickness, m.Standard);
+        t.C1 = t.GetC1(t.NominalThickness, Di, m.Kind, m.Name, t.C1Given);
+        e.Do = 2 * t.NominalThickness + Di;
+    };
+    // The nominal thickness for a searched effective thickness, rounded up to an available one.
+    auto round = [&](bool failIfAbove) -> bool {
+        const float dn = t.RoundThickness(t.EffectiveThickness + t.C1 + t.C2, m.Kind, m.Name, m.Standard);
+        if (dn < 0 && failIfAbove) {
+            if (t.SuppressRoundError) {
+                t.RoundFailed = true;
+                return false;
+            }
+            throw GeneralException("外压圆筒已知计算长度设计厚度时，圆整后名义厚度超出材料厚度上限 !");
+        }
+        t.NominalThickness = dn;
+        return true;
+    };
+
+    const float start = dmin + t.C2;
+    t.NominalThickness = (m.MinSize > start) ? m.MinSize : start;
+    refresh();
+    t.EffectiveThickness = t.CalculateEffectiveThickness(t.NominalThickness, t.C1, t.C2);
+    if (!(t.EffectiveThickness > 0) || e.Do / t.EffectiveThickness > 2000.0f) {
+        // A start outside the formulas' range (a thin large shell): the thinnest shell whose own
+        // Do/de stays within 2000, de >= (Di + 2 dn)/2000 with dn = de + C1 + C2.
+        t.EffectiveThickness = static_cast<float>((Di + 2.0 * (t.C1 + t.C2)) / 1998.0 * 1.000001);
+        if (!round(true)) return -1;
+        refresh();
+        t.EffectiveThickness = t.CalculateEffectiveThickness(t.NominalThickness, t.C1, t.C2);
+    }
+
+    bool raised = false;
+    bool rounded = false;   // the nominal thickness came from the rounding
+    bool atFloor = false;   // thinning stopped at the minimum thickness or the range of the formulas
+    for (int pass = 0;; ++pass) {
+        if (pass >= kMaxThicknessRounds)
+            throw GeneralException("外压圆筒已知计算长度设计厚度时，厚度搜索未能收敛 !");
+        Buckling(*this, t, m, e, c, true, false);
+        const float pa = e.AllowedPc;
+        if (pc > pa) {
+            raised = true;
+            const float ratio = (pc - pa) / pc;
+            float step = 0.01f;
+            if (ratio > 1.0f) step = 1.0f;
+            else if (ratio > 0.5f) step = 0.5f;
+            else if (ratio > 0.4f) step = 0.4f;
+            else if (ratio > 0.3f) step = 0.3f;
+            else if (ratio > 0.2f) step = 0.2f;
+            t.EffectiveThickness += step;
+            if (!round(true)) return -1;
+            rounded = true;
+            refresh();
+        } else if (pc < pa && !raised) {
+            // Thinner only while the shell keeps the minimum thickness and Do/de stays in range.
+            const float next = t.EffectiveThickness - 0.01f;
+            if (next < dmin || !(e.Do / next <= 2000.0f)) {
+                atFloor = true;
+                break;
+            }
+            t.EffectiveThickness = next;
+            round(false);
+            rounded = true;
+            refresh();
+        } else {
+            break;
+        }
+    }
+    if (atFloor || !rounded || t.EffectiveThickness < dmin) {
+        // The shell as it stands carries the pressure: keep the minimum thickness and make the
+        // nominal thickness an available one.
+        const bool lifted = t.EffectiveThickness < dmin;
+        if (lifted) t.EffectiveThickness = dmin;
+        if (!round(true)) return -1;
+        refresh();
+        if (lifted) Buckling(*this, t, m, e, c, true, false);
+    }
+    const float searched = t.EffectiveThickness;
+    CheckCreep(m, T, t.NominalThickness);
+    t.CalculatedThickness = searched;
+    t.EffectiveThickness = t.CalculateEffectiveThickness(t.NominalThickness, t.C1, t.C2);
+    const float dn = t.NominalThickness;
+    m.AllowableStress = m.GetAllowableStress(T, dn, 0, m.Standard);
+    m.AllowableStress20 = m.GetAllowableStress20(dn, m.Standard);
+    m.YieldStrength20 = m.GetYieldStrength20(dn, m.Standard);
+    m.YieldStrength = m.GetYieldStrength(T, dn, m.Standard);
+    return 0;
+}
+
+int GeneralCylinder::ExternalPressureDesign2(GeneralThickness& t, GeneralMaterial& m,
+                                             GeneralExternalPressureData& e, NewM71& c) {
+    const float pc = std::fabs(CalculationPressure);
+    const float dn = t.NominalThickness;
+    CheckCreep(m, DesignTemperature, dn);
+    t.C1 = t.GetC1(dn, InnerDiameter, m.Kind, m.Name, t.C1Given);
+    t.EffectiveThickness = t.CalculateEffectiveThickness(dn, t.C1, t.C2);
+    m.Category = m.QueryCategory(m.Kind, m.Name, m.Standard);
+    t.MinThickness = t.GetMinThickness(m.Category, ApplyMinThickness);
+    if (ApplyMinThickness && t.EffectiveThickness < t.MinThickness)
+        throw GeneralException("外压圆筒计算时，输入厚度不满足最小厚度要求，无法进行计算长度设计!");
+    e.Do = 2 * dn + InnerDiameter;
+    e.CalculationLength = e.Do;
+
+    bool shortening = false;
+    for (int pass = 0;; ++pass) {
+        if (pass >= kMaxLengthRounds)
+            throw GeneralException("外压圆筒已知厚度设计计算长度时，长度搜索未能收敛 !");
+        Buckling(*this, t, m, e, c, true, true);
+        const float pa = e.AllowedPc;
+        if (pc > pa) {
+            if (e.LengthIndependent == 1) break;
+            shortening = true;
+            e.CalculationLength -= 1.0f;
+        } else if (pc < pa && !shortening) {
+            if (e.LengthIndependent == 1) break;
+            const float ratio = (pa - pc) / pc;
+            float step = 1.0f;
+            if (ratio > 1.0f) step = 1000.0f;
+            else if (ratio > 0.5f) step = 500.0f;
+            else if (ratio > 0.1f) step = 100.0f;
+            else if (ratio > 0.01f) step = 10.0f;
+            e.CalculationLength += step;
+        } else {
+            break;
+        }
+    }
+    t.CalculatedThickness = t.EffectiveThickness;
+    return 0;
+}

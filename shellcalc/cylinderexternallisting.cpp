@@ -1,0 +1,410 @@
+// Screen listing block and report data sheets of a cylinder under external pressure (or zero
+// pressure with extra loads): the shell, its small and large rings, the combined loads.
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "gbktext.h"
+#include "generalcylinder.h"
+#include "generalfunc.h"
+#include "organisation.h"
+#include "shellfiles.h"
+
+namespace {
+
+using shellfiles::G;
+using shellfiles::ValueLine;
+
+std::string Verdict(bool passed) { return passed ? " 合 格 " : " 不合格 "; }
+std::string Conclusion(bool passed) { return "$  校核结论 : " + Verdict(passed) + "\n"; }
+
+// Data-sheet pieces.
+std::string St(int n, float v) { return GeneralFunc::Out(n, v); }
+std::string Dec(int n, float v, int digits) { return GeneralFunc::Out(n, v, digits); }
+std::string Text(int n, const std::string& text) { return std::string(GeneralFunc::Out(n)) + text; }
+const char* PassText(bool passed) { return passed ? "合格" : "不合格"; }
+const char* PassTextEnglish(bool passed) { return passed ? "Pass" : "Fail"; }
+const char* Mark(bool on) { return on ? "■" : "□"; }
+
+// A text table entry, empty for an index outside the table.
+template <std::size_t N>
+const std::string& Entry(const std::string (&table)[N], int i) {
+    static const std::string empty;
+    return (i >= 0 && static_cast<std::size_t>(i) < N) ? table[i] : empty;
+}
+
+std::string Field(const char* text, std::size_t size) { return gbk::OneLine(gbk::ReadField(text, size)); }
+
+// The load case of the extra loads, by exact tests of p, F and M against 0.
+enum class LoadCase { None, PressureOnly, ForceOnly, MomentOnly, PressureForce, PressureMoment, All, ForceMoment };
+
+LoadCase CaseOf(float p, float F, float M) {
+    const bool P = p != 0, f = F != 0, m = M != 0;
+    if (P && !f && !m) return LoadCase::PressureOnly;
+    if (!P && f && !m) return LoadCase::ForceOnly;
+    if (!P && !f && m) return LoadCase::MomentOnly;
+    if (P && f && !m) return LoadCase::PressureForce;
+    if (P && !f && m) return LoadCase::PressureMoment;
+    if (P && f && m) return LoadCase::All;
+    if (!P && f && m) return LoadCase::ForceMoment;
+    return LoadCase::None;
+}
+
+// The text tables of the cylinder, with the ring names of the external-pressure writers.
+void FillTables(GeneralCylinder& c) {
+    const char* kinds[] = {"", "板材", "管材", "锻件"};
+    const char* kindsEn[] = {"", "PLATE", "TUBE", "FORGE"};
+    const char* tests[] = {"", "液压试验", "气压试验", "气液组合试验"};
+    const char* testsEn[] = {"", "Hydrostatic Test", "Pneumatic Test", "Pneumatic and Hydrostatic Test"};
+    const char* factors[] = {"", "1.25", "1.1", "1.1"};
+    const char* stressFactors[] = {"", "0.9", "0.8", "0.8"};
+    for (int i = 0; i < 4; ++i) {
+        c.MaterialTypeText[i] = kinds[i];
+        c.MaterialTypeTextEnglish[i] = kindsEn[i];
+        c.TestKindText[i] = tests[i];
+        c.TestKindTextEnglish[i] = testsEn[i];
+        c.TestFactorText[i] = factors[i];
+        c.TestStressFactorText[i] = stressFactors[i];
+    }
+    const char* layouts[] = {"无加强圈", "小加强圈", "大加强圈 + 小加强圈"};
+    const char* layoutsEn[] = {"Without Stiffening Rings", "Small Stiffening Rings", "Large & Small Stiffening Rings"};
+    for (int i = 0; i < 3; ++i) {
+        c.RingLayoutText[i] = layouts[i];
+        c.RingLayoutTextEnglish[i] = layoutsEn[i];
+    }
+    c.RingPositionText[1] = "圆筒内部";
+    c.RingPositionText[2] = "圆筒外部";
+    c.RingPositionTextEnglish[1] = "Inside the Cylinder";
+    c.RingPositionTextEnglish[2] = "Outside the Cylinder";
+}
+
+}  // namespace
+
+int GeneralCylinder::ShowResultOnScreenB() {
+    if (!shellfiles::CanAppend(shellfiles::ListingPath)) return 1;
+    FillTables(*this);
+    const int rings = ExternalPressure.RingSetting;
+    const bool passed = ExternalCheckPassed == 1;
+    const GeneralCylinderExtraLoad& x = ExtraLoad;
+
+    std::string s = std::string(CalculationMode <= 0 ? "***************外压圆筒设计(" : "***************外压圆筒校核(") +
+                    Field(Name, sizeof Name) + ")***************\n";
+    s += "@【计算参数】\n";
+    s += ValueLine("设计压力", DesignPressure, " MPa");
+    s += ValueLine("设计温度", DesignTemperature, " ℃");
+    s += ValueLine("圆筒直径", InnerDiameter, " mm");
+    s += ValueLine("负 偏 差", Thickness.C1, " mm");
+    s += ValueLine("腐蚀裕量", Thickness.C2, " mm");
+    s += "  材    料 : " + Field(Material.Name, sizeof Material.Name) + " (" + Entry(MaterialTypeText, Material.Kind) + ") \n";
+    s += ValueLine("设计温度许用应力", Material.AllowableStress, " MPa");
+    s += ValueLine("常温许用应力", Material.AllowableStress20, " MPa");
+    s += ValueLine("常温屈服强度", Material.YieldStrength20, " MPa");
+    s += ValueLine("设计温度屈服强度", Material.YieldStrength, " MPa");
+    s += "\n@【圆筒厚度计算及校核】\n";
+    s += ValueLine("计算厚度", Thickness.CalculatedThickness, " mm");
+    s += ValueLine("有效厚度", Thickness.EffectiveThickness, " mm");
+    s += ValueLine("名义厚度", Thickness.NominalThickness, " mm");
+    s += ValueLine("计算长度", ExternalPressure.CalculationLength, " mm");
+    s += "  加强圈设置情况 : " + Entry(RingLayoutText, rings) + "\n";
+    if (rings > 0) s += "  加强圈位置 : " + Entry(RingPositionText, ExternalPressure.RingPosition) + "\n";
+    s += ValueLine("外压应变系数A", ExternalPressure.A, "");
+    s += ValueLine("预期弹性失稳周向应力", ExternalPressure.SigmaHe, " MPa");
+    s += ValueLine("预期得的失稳应力", ExternalPressure.SigmaHc, " MPa");
+    s += ValueLine("许用周向压缩应力", ExternalPressure.SigmaHa, " MPa");
+    s += ValueLine("许用外压", ExternalPressure.AllowedPc, " MPa");
+    s += ValueLine("圆筒重量", Weight, " kg");
+    s += Conclusion(passed);
+
+    auto ringLines = [&](const GeneralCylinderStiffeningRingData& r) {
+        s += "$  截面尺寸校核结论 : " + Verdict(r.SectionCheck1Passed + r.SectionCheck2Passed == 2) + "\n";
+        s += ValueLine("加强圈所需惯性矩", r.RequiredInertia, " mm^4");
+        s += ValueLine("实际组合截面惯性矩", r.ActualInertia, " mm^4");
+        s += "$  惯性矩校核结论 : " + Verdict(r.InertiaPassed == 1) + "\n";
+    };
+    if (passed && rings >= 1) {
+        s += "\n@【小加强圈校核】\n";
+        ringLines(SmallRing);
+    }
+    if (passed && rings >= 2) {
+        s += "\n@【大加强圈校核】\n";
+        ringLines(LargeRing);
+    }
+    if (!passed && rings >= 1) s += "\n@【小加强圈校核】\n$ 圆筒校核不合格，小加强圈校核无意义\n";
+    if (!passed && rings >= 2) s += "\n@【大加强圈校核】\n$ 圆筒校核不合格，大加强圈校核无意义\n";
+
+    if (HasExtraLoad) {
+        s += "\n@【组合载荷作用下的许用压缩应力计算及校核】\n";
+        const std::string head = "  组合载荷 : ";
+        auto axial = [&](float v, float a, int flag) {
+            s += ValueLine("轴向应力", v, " MPa");
+            s += ValueLine("许用轴向压缩应力", a, " MPa");
+            s += Conclusion(x.CheckPassed[flag] == 1);
+        };
+        auto hoop = [&](float a) {
+            s += ValueLine("周向应力", x.Sigmah, " MPa");
+            s += ValueLine("许用周向压缩应力", a, " MPa");
+            s += Conclusion(x.CheckPassed[1] == 1);
+        };
+        auto interaction = [&]() {
+            s += ValueLine("计算值与许用值之比值", x.InteractionValue, "");
+            s += "  限制值 = 1.0\n";
+            s += Conclusion(x.CheckPassed[0] == 1);
+        };
+        switch (CaseOf(DesignPressure, x.AxialForce, x.BendingMoment)) {
+        case LoadCase::PressureOnly: s += head + "仅受外压\n"; hoop(x.Sigmaha); break;
+        case LoadCase::ForceOnly: s += head + "仅均匀轴向受压\n"; axial(x.Sigmaa, x.AllowedAxialCompressive, 0); break;
+        case LoadCase::MomentOnly:
+            s += head + "仅弯矩引起的轴向受压\n";
+            axial(x.Sigmab, x.AllowedAxialCompressiveBending, 0);
+            break;
+        case LoadCase::PressureForce:
+            s += head + "均匀轴向受压和周向受压组合\n";
+            axial(x.SigmaxFP, x.AllowedAxialFP, 0);
+            hoop(x.AllowedCircumferenceFP);
+            break;
+        case LoadCase::PressureMoment:
+            s += head + "弯矩引起的轴向受压和周向受压组合\n";
+            axial(x.Sigmab + x.Sigmaq, x.AllowedAxialMP, 0);
+            hoop(x.AllowedCircumferenceMP);
+            break;
+        case LoadCase::All: s += head + "轴向受压、弯矩和周向受压组合\n"; interaction(); break;
+        case LoadCase::ForceMoment: s += head + "轴向受压、弯矩组合（不存在周向受压）\n"; interaction(); break;
+        case LoadCase::None: break;
+        }
+        if (rings >= 1) {
+            s += "  -------------------------------------------\n";
+            s += "  用于提高许用轴向压缩应力的加强圈校核：\n";
+            s += ValueLine("截面积", SmallRing.SectionArea, " mm^2");
+            s += ValueLine("限制值", x.AllowedAs, " mm^2");
+            s += Conclusion(x.CheckPassed[3] == 1);
+            s += ValueLine("组合截面惯性矩", SmallRing.ActualInertia, " mm^4");
+            s += ValueLine("限制值", x.AllowedIsA, " mm^4");
+            s += Conclusion(x.CheckPassed[4] == 1);
+        }
+    }
+
+    s += "\n@【耐压试验应力计算及校核】\n";
+    s += "  试验类型 : " + Entry(TestKindText, TestKind) + "\n";
+    s += ValueLine("试验压力", TestPressure, " MPa");
+    s += ValueLine("应力水平", TestStress, " MPa");
+    s += ValueLine("许 用 值", AllowedTestStress(), " MPa");
+    s += Conclusion(TestPassed());
+
+    if (CalculationMode > 0 && !HasExtraLoad) {
+        // Each hint only when its design could be worked out.
+        const bool lengthHint = !ReferenceLengthFailed;
+        const bool thicknessHint = !ReferenceThickness.RoundFailed;
+        if (lengthHint || thicknessHint) s += "\n@【提示】\n";
+        if (lengthHint)
+            s += "  1、当输入厚度 = " + G(Thickness.NominalThickness) + " mm 时，所需计算长度 = " +
+                 G(ReferenceExternalPressure.CalculationLength) + " mm\n";
+        if (thicknessHint)
+            s += "  2、当输入计算长度 = " + G(ExternalPressure.CalculationLength) + " mm 时，所需厚度 = " +
+                 G(ReferenceThickness.NominalThickness) + " mm\n";
+    }
+
+    return shellfiles::Append(shellfiles::ListingPath, s) ? 0 : 1;
+}
+
+int GeneralCylinder::GenerateDataSheetB() {
+    if (!shellfiles::CanAppend(shellfiles::SheetPath) || !shellfiles::CanAppend(shellfiles::SheetEnglishPath)) return 1;
+    FillTables(*this);
+    const int rings = ExternalPressure.RingSetting;
+    std::string c, e;  // Chinese and English blocks
+
+    // Main sheet.
+    c += FormulaChoice == 0 ? "0 M01EDCYL1.RTF\n" : "0 M01EDCYL2.RTF\n";
+    c += CalculationMode < 1 ? "1 外压圆筒设计 \n" : "1 外压圆筒校核 \n";
+    e += CalculationMode < 1 ? "1 Design Cylinder Subjected to External Pressure \n"
+                             : "1 Check Cylinder Subjected to External Pressure \n";
+    c += "2 " + gbk::OneLine(OrganisationName());
+    e += "2 " + gbk::OneLine(OrganisationNameEnglish());
+    c += St(3, DesignPressure) + St(4, DesignTemperature) + St(5, InnerDiameter) + St(6, LiquidPressure);
+    c += Text(7, Thickness.C1Given ? "是" : "否");
+    e += Text(7, Thickness.C1Given ? "Yes" : "No");
+    c += St(8, Thickness.C1) + St(9, Thickness.C2) + St(10, Length);
+    if (Material.FromTable) {
+        c += Text(17, Material.Standard == 1 ? "GB/T4732.2" : "GB/T150.2");
+    } else {
+        c += Text(17, "用户自定义");
+        e += Text(17, "User-defined");
+        // User values are marked in the material name, as in the other sheets.
+        const std::size_t len = strnlen(Material.Name, sizeof Material.Name);
+        if (len == 0 || Material.Name[len - 1] != '#') {
+            std::string marked = std::string(Material.Name, len) + "#";
+            gbk::SetField(Material.Name, marked);
+        }
+    }
+    c += Text(11, Field(Material.Name, sizeof Material.Name));
+    c += Text(12, Entry(MaterialTypeText, Material.Kind));
+    e += Text(12, Entry(MaterialTypeTextEnglish, Material.Kind));
+    c += St(13, Material.AllowableStress) + St(14, Material.AllowableStress20) + St(15, Material.YieldStrength20) +
+         St(16, Material.YieldStrength);
+    c += St(20, CalculationPressure) + Dec(21, Thickness.CalculatedThickness, 2) + St(22, Thickness.EffectiveThickness) +
+         St(23, Thickness.NominalThickness) + St(24, Thickness.MinThickness);
+    c += St(41, ExternalPressure.CalculationLength);
+    c += Text(42, Entry(RingLayoutText, rings));
+    e += Text(42, Entry(RingLayoutTextEnglish, rings));
+    c += St(43, ExternalPressure.Do) + St(44, ExternalPressure.Mx) + Dec(45, ExternalPressure.A, 6) + St(46, Chart.Eyt) +
+         St(47, Chart.EttA) + St(48, Chart.Eta) + St(49, ExternalPressure.SigmaHe) + St(50, ExternalPressure.SigmaHc) +
+         St(51, ExternalPressure.FS) + St(52, ExternalPressure.SigmaHa) + St(53, ExternalPressure.AllowedPc);
+    c += Text(25, PassText(ExternalCheckPassed == 1));
+    e += Text(25, PassTextEnglish(ExternalCheckPassed == 1));
+    c += St(26, Weight);
+    c += Text(27, Mark(FormulaChoice == 0)) + Text(28, Mark(FormulaChoice != 0));
+    c += Text(31, Entry(TestKindText, TestKind));
+    e += Text(31, Entry(TestKindTextEnglish, TestKind));
+    c += St(32, TestPressure) + St(33, TestStress) + St(34, AllowedTestStress());
+    c += Text(35, PassText(TestPassed()));
+    e += Text(35, PassTextEnglish(TestPassed()));
+    c += Text(36, Entry(TestFactorText, TestKind)) + Text(37, Entry(TestStressFactorText, TestKind));
+
+    // Ring sheets.
+    const float de = Thickness.EffectiveThickness;
+    auto ringHead = [&](GeneralCylinderStiffeningRingData& r) {
+        c += Text(1, Field(r.MaterialName, sizeof r.MaterialName));
+        c += Text(2, Entry(MaterialTypeText, r.MaterialKind));
+        e += Text(2, Entry(MaterialTypeTextEnglish, r.MaterialKind));
+        c += St(3, r.YieldStrength);
+        c += Text(4, Field(r.SectionType, sizeof r.SectionType));
+        const int k = r.GetRingTypeNumber(r.SectionType);
+        // A section type outside the eight names keeps its own text in the English sheet.
+        e += Text(4, k >= 0 && k < 8 ? r.SectionTypeNamesEnglish[k] : Field(r.SectionType, sizeof r.SectionType));
+        c += Text(5, Field(r.SectionSpec, sizeof r.SectionSpec));
+        c += St(6, r.SectionArea) + St(7, r.SectionInertia);
+        c += Text(8, Entry(RingPositionText, ExternalPressure.RingPosition));
+        e += Text(8, Entry(RingPositionTextEnglish, ExternalPressure.RingPosition));
+    };
+    auto proportions = [&](const GeneralCylinderStiffeningRingData& r, int first, int second) {
+        const float t1 = r.SectionSizes[0], h1 = r.SectionSizes[1], t2 = r.SectionSizes[2], h2 = r.SectionSizes[3];
+        const double k = std::sqrt(static_cast<double>(r.ElasticModulus) / r.YieldStrength);
+        if (h1 > 0 && t1 > 0) {
+            c += St(first, h1 / t1) + St(first + 1, static_cast<float>(0.375 * k));
+            c += Text(first + 2, PassText(r.SectionCheck1Passed != 0));
+            e += Text(first + 2, PassTextEnglish(r.SectionCheck1Passed != 0));
+        }
+        if (h2 > 0 && t2 > 0) {
+            c += St(second, h2 / t2) + St(second + 1, static_cast<float>(k));
+            c += Text(second + 2, PassText(r.SectionCheck2Passed != 0));
+            e += Text(second + 2, PassTextEnglish(r.SectionCheck2Passed != 0));
+        }
+    };
+    if (rings >= 1) {
+        GeneralCylinderStiffeningRingData& r = SmallRing;
+        c += "\n0 M01EDCYLSRING.RTF\n";
+        ringHead(r);
+        c += St(9, r.Spacing) + St(10, r.LB);
+        proportions(r, 31, 34);
+        c += St(11, r.Mx) + Dec(12, r.A, 6) + St(13, r.ElasticModulus) + St(14, r.SigmaHe) + St(15, r.Le) +
+             St(16, static_cast<float>(r.N)) + St(17, r.Z) + St(18, r.Rc) + St(19, r.RequiredInertia) +
+             St(20, 0.5f * de + r.CentroidDistance) + St(21, r.ActualInertia);
+        c += Text(22, PassText(r.InertiaPassed != 0));
+        e += Text(22, PassTextEnglish(r.InertiaPassed != 0));
+    }
+    if (rings >= 2) {
+        GeneralCylinderStiffeningRingData& r = LargeRing;
+        c += "\n0 M01EDCYLLRING.RTF\n";
+        ringHead(r);
+        c += St(9, r.Spacing) + St(10, static_cast<float>(r.SegmentCount));
+        proportions(r, 61, 64);
+        c += St(51, r.ElasticModulus);
+        const int n = r.SegmentCount < 0 ? 0 : (r.SegmentCount > 10 ? 10 : r.SegmentCount);
+        for (int i = 0; i < n; ++i)
+            c += St(11 + i, r.SegmentLengths[i]) + St(21 + i, r.SegmentMx[i]) + St(31 + i, r.SegmentA[i]) +
+                 St(41 + i, r.SegmentSigmaHe[i]);
+        c += St(52, r.SigmaHe) + St(53, r.Le) + St(54, r.Z) + St(55, r.Rc) + St(56, r.RequiredInertia) +
+             St(57, 0.5f * de + r.CentroidDistance) + St(58, r.ActualInertia);
+        c += Text(59, PassText(r.InertiaPassed != 0));
+        e += Text(59, PassTextEnglish(r.InertiaPassed != 0));
+    }
+    c += "\n";
+    e += "\n";
+
+    // Extra-load sheet.
+    if (HasExtraLoad) {
+        const GeneralCylinderExtraLoad& x = ExtraLoad;
+        const float p = DesignPressure, F = x.AxialForce, M = x.BendingMoment;
+        const LoadCase lc = CaseOf(p, F, M);
+        auto passPair = [&](int n, bool ok) {
+            c += Text(n, PassText(ok));
+            e += Text(n, PassTextEnglish(ok));
+        };
+        auto sign = [&](int n, bool ok) { c += Text(n, ok ? " < " : " > "); };
+        c += "\n0 M01EDLOADCYL.RTF\n";
+        c += Text(1, "组合载荷作用下的圆筒压缩应力校核 ");
+        e += Text(1, "Check for Cylinder's Compressive Stress Subjected to ExtraLoadings ");
+        c += St(2, F) + St(3, M) + St(5, x.LoadFactor) + St(6, x.Ku) + St(7, x.UnsupportedLength) + St(8, x.Cm);
+        c += St(11, x.Ac) + St(12, x.W) + St(13, x.Sigmah) + St(14, x.Sigmab) + St(15, x.Sigmaa) + St(16, x.Sigmaq) +
+             St(17, x.rg) + St(18, x.Mx);
+        if (p != 0) c += St(21, x.FSh) + St(22, x.Sigmaha);
+        if (lc == LoadCase::PressureOnly) {
+            sign(23, x.CheckPassed[1] == 1);
+            passPair(24, x.CheckPassed[1] == 1);
+        }
+        c += Text(71, Mark(lc == LoadCase::PressureOnly));
+        if (F != 0 || M != 0)
+            c += St(25, x.C) + St(26, x.Cx) + St(27, x.A) + St(28, Chart.Eyt) + St(29, Chart.EttA) + St(30, Chart.Eta) +
+                 St(31, x.Sigmaxe) + St(32, x.Sigmaic) + St(33, x.FSx) + St(34, x.Lamdac) +
+                 St(35, x.AllowedAxialCompressive);
+        if (lc == LoadCase::ForceOnly) {
+            sign(36, x.CheckPassed[0] == 1);
+            passPair(37, x.CheckPassed[0] == 1);
+        }
+        c += Text(72, Mark(lc == LoadCase::ForceOnly));
+        if (M != 0) c += St(38, x.AllowedAxialCompressiveBending);
+        if (lc == LoadCase::MomentOnly) {
+            sign(39, x.CheckPassed[0] == 1);
+            passPair(40, x.CheckPassed[0] == 1);
+        }
+        c += Text(73, Mark(lc == LoadCase::MomentOnly));
+        if (lc == LoadCase::PressureForce) {
+            c += St(41, x.c1) + St(42, x.c2);
+            if (0.15f < x.Lamdac && x.Lamdac < 1.2f) {
+                const bool over = x.Sigmaa > x.Sigmaxha;
+                c += St(43, x.Sigmaxha);
+                c += Text(44, over ? " > " : " < ");
+                passPair(45, !over);
+                c += St(46, x.Sigmaah2);
+            }
+            c += St(47, x.AllowedAxialFP);
+            sign(48, x.CheckPassed[0] == 1);
+            passPair(49, x.CheckPassed[0] == 1);
+            c += St(50, x.AllowedCircumferenceFP);
+            sign(51, x.CheckPassed[1] == 1);
+            passPair(52, x.CheckPassed[1] == 1);
+        }
+        c += Text(74, Mark(lc == LoadCase::PressureForce));
+        if (lc == LoadCase::PressureMoment) {
+            c += St(53, x.c4) + St(54, x.m) + St(55, x.c3) + St(56, x.AllowedAxialMP);
+            sign(57, x.CheckPassed[0] == 1);
+            passPair(58, x.CheckPassed[0] == 1);
+            c += St(59, x.AllowedCircumferenceMP);
+            sign(60, x.CheckPassed[1] == 1);
+            passPair(61, x.CheckPassed[1] == 1);
+        }
+        c += Text(75, Mark(lc == LoadCase::PressureMoment));
+        if (lc == LoadCase::All) {
+            c += St(62, x.Sigmae) + St(63, x.Delta) + St(64, x.InteractionValue);
+            passPair(65, x.CheckPassed[0] == 1);
+        }
+        c += Text(76, Mark(lc == LoadCase::All));
+        if (lc == LoadCase::ForceMoment) {
+            c += St(66, x.Sigmae) + St(67, x.Delta) + St(68, x.InteractionValue);
+            passPair(69, x.CheckPassed[0] == 1);
+        }
+        c += Text(77, Mark(lc == LoadCase::ForceMoment));
+        if (rings >= 1) {
+            c += St(81, x.Ms) + St(82, SmallRing.SectionArea) + St(83, x.AllowedAs);
+            c += Text(84, x.CheckPassed[3] == 1 ? " > " : " < ");
+            passPair(85, x.CheckPassed[3] == 1);
+            c += St(86, SmallRing.ActualInertia) + St(87, x.AllowedIsA);
+            c += Text(88, x.CheckPassed[4] == 1 ? " > " : " < ");
+            passPair(89, x.CheckPassed[4] == 1);
+        }
+        c += "\n";
+        e += "\n";
+    }
+
+    const bool written = shellfiles::Append(shellfiles::SheetPath, c);
+    return shellfiles::Append(shellfiles::SheetEnglishPath, "2\n" + e) && written ? 0 : 1;
+}

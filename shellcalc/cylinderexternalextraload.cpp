@@ -111,6 +111,9 @@ int GeneralCylinder::ExternalPressureExtraLoadCheck() {
     Material.CreepTemperature = Material.GetCreepTemperature(Material.Kind, Material.Name, dn);
     if (DesignTemperature > Material.CreepTemperature)
         throw GeneralException("设计温度超过材料的蠕变温度，组合载荷作用下的许用压缩应力计算方法不适用 !");
+    // Under pressure the shell check has worked out C1; at zero pressure nothing has.
+    if (DesignPressure == 0)
+        Thickness.C1 = Thickness.GetC1(dn, InnerDiameter, Material.Kind, Material.Name, Thickness.C1Given);
     el.Do = el.GetDo(InnerDiameter, dn);
     Thickness.EffectiveThickness = Thickness.CalculateEffectiveThickness(dn, Thickness.C1, Thickness.C2);
     const float de = Thickness.EffectiveThickness;

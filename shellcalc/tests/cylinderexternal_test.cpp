@@ -579,9 +579,11 @@ TEST(ExternalPressureRun, CylinderWithRingsFromTheRecords) {
     EXPECT_EQ(0u, sheet.find("0 M01EDCYL1.RTF\n"));
     EXPECT_NE(std::string::npos, sheet.find("\n0 M01EDCYLSRING.RTF\n"));
     EXPECT_NE(std::string::npos, sheet.find("\n0 M01EDCYLLRING.RTF\n"));
-    EXPECT_FLOAT_EQ(9.7f, r.cylinder.EffectiveThickness);
-    EXPECT_GT(r.cylinder.CalculatedThickness, 0.0f);
-    EXPECT_LT(r.cylinder.CalculatedThickness, 9.7f);
+    const float effective = r.cylinder.EffectiveThickness;    // packed record fields: by value
+    const float calculated = r.cylinder.CalculatedThickness;
+    EXPECT_FLOAT_EQ(9.7f, effective);
+    EXPECT_GT(calculated, 0.0f);
+    EXPECT_LT(calculated, 9.7f);
 }
 
 // Zero pressure with extra loads needs a given thickness: without one the cylinder is an input

@@ -412,6 +412,36 @@ TEST(ExternalPressureExtraLoad, CompressionFailsByMagnitude) {
     EXPECT_EQ(0, c.ExtraLoad.CheckPassed[0]);
 }
 
+// The thickness design under the combined loads ends at the first available thickness that
+// passes: p 0, F -1e6 N, Ku 1, Lu 100 (short enough for lambda <= 0.15: no column reduction),
+// L 5000, start at the minimum thickness 3 mm. Axial buckling at 100 C (C = 1, Mx > 15):
+//   3 mm: Do 1006, Cx = 409/(389 + 335.33) = 0.56467, A = 0.56467*3/1006 = 1.68390e-3,
+//     log B = 2 + (log A + 3)*0.079181 = 2.017921, B = 104.21, sic = 1.5 B = 156.32,
+//     FS = 2.407 - 0.741*156.32/235 = 1.91410, allowable 81.667 < sa = 1e6/9452.3 = 105.79: fails;
+//   4 mm: Do 1008, Cx = 409/641 = 0.63807, A = 2.53203e-3, B = 107.63, sic = 161.45,
+//     FS = 1.89792, allowable 85.067 >= sa = 1e6/12616.6 = 79.260: passes.
+TEST(ExternalPressureExtraLoad, DesignEndsAtFirstPassingThickness) {
+    Installation inst;
+    auto make = [](GeneralCylinder& c, float dn) {
+        MakeCylinder(c, 0, 100, 1000, dn, 5000);
+        c.HasExtraLoad = true;
+        c.ExtraLoad.AxialForce = -1e6f;
+        c.ExtraLoad.Ku = 1;
+        c.ExtraLoad.UnsupportedLength = 100;
+    };
+    GeneralCylinder d;
+    make(d, 0);
+    ASSERT_EQ(0, d.ExternalPressureExtraLoadDesign(d.Thickness, d.Material, d.ExtraLoad, d.Chart));
+    EXPECT_FLOAT_EQ(4.0f, d.Thickness.NominalThickness);
+    ExpectNear(85.067, d.ExtraLoad.AllowedAxialCompressive, 2e-4, "allowable at 4 mm");
+    for (float dn : {3.0f, 4.0f}) {
+        GeneralCylinder c;
+        make(c, dn);
+        c.ExternalPressureExtraLoadCheck();
+        EXPECT_EQ(dn == 4.0f ? 1 : 0, c.ExtraLoad.CheckPassed[0]) << dn;
+    }
+}
+
 // Internal pressure with extra loads: Di 1000, dn = de 10, pc 1, K 1, Smt 150.
 //   Do 1020; s_theta = 1*1000/20 = 50; sxm1 = 1e6/40400 = 24.7525; sxm2 (F 0) = 0;
 //   sxm3 = 32*1e8*1020/(pi*(1020^4 - 1000^4)) = 12.6039 (M 1e8);

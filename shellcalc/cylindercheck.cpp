@@ -64,6 +64,8 @@ int GeneralCylinder::CheckInputData() {
         if (e.RingSetting > 2) DataError("加强圈设置情况  > 2，不合理");
         if (p < 0 && L == 0 && Thickness.NominalThickness == 0)
             DataError("圆筒计算长度 = 0.0 mm且名义厚度 = 0.0 mm ，不合理");
+        // Zero pressure checks a given shell under the extra loads: there is nothing to design.
+        if (p == 0 && Thickness.NominalThickness == 0) DataError("设计压力 = 0.0 MPa时名义厚度 = 0.0 mm，不合理");
         if (e.RingSetting >= 1) {
             if (e.RingPosition <= 0) DataError("未选择加强圈位置，不合理");
             if (e.RingPosition > 2) DataError("加强圈位置  > 2，不合理");

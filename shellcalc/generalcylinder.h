@@ -89,6 +89,10 @@ public:
     int ShowResultOnScreenB();
     int GenerateDataSheetB();
 
+    // Check mode under external pressure: the length hint could not be worked out and is left
+    // out of the listing.
+    bool ReferenceLengthFailed = false;
+
     // Test stress limit: 0.9 ReL for a hydrostatic test, else 0.8 ReL.
     float AllowedTestStress() const;
     // The pressure test passes: a positive effective thickness and a test stress within the limit.

@@ -90,10 +90,14 @@ TEST(CylinderCheck, EachRuleWithItsMessage) {
         {"p -0.02", [](GeneralCylinder& c) { ValidExternal(c); c.DesignPressure = -0.02f; }, {u8"设计压力  < -0.02 MPa，超出标准适用范围"}},
         {"p -0.021 passes", [](GeneralCylinder& c) { ValidExternal(c); c.DesignPressure = -0.021f; }, {}},
         {"p 0 without loads", [](GeneralCylinder& c) { Valid(c); c.DesignPressure = 0; }, {u8"设计压力  = 0.0 MPa，不合理"}},
-        {"p 0 with loads: external rules", [](GeneralCylinder& c) { ValidExternal(c); Loads(c); c.DesignPressure = 0; }, {}},
+        {"p 0 with loads: external rules", [](GeneralCylinder& c) {
+             ValidExternal(c); Loads(c); c.DesignPressure = 0; c.Thickness.NominalThickness = 10; }, {}},
         {"p 0 with loads, length 0", [](GeneralCylinder& c) {
-             ValidExternal(c); Loads(c); c.DesignPressure = 0; c.ExternalPressure.CalculationLength = 0; },
+             ValidExternal(c); Loads(c); c.DesignPressure = 0; c.Thickness.NominalThickness = 10;
+             c.ExternalPressure.CalculationLength = 0; },
          {u8"计算长度  <= 0.0 mm，不合理"}},
+        {"p 0 with loads, thickness 0", [](GeneralCylinder& c) { ValidExternal(c); Loads(c); c.DesignPressure = 0; },
+         {u8"设计压力 = 0.0 MPa时名义厚度 = 0.0 mm，不合理"}},
         {"diameter 0", [](GeneralCylinder& c) { Valid(c); c.InnerDiameter = 0; }, {u8"设备直径  <= 0.0 mm，不合理"}},
         {"diameter infinite", [](GeneralCylinder& c) { Valid(c); c.InnerDiameter = INFINITY; }, {u8"设备直径  <= 0.0 mm，不合理"}},
         {"liquid head", [](GeneralCylinder& c) { Valid(c); c.LiquidPressure = -0.1f; }, {u8"液柱静压力  < 0.0 MPa，不合理"}},

@@ -349,6 +349,7 @@ TEST(ExternalPressureExtraLoad, CaseMatrix) {
         {0, -1e5f, -2e8f, "轴向受压、弯矩组合（不存在周向受压）", false},
     };
     for (const Case& k : cases) {
+        const int mark = static_cast<int>(&k - cases);  // the case's check box is field 71 + mark
         Installation inst;
         GeneralCylinder c;
         MakeCylinder(c, k.p, 100, 1000, 10, 5000);
@@ -393,6 +394,14 @@ TEST(ExternalPressureExtraLoad, CaseMatrix) {
         c.Weight = 1;
         ASSERT_EQ(0, c.ShowResultOnScreenB());
         EXPECT_NE(std::string::npos, inst.inst.Read("tem/m01").find(std::string("  组合载荷 : ") + k.name + "\n")) << k.name;
+        ASSERT_EQ(0, c.GenerateDataSheetB());
+        const std::string sheet = inst.Utf8("tem/kq5.m01");
+        const std::size_t load = sheet.find("\n0 M01EDLOADCYL.RTF\n");
+        ASSERT_NE(std::string::npos, load) << k.name;
+        for (int i = 0; i < 7; ++i) {
+            const std::string field = "\n" + std::to_string(71 + i) + " " + (i == mark ? u8"■" : u8"□") + "\n";
+            EXPECT_NE(std::string::npos, sheet.find(field, load)) << k.name << " field " << 71 + i;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "headdispatch.h"
+#include "generalsphericalshell.h"
 #include "head.h"
 #include "recordenums.h"
 
@@ -6,9 +7,15 @@ namespace headdispatch {
 
 namespace {
 
+void CalculateHemispherical(HeadRecords& r) {
+    GeneralSphericalShell shell;
+    shell.Calculate(r.head, r.general);
+    r.head->CalculatedThickness = shell.Thickness.CalculatedThickness;
+}
+
 // One line a kind: the calculations of the kinds not yet built stay nullptr.
 const KindEntry Kinds[] = {
-    {HeadKind::Hemispherical, "半球形封头", "球形封头计算终止!", false, nullptr},
+    {HeadKind::Hemispherical, "半球形封头", "球形封头计算终止!", false, CalculateHemispherical},
     {HeadKind::Ellipsoidal, "椭圆形封头", "椭圆形封头计算终止!", false, nullptr},
     {HeadKind::Dished, "碟形封头", "碟形封头计算终止!", false, nullptr},
     {HeadKind::SphericalCap, "球冠形封头", "球冠形封头计算终止!", false, nullptr},

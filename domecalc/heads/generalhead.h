@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include "domeexport.h"
+#include "generalexternalpressuredata.h"
+#include "generalmaterial.h"
+#include "generalthickness.h"
+#include "newm71.h"
+
+// What every head calculation holds: the material, the thickness chain of the run and of the
+// reference design, the buckling data and chart object, the design data copied from the records,
+// the common results, the input-error collector and the texts of the listing and data sheets.
+// One object per head and run.
+class DOME_API GeneralHead {
+public:
+    GeneralHead();
+    ~GeneralHead();
+
+    GeneralMaterial Material;
+    GeneralThickness Thickness;
+    GeneralThickness ReferenceThickness;  // check mode: the reference design ("参考厚度")
+    GeneralExternalPressureData ExternalPressure;
+    GeneralExternalPressureData SpareExternalPressure;
+    NewM71 Chart;
+    char Name[52];
+    float DesignPressure;       // p: > 0 internal, < 0 external
+    float LiquidPressure;
+    float CalculationPressure;  // pc
+    float DesignTemperature;
+    float InnerDiameter;
+    float TestPressure;         // 0: computed by the pressure test
+    int32_t TestKind;           // 1 hydrostatic, 2 pneumatic, 3 combined
+    bool HasExtraLoad;
+    int32_t CalculationMode;    // 1 check, 0 design
+    int32_t CheckPassed;
+    float TestStress;
+    float InnerVolume;          // mm³
+    float Weight;               // kg
+    int32_t ErrorCount;
+    std::string ListingText;
+    std::string SheetText;
+    std::string SheetTextEnglish;
+    std::string MaterialTypeText[4];
+    std::string MaterialTypeTextEnglish[4];
+    std::string TestKindText[4];
+    std::string TestKindTextEnglish[4];
+    std::string TestFactorText[4];
+    std::string TestStressFactorText[4];
+
+    // One failed input check: two blanks, the text and a line end into ListingText.
+    void DataError(const std::string& text);
+
+protected:
+    // Entries 1..3 of the six text tables, filled by the listing writers.
+    void FillTextTables();
+    // The entry of a text table for an index read from a record; empty outside 1..3.
+    static const std::string& TextAt(const std::string (&table)[4], int32_t index);
+};

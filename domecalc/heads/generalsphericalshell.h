@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include "domeexport.h"
+#include "generalhead.h"
+#include "generalsphericalshellextraload.h"
+
+struct Head;
+struct General;
+
+// A hemispherical head (spherical shell): input, internal pressure by formula (5-26) or (5-27),
+// external pressure by the buckling charts, combined extra loads, pressure test, weight, the
+// listing block of ../tem/m02 and the data sheets of ../tem/kq5.m02 and ../tem/kq5.x02.
+class DOME_API GeneralSphericalShell : public GeneralHead {
+public:
+    GeneralSphericalShell();
+    ~GeneralSphericalShell();
+
+    GeneralSphericalShellExtraLoad ExtraLoad;
+    int32_t FormulaChoice;  // 0: formula (5-26), 1: formula (5-27)
+    float InnerRadius;      // Ri
+
+    // 0 when calculated and written; 1 when the input was rejected (or not checkable).
+    int Calculate(Head* head, General* general);
+    void GetInputData(Head* head, General* general);
+    int CheckInputData();
+    void DataError(const std::string& text) { GeneralHead::DataError(text); }
+
+    int InternalPressureCal();
+    int InternalPressureCheck();
+    // 0, or -1 after a rounding failure that the chain suppresses.
+    int InternalPressureDesign(GeneralThickness& thk, GeneralMaterial& mat);
+    // The thickness by the chosen formula; throws for S <= 0 and, with formula (5-27), pc > 0.6·S.
+    float CalculateThickness(float pc, float Ri, float S);
+    int PressureTest();
+    int CalculateWeight();
+
+    int ExternalPressureCal();
+    int ExternalPressureCheck();
+    int ExternalPressureDesign(GeneralThickness& thk, GeneralMaterial& mat, GeneralExternalPressureData& epd,
+                               NewM71& charts);
+
+    int InternalPressureExtraLoadCheck();
+    int InternalPressureExtraLoadDesign(GeneralThickness& thk, GeneralMaterial& mat,
+                                        GeneralSphericalShellExtraLoad& el);
+    int ExternalPressureExtraLoadCheck();
+
+    int ShowResultOnScreen();
+    int GenerateDataSheet();
+
+    // The allowed stress of the pressure test: 0.9·ReL (hydrostatic) or 0.8·ReL.
+    float AllowedTestStress() const;
+    // The test passes: an effective thickness and a stress level not above the allowed one.
+    bool TestPassed() const;
+
+    // Bounds of the design loops; past them the design stops with a GeneralException.
+    static constexpr int kMaxStressPasses = 100;
+    static constexpr int kMaxSearchSteps = 100000;
+    static constexpr int kMaxExtraLoadRounds = 10000;
+
+private:
+    struct Buckling {
+        float Eyt, Eta, SigmaHa;
+    };
+    void EvaluateStresses(GeneralSphericalShellExtraLoad& el, float dn) const;
+    int CaseCount(const GeneralSphericalShellExtraLoad& el) const;
+    // Allowable compressive stresses of case i by the signs of its principal stresses; the
+    // governing value; false when the case has no compressive principal stress.
+    bool EvaluateCompressive(GeneralSphericalShellExtraLoad& el, int i, const Buckling& b, float ReLt, float Ro,
+                             float de, float& governing) const;
+    void ReferenceDesignInternal();
+    void ReferenceDesignExternal();
+};

@@ -1,0 +1,286 @@
+// The spherical shell's listing block and data sheets.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include "gbktext.h"
+#include "generalfunc.h"
+#include "generalsphericalshell.h"
+#include "headfiles.h"
+#include "organisation.h"
+
+namespace {
+
+using headfiles::Num;
+
+std::string Value(const char* label, float v, const char* unit) {
+    return std::string("  ") + label + " = " + Num(v) + unit + "\n";
+}
+
+const char* Verdict(bool passed) { return passed ? " 合格 " : " 不合格 "; }
+const char* VerdictSpaced(bool passed) { return passed ? " 合 格 " : " 不合格 "; }
+
+// Data-sheet field texts.
+std::string F(int n, float v) { return GeneralFunc::Out(n, v); }
+std::string F(int n, float v, int digits) { return GeneralFunc::Out(n, v, digits); }
+std::string T(int n, const std::string& text) { return std::string(GeneralFunc::Out(n)) + text; }
+const char* PassText(bool passed) { return passed ? "合格" : "不合格"; }
+const char* PassTextEnglish(bool passed) { return passed ? "Pass" : "Fail"; }
+
+}  // namespace
+
+int GeneralSphericalShell::ShowResultOnScreen() {
+    std::FILE* f = std::fopen(headfiles::ListingPath, "ab");
+    if (!f) return 1;
+    FillTextTables();
+    const bool internal = DesignPressure > 0, check = CalculationMode != 0;
+    std::string banner = internal ? (check ? "***************内压球壳校核(" : "***************内压球壳设计(")
+                                  : (check ? "***************外压球壳校核(" : "***************外压球壳设计(");
+    banner += gbk::OneLine(Name) + ")***************\n";
+    std::fwrite(banner.data(), 1, banner.size(), f);
+
+    const GeneralThickness& t = Thickness;
+    const GeneralSphericalShellExtraLoad& el = ExtraLoad;
+    std::string& s = ListingText;
+    s.clear();
+    s += "@【计算参数】\n";
+    s += Value("设计压力", DesignPressure, " MPa");
+    s += Value("设计温度", DesignTemperature, " ℃");
+    s += Value("封头直径", InnerDiameter, " mm");
+    s += Value("球面半径", InnerRadius, " mm");
+    s += Value("负 偏 差", t.C1, " mm");
+    s += Value("腐蚀裕量", t.C2, " mm");
+    s += "  材    料 : " + gbk::OneLine(Material.Name) + " (" + TextAt(MaterialTypeText, Material.Kind) + ") \n";
+    s += Value("设计温度许用应力", Material.AllowableStress, " MPa");
+    s += Value("常温许用应力", Material.AllowableStress20, " MPa");
+    s += Value("常温屈服强度", Material.YieldStrength20, " MPa");
+    s += "\n@【厚度计算及校核】\n";
+    s += Value("计算厚度", t.CalculatedThickness, " mm");
+    s += Value("有效厚度", t.EffectiveThickness, " mm");
+    s += Value("名义厚度", t.NominalThickness, " mm");
+    if (DesignPressure < 0) {
+        s += Value("外压应变系数A", ExternalPressure.A, "");
+        s += Value("预期弹性失稳周向应力", ExternalPressure.SigmaHe, " MPa");
+        s += Value("预期得的失稳应力", ExternalPressure.SigmaHc, " MPa");
+        s += Value("许用周向压缩应力", ExternalPressure.SigmaHa, " MPa");
+        s += Value("许用外压", ExternalPressure.AllowedPc, " MPa");
+    }
+    s += Value("球壳重量", Weight, " kg");
+    s += std::string("$  校核结论 : ") + VerdictSpaced(CheckPassed == 1) + "\n";
+
+    if (internal && HasExtraLoad) {
+        s += "\n@【承受组合载荷的球壳应力评定】\n";
+        s += Value("附加轴向力", el.AxialForce, " N");
+        s += Value("附加弯矩", el.BendingMoment, " N.mm");
+        std::string stresses;
+        if (el.SigmaT[0] != 0) stresses = Num(el.SigmaT[0]);
+        if (el.SigmaT[1] != 0) stresses += " / " + Num(el.SigmaT[1]);
+        s += "  主 应 力 = " + stresses + " MPa\n";
+        s += Value("许 用 值", el.LoadFactor * Material.AllowableStress, " MPa");
+        s += std::string("$  校核结论 : ") + Verdict(el.EquivalentPassed[0] == 1 && el.EquivalentPassed[1] == 1) + "\n";
+        const float minSigmax = std::min(el.Sigmax[0], el.Sigmax[1]);
+        if (minSigmax < 0) {
+            s += Value("轴向薄膜应力", minSigmax, " MPa");
+            std::string allowed = Num(el.AllowedAxialCompressive[0]);
+            if (el.AllowedAxialCompressive[1] != 0) allowed += " / " + Num(el.AllowedAxialCompressive[1]);
+            s += "  许用轴向压缩应力 = " + allowed + " MPa\n";
+            const bool passed = el.AxialCompressivePassed[0] == 1 &&
+                                (el.AllowedAxialCompressive[1] == 0 || el.AxialCompressivePassed[1] == 1);
+            s += std::string("$  校核结论 : ") + Verdict(passed) + "\n";
+        }
+    }
+    if (DesignPressure < 0 && HasExtraLoad) {
+        s += "\n@【组合载荷作用下的许用压缩应力计算及校核】\n";
+        s += Value("附加轴向力", el.AxialForce, " N");
+        s += Value("附加弯矩", el.BendingMoment, " N.mm");
+        s += "  ---------------------------- \n";
+        for (int i = 0; i < 2; ++i) {
+            if (i == 1 && el.BendingMoment != 0) s += "  ---------------------------- \n";
+            const float s1 = el.Sigma1[i], s2 = el.Sigma2[i];
+            auto first = [&]() {
+                s += "  σ1方向 ： \n";
+                s += Value("轴向应力", s1, " MPa");
+                s += Value("许用压缩应力", el.AllowedCompressive1[i], " MPa");
+                s += std::string("$  校核结论 : ") + Verdict(el.Compressive1Passed[i] == 1) + "\n";
+            };
+            auto second = [&]() {
+                s += "  σ2方向 ： \n";
+                s += Value("轴向应力", s2, " MPa");
+                s += Value("许用压缩应力", el.AllowedCompressive2[i], " MPa");
+                s += std::string("$  校核结论 : ") + Verdict(el.Compressive2Passed[i] == 1) + "\n";
+            };
+            if (s1 > 0 && s2 > 0) {
+                s += "  σ1、σ2方向均为拉伸应力！ \n";
+            } else if (s1 < 0 && s2 < 0) {
+                first();
+                second();
+            } else if (s1 < 0 && s2 > 0) {
+                first();
+            } else if (s1 > 0 && s2 < 0) {
+                second();
+            }
+        }
+    }
+    s += "\n@【耐压试验应力计算及校核】\n";
+    s += "  试验类型 : " + TextAt(TestKindText, TestKind) + "\n";
+    s += Value("试验压力", TestPressure, " MPa");
+    s += Value("应力水平", TestStress, " MPa");
+    s += Value("许 用 值", AllowedTestStress(), " MPa");
+    s += std::string("$  校核结论 : ") + VerdictSpaced(TestPassed()) + "\n";
+    if (check && !ReferenceThickness.RoundFailed) {
+        s += "\n@【提示】\n";
+        s += "$  参考厚度 = " + Num(ReferenceThickness.NominalThickness) + " mm\n";
+    }
+    s += "\n";
+    std::fwrite(s.data(), 1, s.size(), f);
+    std::fclose(f);
+    return 0;
+}
+
+int GeneralSphericalShell::GenerateDataSheet() {
+    std::FILE* zh = std::fopen(headfiles::SheetPath, "ab");
+    if (!zh) return 1;
+    std::FILE* en = std::fopen(headfiles::SheetPathEnglish, "ab");
+    if (!en) {
+        std::fclose(zh);
+        return 1;
+    }
+    FillTextTables();
+    const bool internal = DesignPressure > 0, check = CalculationMode != 0;
+    const GeneralThickness& t = Thickness;
+    const GeneralExternalPressureData& e = ExternalPressure;
+    std::string& c = SheetText;
+    std::string& x = SheetTextEnglish;
+    c.clear();
+    x.clear();
+
+    c += internal ? (FormulaChoice == 0 ? "0 M02IDSPH1.RTF\n" : "0 M02IDSPH2.RTF\n")
+                  : (FormulaChoice == 0 ? "0 M02EDSPH1.RTF\n" : "0 M02EDSPH2.RTF\n");
+    c += internal ? (check ? "1 内压球壳校核 \n" : "1 内压球壳设计 \n") : (check ? "1 外压球壳校核 \n" : "1 外压球壳设计 \n");
+    x += internal ? (check ? "1 Check Spherical Shell Subjected to Internal Pressure  \n"
+                           : "1 Design Spherical Shell Subjected to Internal Pressure  \n")
+                  : (check ? "1 Check Spherical Shell Subjected to External Pressure \n"
+                           : "1 Design Spherical Shell Subjected to External Pressure  \n");
+    c += "2 " + gbk::OneLine(OrganisationName()) + "\n";
+    x += "2 " + gbk::OneLine(OrganisationNameEnglish()) + "\n";
+    c += F(3, DesignPressure) + F(4, DesignTemperature) + F(5, InnerRadius) + F(6, LiquidPressure);
+    c += T(7, t.C1Given ? "是" : "否");
+    x += T(7, t.C1Given ? "Yes" : "No");
+    c += F(8, t.C1) + F(9, t.C2);
+    if (!Material.FromTable) {
+        c += T(17, "用户自定义");
+        x += T(17, "User-defined");
+    } else {
+        c += T(17, Material.Standard == 1 ? "GB/T4732.2" : "GB/T150.2");
+    }
+    c += T(11, gbk::OneLine(Material.Name));
+    c += T(12, TextAt(MaterialTypeText, Material.Kind));
+    x += T(12, TextAt(MaterialTypeTextEnglish, Material.Kind));
+    c += F(13, Material.AllowableStress20) + F(14, Material.AllowableStress) + F(15, Material.YieldStrength20) +
+         F(16, Material.YieldStrength);
+    c += F(20, CalculationPressure) + F(21, t.CalculatedThickness, 2) + F(22, t.EffectiveThickness) +
+         F(23, t.NominalThickness) + F(24, t.MinThickness);
+    c += F(43, e.Ro) + F(45, e.A, -5) + F(46, Chart.Eyt) + F(47, Chart.EttA) + F(48, Chart.Eta) + F(49, e.SigmaHe) +
+         F(50, e.SigmaHc) + F(51, e.FS) + F(52, e.SigmaHa) + F(53, e.AllowedPc);
+    c += T(25, PassText(CheckPassed == 1));
+    x += T(25, PassTextEnglish(CheckPassed == 1));
+    c += F(26, Weight);
+    c += T(27, FormulaChoice == 0 ? "■" : "□");
+    c += T(28, FormulaChoice == 0 ? "□" : "■");
+    c += T(31, TextAt(TestKindText, TestKind));
+    x += T(31, TextAt(TestKindTextEnglish, TestKind));
+    c += F(32, TestPressure) + F(33, TestStress) + F(34, AllowedTestStress());
+    c += T(36, TextAt(TestFactorText, TestKind));
+    c += T(37, TextAt(TestStressFactorText, TestKind));
+    c += T(35, PassText(TestPassed()));
+    x += T(35, PassTextEnglish(TestPassed()));
+    c += "\n";
+    x += "\n";
+
+    if (HasExtraLoad) {
+        const GeneralSphericalShellExtraLoad& el = ExtraLoad;
+        const bool moment = el.BendingMoment != 0;
+        const float minSigmax = std::min(el.Sigmax[0], el.Sigmax[1]);
+        if (internal) {
+            c += minSigmax >= 0 ? "0 M02IDLOADSPH1.RTF\n" : "0 M02IDLOADSPH2.RTF\n";
+            c += T(1, "承受组合载荷的球壳应力评定 ");
+            x += T(1, "Stress Evaluation for Spherical Shell Subjected to CombinedLoadings ");
+        } else {
+            c += "\n0 M02EDLOADSPH.RTF\n";
+            c += T(1, "承受组合载荷的球壳许用压缩应力计算及校核 ");
+            x += T(1, "Calculted & Check Allowable Compressive Stress for Spherical Shell Subjected to CombinedLoadings ");
+        }
+        c += F(2, el.AxialForce) + F(3, el.BendingMoment) + F(4, el.StressPointAngle) + F(6, el.SectionAngle) +
+             F(5, el.LoadFactor);
+        c += F(11, el.SigmaThetam, 2) + F(12, el.Sigmax[0], 2);
+        if (moment) c += F(13, el.Sigmax[1], 2);
+        c += F(22, el.Tou, 2) + F(14, el.Sigma1[0], 2);
+        if (moment) c += F(15, el.Sigma1[1], 2);
+        c += F(16, el.Sigma2[0], 2);
+        if (moment) c += F(17, el.Sigma2[1], 2);
+        if (internal) {
+            c += F(18, el.SigmaT[0], 2);
+            if (moment) c += F(19, el.SigmaT[1], 2);
+            c += F(20, el.LoadFactor * Material.AllowableStress);
+            const bool eq = el.EquivalentPassed[0] == 1 && el.EquivalentPassed[1] == 1;
+            c += T(21, PassText(eq));
+            x += T(21, PassTextEnglish(eq));
+            if (minSigmax < 0) {
+                c += F(25, minSigmax, 2);
+                const float allowed = el.AllowedAxialCompressive[1] != 0
+                                          ? std::min(el.AllowedAxialCompressive[0], el.AllowedAxialCompressive[1])
+                                          : el.AllowedAxialCompressive[0];
+                c += F(23, allowed, 2);
+                const bool passed = el.AxialCompressivePassed[0] == 1 &&
+                                    (el.AllowedAxialCompressive[1] == 0 || el.AxialCompressivePassed[1] == 1);
+                c += T(24, PassText(passed));
+                x += T(24, PassTextEnglish(passed));
+            }
+        } else {
+            for (int i = 0; i < (moment ? 2 : 1); ++i) {
+                const float s1 = el.Sigma1[i], s2 = el.Sigma2[i];
+                auto boxes = [&](int ticked) {
+                    for (int k = 0; k < 4; ++k) c += T(29 + k, k == ticked ? "■" : "□");
+                };
+                auto verdict = [&](int n, int32_t passed) {
+                    c += T(n, PassText(passed == 1));
+                    x += T(n, PassTextEnglish(passed == 1));
+                };
+                if (s1 > 0 && s2 > 0) {
+                    boxes(0);
+                    c += T(61 + i, "不适用");
+                    x += T(61 + i, "Inapplicable");
+                } else if (s1 < 0 && s2 < 0 && s1 == s2) {
+                    boxes(1);
+                    c += F(63 + i, el.AllowedCompressive1[i]);
+                    verdict(65 + i, el.Compressive1Passed[i]);
+                } else if (s1 < 0 && s2 < 0) {
+                    boxes(2);
+                    c += F(33 + i, el.StressRatio[i]) + F(35 + i, el.AllowedCompressive1[i]);
+                    verdict(37 + i, el.Compressive1Passed[i]);
+                    c += F(39 + i, el.AllowedCompressive2[i]);
+                    verdict(41 + i, el.Compressive2Passed[i]);
+                } else if ((s1 < 0 && s2 > 0) || (s1 > 0 && s2 < 0)) {
+                    boxes(3);
+                    c += F(43 + i, el.Cp[i]) + F(45 + i, el.Co[i]) + F(47 + i, el.Sigmahe[i]) +
+                         F(49 + i, el.Sigmahc[i]) + F(51 + i, el.FS[i]) + F(53 + i, el.Sigmaha[i]);
+                    if (s1 < 0) {
+                        c += F(55 + i, el.AllowedCompressive1[i]);
+                        verdict(57 + i, el.Compressive1Passed[i]);
+                    } else {
+                        c += F(55 + i, el.AllowedCompressive2[i]);
+                        verdict(57 + i, el.Compressive2Passed[i]);
+                    }
+                }
+            }
+        }
+        c += "\n";
+        x += "\n";
+    }
+    std::fwrite(c.data(), 1, c.size(), zh);
+    const std::string flag = "2\n";
+    std::fwrite(flag.data(), 1, flag.size(), en);
+    std::fwrite(x.data(), 1, x.size(), en);
+    std::fclose(zh);
+    std::fclose(en);
+    return 0;
+}

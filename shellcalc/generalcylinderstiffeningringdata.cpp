@@ -128,8 +128,10 @@ void GeneralCylinderStiffeningRingData::SectionRequire(int /*position*/, const c
     case TSection: test1 = test2 = true; r1 = (a / 2) / b; r2 = (a + b) / b; break;
     default: break;
     }
-    if (test1 && !(r1 <= 0.375 * k)) throw GeneralException("加强圈结构的截面尺寸不满足式(6-9)的要求!");
-    if (test2 && !(r2 <= k)) throw GeneralException("加强圈结构的截面尺寸不满足式(6-10)的要求!");
+    // a limit that cannot be formed (yield strength 0 or missing) passes nothing
+    const bool limitKnown = std::isfinite(k);
+    if (test1 && !(limitKnown && r1 <= 0.375 * k)) throw GeneralException("加强圈结构的截面尺寸不满足式(6-9)的要求!");
+    if (test2 && !(limitKnown && r2 <= k)) throw GeneralException("加强圈结构的截面尺寸不满足式(6-10)的要求!");
 }
 
 int GeneralCylinderStiffeningRingData::NValue(float Do, float L, float de) {

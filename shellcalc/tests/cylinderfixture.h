@@ -14,11 +14,16 @@
 namespace cylfixture {
 
 // Allowable stresses at 20/100/150/.. degrees by thickness band, and yield strengths.
-const char kNames[] = "Q345R 2\n";
+// Q245R here is no real grade: its stress rises with thickness, so that a design can swing
+// between two bands for ever.
+const char kNames[] = "Q245R 1\nQ345R 2\n";
 const char kRows[] =
+    u8"1 0 Q245R GB/T713 热轧 1 -20 400 3 16 1 400 245 1 1 150 150 150 150 150 150 150 150\n"
+    u8"1 0 Q245R GB/T713 热轧 1 -20 400 16 36 1 400 245 1 1 250 250 250 250 250 250 250 250\n"
     u8"1 0 Q345R GB/T713 热轧 1 -20 400 3 16 1 510 345 1 1 212 210 196 183 167 153 143 133\n"
     u8"1 0 Q345R GB/T713 热轧 1 -20 400 16 36 1 500 325 1 1 208 197 183 170 157 143 133 127\n"
     u8"1 0 Q345R GB/T713 热轧 1 -20 400 36 60 1 490 315 1 1 204 190 177 163 150 137 127 120\n"
+    u8"11 0 Q245R GB/T713 热轧 1 -20 400 3 36 2 400 245 1 1 245 245 245 245 245 245 245 245\n"
     u8"11 0 Q345R GB/T713 热轧 1 -20 400 3 16 2 510 345 1 1 345 315 295 275 250 230 215 200\n"
     u8"11 0 Q345R GB/T713 热轧 1 -20 400 16 36 2 500 325 1 1 325 295 275 255 235 215 200 190\n"
     u8"11 0 Q345R GB/T713 热轧 1 -20 400 36 60 2 490 315 1 1 315 285 265 245 225 205 190 180\n";

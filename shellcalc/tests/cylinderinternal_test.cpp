@@ -178,3 +178,30 @@ TEST(CylinderInternal, WeightAndPressureTest) {
         EXPECT_FALSE(c.TestPassed()) << de;
     }
 }
+
+// A stress that rises with thickness (150 MPa to 16 mm, 250 MPa above; C1 0, not in the plan):
+// pc 5, C2 2: 500 (e^(5/150) - 1) = 16.95 -> 18.95 rounds to 20, where the stress is 250;
+// 500 (e^(5/250) - 1) = 10.10 -> 12.10 rounds to 14, where it is 150 again, and so on.
+TEST(CylinderInternal, DesignThatSwingsBetweenBands) {
+    cylfixture::Installation in;
+    cylfixture::Records r;
+    r.general.DesignPressure = 5;
+    r.cylinder.LiquidHeadPressure = 0;
+    gbk::SetField(r.cylinder.MaterialName, "Q245R");
+    GeneralCylinder design;
+    try {
+        design.Calculate(&r.cylinder, &r.general);
+        ADD_FAILURE() << "no exception";
+    } catch (const GeneralException& e) {
+        EXPECT_EQ(gbk::ToUtf8(e.Message()), u8"内压圆筒设计计算时，许用应力与名义厚度的迭代不收敛 !");
+    }
+    // as the hint of a check it is left out and the check runs to its end
+    r.cylinder.NominalThickness = 20;
+    r.cylinder.AllowableStressT = 250;
+    GeneralCylinder check;
+    EXPECT_EQ(check.Calculate(&r.cylinder, &r.general), 0);
+    EXPECT_TRUE(check.ReferenceThickness.RoundFailed);
+    const std::string listing = gbk::ToUtf8(in.Listing());
+    EXPECT_NE(listing.find(u8"内压圆筒校核("), std::string::npos);
+    EXPECT_EQ(listing.find(u8"【提示】"), std::string::npos);
+}

@@ -31,8 +31,10 @@ struct SphereGolden : ::testing::Test {
 };
 
 // Internal design, formula (5-26): δ = 6.688938, δn = 8, δe = 6.7, pT = 2.833333,
-// σT = 212.1503, weight 397.749 kg.
+// σT = 212.1503, weight 397.749 kg. Run under a decimal-comma locale: the numbers keep ".".
 TEST_F(SphereGolden, InternalDesign) {
+    testsupport::DecimalCommaLocale comma;
+    EXPECT_TRUE(comma.active);
     spherefixture::Hemisphere(data, 0, 2.0f, 0, "球头1");
     RunAndCompare("internal_design");
 }

@@ -260,6 +260,11 @@ bool InScope(float Do, float de) { return de > 0 && Do / de <= 2000.0f; }
 
 }  // namespace
 
+void GeneralSphericalShell::SphereBucklingChain(GeneralExternalPressureData& epd, NewM71& charts,
+                                                const GeneralMaterial& mat, float T, float dn, float de) {
+    BucklingChain(epd, charts, mat, T, dn, de);
+}
+
 int GeneralSphericalShell::ExternalPressureCal() {
     if (CalculationMode == 0) {
         ExternalPressureDesign(Thickness, Material, ExternalPressure, Chart);

@@ -52,6 +52,12 @@ public:
     // The test passes: an effective thickness and a stress level not above the allowed one.
     bool TestPassed() const;
 
+    // The buckling chain of a sphere of outer radius epd.Ro at thicknesses dn and de, with the
+    // yield strengths the material holds; a chart failure throws the chart's message. The
+    // spherical-cap head buckles the same way.
+    static void SphereBucklingChain(GeneralExternalPressureData& epd, NewM71& charts, const GeneralMaterial& mat,
+                                    float T, float dn, float de);
+
     // Bounds of the design loops; past them the design stops with a GeneralException.
     static constexpr int kMaxStressPasses = 100;
     static constexpr int kMaxSearchSteps = 100000;

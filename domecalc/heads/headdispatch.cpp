@@ -1,5 +1,6 @@
 #include "headdispatch.h"
 #include "generalsphericalshell.h"
+#include "generaltorisphericalhead.h"
 #include "head.h"
 #include "recordenums.h"
 
@@ -13,12 +14,27 @@ void CalculateHemispherical(HeadRecords& r) {
     r.head->CalculatedThickness = shell.Thickness.CalculatedThickness;
 }
 
+// The calculated thickness of a spherical-cap head: the smaller of the two sides when both were
+// calculated, else the side that was; unchanged when neither was.
+void CalculateSphericalCap(HeadRecords& r) {
+    GeneralTorisphericalHead cap;
+    cap.Calculate(r.head, r.cylinder, r.general);
+    const float tc = cap.InternalThickness.CalculatedThickness, tv = cap.ExternalThickness.CalculatedThickness;
+    if (tc != 0 && tv != 0) {
+        r.head->CalculatedThickness = tv < tc ? tv : tc;
+    } else if (tc != 0) {
+        r.head->CalculatedThickness = tc;
+    } else if (tv != 0) {
+        r.head->CalculatedThickness = tv;
+    }
+}
+
 // One line a kind: the calculations of the kinds not yet built stay nullptr.
 const KindEntry Kinds[] = {
     {HeadKind::Hemispherical, "半球形封头", "球形封头计算终止!", false, CalculateHemispherical},
     {HeadKind::Ellipsoidal, "椭圆形封头", "椭圆形封头计算终止!", false, nullptr},
     {HeadKind::Dished, "碟形封头", "碟形封头计算终止!", false, nullptr},
-    {HeadKind::SphericalCap, "球冠形封头", "球冠形封头计算终止!", false, nullptr},
+    {HeadKind::SphericalCap, "球冠形封头", "球冠形封头计算终止!", false, CalculateSphericalCap},
     {HeadKind::FlatCover, "平盖", "平盖计算终止!", true, nullptr},
     {HeadKind::ConeNoKnuckle, "两端无折边锥壳", "锥形封头计算终止!", false, nullptr},
     {HeadKind::ConeLargeEndKnuckle, "大端有折边锥壳", "锥形封头计算终止!", false, nullptr},

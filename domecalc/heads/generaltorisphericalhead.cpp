@@ -1,0 +1,476 @@
+// The spherical-cap head: input, checks, both sides of the cap, the reinforced junction and the
+// pressure test.
+#include "generaltorisphericalhead.h"
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include "capchart.h"
+#include "cylinder.h"
+#include "gbktext.h"
+#include "general.h"
+#include "generalexception.h"
+#include "head.h"
+#include "headfiles.h"
+
+namespace {
+
+template <std::size_t N, std::size_t M>
+void CopyName(char (&dst)[N], const char (&src)[M]) {
+    static_assert(N > M);
+    std::memcpy(dst, src, M);
+    dst[M] = '\0';
+}
+
+// Do/δe within the scope of the standard (a thickness that is not positive is outside it).
+bool InScope(float Do, float de) { return de > 0 && Do / de <= 2000.0f; }
+
+}  // namespace
+
+GeneralTorisphericalHead::GeneralTorisphericalHead()
+    : CapForm(0), ConvexPressure(0), CapRadius(0), ConvexCorrosionAllowance(0), FormulaChoice(0), Q{},
+      ReinforcedThickness{}, HeadReinforcedEffectiveThickness{}, CylinderReinforcedEffectiveThickness{},
+      HeadReinforcedNominalThickness{}, CylinderReinforcedNominalThickness{}, HeadReinforcedArcLength{},
+      CylinderReinforcedLengthConcave{}, CylinderReinforcedLengthConvex{}, InternalDone(false),
+      ExternalDone(false), InternalPassed(1), ExternalPassed(1) {}
+
+GeneralTorisphericalHead::~GeneralTorisphericalHead() = default;
+
+float GeneralTorisphericalHead::SideCorrosion() const {
+    return CapForm == 1 ? Thickness.C2 : Thickness.C2 + ConvexCorrosionAllowance;
+}
+
+float GeneralTorisphericalHead::SidePressure(int side) const {
+    const float p = DesignPressure, pc = CalculationPressure, q = ConvexPressure;
+    if (CapForm == 1) return (side == 0) == (p > 0) ? pc : 0.0f;
+    if (q == 0) return 0.0f;
+    if (side == 0) {
+        if (p > 0) return q < 0 ? pc - q : pc;
+        return q < 0 ? -q : 0.0f;
+    }
+    if (p > 0) return q > 0 ? -q : 0.0f;
+    return q < 0 ? pc : pc - q;
+}
+
+int GeneralTorisphericalHead::Calculate(Head* head, Cylinder* cylinder, General* general) {
+    GetInputData(head, cylinder, general);
+    if (CheckInputData() > 0) return 1;
+    const float p = DesignPressure, q = ConvexPressure, c = SideCorrosion();
+    if (CapForm == 1) {
+        if (p > 0) {
+            InternalPressureCal(SidePressure(0), c);
+        } else {
+            ExternalPressureCal(SidePressure(1), c);
+        }
+    } else if (q != 0) {
+        // The side of the design pressure first, then the other side when it carries pressure.
+        if (p > 0) {
+            InternalPressureCal(SidePressure(0), c);
+            if (q > 0) ExternalPressureCal(SidePressure(1), c);
+        } else {
+            ExternalPressureCal(SidePressure(1), c);
+            if (q < 0) InternalPressureCal(SidePressure(0), c);
+        }
+    }
+    PressureTest();
+    ShowResultOnScreen();
+    GenerateDataSheet();
+    return 0;
+}
+
+void GeneralTorisphericalHead::GetInputData(Head* head, Cylinder* cylinder, General* general) {
+    CopyName(Name, head->Name);
+    DesignPressure = general->DesignPressure;
+    DesignTemperature = general->DesignTemperature;
+    InnerDiameter = general->InnerDiameter;
+    TestPressure = head->TestPressure;
+    TestKind = head->TestKind;
+    LiquidPressure = head->LiquidHeadPressure;
+    CalculationPressure = DesignPressure > 0 ? DesignPressure + LiquidPressure : DesignPressure;
+    Thickness.C2 = head->CorrosionAllowance;
+    Thickness.C1Given = head->NegativeToleranceGiven != 0;
+    Thickness.C1 = head->NegativeTolerance;
+    Thickness.NominalThickness = head->NominalThickness;
+    CalculationMode = Thickness.NominalThickness > 0 ? 1 : 0;
+    FormulaChoice = head->FormulaChoice;
+    Sphere.FormulaChoice = head->FormulaChoice;
+    Material.Standard = head->MaterialStandard + 1;
+    Material.Kind = head->MaterialType;
+    CopyName(Material.Name, head->MaterialName);
+    Material.AllowableStress = head->AllowableStressT;
+    Material.AllowableStress20 = head->AllowableStress20;
+    Material.YieldStrength20 = head->YieldStrength20;
+    Material.YieldStrength = head->YieldStrengthT;
+    CapForm = head->SphericalCapForm;
+    ConvexPressure = head->ConvexSidePressure;
+    CapRadius = head->SphericalCapRadius;
+    ConvexCorrosionAllowance = head->ConvexSideCorrosionAllowance;
+
+    GeneralMaterial& cm = AttachedCylinder.Material;
+    GeneralThickness& ct = AttachedCylinder.Thickness;
+    cm.Standard = cylinder->MaterialStandard + 1;
+    cm.Kind = cylinder->MaterialType;
+    CopyName(cm.Name, cylinder->MaterialName);
+    cm.AllowableStress = cylinder->AllowableStressT;
+    ct.NominalThickness = cylinder->NominalThickness;
+    ct.C1Given = cylinder->NegativeToleranceGiven != 0;
+    if (ct.C1Given) {
+        ct.C1 = cylinder->NegativeTolerance;
+    } else {
+        ct.C1 = ct.GetC1(ct.NominalThickness, InnerDiameter, cm.Kind, cm.Name, false);
+    }
+
+    ReferenceThickness = Thickness;
+    InternalThickness = Thickness;
+    ExternalThickness = Thickness;
+}
+
+// Each test is written so that a value that is not a number fails it.
+int GeneralTorisphericalHead::CheckInputData() {
+    std::FILE* probe = std::fopen(headfiles::ListingPath, "ab");
+    if (!probe) return 1;
+    std::fclose(probe);
+
+    const float p = DesignPressure, q = ConvexPressure, Ri = CapRadius;
+    const GeneralThickness& ct = AttachedCylinder.Thickness;
+    const GeneralMaterial& cm = AttachedCylinder.Material;
+    ErrorCount = 0;
+    ListingText.clear();
+    if (!(std::fabs(p) <= 100.0f)) DataError("设计压力  > 100.0 MPa，超出标准适用范围");
+    if (p > 0 && p < 0.1) DataError("设计压力  < 0.1 MPa，超出标准适用范围");
+    if (p < 0 && std::fabs(p) < 0.02) DataError("设计压力  < -0.02 MPa，超出标准适用范围");
+    if (p == 0) DataError("设计压力  = 0.0 MPa，不合理");
+    if (!(InnerDiameter > 0)) DataError("设备直径  <= 0.0 mm，不合理");
+    if (!(LiquidPressure >= 0)) DataError("液柱静压力  < 0.0 MPa，不合理");
+    if (TestKind <= 0) DataError("未选择耐压试验类型，不合理");
+    if (!(TestPressure >= 0)) DataError("试验压力  < 0.0 MPa，不合理");
+    if (!(Thickness.C2 >= 0)) DataError("腐蚀裕量  < 0.0 mm，不合理");
+    if (!(Thickness.NominalThickness >= 0)) DataError("名义厚度  < 0.0 mm，不合理");
+    if (Thickness.C1Given && !(Thickness.C1 >= 0)) DataError("负偏差  < 0.0 mm，不合理");
+    if (Material.Kind <= 0) DataError("未选择材料类型，不合理");
+    if (Material.Name[0] == '\0') DataError("未输入材料名称，不合理");
+    if (!(Material.AllowableStress > 0)) DataError("设计温度下许用应力  <= 0.0 MPa，不合理");
+    if (!(Material.AllowableStress20 > 0)) DataError("常温下许用应力  <= 0.0 MPa，不合理");
+    if (!(Material.YieldStrength20 > 0)) DataError("常温下屈服强度  <= 0.0 MPa，不合理");
+    // Only the end head and the intermediate head are defined.
+    if (CapForm != 1 && CapForm != 2) DataError("未选择球冠形封头结构形式，不合理");
+    if (!(std::fabs(q) <= 100.0f)) DataError("凸面侧压力  > 100.0 MPa，超出标准适用范围");
+    if (q > 0 && q < 0.1) DataError("凸面侧压力  < 0.1 MPa，超出标准适用范围");
+    if (q < 0 && std::fabs(q) < 0.02) DataError("凸面侧压力  < -0.02 MPa，超出标准适用范围");
+    if (CapForm == 2 && q == 0) DataError("凸面侧压力  = 0.0 MPa，不合理");
+    if (!(Ri > 0)) DataError("球面半径  <= 0.0 mm，不合理");
+    if (!(ConvexCorrosionAllowance >= 0)) DataError("凸面侧腐蚀裕量  < 0.0 mm，不合理");
+    if (!(ct.NominalThickness >= 0)) DataError("圆筒名义厚度  < 0.0 mm，不合理");
+    if (ct.C1Given && !(ct.C1 >= 0)) DataError("负偏差  < 0.0 mm，不合理");
+    if (cm.Kind <= 0) DataError("未选择圆筒材料类型，不合理");
+    if (cm.Name[0] == '\0') DataError("未输入圆筒材料名称，不合理");
+    if (!(cm.AllowableStress > 0)) DataError("圆筒设计温度下许用应力  <= 0.0 MPa，不合理");
+    if (ErrorCount == 0) return 0;
+
+    std::string block = std::string(CapForm == 1 ? "***************球冠形端部封头计算("
+                                                 : "***************球冠形中间封头计算(") +
+                        gbk::OneLine(Name) + ")***************\n";
+    block += "$发现" + std::to_string(ErrorCount) + "个数据不合理：\n";
+    block += ListingText;
+    headfiles::Append(headfiles::ListingPath, block);
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pressure on the concave side
+
+int GeneralTorisphericalHead::InternalPressureCal(float pressure, float corrosion) {
+    if (CalculationMode == 0) {
+        InternalPressureDesign(pressure, corrosion, InternalThickness, Material);
+    } else {
+        InternalPressureCheck(pressure, corrosion);
+    }
+    return 0;
+}
+
+int GeneralTorisphericalHead::InternalPressureCheck(float pressure, float corrosion) {
+    InternalDone = true;
+    GeneralThickness& t = InternalThickness;
+    const int db = Material.Standard;
+    t.C1 = t.GetC1(t.NominalThickness, InnerDiameter, Material.Kind, Material.Name, t.C1Given);
+    t.EffectiveThickness = t.CalculateEffectiveThickness(t.NominalThickness, t.C1, corrosion);
+    t.CalculatedThickness = Sphere.CalculateThickness(pressure, InnerDiameter, Material.AllowableStress);
+    Material.Category = Material.QueryCategory(Material.Kind, Material.Name, db);
+    t.MinThickness = t.GetMinThickness(Material.Category, db != 0);
+    InternalPassed = (t.EffectiveThickness >= t.MinThickness && t.EffectiveThickness >= t.CalculatedThickness) ? 1 : 0;
+    CalculateReinforcement(0, pressure, corrosion);
+    ReferenceDesignInternal(pressure, corrosion);
+    return 0;
+}
+
+// The cap takes the corrosion of the side's calculation, as the check does: an intermediate head
+// corrodes on both faces.
+int GeneralTorisphericalHead::InternalPressureDesign(float pressure, float corrosion, GeneralThickness& thk,
+                                                     GeneralMaterial& mat) {
+    InternalDone = true;
+    const int db = mat.Standard;
+    const float Di = InnerDiameter;
+    mat.Category = mat.QueryCategory(mat.Kind, mat.Name, db);
+    thk.MinThickness = thk.GetMinThickness(mat.Category, db != 0);
+    mat.MinSize = mat.QueryMinsize(mat.Kind, mat.Name, thk.MinThickness, db);
+    float S = mat.GetAllowableStress(DesignTemperature, std::max(thk.MinThickness + corrosion, mat.MinSize), 0, db);
+    for (int pass = 0;; ++pass) {
+        if (pass >= kMaxStressPasses)
+            throw GeneralException("内压球冠形封头设计计算时，许用应力与名义厚度的迭代不收敛 !");
+        thk.CalculatedThickness = Sphere.CalculateThickness(pressure, Di, S);
+        thk.DesignThickness = thk.CalculateDesignThickness(thk.CalculatedThickness, corrosion);
+        const float t = thk.CalculatedThickness > thk.MinThickness ? thk.CalculatedThickness : thk.MinThickness;
+        thk.NominalThickness = thk.NorminalThickness(t, Di, mat.Kind, mat.Name, thk.C1Given, corrosion, true, db);
+        if (thk.NominalThickness < 0) {
+            if (thk.SuppressRoundError) {
+                thk.RoundFailed = true;
+                return -1;
+            }
+            throw GeneralException("内压球冠形封头设计计算时，圆整后名义厚度超出材料厚度上限 !");
+        }
+        thk.C1 = thk.GetC1(thk.NominalThickness, Di, mat.Kind, mat.Name, thk.C1Given);
+        thk.EffectiveThickness = thk.CalculateEffectiveThickness(thk.NominalThickness, thk.C1, corrosion);
+        const float next = mat.GetAllowableStress(DesignTemperature, thk.NominalThickness, 0, db);
+        if (next == S) break;
+        S = next;
+    }
+    mat.AllowableStress = mat.GetAllowableStress(DesignTemperature, thk.NominalThickness, 0, db);
+    mat.AllowableStress20 = mat.GetAllowableStress20(thk.NominalThickness, db);
+    mat.YieldStrength20 = mat.GetYieldStrength20(thk.NominalThickness, db);
+    CalculateReinforcement(0, pressure, corrosion);
+    return 0;
+}
+
+// The reference design beside a check is a hint: when it cannot be made, the hint is left out
+// and the check stands.
+void GeneralTorisphericalHead::ReferenceDesignInternal(float pressure, float corrosion) {
+    GeneralMaterial mat = Material;
+    ReferenceThickness.SuppressRoundError = true;
+    try {
+        InternalPressureDesign(pressure, corrosion, ReferenceThickness, mat);
+    } catch (const GeneralException&) {
+        ReferenceThickness.RoundFailed = true;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pressure on the convex side
+
+int GeneralTorisphericalHead::ExternalPressureCal(float pressure, float corrosion) {
+    if (CalculationMode == 0) {
+        ExternalPressureDesign(pressure, corrosion, ExternalThickness, Material, ExternalPressure, Chart);
+    } else {
+        ExternalPressureCheck(pressure, corrosion);
+    }
+    return 0;
+}
+
+int GeneralTorisphericalHead::ExternalPressureCheck(float pressure, float corrosion) {
+    GeneralThickness& t = ExternalThickness;
+    const int db = Material.Standard;
+    const float dn = t.NominalThickness;
+    Material.CreepTemperature = Material.GetCreepTemperature(Material.Kind, Material.Name, dn);
+    if (DesignTemperature > Material.CreepTemperature)
+        throw GeneralException("设计温度超过材料的蠕变温度，球冠形封头外压计算方法不适用 !");
+    ExternalDone = true;
+    t.C1 = t.GetC1(t.NominalThickness, InnerDiameter, Material.Kind, Material.Name, t.C1Given);
+    t.EffectiveThickness = t.CalculateEffectiveThickness(t.NominalThickness, t.C1, t.C2);
+    ExternalPressure.Ro = CapRadius + t.NominalThickness;
+    GeneralSphericalShell::SphereBucklingChain(ExternalPressure, Chart, Material, DesignTemperature, dn,
+                                               t.EffectiveThickness);
+    Material.Category = Material.QueryCategory(Material.Kind, Material.Name, db);
+    t.MinThickness = t.GetMinThickness(Material.Category, db != 0);
+    ExternalPassed =
+        (t.EffectiveThickness >= t.MinThickness && std::fabs(pressure) <= ExternalPressure.AllowedPc) ? 1 : 0;
+    CalculateReinforcement(1, pressure, corrosion);
+    ReferenceDesignExternal(pressure, corrosion);
+    return 0;
+}
+
+void GeneralTorisphericalHead::ReferenceDesignExternal(float pressure, float corrosion) {
+    GeneralMaterial mat = Material;
+    GeneralExternalPressureData epd = ExternalPressure;
+    NewM71 charts = Chart;
+    ReferenceThickness.SuppressRoundError = true;
+    try {
+        if (ExternalPressureDesign(pressure, corrosion, ReferenceThickness, mat, epd, charts) == 0)
+            ExternalThickness.CalculatedThickness = ReferenceThickness.CalculatedThickness;
+    } catch (const GeneralException&) {
+        ReferenceThickness.RoundFailed = true;
+    }
+}
+
+// The search of the sphere on the cap's radius: from the thinnest admissible plate, thinned in
+// steps of 0.01 mm while the allowable pressure has a margin, thickened until it passes. Do
+// follows the nominal thickness only in the steps taken for the Do/δe limit.
+int GeneralTorisphericalHead::ExternalPressureDesign(float pressure, float corrosion, GeneralThickness& thk,
+                                                     GeneralMaterial& mat, GeneralExternalPressureData& epd,
+                                                     NewM71& charts) {
+    ExternalDone = true;
+    const int db = mat.Standard;
+    const float T = DesignTemperature, Ri = CapRadius, pc = std::fabs(pressure);
+    bool start = true;
+    mat.Category = mat.QueryCategory(mat.Kind, mat.Name, db);
+    thk.MinThickness = thk.GetMinThickness(mat.Category, db != 0);
+    mat.MinSize = mat.QueryMinsize(mat.Kind, mat.Name, thk.MinThickness, db);
+    thk.NominalThickness = std::max(thk.MinThickness + thk.C2, mat.MinSize);
+    auto atNominal = [&]() {
+        mat.YieldStrength = mat.GetYieldStrength(T, thk.NominalThickness, db);
+        mat.YieldStrength20 = mat.GetYieldStrength20(thk.NominalThickness, db);
+        thk.C1 = thk.GetC1(thk.NominalThickness, InnerDiameter, mat.Kind, mat.Name, thk.C1Given);
+        epd.Ro = Ri + thk.NominalThickness;
+    };
+    atNominal();
+    epd.Do = 2.0f * Ri + 2.0f * thk.NominalThickness;
+    thk.EffectiveThickness = thk.CalculateEffectiveThickness(thk.NominalThickness, thk.C1, thk.C2);
+    float de = thk.EffectiveThickness;
+
+    auto stepUp = [&]() -> bool {
+        de += 0.01f;
+        thk.NominalThickness = thk.RoundThickness(de + thk.C1 + thk.C2, mat.Kind, mat.Name, db);
+        if (thk.NominalThickness < 0) {
+            if (thk.SuppressRoundError) {
+                thk.RoundFailed = true;
+                return false;
+            }
+            throw GeneralException("外压球冠形封头设计计算时，圆整后名义厚度超出材料厚度上限 !");
+        }
+        atNominal();
+        return true;
+    };
+
+    for (int step = 0;; ++step) {
+        if (step >= kMaxSearchSteps)
+            throw GeneralException("外压球冠形封头设计计算时，有效厚度搜索步数超限，未找到满足许用外压的厚度 !");
+        if (!InScope(epd.Do, de)) {
+            if (!stepUp()) return -1;
+            epd.Do = 2.0f * Ri + 2.0f * thk.NominalThickness;
+            continue;
+        }
+        GeneralSphericalShell::SphereBucklingChain(epd, charts, mat, T, thk.NominalThickness, de);
+        if (!(pc <= epd.AllowedPc)) {
+            start = false;
+            if (!stepUp()) return -1;
+            continue;
+        }
+        // Thinning stops before a step that would leave the scope of the standard.
+        if (pc < epd.AllowedPc && start && InScope(epd.Do, de - 0.01f)) {
+            de -= 0.01f;
+            thk.NominalThickness = thk.RoundThickness(de + thk.C1 + thk.C2, mat.Kind, mat.Name, db);
+            atNominal();
+            continue;
+        }
+        break;
+    }
+    mat.CreepTemperature = mat.GetCreepTemperature(mat.Kind, mat.Name, thk.NominalThickness);
+    if (T > mat.CreepTemperature) throw GeneralException("设计温度超过材料的蠕变温度，外压球壳计算方法不适用 !");
+    thk.CalculatedThickness = de;
+    thk.EffectiveThickness = thk.CalculateEffectiveThickness(thk.NominalThickness, thk.C1, thk.C2);
+    mat.AllowableStress = mat.GetAllowableStress(T, thk.NominalThickness, 0, db);
+    mat.AllowableStress20 = mat.GetAllowableStress20(thk.NominalThickness, db);
+    mat.YieldStrength20 = mat.GetYieldStrength20(thk.NominalThickness, db);
+    mat.YieldStrength = mat.GetYieldStrength(T, thk.NominalThickness, db);
+    CalculateReinforcement(1, pressure, corrosion);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The reinforced junction
+
+int GeneralTorisphericalHead::CalculateReinforcement(int side, float pressure, float corrosion) {
+    const int chart = CapForm == 1 ? 1 : (side == 0 ? 2 : 3);
+    const float p = std::fabs(pressure), Di = InnerDiameter;
+    GeneralMaterial& cm = AttachedCylinder.Material;
+    GeneralThickness& ct = AttachedCylinder.Thickness;
+    const float Sc = cm.AllowableStress;
+    Q[side] = GetQ(chart, p, Sc, CapRadius, Di);
+    const float dr = ReinforcedThickness[side] = GetReinforcedThickness(Q[side], p, Di, Sc);
+
+    const float hn = Thickness.NorminalThickness(dr, Di, Material.Kind, Material.Name, Thickness.C1Given, corrosion,
+                                                 true, Material.Standard);
+    if (hn < 0) throw GeneralException("球冠形封头加强段圆整后名义厚度超出封头材料厚度上限 !");
+    HeadReinforcedNominalThickness[side] = hn;
+    HeadReinforcedEffectiveThickness[side] = hn - Thickness.C1 - corrosion;
+
+    // The cylinder's section lies in the chamber of the side; an end head has only the one
+    // chamber. Its plate is rounded by the cylinder's own material table.
+    const float cc = (side == 1 && CapForm != 1) ? ConvexCorrosionAllowance : Thickness.C2;
+    const float cn = ct.NorminalThickness(dr, Di, cm.Kind, cm.Name, ct.C1Given, cc, true, cm.Standard);
+    if (cn < 0) throw GeneralException("球冠形封头圆筒加强段圆整后名义厚度超出圆筒材料厚度上限 !");
+    CylinderReinforcedNominalThickness[side] = cn;
+    CylinderReinforcedEffectiveThickness[side] = cn - ct.C1 - cc;
+
+    const float L = GetReinforcedLength(Di, dr);
+    HeadReinforcedArcLength[side] = L;
+    CylinderReinforcedLengthConcave[side] = L;
+    CylinderReinforcedLengthConvex[side] = CapForm == 1 ? 2.0f * dr : L;
+    return 0;
+}
+
+float GeneralTorisphericalHead::GetQ(int chart, float pressure, float S, float Ri, float Di) {
+    return capchart::GetQ(chart, pressure, S, Ri, Di);
+}
+
+float GeneralTorisphericalHead::GetReinforcedThickness(float Q, float pressure, float Di, float S) {
+    if (pressure / S < 0.001f) return static_cast<float>(Q * 0.001 * Di * 0.5);
+    const double den = 2.0 * S - pressure;
+    if (!(den > 0)) throw GeneralException("球冠形封头加强段厚度计算时，2[σ]t - pc <= 0，无法计算 !");
+    return static_cast<float>(Q * double(pressure) * Di / den);
+}
+
+float GeneralTorisphericalHead::GetReinforcedLength(float Di, float reinforced) {
+    return static_cast<float>(2.0 * std::sqrt(0.5 * double(Di) * reinforced));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pressure test
+
+int GeneralTorisphericalHead::PressureTest() {
+    GeneralThickness& t = Thickness;
+    if (InternalDone && ExternalDone) {
+        t.NominalThickness = std::max(InternalThickness.NominalThickness, ExternalThickness.NominalThickness);
+        t.EffectiveThickness = std::max(InternalThickness.EffectiveThickness, ExternalThickness.EffectiveThickness);
+    } else if (InternalDone) {
+        t.NominalThickness = InternalThickness.NominalThickness;
+        t.EffectiveThickness = InternalThickness.EffectiveThickness;
+    } else if (ExternalDone) {
+        t.NominalThickness = ExternalThickness.NominalThickness;
+        t.EffectiveThickness = ExternalThickness.EffectiveThickness;
+    }
+    const int db = Material.Standard;
+    const float dn = t.NominalThickness;
+    if (TestPressure == 0) {
+        const double S = Material.GetAllowableStress(DesignTemperature, dn, 0, db);
+        const double S20 = Material.GetAllowableStress20(dn, db);
+        const double k = TestKind == 1 ? 1.25 : 1.1;
+        const double p = DesignPressure, q = ConvexPressure;
+        double pT = 0;
+        if (CapForm == 1) {
+            pT = p > 0 ? k * p * S20 / S : k * std::fabs(p);
+        } else if (p > 0 && q < 0) {
+            pT = k * (p - q) * S20 / S;
+        } else if (p > 0 && q > 0) {
+            pT = std::max(k * p * S20 / S, k * std::fabs(q));
+        } else if (p <= 0 && q < 0) {
+            pT = std::max(k * std::fabs(p), k * std::fabs(q) * S20 / S);
+        } else if (p <= 0 && q > 0) {
+            pT = k * std::fabs(p - q);
+        }
+        TestPressure = static_cast<float>(pT);
+    }
+    const double de = t.EffectiveThickness, Ri = CapRadius, pT = TestPressure;
+    if (FormulaChoice != 0) {
+        TestStress = static_cast<float>(0.5 * pT * Ri / de + 0.25 * pT);
+    } else {
+        TestStress = static_cast<float>(0.5 * pT / std::log(de / Ri + 1.0));
+    }
+    Material.YieldStrength20 = Material.GetYieldStrength20(dn, db);
+    return 0;
+}
+
+float GeneralTorisphericalHead::AllowedTestStress() const {
+    return (TestKind == 1 ? 0.9f : 0.8f) * Material.YieldStrength20;
+}
+
+bool GeneralTorisphericalHead::TestPassed() const {
+    return Thickness.EffectiveThickness > 0 && TestStress <= AllowedTestStress();
+}

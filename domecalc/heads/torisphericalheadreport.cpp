@@ -1,0 +1,241 @@
+// The spherical-cap head's listing block and data sheets.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include "gbktext.h"
+#include "generalfunc.h"
+#include "generaltorisphericalhead.h"
+#include "headfiles.h"
+#include "organisation.h"
+
+namespace {
+
+using headfiles::Num;
+
+std::string Value(const char* label, float v, const char* unit) {
+    return std::string("  ") + label + " = " + Num(v) + unit + "\n";
+}
+
+const char* VerdictSpaced(bool passed) { return passed ? " 合 格 " : " 不合格 "; }
+
+// Data-sheet field texts.
+std::string F(int n, float v) { return GeneralFunc::Out(n, v); }
+std::string F(int n, float v, int digits) { return GeneralFunc::Out(n, v, digits); }
+std::string T(int n, const std::string& text) { return std::string(GeneralFunc::Out(n)) + text; }
+const char* PassText(bool passed) { return passed ? "合格" : "不合格"; }
+const char* PassTextEnglish(bool passed) { return passed ? "Pass" : "Fail"; }
+
+}  // namespace
+
+int GeneralTorisphericalHead::ShowResultOnScreen() {
+    std::FILE* f = std::fopen(headfiles::ListingPath, "ab");
+    if (!f) return 1;
+    FillTextTables();
+    const bool check = CalculationMode != 0, end = CapForm == 1;
+    std::string banner = end ? (check ? "***************球冠形端封头校核(" : "***************球冠形端封头设计(")
+                             : (check ? "***************球冠形中间封头校核(" : "***************球冠形中间封头设计(");
+    banner += gbk::OneLine(Name) + ")***************\n";
+
+    // A grade that the tables do not hold is marked in the listing and in the sheet.
+    if (!Material.FromTable) {
+        const std::string name = gbk::GetField(Material.Name);
+        if (name.empty() || name.back() != '#') gbk::SetField(Material.Name, name + "#");
+    }
+
+    const GeneralMaterial& cm = AttachedCylinder.Material;
+    std::string& s = ListingText;
+    s = banner;
+    s += "@【计算参数】\n";
+    s += Value("设计压力", DesignPressure, " MPa");
+    s += Value("设计温度", DesignTemperature, " ℃");
+    s += Value("封头直径", InnerDiameter, " mm");
+    s += Value("负 偏 差", Thickness.C1, " mm");
+    s += Value("腐蚀裕量", Thickness.C2, " mm");
+    s += "  材    料 : " + gbk::OneLine(Material.Name) + " (" + TextAt(MaterialTypeText, Material.Kind) + ") \n";
+    s += Value("设计温度许用应力", Material.AllowableStress, " MPa");
+    s += Value("常温许用应力", Material.AllowableStress20, " MPa");
+    s += Value("常温屈服强度", Material.YieldStrength20, " MPa");
+    s += Value("球面半径", CapRadius, " mm");
+    if (CapForm == 2) {
+        s += Value("凸面侧压力", ConvexPressure, " MPa");
+        s += Value("凸面侧腐蚀裕量", ConvexCorrosionAllowance, " mm");
+    }
+    s += Value("圆筒名义厚度", AttachedCylinder.Thickness.NominalThickness, " mm");
+    s += Value("圆筒材料厚度负偏差", AttachedCylinder.Thickness.C1, " mm");
+    s += "  圆筒材料 : " + gbk::OneLine(cm.Name) + " (" + TextAt(MaterialTypeText, cm.Kind) + ") \n";
+    s += Value("圆筒材料设计温度许用应力", cm.AllowableStress, " MPa");
+    s += "\n@【厚度计算及校核】\n";
+
+    auto reinforcement = [&](int side) {
+        s += " 【加强段部分】\n";
+        s += Value("加强系数", Q[side], "");
+        s += Value("计算厚度", ReinforcedThickness[side], " mm");
+        s += Value("封头加强段名义厚度", HeadReinforcedNominalThickness[side], " mm");
+        s += Value("圆筒加强段名义厚度", CylinderReinforcedNominalThickness[side], " mm");
+        s += Value("封头加强段弧长", HeadReinforcedArcLength[side], " mm");
+        // these two labels end in the full-width bracket without a blank before "="
+        s += "  圆筒加强段长度 （凹面侧）= " + Num(CylinderReinforcedLengthConcave[side]) + " mm\n";
+        s += "  圆筒加强段长度 （凸面侧）= " + Num(CylinderReinforcedLengthConvex[side]) + " mm\n";
+    };
+    if (InternalDone) {
+        const GeneralThickness& t = InternalThickness;
+        s += " 1、凹面受压 \n";
+        s += " 【封头部分】\n";
+        if (SidePressure(0) != 0) s += Value("计算压力", SidePressure(0), " MPa");
+        s += Value("计算厚度", t.CalculatedThickness, " mm");
+        s += Value("有效厚度", t.EffectiveThickness, " mm");
+        s += Value("名义厚度", t.NominalThickness, " mm");
+        s += std::string("$  校核结论 : ") + VerdictSpaced(InternalPassed == 1) + "\n";
+        reinforcement(0);
+    }
+    if (ExternalDone) {
+        const GeneralThickness& t = ExternalThickness;
+        const GeneralExternalPressureData& e = ExternalPressure;
+        s += InternalDone ? " 2、凸面受压 \n" : " 1、凸面受压 \n";
+        s += " 【封头部分】\n";
+        s += Value("计算压力", SidePressure(1), " MPa");
+        s += Value("计算厚度", t.CalculatedThickness, " mm");
+        s += Value("有效厚度", t.EffectiveThickness, " mm");
+        s += Value("名义厚度", t.NominalThickness, " mm");
+        s += Value("外压应变系数A", e.A, "");
+        s += Value("预期弹性失稳周向应力", e.SigmaHe, " MPa");
+        s += Value("预期得的失稳应力", e.SigmaHc, " MPa");
+        s += Value("许用周向压缩应力", e.SigmaHa, " MPa");
+        s += Value("许用外压", e.AllowedPc, " MPa");
+        s += std::string("$  校核结论 : ") + VerdictSpaced(ExternalPassed == 1) + "\n";
+        reinforcement(1);
+    }
+    s += "\n@【耐压试验应力计算及校核】\n";
+    s += "  试验类型 : " + TextAt(TestKindText, TestKind) + "\n";
+    s += Value("试验压力", TestPressure, " MPa");
+    s += Value("应力水平", TestStress, " MPa");
+    s += Value("许 用 值", AllowedTestStress(), " MPa");
+    s += std::string("$  校核结论 : ") + VerdictSpaced(TestPassed()) + "\n";
+    if (check && !ReferenceThickness.RoundFailed) {
+        s += "\n@【提示】\n";
+        s += "$  参考厚度 = " + Num(ReferenceThickness.NominalThickness) + " mm\n";
+    }
+    s += "\n";
+    const bool ok = std::fwrite(s.data(), 1, s.size(), f) == s.size();
+    return std::fclose(f) == 0 && ok ? 0 : 1;
+}
+
+int GeneralTorisphericalHead::GenerateDataSheet() {
+    std::FILE* zh = std::fopen(headfiles::SheetPath, "ab");
+    if (!zh) return 1;
+    std::FILE* en = std::fopen(headfiles::SheetPathEnglish, "ab");
+    if (!en) {
+        std::fclose(zh);
+        return 1;
+    }
+    FillTextTables();
+    const bool check = CalculationMode != 0, end = CapForm == 1;
+    const GeneralMaterial& cm = AttachedCylinder.Material;
+    const GeneralThickness& ct = AttachedCylinder.Thickness;
+    std::string& c = SheetText;
+    std::string& x = SheetTextEnglish;
+    c.clear();
+    x.clear();
+
+    const char* suffix = FormulaChoice == 0 ? "1.RTF" : "2.RTF";
+    const char* sides = InternalDone && ExternalDone ? "AB" : InternalDone ? "A" : ExternalDone ? "B" : nullptr;
+    if (sides) c += std::string("0 M02IDTOR") + sides + suffix + "\n";
+    const char* title = nullptr;
+    const char* titleEnglish = nullptr;
+    if (InternalDone && ExternalDone) {
+        title = check ? "1 球冠形中间封头校核(凹面+凸面受压) " : "1 球冠形中间封头设计(凹面+凸面受压)";
+        titleEnglish = check ? "1 Check Spherical Shell Subjected to Convexity & Convexity Pressure  "
+                             : "1 Design Spherical Shell Subjected to Convexity & Convexity Pressure  ";
+    } else if (InternalDone) {
+        title = end ? (check ? "1 球冠形端封头校核(凹面受压) " : "1 球冠形端封头设计(凹面受压)")
+                    : (check ? "1 球冠形中间封头校核(凹面受压) " : "1 球冠形中间封头设计(凹面受压)");
+        titleEnglish = end ? (check ? "1 Check Torispherical End-Head Subjected to Concavity Pressure  "
+                                    : "1 Design Torispherical End-Head Subjected to Concavity Pressure  ")
+                           : (check ? "1 Check Torispherical Mid-Head Subjected to Concavity Pressure  "
+                                    : "1 Design Torispherical Mid-Head Subjected to Concavity Pressure  ");
+    } else if (ExternalDone) {
+        title = end ? (check ? "1 球冠形端封头校核(凸面受压) " : "1 球冠形端封头设计(凸面受压)")
+                    : (check ? "1 球冠形中间封头校核(凸面受压) " : "1 球冠形中间封头设计(凸面受压)");
+        titleEnglish = end ? (check ? "1 Check Torispherical Head Subjected to Convexity Pressure  "
+                                    : "1 Design Torispherical Head Subjected to Convexity Pressure  ")
+                           : (check ? "1 Check Spherical Shell Subjected to Convexity Pressure  "
+                                    : "1 Design Spherical Shell Subjected to Convexity Pressure  ");
+    }
+    if (title) {
+        c += std::string(title) + "\n";
+        x += std::string(titleEnglish) + "\n";
+    }
+    c += "2 " + gbk::OneLine(OrganisationName()) + "\n";
+    x += "2 " + gbk::OneLine(OrganisationNameEnglish()) + "\n";
+
+    c += F(3, DesignPressure) + F(4, DesignTemperature) + F(5, InnerDiameter) + F(6, LiquidPressure);
+    c += T(7, Thickness.C1Given ? "是" : "否");
+    x += T(7, Thickness.C1Given ? "Yes" : "No");
+    c += F(8, Thickness.C1) + F(9, Thickness.C2);
+    if (Material.FromTable) {
+        c += T(25, Material.Standard == 1 ? "GB/T4732.2" : "GB/T150.2");
+    } else {
+        c += T(25, "用户自定义");
+        x += T(25, "User-defined");
+    }
+    c += T(11, gbk::OneLine(Material.Name));
+    c += T(12, TextAt(MaterialTypeText, Material.Kind));
+    x += T(12, TextAt(MaterialTypeTextEnglish, Material.Kind));
+    c += F(13, Material.AllowableStress20) + F(14, Material.AllowableStress) + F(15, Material.YieldStrength20);
+    c += F(16, CapRadius) + F(17, ct.NominalThickness);
+    c += T(18, gbk::OneLine(cm.Name));
+    c += T(19, TextAt(MaterialTypeText, cm.Kind));
+    x += T(19, TextAt(MaterialTypeTextEnglish, cm.Kind));
+    c += T(20, ct.C1Given ? "是" : "否");
+    x += T(20, ct.C1Given ? "Yes" : "No");
+    c += F(21, ct.C1) + F(22, cm.AllowableStress);
+    if (CapForm == 2) c += F(23, ConvexPressure) + F(24, ConvexCorrosionAllowance);
+
+    auto reinforcement = [&](int first, int side) {
+        c += F(first, Q[side]) + F(first + 1, ReinforcedThickness[side], 2);
+        c += F(first + 2, HeadReinforcedEffectiveThickness[side]) + F(first + 3, HeadReinforcedNominalThickness[side]) +
+             F(first + 4, HeadReinforcedArcLength[side]);
+        c += F(first + 5, CylinderReinforcedEffectiveThickness[side]) +
+             F(first + 6, CylinderReinforcedNominalThickness[side]) +
+             F(first + 7, CylinderReinforcedLengthConcave[side]) + F(first + 8, CylinderReinforcedLengthConvex[side]);
+    };
+    if (InternalDone) {
+        const GeneralThickness& t = InternalThickness;
+        c += F(41, SidePressure(0)) + F(42, t.CalculatedThickness, 2);
+        c += F(43, t.EffectiveThickness) + F(44, t.NominalThickness) + F(45, t.MinThickness);
+        c += T(46, PassText(InternalPassed == 1));
+        x += T(46, PassTextEnglish(InternalPassed == 1));
+        reinforcement(47, 0);
+    }
+    if (ExternalDone) {
+        const GeneralThickness& t = ExternalThickness;
+        const GeneralExternalPressureData& e = ExternalPressure;
+        c += F(61, SidePressure(1)) + F(62, t.CalculatedThickness, 2);
+        c += F(63, t.EffectiveThickness) + F(64, t.NominalThickness) + F(65, t.MinThickness);
+        c += F(66, e.Ro) + F(67, e.A, -5) + F(68, Chart.Eyt) + F(69, Chart.EttA) + F(70, Chart.Eta);
+        c += F(71, e.SigmaHe) + F(72, e.SigmaHc) + F(73, e.FS) + F(74, e.SigmaHa) + F(75, e.AllowedPc);
+        c += T(76, PassText(ExternalPassed == 1));
+        x += T(76, PassTextEnglish(ExternalPassed == 1));
+        reinforcement(77, 1);
+    }
+    c += T(86, "注：加强段部分的厚度和长度为满足标准要求的最小值！");
+    x += T(86, "Note:The Given Thickness and Length of Strengthening Section are minimum Value for the Standard required!");
+    c += T(27, FormulaChoice == 0 ? "■" : "□");
+    c += T(28, FormulaChoice == 0 ? "□" : "■");
+    c += T(31, TextAt(TestKindText, TestKind));
+    x += T(31, TextAt(TestKindTextEnglish, TestKind));
+    c += F(32, TestPressure) + F(33, TestStress) + F(34, AllowedTestStress());
+    c += T(36, TextAt(TestFactorText, TestKind));
+    c += T(37, TextAt(TestStressFactorText, TestKind));
+    c += T(35, PassText(TestPassed()));
+    x += T(35, PassTextEnglish(TestPassed()));
+    c += "\n";
+    x += "\n";
+
+    const std::string english = "2\n" + x;
+    bool ok = std::fwrite(c.data(), 1, c.size(), zh) == c.size();
+    ok = std::fwrite(english.data(), 1, english.size(), en) == english.size() && ok;
+    ok = std::fclose(zh) == 0 && ok;
+    ok = std::fclose(en) == 0 && ok;
+    return ok ? 0 : 1;
+}

@@ -1,4 +1,6 @@
 #include "headdispatch.h"
+#include "generaldishedhead.h"
+#include "generalellipsoidalhead.h"
 #include "generalsphericalshell.h"
 #include "generaltorisphericalhead.h"
 #include "head.h"
@@ -29,11 +31,21 @@ void CalculateSphericalCap(HeadRecords& r) {
     }
 }
 
+// Ellipsoidal and dished heads: under internal pressure the thickness against plastic collapse
+// is written back, not the buckling-governed one.
+template <class H>
+void CalculateKnuckled(HeadRecords& r) {
+    H head;
+    head.Calculate(r.head, r.general);
+    r.head->CalculatedThickness =
+        head.DesignPressure > 0 ? head.Thickness.StressThickness : head.Thickness.CalculatedThickness;
+}
+
 // One line a kind: the calculations of the kinds not yet built stay nullptr.
 const KindEntry Kinds[] = {
     {HeadKind::Hemispherical, "半球形封头", "球形封头计算终止!", false, CalculateHemispherical},
-    {HeadKind::Ellipsoidal, "椭圆形封头", "椭圆形封头计算终止!", false, nullptr},
-    {HeadKind::Dished, "碟形封头", "碟形封头计算终止!", false, nullptr},
+    {HeadKind::Ellipsoidal, "椭圆形封头", "椭圆形封头计算终止!", false, CalculateKnuckled<GeneralEllipsoidalHead>},
+    {HeadKind::Dished, "碟形封头", "碟形封头计算终止!", false, CalculateKnuckled<GeneralDishedHead>},
     {HeadKind::SphericalCap, "球冠形封头", "球冠形封头计算终止!", false, CalculateSphericalCap},
     {HeadKind::FlatCover, "平盖", "平盖计算终止!", true, nullptr},
     {HeadKind::ConeNoKnuckle, "两端无折边锥壳", "锥形封头计算终止!", false, nullptr},

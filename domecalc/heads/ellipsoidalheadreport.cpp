@@ -1,0 +1,255 @@
+// The listing block and data sheets of the ellipsoidal and the dished head: one layout, with the
+// rows and fields of each head's geometry.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include "gbktext.h"
+#include "generaldishedhead.h"
+#include "generalellipsoidalhead.h"
+#include "generalfunc.h"
+#include "headfiles.h"
+#include "organisation.h"
+
+namespace {
+
+using headfiles::Num;
+
+std::string Value(const char* label, float v, const char* unit) {
+    return std::string("  ") + label + " = " + Num(v) + unit + "\n";
+}
+const char* VerdictSpaced(bool passed) { return passed ? " 合 格 " : " 不合格 "; }
+
+std::string F(int n, float v) { return GeneralFunc::Out(n, v); }
+std::string F(int n, float v, int digits) { return GeneralFunc::Out(n, v, digits); }
+std::string T(int n, const std::string& text) { return std::string(GeneralFunc::Out(n)) + text; }
+const char* PassText(bool passed) { return passed ? "合格" : "不合格"; }
+const char* PassTextEnglish(bool passed) { return passed ? "Pass" : "Fail"; }
+
+// What the two heads write differently.
+struct Shape {
+    const char* word;        // "椭圆封头"
+    const char* english;     // "Ellipsoidal Head"
+    const char* code;        // template code "ELL"
+    const char* radiusLabel; // row 22
+    std::string geometryRows;    // listing rows of the shape after the corrosion allowance
+    std::string geometryFields;  // sheet fields of the shape after the corrosion allowance
+    int standardField;           // field of the material standard text
+    float shapeRatio;            // field 24
+    float bucklingBound;         // field 25
+    bool writeK1;                // field 51
+};
+
+// The table texts of the head's material type and test kind.
+struct Words {
+    std::string type, typeEnglish, test, testEnglish, factor, stressFactor;
+};
+
+// A name marked "#" when the last material value came from the typed entries.
+void MarkTypedMaterial(GeneralMaterial& m) {
+    if (m.FromTable) return;
+    std::string name = gbk::GetField(m.Name) + "#";
+    gbk::SetField(m.Name, name);
+}
+
+template <class H>
+bool TestPassed(const H& h) {
+    return h.Thickness.EffectiveThickness > 0 && h.AllowedTestStress() >= h.TestStress;
+}
+
+template <class H>
+int WriteListing(H& h, const Shape& shape, const Words& w) {
+    std::FILE* f = std::fopen(headfiles::ListingPath, "ab");
+    if (!f) return 1;
+    const bool internal = h.DesignPressure > 0, check = h.CalculationMode > 0;
+    std::string banner = std::string("***************") + (internal ? "内压" : "外压") + shape.word +
+                         (check ? "校核(" : "设计(") + gbk::OneLine(h.Name) + ")***************\n";
+    std::fwrite(banner.data(), 1, banner.size(), f);
+
+    const GeneralThickness& t = h.Thickness;
+    const GeneralExternalPressureData& e = h.ExternalPressure;
+    GeneralMaterial& m = h.Material;
+    std::string& s = h.ListingText;
+    s.clear();
+    s += "@【计算参数】\n";
+    s += Value("设计压力", h.DesignPressure, " MPa");
+    s += Value("设计温度", h.DesignTemperature, " ℃");
+    s += Value("封头直径", h.InnerDiameter, " mm");
+    s += Value("负 偏 差", t.C1, " mm");
+    s += Value("腐蚀裕量", t.C2, " mm");
+    s += shape.geometryRows;
+    s += Value("直边高度", h.StraightFlangeHeight, " mm");
+    s += std::string("  开孔情况 ：") + (h.HasOpening ? " 有开孔 " : " 无开孔 ") + "\n";
+    MarkTypedMaterial(m);
+    s += "  材    料 : " + gbk::OneLine(m.Name) + " (" + w.type + ") \n";
+    s += Value("设计温度许用应力", m.AllowableStress, " MPa");
+    s += Value("常温许用应力", m.AllowableStress20, " MPa");
+    s += Value("常温屈服强度", m.YieldStrength20, " MPa");
+    s += Value("设计温度屈服强度", m.YieldStrength, " MPa");
+    s += "\n@【厚度计算及校核】\n";
+    if (internal) {
+        s += Value("防止塑性垮塌所需计算厚度", t.StressThickness, " mm");
+        if (h.BucklingCheckNeeded) s += Value("防止发生屈曲所需计算厚度", t.BucklingThickness, " mm");
+    }
+    s += Value("计算厚度", t.CalculatedThickness, " mm");
+    s += Value("有效厚度", t.EffectiveThickness, " mm");
+    s += Value("名义厚度", t.NominalThickness, " mm");
+    if (h.DesignPressure < 0) {
+        s += Value(shape.radiusLabel, e.Ro, " mm");
+        s += Value("外压应变系数A", e.A, "");
+        s += Value("预期弹性失稳周向应力", e.SigmaHe, " MPa");
+        s += Value("预期得的失稳应力", e.SigmaHc, " MPa");
+        s += Value("许用周向压缩应力", e.SigmaHa, " MPa");
+        s += Value("许用外压", e.AllowedPc, " MPa");
+    }
+    s += Value("封头重量", h.Weight, " kg");
+    s += std::string("$  校核结论 : ") + VerdictSpaced(h.CheckPassed == 1) + "\n";
+    s += "\n@【耐压试验应力计算及校核】\n";
+    s += "  试验类型 : " + w.test + "\n";
+    s += Value("试验压力", h.TestPressure, " MPa");
+    s += Value("应力水平", h.TestStress, " MPa");
+    s += Value("许 用 值", h.AllowedTestStress(), " MPa");
+    s += std::string("$  校核结论 : ") + VerdictSpaced(TestPassed(h)) + "\n";
+    if (check && !h.ReferenceThickness.RoundFailed) {
+        s += "\n@【提示】\n";
+        s += "$  参考厚度 = " + Num(h.ReferenceThickness.NominalThickness) + " mm\n";
+    }
+    s += "\n";
+    std::fwrite(s.data(), 1, s.size(), f);
+    std::fclose(f);
+    return 0;
+}
+
+template <class H>
+int WriteSheets(H& h, const Shape& shape, const Words& w) {
+    std::FILE* zh = std::fopen(headfiles::SheetPath, "ab");
+    if (!zh) return 1;
+    std::FILE* en = std::fopen(headfiles::SheetPathEnglish, "ab");
+    if (!en) {
+        std::fclose(zh);
+        return 1;
+    }
+    const bool internal = h.DesignPressure > 0, check = h.CalculationMode >= 1;
+    const GeneralThickness& t = h.Thickness;
+    const GeneralExternalPressureData& e = h.ExternalPressure;
+    const GeneralMaterial& m = h.Material;
+    std::string& c = h.SheetText;
+    std::string& x = h.SheetTextEnglish;
+    c.clear();
+    x.clear();
+
+    c += std::string("0 M02") + (internal ? "ID" : "ED") + shape.code + ".RTF\n";
+    c += std::string("1 ") + (internal ? "内压" : "外压") + shape.word + (check ? "校核" : "设计") + " \n";
+    x += std::string("1 ") + (check ? "Check " : "Design ") + shape.english + " Subjected to " +
+         (internal ? "Internal" : "External") + " Pressure \n";
+    c += "2 " + gbk::OneLine(OrganisationName()) + "\n";
+    x += "2 " + gbk::OneLine(OrganisationNameEnglish()) + "\n";
+
+    c += F(3, h.DesignPressure) + F(4, h.DesignTemperature) + F(5, h.InnerDiameter) + F(6, h.LiquidPressure);
+    c += T(7, t.C1Given ? "是" : "否");
+    x += T(7, t.C1Given ? "Yes" : "No");
+    c += F(8, t.C1) + F(9, t.C2);
+    c += shape.geometryFields;
+    c += F(11, h.StraightFlangeHeight);
+    c += T(12, h.HasOpening ? "是" : "否");
+    x += T(12, h.HasOpening ? "Yes" : "No");
+    if (m.FromTable) {
+        c += T(shape.standardField, m.Standard == 1 ? "GB/T4732.2" : "GB/T150.2");
+    } else {
+        c += T(shape.standardField, "用户自定义");
+        x += T(shape.standardField, "User-defined");
+    }
+    c += T(13, gbk::OneLine(m.Name));
+    c += T(14, w.type);
+    x += T(14, w.typeEnglish);
+    c += F(15, m.AllowableStress20) + F(16, m.AllowableStress) + F(17, m.YieldStrength20) + F(18, m.YieldStrength);
+    c += F(20, h.CalculationPressure) + F(21, h.FactorK);
+    if (internal) {
+        c += F(22, t.StressThickness, 2) + F(23, h.InnerDiameter / t.StressThickness, 2) +
+             F(24, shape.shapeRatio, 2) + F(25, shape.bucklingBound, 2);
+        c += T(26, h.BucklingCheckNeeded ? " 右上方 " : " 左下方 ");
+        x += T(26, h.BucklingCheckNeeded ? " Top Right " : " Lower Left ");
+        c += T(27, h.BucklingCheckNeeded ? " 可能 " : " 不可能 ");
+        x += T(27, h.BucklingCheckNeeded ? " possible " : " impossible ");
+        if (h.BucklingCheckNeeded) c += F(28, t.BucklingThickness, 2);
+    }
+    c += F(29, t.CalculatedThickness, 2) + F(30, t.EffectiveThickness) + F(31, t.NominalThickness) +
+         F(32, t.MinThickness);
+    if (shape.writeK1) c += F(51, e.K1);
+    c += F(52, e.Ro) + F(53, e.A, -5) + F(54, h.Chart.Eyt) + F(55, h.Chart.EttA) + F(56, h.Chart.Eta) +
+         F(57, e.SigmaHe) + F(58, e.SigmaHc) + F(59, e.FS) + F(60, e.SigmaHa) + F(61, e.AllowedPc);
+    c += T(33, PassText(h.CheckPassed == 1));
+    x += T(33, PassTextEnglish(h.CheckPassed == 1));
+    c += F(34, h.Weight);
+    c += T(41, w.test);
+    x += T(41, w.testEnglish);
+    c += F(42, h.TestPressure) + F(43, h.TestStress) + F(44, h.AllowedTestStress());
+    c += T(46, w.factor);
+    c += T(47, w.stressFactor);
+    c += T(45, PassText(TestPassed(h)));
+    x += T(45, PassTextEnglish(TestPassed(h)));
+    c += "\n";
+    x += "\n";
+
+    std::fwrite(c.data(), 1, c.size(), zh);
+    const std::string flag = "2\n";
+    std::fwrite(flag.data(), 1, flag.size(), en);
+    std::fwrite(x.data(), 1, x.size(), en);
+    std::fclose(zh);
+    std::fclose(en);
+    return 0;
+}
+
+float Bound(double factor, double power, double offset, float Di, float delta) {
+    return static_cast<float>(factor * std::pow(double(Di / delta), power) + offset);
+}
+
+Shape EllipsoidShape(const GeneralEllipsoidalHead& h) {
+    Shape s{"椭圆封头", "Ellipsoidal Head", "ELL", "当量球壳外半径", Value("曲面深度", h.InnerDepth, " mm"),
+            F(10, h.InnerDepth), 19, h.InnerDiameter / (2.0f * h.InnerDepth),
+            Bound(1640.0, -1.414, 1.48, h.InnerDiameter, h.Thickness.StressThickness), true};
+    return s;
+}
+
+Shape DishedShape(const GeneralDishedHead& h) {
+    Shape s{"碟形封头",
+            "Dished Head",
+            "DIS",
+            "球面部分外半径",
+            Value("球面部分内半径", h.CrownRadius, " mm") + Value("过渡环壳内半径", h.KnuckleRadius, " mm"),
+            F(10, h.CrownRadius) + F(19, h.KnuckleRadius),
+            39,
+            h.CrownRadius / h.KnuckleRadius,
+            Bound(460000.0, -2.1, 2.17, h.InnerDiameter, h.Thickness.StressThickness),
+            false};
+    return s;
+}
+
+}  // namespace
+
+// The table texts of the head's material type and test kind, read inside a member of the head.
+#define HEAD_WORDS                                                                            \
+    Words {                                                                                   \
+        TextAt(MaterialTypeText, Material.Kind), TextAt(MaterialTypeTextEnglish, Material.Kind), \
+            TextAt(TestKindText, TestKind), TextAt(TestKindTextEnglish, TestKind),            \
+            TextAt(TestFactorText, TestKind), TextAt(TestStressFactorText, TestKind)          \
+    }
+
+int GeneralEllipsoidalHead::ShowResultOnScreen() {
+    FillTextTables();
+    return WriteListing(*this, EllipsoidShape(*this), HEAD_WORDS);
+}
+
+int GeneralEllipsoidalHead::GenerateDataSheet() {
+    FillTextTables();
+    return WriteSheets(*this, EllipsoidShape(*this), HEAD_WORDS);
+}
+
+int GeneralDishedHead::ShowResultOnScreen() {
+    FillTextTables();
+    return WriteListing(*this, DishedShape(*this), HEAD_WORDS);
+}
+
+int GeneralDishedHead::GenerateDataSheet() {
+    FillTextTables();
+    return WriteSheets(*this, DishedShape(*this), HEAD_WORDS);
+}

@@ -241,12 +241,12 @@ namespace {
 
 // The buckling chain of the sphere at the current thickness; chart failures throw their message.
 void BucklingChain(GeneralExternalPressureData& epd, NewM71& charts, const GeneralMaterial& mat, float T, float dn,
-                   float de) {
+                   float de, int chartRule = 2) {
     epd.A = static_cast<float>(0.075 / (double(epd.Ro) / de));
     charts.Eyt = charts.GetEyt(mat.Name, mat.Kind, T, dn);
     if (charts.Eyt < 0) throw GeneralException(gbk::GetField(charts.Message));
     epd.SigmaHe = epd.GetSigmahe(charts.Eyt, epd.A);
-    charts.EttA = charts.GetEttA(mat.Name, mat.Kind, 2, T, dn, epd.A, mat.YieldStrength, mat.YieldStrength20);
+    charts.EttA = charts.GetEttA(mat.Name, mat.Kind, chartRule, T, dn, epd.A, mat.YieldStrength, mat.YieldStrength20);
     if (charts.EttA < 0) throw GeneralException(gbk::GetField(charts.Message));
     charts.Eta = charts.FactorEta(charts.EttA, charts.Eyt);
     epd.SigmaHc = epd.GetSigmahe(charts.Eta, epd.SigmaHe);
@@ -261,8 +261,9 @@ bool InScope(float Do, float de) { return de > 0 && Do / de <= 2000.0f; }
 }  // namespace
 
 void GeneralSphericalShell::SphereBucklingChain(GeneralExternalPressureData& epd, NewM71& charts,
-                                                const GeneralMaterial& mat, float T, float dn, float de) {
-    BucklingChain(epd, charts, mat, T, dn, de);
+                                                const GeneralMaterial& mat, float T, float dn, float de,
+                                                int chartRule) {
+    BucklingChain(epd, charts, mat, T, dn, de, chartRule);
 }
 
 int GeneralSphericalShell::ExternalPressureCal() {

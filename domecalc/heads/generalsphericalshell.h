@@ -54,9 +54,10 @@ public:
 
     // The buckling chain of a sphere of outer radius epd.Ro at thicknesses dn and de, with the
     // yield strengths the material holds; a chart failure throws the chart's message. The
-    // spherical-cap head buckles the same way.
+    // spherical-cap head buckles the same way, and so do the equivalent sphere of the ellipsoidal
+    // head and the crown of the dished head, whose charts are read by rule 3.
     static void SphereBucklingChain(GeneralExternalPressureData& epd, NewM71& charts, const GeneralMaterial& mat,
-                                    float T, float dn, float de);
+                                    float T, float dn, float de, int chartRule = 2);
 
     // Bounds of the design loops; past them the design stops with a GeneralException.
     static constexpr int kMaxStressPasses = 100;

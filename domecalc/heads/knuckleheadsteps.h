@@ -14,6 +14,7 @@
 #include "generalexternalpressuredata.h"
 #include "generalfunc.h"
 #include "generalmaterial.h"
+#include "generalsphericalshell.h"
 #include "generalthickness.h"
 #include "head.h"
 #include "headfiles.h"
@@ -221,22 +222,12 @@ int InternalDesign(H& h, GeneralThickness& t, GeneralMaterial& m, const Texts& x
 // positive is outside it).
 inline bool InScope(float Ro, float de) { return de > 0 && 2.0f * Ro / de <= 2000.0f; }
 
-// The allowable external pressure of the sphere e.Ro at effective thickness de and nominal dn;
-// chart failures throw their message.
+// The allowable external pressure of the sphere e.Ro at effective thickness de and nominal dn, by
+// the sphere's buckling chain with the charts of the knuckled heads; chart failures throw.
 template <class H>
 void AllowedPressure(const H& h, GeneralExternalPressureData& e, NewM71& c, const GeneralMaterial& m, float dn,
                      float de) {
-    e.A = static_cast<float>(0.075 / (double(e.Ro) / de));
-    c.Eyt = c.GetEyt(m.Name, m.Kind, h.DesignTemperature, dn);
-    if (c.Eyt < 0) throw GeneralException(gbk::GetField(c.Message));
-    e.SigmaHe = e.GetSigmahe(c.Eyt, e.A);
-    c.EttA = c.GetEttA(m.Name, m.Kind, 3, h.DesignTemperature, dn, e.A, m.YieldStrength, m.YieldStrength20);
-    if (c.EttA < 0) throw GeneralException(gbk::GetField(c.Message));
-    c.Eta = c.FactorEta(c.EttA, c.Eyt);
-    e.SigmaHc = e.GetSigmahe(c.Eta, e.SigmaHe);
-    e.FS = e.GetFS(e.SigmaHc, m.YieldStrength);
-    e.SigmaHa = e.GetSigmaha(e.SigmaHc, e.FS);
-    e.AllowedPc = e.GetAllowedPc(e.SigmaHa, e.Ro, de);
+    GeneralSphericalShell::SphereBucklingChain(e, c, m, h.DesignTemperature, dn, de, 3);
 }
 
 template <class H>

@@ -54,14 +54,14 @@ TEST_F(HeadRun, KindZeroStopsTheRunWithAMessage) {
 }
 
 TEST_F(HeadRun, KindsNotBuiltAreListedAndTheRunGoesOn) {
-    AddHead(0, 4, "球冠1");
+    AddHead(0, 7, "锥7");
     AddHead(1, 10, "偏心锥");
     AddHead(2, 11, "十一");  // skipped without a line
     AddHead(3, 6, "锥1");
     data.Head[1]->CalculatedThickness = 7.5f;
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(Listing(),
-              "$球冠形封头(球冠1)：本版本不含此类封头的计算，未计算\n\n"
+              "$大端有折边锥壳(锥7)：本版本不含此类封头的计算，未计算\n\n"
               "$偏心锥壳(偏心锥)：本版本不含此类封头的计算，未计算\n\n"
               "$两端无折边锥壳(锥1)：本版本不含此类封头的计算，未计算\n\n");
     EXPECT_EQ(+data.Head[1]->CalculatedThickness, 7.5f);  // not calculated, not written

@@ -9,6 +9,7 @@
 #include "generalexception.h"
 #include "generaltorisphericalhead.h"
 #include "headcal.h"
+#include "materialtext.h"
 
 namespace {
 
@@ -248,6 +249,67 @@ TEST_F(Cap, IntermediateDesignPassesItsOwnCheck) {
     GeneralTorisphericalHead c;
     ASSERT_EQ(Run(c), 0);
     EXPECT_EQ(c.InternalPassed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Q345R in both standards' tables: GB/T 4732.2 up to 16 mm, GB/T 150.2 (here) up to 60 mm;
+// plates of category 2 round to the series below.
+struct CapWithQ345R : Cap {
+    void SetUp() override {
+        const std::string names = "Q345R 2\n";
+        inst.inst.Write("data/m61.db",
+                        spherefixture::Table(materialtext::TableKind::Rows,
+                                             u8"1 0 Q345R GB/T713 热轧 2 -20 475 3 60 1 510 345 1 1 189 189 189 183\n",
+                                             names, true));
+        inst.inst.Write("data/thickness.txt", "-0.1 3 4 5 -0.2 2 3 4 5 6 8 10 12 14 16 18 20 22 25 28 30 "
+                                              "36 40 50 60 -0.3 1 -0.4 1 -1\n");
+    }
+};
+
+// The cylinder's reinforced section is rounded by the cylinder's own table: end head p = 1.5
+// (δr = 18.090452, EndHeadConcaveDesign), cylinder Q345R after GB/T 150.2: 18.09 + 0.3 + 1 =
+// 19.39 rounds to 20 there, while the head's GB/T 4732.2 table ends at 16 mm.
+TEST_F(CapWithQ345R, CylinderSectionRoundsByTheCylindersStandard) {
+    capfixture::Cap(data, 0, 1, 1.5f, 0, 0);
+    gbk::SetField(data.Cylinder[0]->MaterialName, "Q345R");
+    data.Cylinder[0]->MaterialStandard = 1;
+    EXPECT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), 0);
+    EXPECT_TRUE(inst.desktop.messages.empty());
+    GeneralTorisphericalHead h;
+    ASSERT_EQ(Run(h), 0);
+    EXPECT_FLOAT_EQ(h.CylinderReinforcedNominalThickness[0], 20);
+    EXPECT_NEAR(h.CylinderReinforcedEffectiveThickness[0], 18.7f, 1e-5);
+}
+
+// A check whose reference design cannot be rounded keeps its result and leaves the hint out; a
+// design of the same head stops the run with the design's message. Head Q345R after
+// GB/T 4732.2 (up to 16 mm), [σ]t = 189 as held, p = 5: δ = 2000·(e^(2.5/189) − 1)
+// = 26.63077 needs more than 16 mm. A flat chart Q = 0.3 keeps the reinforced section inside the table:
+// δr = 0.3·5·2000/(300 − 5) = 10.16949, 10.17 + 1.3 -> 12.
+TEST_F(CapWithQ345R, AFailingReferenceDesignNeverEndsTheRun) {
+    inst.inst.Write("data/Fig4-13.txt", "3 2\n0.001 0.01 0.1\n1.0 0.3 0.3 0.3\n0.8 0.3 0.3 0.3\n");
+    capfixture::Cap(data, 0, 1, 5.0f, 0, 14);
+    gbk::SetField(head().MaterialName, "Q345R");
+    head().AllowableStressT = 189;
+    GeneralTorisphericalHead h;
+    ASSERT_EQ(Run(h), 0);
+    EXPECT_NEAR(h.InternalThickness.CalculatedThickness, 26.63077f, 1e-3);
+    EXPECT_EQ(h.InternalPassed, 0);
+    EXPECT_NEAR(h.ReinforcedThickness[0], 10.16949f, 1e-4);
+    EXPECT_FLOAT_EQ(h.HeadReinforcedNominalThickness[0], 12);
+    EXPECT_TRUE(h.ReferenceThickness.RoundFailed);
+    const std::string listing = Listing();
+    EXPECT_EQ(listing.find("@【提示】"), std::string::npos);
+    EXPECT_NE(listing.find("$  校核结论 :  不合格 \n"), std::string::npos);
+
+    head().NominalThickness = 0;
+    EXPECT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), -1);
+    ASSERT_EQ(inst.desktop.messages.size(), 1u);
+    EXPECT_EQ(inst.desktop.messages[0].text,
+              "内压球冠形封头设计计算时，圆整后名义厚度超出材料厚度上限 !球冠形封头计算终止!");
 }
 
 }  // namespace

@@ -173,6 +173,18 @@ TEST_F(Cap, SidesAndTheirPressures) {
     EXPECT_NEAR(h.TestPressure, 1.416667f, 1e-5);
 }
 
+TEST(CapFormulas, ReinforcedThicknessAndLength) {
+    GeneralTorisphericalHead h;
+    // Q·p·Di/(2S − p) = 1.8·1.5·2000/298.5 = 18.090452
+    EXPECT_NEAR(h.GetReinforcedThickness(1.8f, 1.5f, 2000, 150), 18.090452f, 1e-4);
+    // p/S = 0.1/150 < 0.001: Q·0.001·Di·0.5 = 2·0.001·2000·0.5 = 2
+    EXPECT_FLOAT_EQ(h.GetReinforcedThickness(2.0f, 0.1f, 2000, 150), 2.0f);
+    // 2·(0.5·2000·2)^0.5 = 2·√2000 = 89.44272
+    EXPECT_NEAR(h.GetReinforcedLength(2000, 2), 89.44272f, 1e-4);
+    // a pressure of twice the stress or more has no reinforced thickness
+    EXPECT_THROW(h.GetReinforcedThickness(1.0f, 300, 2000, 150), GeneralException);
+}
+
 TEST_F(Cap, InputChecks) {
     struct Case {
         void (*change)(Head&, Cylinder&, General&);

@@ -8,6 +8,7 @@
 #include "generalellipsoidalhead.h"
 #include "generalfunc.h"
 #include "headfiles.h"
+#include "knuckleheadsteps.h"
 #include "organisation.h"
 
 namespace {
@@ -27,10 +28,7 @@ const char* PassTextEnglish(bool passed) { return passed ? "Pass" : "Fail"; }
 
 // What the two heads write differently.
 struct Shape {
-    const char* word;        // "椭圆封头"
-    const char* english;     // "Ellipsoidal Head"
-    const char* code;        // template code "ELL"
-    const char* radiusLabel; // row 22
+    const knucklehead::Texts& texts;
     std::string geometryRows;    // listing rows of the shape after the corrosion allowance
     std::string geometryFields;  // sheet fields of the shape after the corrosion allowance
     int standardField;           // field of the material standard text
@@ -61,7 +59,7 @@ int WriteListing(H& h, const Shape& shape, const Words& w) {
     std::FILE* f = std::fopen(headfiles::ListingPath, "ab");
     if (!f) return 1;
     const bool internal = h.DesignPressure > 0, check = h.CalculationMode > 0;
-    std::string banner = std::string("***************") + (internal ? "内压" : "外压") + shape.word +
+    std::string banner = std::string("***************") + (internal ? "内压" : "外压") + shape.texts.word +
                          (check ? "校核(" : "设计(") + gbk::OneLine(h.Name) + ")***************\n";
     std::fwrite(banner.data(), 1, banner.size(), f);
 
@@ -94,7 +92,7 @@ int WriteListing(H& h, const Shape& shape, const Words& w) {
     s += Value("有效厚度", t.EffectiveThickness, " mm");
     s += Value("名义厚度", t.NominalThickness, " mm");
     if (h.DesignPressure < 0) {
-        s += Value(shape.radiusLabel, e.Ro, " mm");
+        s += Value(shape.texts.radiusLabel, e.Ro, " mm");
         s += Value("外压应变系数A", e.A, "");
         s += Value("预期弹性失稳周向应力", e.SigmaHe, " MPa");
         s += Value("预期得的失稳应力", e.SigmaHc, " MPa");
@@ -137,9 +135,9 @@ int WriteSheets(H& h, const Shape& shape, const Words& w) {
     c.clear();
     x.clear();
 
-    c += std::string("0 M02") + (internal ? "ID" : "ED") + shape.code + ".RTF\n";
-    c += std::string("1 ") + (internal ? "内压" : "外压") + shape.word + (check ? "校核" : "设计") + " \n";
-    x += std::string("1 ") + (check ? "Check " : "Design ") + shape.english + " Subjected to " +
+    c += std::string("0 M02") + (internal ? "ID" : "ED") + shape.texts.templateCode + ".RTF\n";
+    c += std::string("1 ") + (internal ? "内压" : "外压") + shape.texts.word + (check ? "校核" : "设计") + " \n";
+    x += std::string("1 ") + (check ? "Check " : "Design ") + shape.texts.english + " Subjected to " +
          (internal ? "Internal" : "External") + " Pressure \n";
     c += "2 " + gbk::OneLine(OrganisationName()) + "\n";
     x += "2 " + gbk::OneLine(OrganisationNameEnglish()) + "\n";
@@ -204,17 +202,14 @@ float Bound(double factor, double power, double offset, float Di, float delta) {
 }
 
 Shape EllipsoidShape(const GeneralEllipsoidalHead& h) {
-    Shape s{"椭圆封头", "Ellipsoidal Head", "ELL", "当量球壳外半径", Value("曲面深度", h.InnerDepth, " mm"),
+    Shape s{knucklehead::EllipsoidTexts, Value("曲面深度", h.InnerDepth, " mm"),
             F(10, h.InnerDepth), 19, h.InnerDiameter / (2.0f * h.InnerDepth),
             Bound(1640.0, -1.414, 1.48, h.InnerDiameter, h.Thickness.StressThickness), true};
     return s;
 }
 
 Shape DishedShape(const GeneralDishedHead& h) {
-    Shape s{"碟形封头",
-            "Dished Head",
-            "DIS",
-            "球面部分外半径",
+    Shape s{knucklehead::DishedTexts,
             Value("球面部分内半径", h.CrownRadius, " mm") + Value("过渡环壳内半径", h.KnuckleRadius, " mm"),
             F(10, h.CrownRadius) + F(19, h.KnuckleRadius),
             39,

@@ -6,8 +6,7 @@
 
 namespace {
 
-const knucklehead::Texts kTexts{"碟形封头", "碟形封头", "球面部分外半径", "Dished Head", "DIS",
-                                "外压碟形封头计算时，球面部分外半径超出标准适用范围 !"};
+const knucklehead::Texts& kTexts = knucklehead::DishedTexts;
 
 constexpr double Pi = 3.1415926;
 

@@ -6,8 +6,7 @@
 
 namespace {
 
-const knucklehead::Texts kTexts{"椭圆封头", "椭圆形封头", "当量球壳外半径", "Ellipsoidal Head", "ELL",
-                                "外压椭圆封头计算时，Do/2ho不在[1.0, 2.6]区间范围内，系数K1超出标准适用范围 !"};
+const knucklehead::Texts& kTexts = knucklehead::EllipsoidTexts;
 
 constexpr double Pi = 3.1415926;
 constexpr double TwoPiByThree = 2.0943950666666664;

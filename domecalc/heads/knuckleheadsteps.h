@@ -32,6 +32,11 @@ struct Texts {
     const char* rangeMessage;  // the equivalent sphere cannot be formed at a thickness
 };
 
+inline const Texts EllipsoidTexts{"椭圆封头", "椭圆形封头", "当量球壳外半径", "Ellipsoidal Head", "ELL",
+                                   "外压椭圆封头计算时，Do/2ho不在[1.0, 2.6]区间范围内，系数K1超出标准适用范围 !"};
+inline const Texts DishedTexts{"碟形封头", "碟形封头", "球面部分外半径", "Dished Head", "DIS",
+                                "外压碟形封头计算时，球面部分外半径超出标准适用范围 !"};
+
 inline std::string Creep(const Texts& x, bool internal) {
     return internal ? std::string("设计温度超过材料的蠕变温度，内压") + x.word + "塑性垮塌计算方法不适用 !"
                     : std::string("设计温度超过材料的蠕变温度，外压") + x.word + "计算方法不适用 !";

@@ -174,6 +174,22 @@ TEST_F(Knuckled, EllipsoidInternalCheckWithAndWithoutBuckling) {
     EXPECT_TRUE(Has(Listing(), "  防止发生屈曲所需计算厚度 = 7.13586 mm\n"));
 }
 
+// A hint that cannot be made never ends the run: Q345R is in the tables, but the installation has
+// no thickness series to round a reference design to. The check stands (δσ = 0.42·1·2000/150 =
+// 5.6 with the typed [σ]t, δb = 7.135862 <= δe = 8.7) and the listing has no "参考厚度".
+TEST_F(Knuckled, ReferenceDesignThatFailsLeavesTheCheck) {
+    knucklefixture::Ellipsoid(data, 0, 1.0f, 10);
+    gbk::SetField(head().MaterialName, "Q345R");
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(fx.desktop.messages.empty());
+    const std::string listing = Listing();
+    EXPECT_TRUE(Has(listing, "  计算厚度 = 7.13586 mm\n"));
+    EXPECT_TRUE(Has(listing, "$  校核结论 :  合 格 \n"));
+    EXPECT_FALSE(Has(listing, "参考厚度"));
+    EXPECT_FALSE(Has(listing, "@【提示】"));
+    EXPECT_NEAR(head().CalculatedThickness, 5.6f, 1e-5);
+}
+
 TEST_F(Knuckled, EllipsoidWeight) {
     knucklefixture::Ellipsoid(data, 0, 2.0f, 13);
     GeneralEllipsoidalHead e;

@@ -47,7 +47,9 @@ TEST_F(KnuckleGolden, EllipsoidInternalCheck) {
 // float steps from 3), δn = 10, δe = 8.7, Ro = 1810, A = 0.075·8.10009/1810 = 3.35639e-4,
 // σhe = 67.128, σha = 33.564, [p] = 2·33.564·8.10009/1810 = 0.30041; pT = 0.375,
 // σT = 0.42·0.375·2000/8.7 = 36.2069; weight 330.35 kg (φ = arccos(800/1600)).
+// The numbers do not follow the locale: this run has a decimal comma where the system offers one.
 TEST_F(KnuckleGolden, DishedExternalDesign) {
+    testsupport::DecimalCommaLocale comma;
     knucklefixture::Dished(data, 0, -0.3f, 0, "碟形1");
     RunAndCompare("dished_external_design");
 }

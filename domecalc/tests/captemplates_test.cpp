@@ -8,6 +8,9 @@
 #include <string>
 #include "capfixture.h"
 #include "generaltorisphericalhead.h"
+#include "headcal.h"
+#include "reportbuilder.h"
+#include "reporttemplate.h"
 
 namespace {
 
@@ -67,6 +70,54 @@ TEST(CapTemplates, EachSheetFindsItsTemplateWithItsFields) {
             if (prefix == "s") continue;
             const std::set<int> shown = Placeholders(t);
             for (int n : fields) EXPECT_TRUE(shown.count(n)) << prefix << " does not show field " << n;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Two spherical-cap heads of one run through the report builder with the staged sample
+// templates: every document is filled, no mark is left, braces balance, in each style.
+TEST(CapTemplates, ReportFromTheSampleTemplates) {
+    namespace fs = std::filesystem;
+    capfixture::Installation fx;
+    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
+        fs::copy(e.path(), fx.inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
+    DataPackage data;
+    // both on cylinder 0, p = 1.5: an end head designed, an intermediate head (q = 0.5) checked
+    capfixture::Cap(data, 1, 2, 1.0f, 0.5f, 14, "中间封头");
+    capfixture::Cap(data, 0, 1, 1.5f, 0, 0, "端封头");
+    ASSERT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), 0);
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    for (int style : {1, 2, 3}) {
+        SCOPED_TRACE("style " + std::to_string(style));
+        WriteResult(2, style, false, project.c_str());
+        ASSERT_TRUE(fx.desktop.messages.empty()) << fx.desktop.messages[0].text;
+        ASSERT_EQ(fx.inst.Read("dot/print1.ctr"), "../tem/doc1.rtf\n../tem/doc2.rtf\n");
+        for (int k = 1; k <= 2; ++k) {
+            const std::string doc = fx.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
+            EXPECT_EQ(doc.find("$$$"), std::string::npos) << k;
+            int depth = 0;
+            for (std::size_t i = 0; i < doc.size(); ++i) {
+                if (doc[i] == '\\') ++i;
+                else if (doc[i] == '{') ++depth;
+                else if (doc[i] == '}') --depth;
+                ASSERT_GE(depth, 0) << k;
+            }
+            EXPECT_EQ(depth, 0) << k;
+        }
+        const std::string first = fx.inst.Read("tem/doc1.rtf"), second = fx.inst.Read("tem/doc2.rtf");
+        EXPECT_NE(first.find("18.09"), std::string::npos);  // δr of the end head
+        EXPECT_NE(second.find("4.41"), std::string::npos);  // convex δr of the intermediate head
+        if (style == 2) {
+            EXPECT_NE(first.find("Design Torispherical End-Head Subjected to Concavity Pressure"), std::string::npos);
+            EXPECT_NE(second.find("Check Spherical Shell Subjected to Convexity & Convexity Pressure"),
+                      std::string::npos);
+        } else {
+            EXPECT_NE(first.find(report::RtfEscape("球冠形端封头设计(凹面受压)", true)), std::string::npos);
+            EXPECT_NE(second.find(report::RtfEscape("球冠形中间封头校核(凹面+凸面受压)", true)), std::string::npos);
         }
     }
 }

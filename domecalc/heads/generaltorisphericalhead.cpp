@@ -241,15 +241,29 @@ int GeneralTorisphericalHead::InternalPressureDesign(float pressure, float corro
 }
 
 // The reference design beside a check is a hint: when it cannot be made, the hint is left out
-// and the check stands.
+// and the check stands. The cap must carry both sides, so with a design of each side the hint is
+// the thicker one, and it is left out when either could not be made.
+void GeneralTorisphericalHead::KeepReference(const GeneralThickness& side, bool otherSideDone) {
+    if (!otherSideDone) {
+        ReferenceThickness = side;
+        return;
+    }
+    const bool failed = side.RoundFailed || ReferenceThickness.RoundFailed;
+    if (!failed && !(side.NominalThickness < ReferenceThickness.NominalThickness)) ReferenceThickness = side;
+    ReferenceThickness.RoundFailed = failed;
+}
+
 void GeneralTorisphericalHead::ReferenceDesignInternal(float pressure, float corrosion) {
     GeneralMaterial mat = Material;
-    ReferenceThickness.SuppressRoundError = true;
+    GeneralThickness ref = InternalThickness;
+    ref.SuppressRoundError = true;
+    ref.RoundFailed = false;
     try {
-        InternalPressureDesign(pressure, corrosion, ReferenceThickness, mat);
+        InternalPressureDesign(pressure, corrosion, ref, mat);
     } catch (const GeneralException&) {
-        ReferenceThickness.RoundFailed = true;
+        ref.RoundFailed = true;
     }
+    KeepReference(ref, ExternalDone);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -290,13 +304,16 @@ void GeneralTorisphericalHead::ReferenceDesignExternal(float pressure, float cor
     GeneralMaterial mat = Material;
     GeneralExternalPressureData epd = ExternalPressure;
     NewM71 charts = Chart;
-    ReferenceThickness.SuppressRoundError = true;
+    GeneralThickness ref = ExternalThickness;
+    ref.SuppressRoundError = true;
+    ref.RoundFailed = false;
     try {
-        if (ExternalPressureDesign(pressure, corrosion, ReferenceThickness, mat, epd, charts) == 0)
-            ExternalThickness.CalculatedThickness = ReferenceThickness.CalculatedThickness;
+        if (ExternalPressureDesign(pressure, corrosion, ref, mat, epd, charts) == 0)
+            ExternalThickness.CalculatedThickness = ref.CalculatedThickness;
     } catch (const GeneralException&) {
-        ReferenceThickness.RoundFailed = true;
+        ref.RoundFailed = true;
     }
+    KeepReference(ref, InternalDone);
 }
 
 // The search of the sphere on the cap's radius: from the thinnest admissible plate, thinned in

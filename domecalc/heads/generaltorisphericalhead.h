@@ -84,4 +84,6 @@ public:
 private:
     void ReferenceDesignInternal(float pressure, float corrosion);
     void ReferenceDesignExternal(float pressure, float corrosion);
+    // Takes one side's reference design into ReferenceThickness.
+    void KeepReference(const GeneralThickness& side, bool otherSideDone);
 };

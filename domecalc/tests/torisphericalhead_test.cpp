@@ -144,6 +144,20 @@ TEST_F(Cap, IntermediateHeadBothSidesCheck) {
     EXPECT_NE(listing.find(" 2、凸面受压 \n"), std::string::npos);
 }
 
+// With pressure on both sides the hint is the thicker of the two sides' designs, whichever side
+// ran last: p = 3, q = 0.2, δn = 30. Concave: δ = 2000·(e^(1.5/150) − 1) = 20.10033,
+// ceil(20.10 + 0.3 + 1.5) = 22. Convex (last): δ = 6.61 at δn = 8 (EndHeadConvexCheck's search,
+// Ro = 1808). The hint reads 22.
+TEST_F(Cap, TwoSidedHintIsTheThickerSide) {
+    capfixture::Cap(data, 0, 2, 3.0f, 0.2f, 30);
+    GeneralTorisphericalHead h;
+    ASSERT_EQ(Run(h), 0);
+    EXPECT_NEAR(h.InternalThickness.CalculatedThickness, 20.10033f, 1e-3);
+    EXPECT_NEAR(h.ExternalThickness.CalculatedThickness, 6.61f, 2e-3);
+    EXPECT_FLOAT_EQ(h.ReferenceThickness.NominalThickness, 22);
+    EXPECT_NE(Listing().find("$  参考厚度 = 22 mm\n"), std::string::npos);
+}
+
 // Which side runs with which pressure, by the form and the signs of p and q.
 TEST_F(Cap, SidesAndTheirPressures) {
     struct Case {

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the sample report templates of copy/dot from the readable sources in reports/.
+"""Writes the sample report templates into the given dot folder from the readable sources in reports/.
+
+The build runs it into the staged installation: python3 make_reports.py <dot folder>.
 
 Each source describes one report sheet; three RTF templates are written from it: the formal
 Chinese one (NAME), the English one (xNAME) and the concise Chinese one (sNAME). The templates
@@ -26,7 +28,6 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCES = os.path.join(HERE, "reports")
-TARGET = os.path.join(HERE, "copy", "dot")
 
 TEXT_WIDTH = 9354  # A4 with margins of 25 and 20 mm, in twips
 
@@ -227,7 +228,10 @@ def cover(chinese, concise=False):
 
 
 def main():
-    os.makedirs(TARGET, exist_ok=True)
+    if len(sys.argv) != 2:
+        sys.exit("usage: make_reports.py <dot folder>")
+    target = sys.argv[1]
+    os.makedirs(target, exist_ok=True)
     written = []
     for source in sorted(os.listdir(SOURCES)):
         if not source.endswith(".txt"):
@@ -236,10 +240,10 @@ def main():
         outputs = {sheet.name: sheet.formal(True), "x" + sheet.name: sheet.formal(False),
                    "s" + sheet.name: sheet.concise()}
         for name, text in outputs.items():
-            with open(os.path.join(TARGET, name), "w", encoding="ascii", newline="\n") as f:
+            with open(os.path.join(target, name), "w", encoding="ascii", newline="\n") as f:
                 f.write(text)
             written.append(name)
-    print("\n".join(written))
+    print("%d templates written into %s" % (len(written), target))
 
 
 if __name__ == "__main__":

@@ -95,7 +95,7 @@ TEST_F(KnuckleGolden, TemplatesMatchTheSheets) {
         fields.erase(0);
         for (const char* prefix : {"", "x", "s"}) {
             const std::string templ =
-                testsupport::ReadFile(std::string(TARN_SOURCE_DIR) + "/sampledata/copy/dot/" + prefix + c.name);
+                testsupport::ReadFile(std::string(TARN_STAGE_DIR) + "/dot/" + prefix + c.name);
             ASSERT_FALSE(templ.empty()) << prefix << c.name;
             std::set<int> marks = Placeholders(templ);
             for (int f : fields) {

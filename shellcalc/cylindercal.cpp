@@ -1,7 +1,6 @@
 // The cylinder run and the cylinder object: construction, reading of the records, the fixed
 // sequence of one cylinder.
 #include <cstdint>
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include "generalexception.h"
 #include "platform.h"
 #include "recordcommon.h"
+#include "resultfile.h"
 
 GeneralCylinder::GeneralCylinder()
     : Name{},
@@ -152,7 +152,7 @@ void ShowAbort(const std::string& text) {
 }  // namespace
 
 extern "C" int CylinderCal(Cylinder** cylinders, General** generals, const char* /*projectPath*/) {
-    for (const char* f : {"../tem/m01", "../tem/kq5.m01", "../tem/kq5.x01"}) std::remove(f);
+    resultfile::RemoveModuleFiles(GeneralCylinder::ResultModule);
     if (!cylinders || !generals) return 0;
     int n = 0;
     while (n < CylinderCapacity && cylinders[n] && generals[n] && !IsEmptySlotName(cylinders[n]->Name)) ++n;

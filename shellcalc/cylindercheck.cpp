@@ -4,7 +4,7 @@
 #include <string>
 #include "gbktext.h"
 #include "generalcylinder.h"
-#include "shellfiles.h"
+#include "resultfile.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ int GeneralCylinder::DataError(const std::string& message) {
 }
 
 int GeneralCylinder::CheckInputData() {
-    if (!shellfiles::CanAppend(shellfiles::ListingPath)) return 1;
+    if (!resultfile::CanAppend(resultfile::ListingPath(ResultModule))) return 1;
     ErrorCount = 0;
     ErrorText.clear();
     const float p = DesignPressure;
@@ -117,6 +117,6 @@ int GeneralCylinder::CheckInputData() {
                         gbk::OneLine(gbk::GetField(Name)) + ")***************\n";
     block += "$发现" + std::to_string(ErrorCount) + "个数据不合理：\n";
     block += "  " + ErrorText + "\n\n";
-    shellfiles::Append(shellfiles::ListingPath, block);
+    resultfile::Append(resultfile::ListingPath(ResultModule), block);
     return 1;
 }

@@ -8,12 +8,12 @@
 #include "generalcylinder.h"
 #include "generalfunc.h"
 #include "organisation.h"
-#include "shellfiles.h"
+#include "resultfile.h"
 
 namespace {
 
-using shellfiles::G;
-using shellfiles::ValueLine;
+using resultfile::ListingNumber;
+using resultfile::ValueLine;
 
 std::string Verdict(bool passed) { return passed ? " 合 格 " : " 不合格 "; }
 std::string Conclusion(bool passed) { return "$  校核结论 : " + Verdict(passed) + "\n"; }
@@ -81,7 +81,7 @@ void FillTables(GeneralCylinder& c) {
 }  // namespace
 
 int GeneralCylinder::ShowResultOnScreenB() {
-    if (!shellfiles::CanAppend(shellfiles::ListingPath)) return 1;
+    if (!resultfile::CanAppend(resultfile::ListingPath(ResultModule))) return 1;
     FillTables(*this);
     const int rings = ExternalPressure.RingSetting;
     const bool passed = ExternalCheckPassed == 1;
@@ -196,18 +196,18 @@ int GeneralCylinder::ShowResultOnScreenB() {
         const bool thicknessHint = !ReferenceThickness.RoundFailed;
         if (lengthHint || thicknessHint) s += "\n@【提示】\n";
         if (lengthHint)
-            s += "  1、当输入厚度 = " + G(Thickness.NominalThickness) + " mm 时，所需计算长度 = " +
-                 G(ReferenceExternalPressure.CalculationLength) + " mm\n";
+            s += "  1、当输入厚度 = " + ListingNumber(Thickness.NominalThickness) + " mm 时，所需计算长度 = " +
+                 ListingNumber(ReferenceExternalPressure.CalculationLength) + " mm\n";
         if (thicknessHint)
-            s += "  2、当输入计算长度 = " + G(ExternalPressure.CalculationLength) + " mm 时，所需厚度 = " +
-                 G(ReferenceThickness.NominalThickness) + " mm\n";
+            s += "  2、当输入计算长度 = " + ListingNumber(ExternalPressure.CalculationLength) + " mm 时，所需厚度 = " +
+                 ListingNumber(ReferenceThickness.NominalThickness) + " mm\n";
     }
 
-    return shellfiles::Append(shellfiles::ListingPath, s) ? 0 : 1;
+    return resultfile::Append(resultfile::ListingPath(ResultModule), s) ? 0 : 1;
 }
 
 int GeneralCylinder::GenerateDataSheetB() {
-    if (!shellfiles::CanAppend(shellfiles::SheetPath) || !shellfiles::CanAppend(shellfiles::SheetEnglishPath)) return 1;
+    if (!resultfile::CanAppendSheets(ResultModule)) return 1;
     FillTables(*this);
     const int rings = ExternalPressure.RingSetting;
     std::string c, e;  // Chinese and English blocks
@@ -405,6 +405,5 @@ int GeneralCylinder::GenerateDataSheetB() {
         e += "\n";
     }
 
-    const bool written = shellfiles::Append(shellfiles::SheetPath, c);
-    return shellfiles::Append(shellfiles::SheetEnglishPath, "2\n" + e) && written ? 0 : 1;
+    return resultfile::AppendSheets(ResultModule, c, e) ? 0 : 1;
 }

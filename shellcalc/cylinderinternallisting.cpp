@@ -6,10 +6,10 @@
 #include "generalcylinder.h"
 #include "generalfunc.h"
 #include "organisation.h"
-#include "shellfiles.h"
+#include "resultfile.h"
 
-using shellfiles::G;
-using shellfiles::ValueLine;
+using resultfile::ListingNumber;
+using resultfile::ValueLine;
 
 namespace {
 
@@ -48,7 +48,7 @@ float SmallerAxialStress(const GeneralCylinderExtraLoad& x) { return std::min(x.
 }  // namespace
 
 int GeneralCylinder::ShowResultOnScreenA() {
-    if (!shellfiles::CanAppend(shellfiles::ListingPath)) return 1;
+    if (!resultfile::CanAppend(resultfile::ListingPath(ResultModule))) return 1;
     FillTables(*this);
     if (!Material.FromTable) {
         std::size_t n = strnlen(Material.Name, sizeof Material.Name);
@@ -82,8 +82,8 @@ int GeneralCylinder::ShowResultOnScreenA() {
         s += ValueLine("附加轴向力", x.AxialForce, " N");
         s += ValueLine("附加弯矩", x.BendingMoment, " N.mm");
         s += "  主 应 力 = ";
-        if (x.SigmaT[0] != 0) s += G(x.SigmaT[0]);
-        if (x.SigmaT[1] != 0) s += " / " + G(x.SigmaT[1]);
+        if (x.SigmaT[0] != 0) s += ListingNumber(x.SigmaT[0]);
+        if (x.SigmaT[1] != 0) s += " / " + ListingNumber(x.SigmaT[1]);
         s += " MPa\n";
         s += ValueLine("许 用 值", x.LoadFactor * Material.AllowableStress, " MPa");
         s += std::string("$  校核结论 : ") + Verdict(x.CheckPassed[0] == 1 && x.CheckPassed[1] == 1) + "\n";
@@ -102,15 +102,14 @@ int GeneralCylinder::ShowResultOnScreenA() {
     s += std::string("$  校核结论 : ") + Verdict(TestPassed()) + "\n";
     if (CalculationMode > 0 && !ReferenceThickness.RoundFailed) {
         s += "\n@【提示】\n";
-        s += "$  参考厚度 = " + G(ReferenceThickness.NominalThickness) + " mm\n";
+        s += "$  参考厚度 = " + ListingNumber(ReferenceThickness.NominalThickness) + " mm\n";
     }
     s += "\n";
-    return shellfiles::Append(shellfiles::ListingPath, s) ? 0 : 1;
+    return resultfile::Append(resultfile::ListingPath(ResultModule), s) ? 0 : 1;
 }
 
 int GeneralCylinder::GenerateDataSheetA() {
-    if (!shellfiles::CanAppend(shellfiles::SheetPath) || !shellfiles::CanAppend(shellfiles::SheetEnglishPath))
-        return 1;
+    if (!resultfile::CanAppendSheets(ResultModule)) return 1;
     FillTables(*this);
     using F = GeneralFunc;
     const GeneralThickness& t = Thickness;
@@ -199,7 +198,5 @@ int GeneralCylinder::GenerateDataSheetA() {
         cn += "\n";
         en += "\n";
     }
-    bool ok = shellfiles::Append(shellfiles::SheetPath, cn);
-    ok = shellfiles::Append(shellfiles::SheetEnglishPath, "2\n" + en) && ok;
-    return ok ? 0 : 1;
+    return resultfile::AppendSheets(ResultModule, cn, en) ? 0 : 1;
 }

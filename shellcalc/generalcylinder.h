@@ -20,6 +20,9 @@ public:
     GeneralCylinder();
     ~GeneralCylinder();
 
+    // The module number of the result files (../tem/m01, kq5.m01, kq5.x01).
+    static constexpr int ResultModule = 1;
+
     GeneralMaterial Material;
     GeneralThickness Thickness;
     GeneralThickness ReferenceThickness;   // check mode: the design for the same input

@@ -1,23 +1,19 @@
 // The listing block and data sheets of the ellipsoidal and the dished head: one layout, with the
 // rows and fields of each head's geometry.
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include "gbktext.h"
 #include "generaldishedhead.h"
 #include "generalellipsoidalhead.h"
 #include "generalfunc.h"
-#include "headfiles.h"
+#include "resultfile.h"
 #include "knuckleheadsteps.h"
 #include "organisation.h"
 
 namespace {
 
-using headfiles::Num;
-
-std::string Value(const char* label, float v, const char* unit) {
-    return std::string("  ") + label + " = " + Num(v) + unit + "\n";
-}
+using resultfile::ListingNumber;
+using resultfile::ValueLine;
 const char* VerdictSpaced(bool passed) { return passed ? " 合 格 " : " 不合格 "; }
 
 std::string F(int n, float v) { return GeneralFunc::Out(n, v); }
@@ -56,12 +52,11 @@ bool TestPassed(const H& h) {
 
 template <class H>
 int WriteListing(H& h, const Shape& shape, const Words& w) {
-    std::FILE* f = std::fopen(headfiles::ListingPath, "ab");
-    if (!f) return 1;
+    const std::string path = resultfile::ListingPath(H::ResultModule);
+    if (!resultfile::CanAppend(path)) return 1;
     const bool internal = h.DesignPressure > 0, check = h.CalculationMode > 0;
     std::string banner = std::string("***************") + (internal ? "内压" : "外压") + shape.texts.word +
                          (check ? "校核(" : "设计(") + gbk::OneLine(h.Name) + ")***************\n";
-    std::fwrite(banner.data(), 1, banner.size(), f);
 
     const GeneralThickness& t = h.Thickness;
     const GeneralExternalPressureData& e = h.ExternalPressure;
@@ -69,63 +64,55 @@ int WriteListing(H& h, const Shape& shape, const Words& w) {
     std::string& s = h.ListingText;
     s.clear();
     s += "@【计算参数】\n";
-    s += Value("设计压力", h.DesignPressure, " MPa");
-    s += Value("设计温度", h.DesignTemperature, " ℃");
-    s += Value("封头直径", h.InnerDiameter, " mm");
-    s += Value("负 偏 差", t.C1, " mm");
-    s += Value("腐蚀裕量", t.C2, " mm");
+    s += ValueLine("设计压力", h.DesignPressure, " MPa");
+    s += ValueLine("设计温度", h.DesignTemperature, " ℃");
+    s += ValueLine("封头直径", h.InnerDiameter, " mm");
+    s += ValueLine("负 偏 差", t.C1, " mm");
+    s += ValueLine("腐蚀裕量", t.C2, " mm");
     s += shape.geometryRows;
-    s += Value("直边高度", h.StraightFlangeHeight, " mm");
+    s += ValueLine("直边高度", h.StraightFlangeHeight, " mm");
     s += std::string("  开孔情况 ：") + (h.HasOpening ? " 有开孔 " : " 无开孔 ") + "\n";
     MarkTypedMaterial(m);
     s += "  材    料 : " + gbk::OneLine(m.Name) + " (" + w.type + ") \n";
-    s += Value("设计温度许用应力", m.AllowableStress, " MPa");
-    s += Value("常温许用应力", m.AllowableStress20, " MPa");
-    s += Value("常温屈服强度", m.YieldStrength20, " MPa");
-    s += Value("设计温度屈服强度", m.YieldStrength, " MPa");
+    s += ValueLine("设计温度许用应力", m.AllowableStress, " MPa");
+    s += ValueLine("常温许用应力", m.AllowableStress20, " MPa");
+    s += ValueLine("常温屈服强度", m.YieldStrength20, " MPa");
+    s += ValueLine("设计温度屈服强度", m.YieldStrength, " MPa");
     s += "\n@【厚度计算及校核】\n";
     if (internal) {
-        s += Value("防止塑性垮塌所需计算厚度", t.StressThickness, " mm");
-        if (h.BucklingCheckNeeded) s += Value("防止发生屈曲所需计算厚度", t.BucklingThickness, " mm");
+        s += ValueLine("防止塑性垮塌所需计算厚度", t.StressThickness, " mm");
+        if (h.BucklingCheckNeeded) s += ValueLine("防止发生屈曲所需计算厚度", t.BucklingThickness, " mm");
     }
-    s += Value("计算厚度", t.CalculatedThickness, " mm");
-    s += Value("有效厚度", t.EffectiveThickness, " mm");
-    s += Value("名义厚度", t.NominalThickness, " mm");
+    s += ValueLine("计算厚度", t.CalculatedThickness, " mm");
+    s += ValueLine("有效厚度", t.EffectiveThickness, " mm");
+    s += ValueLine("名义厚度", t.NominalThickness, " mm");
     if (h.DesignPressure < 0) {
-        s += Value(shape.texts.radiusLabel, e.Ro, " mm");
-        s += Value("外压应变系数A", e.A, "");
-        s += Value("预期弹性失稳周向应力", e.SigmaHe, " MPa");
-        s += Value("预期得的失稳应力", e.SigmaHc, " MPa");
-        s += Value("许用周向压缩应力", e.SigmaHa, " MPa");
-        s += Value("许用外压", e.AllowedPc, " MPa");
+        s += ValueLine(shape.texts.radiusLabel, e.Ro, " mm");
+        s += ValueLine("外压应变系数A", e.A, "");
+        s += ValueLine("预期弹性失稳周向应力", e.SigmaHe, " MPa");
+        s += ValueLine("预期得的失稳应力", e.SigmaHc, " MPa");
+        s += ValueLine("许用周向压缩应力", e.SigmaHa, " MPa");
+        s += ValueLine("许用外压", e.AllowedPc, " MPa");
     }
-    s += Value("封头重量", h.Weight, " kg");
+    s += ValueLine("封头重量", h.Weight, " kg");
     s += std::string("$  校核结论 : ") + VerdictSpaced(h.CheckPassed == 1) + "\n";
     s += "\n@【耐压试验应力计算及校核】\n";
     s += "  试验类型 : " + w.test + "\n";
-    s += Value("试验压力", h.TestPressure, " MPa");
-    s += Value("应力水平", h.TestStress, " MPa");
-    s += Value("许 用 值", h.AllowedTestStress(), " MPa");
+    s += ValueLine("试验压力", h.TestPressure, " MPa");
+    s += ValueLine("应力水平", h.TestStress, " MPa");
+    s += ValueLine("许 用 值", h.AllowedTestStress(), " MPa");
     s += std::string("$  校核结论 : ") + VerdictSpaced(TestPassed(h)) + "\n";
     if (check && !h.ReferenceThickness.RoundFailed) {
         s += "\n@【提示】\n";
-        s += "$  参考厚度 = " + Num(h.ReferenceThickness.NominalThickness) + " mm\n";
+        s += "$  参考厚度 = " + ListingNumber(h.ReferenceThickness.NominalThickness) + " mm\n";
     }
     s += "\n";
-    std::fwrite(s.data(), 1, s.size(), f);
-    std::fclose(f);
-    return 0;
+    return resultfile::Append(path, banner + s) ? 0 : 1;
 }
 
 template <class H>
 int WriteSheets(H& h, const Shape& shape, const Words& w) {
-    std::FILE* zh = std::fopen(headfiles::SheetPath, "ab");
-    if (!zh) return 1;
-    std::FILE* en = std::fopen(headfiles::SheetPathEnglish, "ab");
-    if (!en) {
-        std::fclose(zh);
-        return 1;
-    }
+    if (!resultfile::CanAppendSheets(H::ResultModule)) return 1;
     const bool internal = h.DesignPressure > 0, check = h.CalculationMode >= 1;
     const GeneralThickness& t = h.Thickness;
     const GeneralExternalPressureData& e = h.ExternalPressure;
@@ -188,13 +175,7 @@ int WriteSheets(H& h, const Shape& shape, const Words& w) {
     c += "\n";
     x += "\n";
 
-    std::fwrite(c.data(), 1, c.size(), zh);
-    const std::string flag = "2\n";
-    std::fwrite(flag.data(), 1, flag.size(), en);
-    std::fwrite(x.data(), 1, x.size(), en);
-    std::fclose(zh);
-    std::fclose(en);
-    return 0;
+    return resultfile::AppendSheets(H::ResultModule, c, x) ? 0 : 1;
 }
 
 float Bound(double factor, double power, double offset, float Di, float delta) {
@@ -202,7 +183,7 @@ float Bound(double factor, double power, double offset, float Di, float delta) {
 }
 
 Shape EllipsoidShape(const GeneralEllipsoidalHead& h) {
-    Shape s{knucklehead::EllipsoidTexts, Value("曲面深度", h.InnerDepth, " mm"),
+    Shape s{knucklehead::EllipsoidTexts, ValueLine("曲面深度", h.InnerDepth, " mm"),
             F(10, h.InnerDepth), 19, h.InnerDiameter / (2.0f * h.InnerDepth),
             Bound(1640.0, -1.414, 1.48, h.InnerDiameter, h.Thickness.StressThickness), true};
     return s;
@@ -210,7 +191,7 @@ Shape EllipsoidShape(const GeneralEllipsoidalHead& h) {
 
 Shape DishedShape(const GeneralDishedHead& h) {
     Shape s{knucklehead::DishedTexts,
-            Value("球面部分内半径", h.CrownRadius, " mm") + Value("过渡环壳内半径", h.KnuckleRadius, " mm"),
+            ValueLine("球面部分内半径", h.CrownRadius, " mm") + ValueLine("过渡环壳内半径", h.KnuckleRadius, " mm"),
             F(10, h.CrownRadius) + F(19, h.KnuckleRadius),
             39,
             h.CrownRadius / h.KnuckleRadius,

@@ -16,6 +16,9 @@ public:
     GeneralHead();
     ~GeneralHead();
 
+    // The module number of the result files (../tem/m02, kq5.m02, kq5.x02).
+    static constexpr int ResultModule = 2;
+
     GeneralMaterial Material;
     GeneralThickness Thickness;
     GeneralThickness ReferenceThickness;  // check mode: the reference design ("参考厚度")

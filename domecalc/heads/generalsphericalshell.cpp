@@ -8,7 +8,7 @@
 #include "general.h"
 #include "generalexception.h"
 #include "head.h"
-#include "headfiles.h"
+#include "resultfile.h"
 
 namespace {
 constexpr double Pi = 3.1415926;
@@ -73,9 +73,7 @@ void GeneralSphericalShell::GetInputData(Head* head, General* general) {
 
 // Each test is written so that a value that is not a number fails it.
 int GeneralSphericalShell::CheckInputData() {
-    std::FILE* probe = std::fopen(headfiles::ListingPath, "ab");
-    if (!probe) return 1;
-    std::fclose(probe);
+    if (!resultfile::CanAppend(resultfile::ListingPath(ResultModule))) return 1;
 
     const float p = DesignPressure, Di = InnerDiameter, Ri = InnerRadius;
     ErrorCount = 0;
@@ -112,7 +110,7 @@ int GeneralSphericalShell::CheckInputData() {
                         gbk::OneLine(Name) + ")***************\n";
     block += "$发现" + std::to_string(ErrorCount) + "个数据不合理：\n";
     block += ListingText;
-    headfiles::Append(headfiles::ListingPath, block);
+    resultfile::Append(resultfile::ListingPath(ResultModule), block);
     return 1;
 }
 

@@ -10,7 +10,7 @@
 #include "general.h"
 #include "generalexception.h"
 #include "head.h"
-#include "headfiles.h"
+#include "resultfile.h"
 
 namespace {
 
@@ -126,9 +126,7 @@ void GeneralTorisphericalHead::GetInputData(Head* head, Cylinder* cylinder, Gene
 
 // Each test is written so that a value that is not a number fails it.
 int GeneralTorisphericalHead::CheckInputData() {
-    std::FILE* probe = std::fopen(headfiles::ListingPath, "ab");
-    if (!probe) return 1;
-    std::fclose(probe);
+    if (!resultfile::CanAppend(resultfile::ListingPath(ResultModule))) return 1;
 
     const float p = DesignPressure, q = ConvexPressure, Ri = CapRadius;
     const GeneralThickness& ct = AttachedCylinder.Thickness;
@@ -171,7 +169,7 @@ int GeneralTorisphericalHead::CheckInputData() {
                         gbk::OneLine(Name) + ")***************\n";
     block += "$发现" + std::to_string(ErrorCount) + "个数据不合理：\n";
     block += ListingText;
-    headfiles::Append(headfiles::ListingPath, block);
+    resultfile::Append(resultfile::ListingPath(ResultModule), block);
     return 1;
 }
 

@@ -6,8 +6,9 @@
 #include "datapackage.h"
 #include "gbktext.h"
 #include "generalexception.h"
+#include "generalhead.h"
 #include "headdispatch.h"
-#include "headfiles.h"
+#include "resultfile.h"
 #include "platform.h"
 
 namespace {
@@ -52,20 +53,20 @@ void ListReferenceErrors(const Head& head, const headdispatch::KindEntry& kind,
                         ")***************\n";
     block += "$发现" + std::to_string(errors.size()) + "个数据不合理：\n";
     for (const std::string& e : errors) block += "  " + e + "\n";
-    headfiles::Append(headfiles::ListingPath, block);
+    resultfile::Append(resultfile::ListingPath(GeneralHead::ResultModule), block);
 }
 
 void ListNotCalculated(const Head& head, const headdispatch::KindEntry& kind) {
-    headfiles::Append(headfiles::ListingPath, std::string("$") + kind.name + "(" +
-                                                  gbk::OneLine(gbk::GetField(head.Name)) +
-                                                  ")：本版本不含此类封头的计算，未计算\n\n");
+    resultfile::Append(resultfile::ListingPath(GeneralHead::ResultModule),
+                       std::string("$") + kind.name + "(" + gbk::OneLine(gbk::GetField(head.Name)) +
+                           ")：本版本不含此类封头的计算，未计算\n\n");
 }
 
 }  // namespace
 
 extern "C" int HeadCal(Head** heads, Flange** flanges, Cylinder** cylinders, General** generals,
                        const char* /*projectPath*/) {
-    headfiles::RemoveResultFiles();
+    resultfile::RemoveModuleFiles(GeneralHead::ResultModule);
     const int32_t n = CountUsedSlots(heads, HeadCapacity);
     for (int32_t i = 0; i < n; ++i) {
         Head* head = heads[i];

@@ -5,7 +5,6 @@
 // sphere, input rules of the shape) and its texts. Included by the two head classes only.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include "gbktext.h"
@@ -17,7 +16,7 @@
 #include "generalsphericalshell.h"
 #include "generalthickness.h"
 #include "head.h"
-#include "headfiles.h"
+#include "resultfile.h"
 #include "newm71.h"
 
 namespace knucklehead {
@@ -90,9 +89,7 @@ void GetCommonInput(H& h, const Head& head, const General& general) {
 // rules of the shape come from the head class between the tolerance and the straight flange.
 template <class H>
 int CheckInput(H& h, const Texts& x) {
-    std::FILE* probe = std::fopen(headfiles::ListingPath, "ab");
-    if (!probe) return 1;
-    std::fclose(probe);
+    if (!resultfile::CanAppend(resultfile::ListingPath(H::ResultModule))) return 1;
 
     const float p = h.DesignPressure;
     const GeneralThickness& t = h.Thickness;
@@ -124,7 +121,7 @@ int CheckInput(H& h, const Texts& x) {
                         gbk::OneLine(h.Name) + ")***************\n";
     block += "$发现" + std::to_string(h.ErrorCount) + "个数据不合理：\n";
     block += h.ListingText;
-    headfiles::Append(headfiles::ListingPath, block);
+    resultfile::Append(resultfile::ListingPath(H::ResultModule), block);
     return 1;
 }
 

@@ -1,20 +1,16 @@
 // The spherical shell's listing block and data sheets.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include "gbktext.h"
 #include "generalfunc.h"
 #include "generalsphericalshell.h"
-#include "headfiles.h"
+#include "resultfile.h"
 #include "organisation.h"
 
 namespace {
 
-using headfiles::Num;
-
-std::string Value(const char* label, float v, const char* unit) {
-    return std::string("  ") + label + " = " + Num(v) + unit + "\n";
-}
+using resultfile::ListingNumber;
+using resultfile::ValueLine;
 
 const char* Verdict(bool passed) { return passed ? " 合格 " : " 不合格 "; }
 const char* VerdictSpaced(bool passed) { return passed ? " 合 格 " : " 不合格 "; }
@@ -29,59 +25,58 @@ const char* PassTextEnglish(bool passed) { return passed ? "Pass" : "Fail"; }
 }  // namespace
 
 int GeneralSphericalShell::ShowResultOnScreen() {
-    std::FILE* f = std::fopen(headfiles::ListingPath, "ab");
-    if (!f) return 1;
+    const std::string path = resultfile::ListingPath(ResultModule);
+    if (!resultfile::CanAppend(path)) return 1;
     FillTextTables();
     const bool internal = DesignPressure > 0, check = CalculationMode != 0;
     std::string banner = internal ? (check ? "***************内压球壳校核(" : "***************内压球壳设计(")
                                   : (check ? "***************外压球壳校核(" : "***************外压球壳设计(");
     banner += gbk::OneLine(Name) + ")***************\n";
-    std::fwrite(banner.data(), 1, banner.size(), f);
 
     const GeneralThickness& t = Thickness;
     const GeneralSphericalShellExtraLoad& el = ExtraLoad;
     std::string& s = ListingText;
     s.clear();
     s += "@【计算参数】\n";
-    s += Value("设计压力", DesignPressure, " MPa");
-    s += Value("设计温度", DesignTemperature, " ℃");
-    s += Value("封头直径", InnerDiameter, " mm");
-    s += Value("球面半径", InnerRadius, " mm");
-    s += Value("负 偏 差", t.C1, " mm");
-    s += Value("腐蚀裕量", t.C2, " mm");
+    s += ValueLine("设计压力", DesignPressure, " MPa");
+    s += ValueLine("设计温度", DesignTemperature, " ℃");
+    s += ValueLine("封头直径", InnerDiameter, " mm");
+    s += ValueLine("球面半径", InnerRadius, " mm");
+    s += ValueLine("负 偏 差", t.C1, " mm");
+    s += ValueLine("腐蚀裕量", t.C2, " mm");
     s += "  材    料 : " + gbk::OneLine(Material.Name) + " (" + TextAt(MaterialTypeText, Material.Kind) + ") \n";
-    s += Value("设计温度许用应力", Material.AllowableStress, " MPa");
-    s += Value("常温许用应力", Material.AllowableStress20, " MPa");
-    s += Value("常温屈服强度", Material.YieldStrength20, " MPa");
+    s += ValueLine("设计温度许用应力", Material.AllowableStress, " MPa");
+    s += ValueLine("常温许用应力", Material.AllowableStress20, " MPa");
+    s += ValueLine("常温屈服强度", Material.YieldStrength20, " MPa");
     s += "\n@【厚度计算及校核】\n";
-    s += Value("计算厚度", t.CalculatedThickness, " mm");
-    s += Value("有效厚度", t.EffectiveThickness, " mm");
-    s += Value("名义厚度", t.NominalThickness, " mm");
+    s += ValueLine("计算厚度", t.CalculatedThickness, " mm");
+    s += ValueLine("有效厚度", t.EffectiveThickness, " mm");
+    s += ValueLine("名义厚度", t.NominalThickness, " mm");
     if (DesignPressure < 0) {
-        s += Value("外压应变系数A", ExternalPressure.A, "");
-        s += Value("预期弹性失稳周向应力", ExternalPressure.SigmaHe, " MPa");
-        s += Value("预期得的失稳应力", ExternalPressure.SigmaHc, " MPa");
-        s += Value("许用周向压缩应力", ExternalPressure.SigmaHa, " MPa");
-        s += Value("许用外压", ExternalPressure.AllowedPc, " MPa");
+        s += ValueLine("外压应变系数A", ExternalPressure.A, "");
+        s += ValueLine("预期弹性失稳周向应力", ExternalPressure.SigmaHe, " MPa");
+        s += ValueLine("预期得的失稳应力", ExternalPressure.SigmaHc, " MPa");
+        s += ValueLine("许用周向压缩应力", ExternalPressure.SigmaHa, " MPa");
+        s += ValueLine("许用外压", ExternalPressure.AllowedPc, " MPa");
     }
-    s += Value("球壳重量", Weight, " kg");
+    s += ValueLine("球壳重量", Weight, " kg");
     s += std::string("$  校核结论 : ") + VerdictSpaced(CheckPassed == 1) + "\n";
 
     if (internal && HasExtraLoad) {
         s += "\n@【承受组合载荷的球壳应力评定】\n";
-        s += Value("附加轴向力", el.AxialForce, " N");
-        s += Value("附加弯矩", el.BendingMoment, " N.mm");
+        s += ValueLine("附加轴向力", el.AxialForce, " N");
+        s += ValueLine("附加弯矩", el.BendingMoment, " N.mm");
         std::string stresses;
-        if (el.SigmaT[0] != 0) stresses = Num(el.SigmaT[0]);
-        if (el.SigmaT[1] != 0) stresses += " / " + Num(el.SigmaT[1]);
+        if (el.SigmaT[0] != 0) stresses = ListingNumber(el.SigmaT[0]);
+        if (el.SigmaT[1] != 0) stresses += " / " + ListingNumber(el.SigmaT[1]);
         s += "  主 应 力 = " + stresses + " MPa\n";
-        s += Value("许 用 值", el.LoadFactor * Material.AllowableStress, " MPa");
+        s += ValueLine("许 用 值", el.LoadFactor * Material.AllowableStress, " MPa");
         s += std::string("$  校核结论 : ") + Verdict(el.EquivalentPassed[0] == 1 && el.EquivalentPassed[1] == 1) + "\n";
         const float minSigmax = std::min(el.Sigmax[0], el.Sigmax[1]);
         if (minSigmax < 0) {
-            s += Value("轴向薄膜应力", minSigmax, " MPa");
-            std::string allowed = Num(el.AllowedAxialCompressive[0]);
-            if (el.AllowedAxialCompressive[1] != 0) allowed += " / " + Num(el.AllowedAxialCompressive[1]);
+            s += ValueLine("轴向薄膜应力", minSigmax, " MPa");
+            std::string allowed = ListingNumber(el.AllowedAxialCompressive[0]);
+            if (el.AllowedAxialCompressive[1] != 0) allowed += " / " + ListingNumber(el.AllowedAxialCompressive[1]);
             s += "  许用轴向压缩应力 = " + allowed + " MPa\n";
             const bool passed = el.AxialCompressivePassed[0] == 1 &&
                                 (el.AllowedAxialCompressive[1] == 0 || el.AxialCompressivePassed[1] == 1);
@@ -90,22 +85,22 @@ int GeneralSphericalShell::ShowResultOnScreen() {
     }
     if (DesignPressure < 0 && HasExtraLoad) {
         s += "\n@【组合载荷作用下的许用压缩应力计算及校核】\n";
-        s += Value("附加轴向力", el.AxialForce, " N");
-        s += Value("附加弯矩", el.BendingMoment, " N.mm");
+        s += ValueLine("附加轴向力", el.AxialForce, " N");
+        s += ValueLine("附加弯矩", el.BendingMoment, " N.mm");
         s += "  ---------------------------- \n";
         for (int i = 0; i < 2; ++i) {
             if (i == 1 && el.BendingMoment != 0) s += "  ---------------------------- \n";
             const float s1 = el.Sigma1[i], s2 = el.Sigma2[i];
             auto first = [&]() {
                 s += "  σ1方向 ： \n";
-                s += Value("轴向应力", s1, " MPa");
-                s += Value("许用压缩应力", el.AllowedCompressive1[i], " MPa");
+                s += ValueLine("轴向应力", s1, " MPa");
+                s += ValueLine("许用压缩应力", el.AllowedCompressive1[i], " MPa");
                 s += std::string("$  校核结论 : ") + Verdict(el.Compressive1Passed[i] == 1) + "\n";
             };
             auto second = [&]() {
                 s += "  σ2方向 ： \n";
-                s += Value("轴向应力", s2, " MPa");
-                s += Value("许用压缩应力", el.AllowedCompressive2[i], " MPa");
+                s += ValueLine("轴向应力", s2, " MPa");
+                s += ValueLine("许用压缩应力", el.AllowedCompressive2[i], " MPa");
                 s += std::string("$  校核结论 : ") + Verdict(el.Compressive2Passed[i] == 1) + "\n";
             };
             if (s1 > 0 && s2 > 0) {
@@ -122,28 +117,20 @@ int GeneralSphericalShell::ShowResultOnScreen() {
     }
     s += "\n@【耐压试验应力计算及校核】\n";
     s += "  试验类型 : " + TextAt(TestKindText, TestKind) + "\n";
-    s += Value("试验压力", TestPressure, " MPa");
-    s += Value("应力水平", TestStress, " MPa");
-    s += Value("许 用 值", AllowedTestStress(), " MPa");
+    s += ValueLine("试验压力", TestPressure, " MPa");
+    s += ValueLine("应力水平", TestStress, " MPa");
+    s += ValueLine("许 用 值", AllowedTestStress(), " MPa");
     s += std::string("$  校核结论 : ") + VerdictSpaced(TestPassed()) + "\n";
     if (check && !ReferenceThickness.RoundFailed) {
         s += "\n@【提示】\n";
-        s += "$  参考厚度 = " + Num(ReferenceThickness.NominalThickness) + " mm\n";
+        s += "$  参考厚度 = " + ListingNumber(ReferenceThickness.NominalThickness) + " mm\n";
     }
     s += "\n";
-    std::fwrite(s.data(), 1, s.size(), f);
-    std::fclose(f);
-    return 0;
+    return resultfile::Append(path, banner + s) ? 0 : 1;
 }
 
 int GeneralSphericalShell::GenerateDataSheet() {
-    std::FILE* zh = std::fopen(headfiles::SheetPath, "ab");
-    if (!zh) return 1;
-    std::FILE* en = std::fopen(headfiles::SheetPathEnglish, "ab");
-    if (!en) {
-        std::fclose(zh);
-        return 1;
-    }
+    if (!resultfile::CanAppendSheets(ResultModule)) return 1;
     FillTextTables();
     const bool internal = DesignPressure > 0, check = CalculationMode != 0;
     const GeneralThickness& t = Thickness;
@@ -276,11 +263,5 @@ int GeneralSphericalShell::GenerateDataSheet() {
         c += "\n";
         x += "\n";
     }
-    std::fwrite(c.data(), 1, c.size(), zh);
-    const std::string flag = "2\n";
-    std::fwrite(flag.data(), 1, flag.size(), en);
-    std::fwrite(x.data(), 1, x.size(), en);
-    std::fclose(zh);
-    std::fclose(en);
-    return 0;
+    return resultfile::AppendSheets(ResultModule, c, x) ? 0 : 1;
 }

@@ -1,20 +1,16 @@
 // The spherical-cap head's listing block and data sheets.
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include "gbktext.h"
 #include "generalfunc.h"
 #include "generaltorisphericalhead.h"
-#include "headfiles.h"
+#include "resultfile.h"
 #include "organisation.h"
 
 namespace {
 
-using headfiles::Num;
-
-std::string Value(const char* label, float v, const char* unit) {
-    return std::string("  ") + label + " = " + Num(v) + unit + "\n";
-}
+using resultfile::ListingNumber;
+using resultfile::ValueLine;
 
 const char* VerdictSpaced(bool passed) { return passed ? " 合 格 " : " 不合格 "; }
 
@@ -28,8 +24,8 @@ const char* PassTextEnglish(bool passed) { return passed ? "Pass" : "Fail"; }
 }  // namespace
 
 int GeneralTorisphericalHead::ShowResultOnScreen() {
-    std::FILE* f = std::fopen(headfiles::ListingPath, "ab");
-    if (!f) return 1;
+    const std::string path = resultfile::ListingPath(ResultModule);
+    if (!resultfile::CanAppend(path)) return 1;
     FillTextTables();
     const bool check = CalculationMode != 0, end = CapForm == 1;
     std::string banner = end ? (check ? "***************球冠形端封头校核(" : "***************球冠形端封头设计(")
@@ -46,45 +42,45 @@ int GeneralTorisphericalHead::ShowResultOnScreen() {
     std::string& s = ListingText;
     s = banner;
     s += "@【计算参数】\n";
-    s += Value("设计压力", DesignPressure, " MPa");
-    s += Value("设计温度", DesignTemperature, " ℃");
-    s += Value("封头直径", InnerDiameter, " mm");
-    s += Value("负 偏 差", Thickness.C1, " mm");
-    s += Value("腐蚀裕量", Thickness.C2, " mm");
+    s += ValueLine("设计压力", DesignPressure, " MPa");
+    s += ValueLine("设计温度", DesignTemperature, " ℃");
+    s += ValueLine("封头直径", InnerDiameter, " mm");
+    s += ValueLine("负 偏 差", Thickness.C1, " mm");
+    s += ValueLine("腐蚀裕量", Thickness.C2, " mm");
     s += "  材    料 : " + gbk::OneLine(Material.Name) + " (" + TextAt(MaterialTypeText, Material.Kind) + ") \n";
-    s += Value("设计温度许用应力", Material.AllowableStress, " MPa");
-    s += Value("常温许用应力", Material.AllowableStress20, " MPa");
-    s += Value("常温屈服强度", Material.YieldStrength20, " MPa");
-    s += Value("球面半径", CapRadius, " mm");
+    s += ValueLine("设计温度许用应力", Material.AllowableStress, " MPa");
+    s += ValueLine("常温许用应力", Material.AllowableStress20, " MPa");
+    s += ValueLine("常温屈服强度", Material.YieldStrength20, " MPa");
+    s += ValueLine("球面半径", CapRadius, " mm");
     if (CapForm == 2) {
-        s += Value("凸面侧压力", ConvexPressure, " MPa");
-        s += Value("凸面侧腐蚀裕量", ConvexCorrosionAllowance, " mm");
+        s += ValueLine("凸面侧压力", ConvexPressure, " MPa");
+        s += ValueLine("凸面侧腐蚀裕量", ConvexCorrosionAllowance, " mm");
     }
-    s += Value("圆筒名义厚度", AttachedCylinder.Thickness.NominalThickness, " mm");
-    s += Value("圆筒材料厚度负偏差", AttachedCylinder.Thickness.C1, " mm");
+    s += ValueLine("圆筒名义厚度", AttachedCylinder.Thickness.NominalThickness, " mm");
+    s += ValueLine("圆筒材料厚度负偏差", AttachedCylinder.Thickness.C1, " mm");
     s += "  圆筒材料 : " + gbk::OneLine(cm.Name) + " (" + TextAt(MaterialTypeText, cm.Kind) + ") \n";
-    s += Value("圆筒材料设计温度许用应力", cm.AllowableStress, " MPa");
+    s += ValueLine("圆筒材料设计温度许用应力", cm.AllowableStress, " MPa");
     s += "\n@【厚度计算及校核】\n";
 
     auto reinforcement = [&](int side) {
         s += " 【加强段部分】\n";
-        s += Value("加强系数", Q[side], "");
-        s += Value("计算厚度", ReinforcedThickness[side], " mm");
-        s += Value("封头加强段名义厚度", HeadReinforcedNominalThickness[side], " mm");
-        s += Value("圆筒加强段名义厚度", CylinderReinforcedNominalThickness[side], " mm");
-        s += Value("封头加强段弧长", HeadReinforcedArcLength[side], " mm");
+        s += ValueLine("加强系数", Q[side], "");
+        s += ValueLine("计算厚度", ReinforcedThickness[side], " mm");
+        s += ValueLine("封头加强段名义厚度", HeadReinforcedNominalThickness[side], " mm");
+        s += ValueLine("圆筒加强段名义厚度", CylinderReinforcedNominalThickness[side], " mm");
+        s += ValueLine("封头加强段弧长", HeadReinforcedArcLength[side], " mm");
         // these two labels end in the full-width bracket without a blank before "="
-        s += "  圆筒加强段长度 （凹面侧）= " + Num(CylinderReinforcedLengthConcave[side]) + " mm\n";
-        s += "  圆筒加强段长度 （凸面侧）= " + Num(CylinderReinforcedLengthConvex[side]) + " mm\n";
+        s += "  圆筒加强段长度 （凹面侧）= " + ListingNumber(CylinderReinforcedLengthConcave[side]) + " mm\n";
+        s += "  圆筒加强段长度 （凸面侧）= " + ListingNumber(CylinderReinforcedLengthConvex[side]) + " mm\n";
     };
     if (InternalDone) {
         const GeneralThickness& t = InternalThickness;
         s += " 1、凹面受压 \n";
         s += " 【封头部分】\n";
-        if (SidePressure(0) != 0) s += Value("计算压力", SidePressure(0), " MPa");
-        s += Value("计算厚度", t.CalculatedThickness, " mm");
-        s += Value("有效厚度", t.EffectiveThickness, " mm");
-        s += Value("名义厚度", t.NominalThickness, " mm");
+        if (SidePressure(0) != 0) s += ValueLine("计算压力", SidePressure(0), " MPa");
+        s += ValueLine("计算厚度", t.CalculatedThickness, " mm");
+        s += ValueLine("有效厚度", t.EffectiveThickness, " mm");
+        s += ValueLine("名义厚度", t.NominalThickness, " mm");
         s += std::string("$  校核结论 : ") + VerdictSpaced(InternalPassed == 1) + "\n";
         reinforcement(0);
     }
@@ -93,41 +89,34 @@ int GeneralTorisphericalHead::ShowResultOnScreen() {
         const GeneralExternalPressureData& e = ExternalPressure;
         s += InternalDone ? " 2、凸面受压 \n" : " 1、凸面受压 \n";
         s += " 【封头部分】\n";
-        s += Value("计算压力", SidePressure(1), " MPa");
-        s += Value("计算厚度", t.CalculatedThickness, " mm");
-        s += Value("有效厚度", t.EffectiveThickness, " mm");
-        s += Value("名义厚度", t.NominalThickness, " mm");
-        s += Value("外压应变系数A", e.A, "");
-        s += Value("预期弹性失稳周向应力", e.SigmaHe, " MPa");
-        s += Value("预期得的失稳应力", e.SigmaHc, " MPa");
-        s += Value("许用周向压缩应力", e.SigmaHa, " MPa");
-        s += Value("许用外压", e.AllowedPc, " MPa");
+        s += ValueLine("计算压力", SidePressure(1), " MPa");
+        s += ValueLine("计算厚度", t.CalculatedThickness, " mm");
+        s += ValueLine("有效厚度", t.EffectiveThickness, " mm");
+        s += ValueLine("名义厚度", t.NominalThickness, " mm");
+        s += ValueLine("外压应变系数A", e.A, "");
+        s += ValueLine("预期弹性失稳周向应力", e.SigmaHe, " MPa");
+        s += ValueLine("预期得的失稳应力", e.SigmaHc, " MPa");
+        s += ValueLine("许用周向压缩应力", e.SigmaHa, " MPa");
+        s += ValueLine("许用外压", e.AllowedPc, " MPa");
         s += std::string("$  校核结论 : ") + VerdictSpaced(ExternalPassed == 1) + "\n";
         reinforcement(1);
     }
     s += "\n@【耐压试验应力计算及校核】\n";
     s += "  试验类型 : " + TextAt(TestKindText, TestKind) + "\n";
-    s += Value("试验压力", TestPressure, " MPa");
-    s += Value("应力水平", TestStress, " MPa");
-    s += Value("许 用 值", AllowedTestStress(), " MPa");
+    s += ValueLine("试验压力", TestPressure, " MPa");
+    s += ValueLine("应力水平", TestStress, " MPa");
+    s += ValueLine("许 用 值", AllowedTestStress(), " MPa");
     s += std::string("$  校核结论 : ") + VerdictSpaced(TestPassed()) + "\n";
     if (check && !ReferenceThickness.RoundFailed) {
         s += "\n@【提示】\n";
-        s += "$  参考厚度 = " + Num(ReferenceThickness.NominalThickness) + " mm\n";
+        s += "$  参考厚度 = " + ListingNumber(ReferenceThickness.NominalThickness) + " mm\n";
     }
     s += "\n";
-    const bool ok = std::fwrite(s.data(), 1, s.size(), f) == s.size();
-    return std::fclose(f) == 0 && ok ? 0 : 1;
+    return resultfile::Append(path, s) ? 0 : 1;
 }
 
 int GeneralTorisphericalHead::GenerateDataSheet() {
-    std::FILE* zh = std::fopen(headfiles::SheetPath, "ab");
-    if (!zh) return 1;
-    std::FILE* en = std::fopen(headfiles::SheetPathEnglish, "ab");
-    if (!en) {
-        std::fclose(zh);
-        return 1;
-    }
+    if (!resultfile::CanAppendSheets(ResultModule)) return 1;
     FillTextTables();
     const bool check = CalculationMode != 0, end = CapForm == 1;
     const GeneralMaterial& cm = AttachedCylinder.Material;
@@ -232,10 +221,5 @@ int GeneralTorisphericalHead::GenerateDataSheet() {
     c += "\n";
     x += "\n";
 
-    const std::string english = "2\n" + x;
-    bool ok = std::fwrite(c.data(), 1, c.size(), zh) == c.size();
-    ok = std::fwrite(english.data(), 1, english.size(), en) == english.size() && ok;
-    ok = std::fclose(zh) == 0 && ok;
-    ok = std::fclose(en) == 0 && ok;
-    return ok ? 0 : 1;
+    return resultfile::AppendSheets(ResultModule, c, x) ? 0 : 1;
 }

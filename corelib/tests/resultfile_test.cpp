@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+#include <filesystem>
+#include "resultfile.h"
+#include "testsupport.h"
+
+namespace fs = std::filesystem;
+
+TEST(ResultFile, PathsByModuleNumber) {
+    EXPECT_EQ(resultfile::ListingPath(1), "../tem/m01");
+    EXPECT_EQ(resultfile::SheetPath(2), "../tem/kq5.m02");
+    EXPECT_EQ(resultfile::SheetPathEnglish(12), "../tem/kq5.x12");
+}
+
+TEST(ResultFile, RemovesOnlyTheModulesFiles) {
+    testsupport::TempInstallation inst;
+    for (const char* f : {"tem/m01", "tem/kq5.m01", "tem/kq5.x01", "tem/m02", "tem/kq5.m02"}) inst.Write(f, "x");
+    inst.Write("tem/KQ5.X02", "x");  // another case of a module-2 sheet
+    resultfile::RemoveModuleFiles(2);
+    resultfile::RemoveModuleFiles(2);  // nothing left to remove: no error
+    for (const char* f : {"tem/m01", "tem/kq5.m01", "tem/kq5.x01"}) EXPECT_TRUE(fs::exists(inst.Path(f))) << f;
+    for (const char* f : {"tem/m02", "tem/kq5.m02", "tem/KQ5.X02"}) EXPECT_FALSE(fs::exists(inst.Path(f))) << f;
+}
+
+TEST(ResultFile, AppendsAndReportsWhatCannotBeWritten) {
+    testsupport::TempInstallation inst;
+    EXPECT_TRUE(resultfile::CanAppend(resultfile::ListingPath(1)));
+    EXPECT_TRUE(resultfile::Append(resultfile::ListingPath(1), "a\n"));
+    EXPECT_TRUE(resultfile::Append(resultfile::ListingPath(1), "b\n"));
+    EXPECT_EQ(inst.Read("tem/m01"), "a\nb\n");
+    EXPECT_TRUE(resultfile::AppendSheets(1, "cn\n", "en\n"));
+    EXPECT_EQ(inst.Read("tem/kq5.m01"), "cn\n");
+    EXPECT_EQ(inst.Read("tem/kq5.x01"), "2\nen\n");  // the English sheet's flag line first
+
+    fs::remove_all(inst.Path("tem"));  // nowhere to write
+    EXPECT_FALSE(resultfile::CanAppend(resultfile::ListingPath(1)));
+    EXPECT_FALSE(resultfile::Append(resultfile::ListingPath(1), "a\n"));
+    EXPECT_FALSE(resultfile::CanAppendSheets(1));
+    EXPECT_FALSE(resultfile::AppendSheets(1, "cn\n", "en\n"));
+}
+
+// %g: six significant digits, exponent form from 1e6 and below 1e-4, trailing zeros dropped; the
+// point whatever the locale.
+TEST(ResultFile, ListingNumbersKeepThePoint) {
+    testsupport::DecimalCommaLocale comma;
+    struct {
+        float v;
+        const char* text;
+    } cases[] = {{2.5f, "2.5"}, {100, "100"}, {1234567, "1.23457e+06"}, {0.00001234f, "1.234e-05"},
+                 {-0.3f, "-0.3"}, {6.6889381f, "6.68894"}, {0, "0"}};
+    for (const auto& c : cases) EXPECT_EQ(resultfile::ListingNumber(c.v), c.text) << c.text;
+    EXPECT_EQ(resultfile::ValueLine("设计压力", 1.5f, " MPa"), std::string("  ") + "设计压力" + " = 1.5 MPa\n");
+}

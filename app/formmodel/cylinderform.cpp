@@ -453,7 +453,7 @@ void CylinderForm::StoreVisibleCylinderPages() {
     }
 }
 
-void CylinderForm::ListBox1Click() {
+void CylinderForm::SelectListedCylinder(const char* clearedChoice) {
     StoreCylinderPage(NamePage);
     Control& list = form_["ListBox1"];
     int selected = list.Selected();
@@ -462,7 +462,7 @@ void CylinderForm::ListBox1Click() {
         return;
     }
     current_ = static_cast<int16_t>(selected);
-    form_["RadioGroup7"].SetItemIndex(-1);
+    form_[clearedChoice].SetItemIndex(-1);
     LoadVisibleCylinderPages();
     const ::Cylinder& c = Cyl();
     if (c.Property != 0) form_["RadioGroup7"].SetItemIndex(c.Property - 1);
@@ -474,26 +474,9 @@ void CylinderForm::ListBox1Click() {
     form_.SetFocus(&form_["Edit51"]);
 }
 
-void CylinderForm::ListBox1DblClick() {
-    StoreCylinderPage(NamePage);
-    Control& list = form_["ListBox1"];
-    int selected = list.Selected();
-    if (selected < 0 || selected >= CylinderCapacity) {
-        SelectCurrentItem();
-        return;
-    }
-    current_ = static_cast<int16_t>(selected);
-    form_["RadioGroup1"].SetItemIndex(-1);
-    LoadVisibleCylinderPages();
-    const ::Cylinder& c = Cyl();
-    if (c.Property != 0) form_["RadioGroup7"].SetItemIndex(c.Property - 1);
-    if (c.RingLayout != 0) {
-        form_["RadioGroup3"].SetItemIndex(c.RingLayout - 1);
-        RadioGroup3Click();
-    }
-    form_["Edit51"].SetText(list.ListItems()[current_].caption);
-    form_.SetFocus(&form_["Edit51"]);
-}
+// A click clears the property choice before the pages load, a double click the test kind.
+void CylinderForm::ListBox1Click() { SelectListedCylinder("RadioGroup7"); }
+void CylinderForm::ListBox1DblClick() { SelectListedCylinder("RadioGroup1"); }
 
 void CylinderForm::ListBox1MouseUp() {
     if (form_["ListBox1"].Selected() < 0) SelectCurrentItem();

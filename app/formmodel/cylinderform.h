@@ -108,6 +108,7 @@ private:
     int UsedCount() const;
     std::string PropertyText(int32_t property) const;
     void SelectCurrentItem();
+    void SelectListedCylinder(const char* clearedChoice);
     void SetTabs(int first, int last, bool visible);
     void HarmoniseExchangerTypes();
     int ProjectExchangerType() const;

@@ -168,6 +168,30 @@ TEST_F(CylinderFormTest, AddingNeedsThePropertyOfTheLastCylinderAndStopsAtTen) {
     EXPECT_EQ(CylinderNameCounter, 11);
 }
 
+TEST_F(CylinderFormTest, ADoubleClickSelectsLikeAClickButClearsTheTestKind) {
+    AddCylinder(0);  // the second cylinder is shown; its basic page is hidden until it has a property
+    ASSERT_FALSE(F().TabVisible(BasicPage));
+    C("RadioGroup1").SetItemIndex(1);
+    F().UserPick("ListBox1", 0);
+    EXPECT_EQ(form->CurrentCylinder(), 0);
+    EXPECT_EQ(C("Edit51").Text(), "圆筒1");
+    EXPECT_EQ(C("RadioGroup7").ItemIndex(), 0);
+
+    C("ListBox1").SetSelected(1);
+    C("RadioGroup7").SetItemIndex(-1);
+    F().SetTabVisible(BasicPage, false);
+    C("RadioGroup1").SetItemIndex(1);
+    F().UserDoubleClick("ListBox1");
+    EXPECT_EQ(form->CurrentCylinder(), 1);
+    EXPECT_EQ(C("Edit51").Text(), "圆筒2");
+    EXPECT_EQ(C("RadioGroup1").ItemIndex(), -1);
+    EXPECT_EQ(C("RadioGroup7").ItemIndex(), -1);
+
+    C("RadioGroup1").SetItemIndex(1);
+    F().UserPick("ListBox1", 1);
+    EXPECT_EQ(C("RadioGroup1").ItemIndex(), 1);  // a click leaves the test kind
+}
+
 TEST_F(CylinderFormTest, RenameSelectAndDeleteKeepTheRecordsPacked) {
     AddCylinder(0);
     AddCylinder(1);

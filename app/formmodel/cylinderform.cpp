@@ -182,6 +182,13 @@ std::string CylinderForm::PropertyText(int32_t property) const {
     return property >= 1 && property <= 3 ? PropertyTexts[property - 1] : std::string();
 }
 
+formmodel::ListItem CylinderForm::ListItemOf(const std::string& name, int32_t property) const {
+    formmodel::ListItem item{name, {}};
+    std::string text = PropertyText(property);
+    if (!text.empty()) item.subItems.push_back(text);
+    return item;
+}
+
 void CylinderForm::Build() {
     formmodel::Form& f = form_;
     const int p0 = f.AddPage("TabSheet6", "圆筒名称及属性");
@@ -414,20 +421,12 @@ void CylinderForm::FormCreate() {
 void CylinderForm::FormActivate() {
     Control& list = form_["ListBox1"];
     list.ClearListItems();
-    if (IsEmptySlotName(package_.Cylinder[0]->Name)) {
-        formmodel::ListItem item{"圆筒1", {}};
-        std::string text = PropertyText(package_.Cylinder[0]->Property);
-        if (!text.empty()) item.subItems.push_back(text);
-        list.AddListItem(item);
-    }
+    if (IsEmptySlotName(package_.Cylinder[0]->Name)) list.AddListItem(ListItemOf("圆筒1", package_.Cylinder[0]->Property));
     // Used slots are packed at the front; list positions are slot numbers.
     int used = UsedCount();
     for (int i = 0; i < used; ++i) {
         const ::Cylinder& c = *package_.Cylinder[i];
-        formmodel::ListItem item{gbk::GetField(c.Name), {}};
-        std::string text = PropertyText(c.Property);
-        if (!text.empty()) item.subItems.push_back(text);
-        list.AddListItem(item);
+        list.AddListItem(ListItemOf(gbk::GetField(c.Name), c.Property));
     }
     if (list.ListItems().empty()) list.AddListItem({"圆筒1", {}});
     if (current_ >= static_cast<int>(list.ListItems().size())) current_ = 0;
@@ -478,6 +477,12 @@ void CylinderForm::SelectListedCylinder(const char* clearedChoice) {
 void CylinderForm::ListBox1Click() { SelectListedCylinder("RadioGroup7"); }
 void CylinderForm::ListBox1DblClick() { SelectListedCylinder("RadioGroup1"); }
 
+void CylinderForm::ShowSelectedCaption() {
+    Control& list = form_["ListBox1"];
+    int selected = list.Selected();
+    if (selected >= 0) form_["Edit51"].SetText(list.ListItems()[selected].caption);
+}
+
 void CylinderForm::ListBox1MouseUp() {
     if (form_["ListBox1"].Selected() < 0) SelectCurrentItem();
 }
@@ -526,8 +531,7 @@ void CylinderForm::Button1Click() {
     }
     ClearCylinderControls();
     form_.SetFocus(&form_["Edit51"]);
-    int selected = list.Selected();
-    if (selected >= 0) form_["Edit51"].SetText(list.ListItems()[selected].caption);
+    ShowSelectedCaption();
     LoadVisibleCylinderPages();
     RadioGroup7Click();
 }
@@ -562,8 +566,7 @@ void CylinderForm::Button2Click() {
         list.AddListItem({"圆筒1", {}});
         list.SetSelected(0);
     }
-    int selected = list.Selected();
-    if (selected >= 0) form_["Edit51"].SetText(list.ListItems()[selected].caption);
+    ShowSelectedCaption();
     LoadVisibleCylinderPages();
 }
 
@@ -593,6 +596,12 @@ void CylinderForm::ShowMetalRows(bool visible) {
     for (const char* n : {"Label4", "Edit3", "Label18", "Edit17"}) form_[n].SetVisible(visible);
 }
 
+void CylinderForm::HideExchangerChoice() {
+    Control& exchanger = form_["RadioGroup9"];
+    exchanger.SetVisible(false);
+    exchanger.SetItemIndex(-1);
+}
+
 void CylinderForm::RadioGroup7Click() {
     HarmoniseExchangerTypes();
     int project = ProjectExchangerType();
@@ -610,14 +619,12 @@ void CylinderForm::RadioGroup7Click() {
     form_["Image7"].SetVisible(choice == 1);
     form_["Image8"].SetVisible(choice == 2);
     if (choice < 0) {
-        exchanger.SetVisible(false);
-        exchanger.SetItemIndex(-1);
+        HideExchangerChoice();
         return;
     }
     form_.SetTabVisible(BasicPage, true);
     if (choice == 0) {
-        exchanger.SetVisible(false);
-        exchanger.SetItemIndex(-1);
+        HideExchangerChoice();
         ShowMetalRows(false);
         form_["Label19"].SetVisible(false);
         form_["Edit18"].SetVisible(false);
@@ -735,6 +742,11 @@ void CylinderForm::ReportMaterial(const std::string& reason) {
     platform::ShowMessage(MaterialCaption, reason, platform::Icon::Error, platform::Buttons::Ok);
 }
 
+void CylinderForm::ShowMaterialValue(const formmodel::MaterialAnswer& a, const char* edit) {
+    if (a.status == 0) form_[edit].SetText(ShowNumber(a.value));
+    else ReportMaterial(a.reason);
+}
+
 void CylinderForm::RadioGroup2Click() {
     for (const char* e : {"Edit12", "Edit13", "Edit14", "Edit15", "Edit16", "Edit17"}) form_[e].SetText("");
     form_["ComboBox1"].SetText("");
@@ -793,11 +805,9 @@ void CylinderForm::ComboBox1Click() {
         ReportMaterial(a.reason);
     }
     a = m.Query(standard, kind + 10, 0, name, temperature, t);
-    if (a.status == 0) form_["Edit15"].SetText(ShowNumber(a.value));
-    else ReportMaterial(a.reason);
+    ShowMaterialValue(a, "Edit15");
     a = m.Query(standard, kind, 0, name, 20, t);
-    if (a.status == 0) form_["Edit13"].SetText(ShowNumber(a.value));
-    else ReportMaterial(a.reason);
+    ShowMaterialValue(a, "Edit13");
     float metal = ReadNumber(form_["Edit3"].Text());
     a = m.Query(standard, kind, 0, name, metal, t);
     if (a.status == 0) form_["Edit17"].SetText(formmodel::ShowExponent(a.expansionCoefficient));
@@ -814,8 +824,7 @@ void CylinderForm::RingYieldStrength(const RingControls& r) {
     float temperature = ReadNumber(form_["Edit2"].Text());
     int standard = form_["RadioGroup8"].ItemIndex() == 1 ? 1 : 0;
     formmodel::MaterialAnswer a = services_.materials->Query(standard, kind + 10, 0, name, temperature, thickness);
-    if (a.status == 0) form_[r.yield].SetText(ShowNumber(a.value));
-    else ReportMaterial(a.reason);
+    ShowMaterialValue(a, r.yield);
 }
 
 void CylinderForm::ComboBox2Click() { RingYieldStrength(*SmallRing()); }
@@ -901,8 +910,7 @@ void CylinderForm::LoadNamePage() {
         exchanger.SetItemIndex(Gen().ExchangerType - 1);
         exchanger.SetVisible(true);
     } else {
-        exchanger.SetVisible(false);
-        exchanger.SetItemIndex(-1);
+        HideExchangerChoice();
     }
 }
 

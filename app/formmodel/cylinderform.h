@@ -107,7 +107,10 @@ private:
     void* const* Records();
     int UsedCount() const;
     std::string PropertyText(int32_t property) const;
+    formmodel::ListItem ListItemOf(const std::string& name, int32_t property) const;
     void SelectCurrentItem();
+    void ShowSelectedCaption();
+    void HideExchangerChoice();
     void SelectListedCylinder(const char* clearedChoice);
     void SetTabs(int first, int last, bool visible);
     void HarmoniseExchangerTypes();
@@ -120,6 +123,7 @@ private:
     void RingSectionProperties(const RingControls& r);
     void LoadRingPage(const RingControls& r);
     void ReportMaterial(const std::string& reason);
+    void ShowMaterialValue(const formmodel::MaterialAnswer& a, const char* edit);
     void StoreNamePage();
     void LoadNamePage();
     void LoadBasicPage();

@@ -1,7 +1,6 @@
 // The widgets of the cylinder form follow its model; typing, clicking and picking reach the
 // model; a picture is shown. Offscreen.
 #include <gtest/gtest.h>
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,27 +8,15 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <clocale>
 #include <filesystem>
 #include <map>
 #include "Newcylinderform.h"
 #include "formview.h"
 #include "gbktext.h"
+#include "qtapp.h"
 #include "recordingdesktop.h"
 
 namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "tarn_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        std::setlocale(LC_NUMERIC, "C");
-        return a;
-    }();
-    return *app;
-}
 
 struct Menus : MenuSwitches {
     std::map<std::string, bool> state;
@@ -44,7 +31,7 @@ struct CylinderFormGui : ::testing::Test {
     DataPackage pkg;
     Menus menus;
     CylinderFormGui() {
-        App();
+        TestApplication();
         CylinderNameCounter = 2;
         std::filesystem::current_path(std::string(TARN_STAGE_DIR) + "/BIN");
     }

@@ -28,6 +28,16 @@ void Material(R& r) {
     r.YieldStrengthT = 250;
 }
 
+// Head record `slot` of the given kind, closing the cylinder "筒体" in slot 0.
+Head& HeadOnTheCylinder(DataPackage& d, int slot, const char* name, int32_t kind) {
+    Head& h = *d.Head[slot];
+    gbk::SetField(h.Name, name);
+    gbk::SetField(h.CylinderName, "筒体");
+    h.CylinderIndex = 0;
+    h.Kind = kind;
+    return h;
+}
+
 std::string Vessel(const std::filesystem::path& path) {
     DataPackage d;
     General& g = *d.General[0];
@@ -38,19 +48,11 @@ std::string Vessel(const std::filesystem::path& path) {
     gbk::SetField(c.Name, "筒体");
     c.Length = 3000;
     Material(c);
-    Head& e = *d.Head[0];
-    gbk::SetField(e.Name, "上封头");
-    gbk::SetField(e.CylinderName, "筒体");
-    e.CylinderIndex = 0;
-    e.Kind = 2;
+    Head& e = HeadOnTheCylinder(d, 0, "上封头", 2);
     e.EllipsoidInnerDepth = 500;
     e.NominalThickness = 9;
     Material(e);
-    Head& h = *d.Head[1];
-    gbk::SetField(h.Name, "下封头");
-    gbk::SetField(h.CylinderName, "筒体");
-    h.CylinderIndex = 0;
-    h.Kind = 3;
+    Head& h = HeadOnTheCylinder(d, 1, "下封头", 3);
     h.SphereInnerRadius = 1800;
     h.KnuckleRadius = 200;
     h.NominalThickness = 0;

@@ -93,20 +93,6 @@ const char* KindText(int kind) {
 
 const char* RowText(int row) { return row == 0 ? "高应力" : row == 1 ? "低应力" : ""; }
 
-// ASCII letters upper-cased; the second byte of a two-byte character is left alone.
-std::string Upper(const std::string& text) {
-    std::string u = text;
-    for (size_t i = 0; i < u.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(u[i]);
-        if (gbk::IsLeadByte(c) && i + 1 < u.size()) {
-            ++i;
-        } else if (c >= 'a' && c <= 'z') {
-            u[i] = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return u;
-}
-
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 std::string DropLast(const std::string& text, size_t n) { return text.size() > n ? text.substr(0, text.size() - n) : std::string(); }
@@ -251,7 +237,7 @@ public:
         gbk::SetField(out_->Reason, "   ");
         if (kind_ >= 11 && kind_ <= 14 && t_ < 20) t_ = 20;
         name_ = LookupName(kind_, passed_);
-        upper_ = Upper(name_);
+        upper_ = materialtables::UpperName(name_);
         root_ = GetForwardPath_N(1);
 
         int status;
@@ -295,7 +281,7 @@ private:
             if (!names.Read(static_cast<long>(i), &r)) break;
             size_t len = 0;
             while (len < sizeof r.Name && r.Name[len] != ' ' && r.Name[len] != '\0') ++len;
-            if (Upper(std::string(r.Name, len)) == upper_) {
+            if (materialtables::UpperName(std::string(r.Name, len)) == upper_) {
                 haveNumber_ = true;
                 number_ = r.Number;
                 return true;
@@ -442,7 +428,7 @@ private:
         for (long i = 0; i < records; ++i) {
             UserMaterialRecord u;
             if (!lib.Read(i, &u)) break;
-            if (u.Kind != kind_ || Upper(gbk::GetField(u.Name)) != upper_) continue;
+            if (u.Kind != kind_ || materialtables::UpperName(gbk::GetField(u.Name)) != upper_) continue;
             if (!(size_ == 0 || (size_ >= u.MinSize && size_ <= u.MaxSize))) {
                 NoteMismatch(FormatC("没找到数据原因:用户库材料尺寸超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求尺寸(mm)%4.1f\n,尺寸下限(mm)%4.1f\n,尺寸上限(mm)%4.1f\n",
                                      kind_, KindText(kind_), passed_.c_str(), sizePassed_, u.MinSize, u.MaxSize));

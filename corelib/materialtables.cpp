@@ -1,5 +1,6 @@
 #include "materialtables.h"
 #include <cstring>
+#include "gbktext.h"
 
 namespace materialtables {
 namespace {
@@ -30,6 +31,19 @@ bool IsTwoRowGrade(int n) {
 
 bool IsQueryKind(int kind) {
     return (kind >= 1 && kind <= 4) || (kind >= 11 && kind <= 14) || (kind >= 21 && kind <= 24);
+}
+
+std::string UpperName(const std::string& name) {
+    std::string u = name;
+    for (size_t i = 0; i < u.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(u[i]);
+        if (gbk::IsLeadByte(c) && i + 1 < u.size()) {
+            ++i;
+        } else if (c >= 'a' && c <= 'z') {
+            u[i] = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return u;
 }
 
 bool MakeKey(int kind, int row, int number, int32_t* key) {

@@ -162,4 +162,8 @@ CORE_API std::string StripTubeStandardSuffix(const std::string& name);
 // Is the kind one of the query kinds 1-4, 11-14, 21-24?
 CORE_API bool IsQueryKind(int kind);
 
+// A grade name as the lookups compare names: ASCII letters upper-cased, the second byte of a
+// two-byte GBK character left alone.
+CORE_API std::string UpperName(const std::string& name);
+
 }  // namespace materialtables

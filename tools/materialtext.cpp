@@ -110,20 +110,6 @@ std::string Join(const Tokens& t) {
     return s + "\n";
 }
 
-// Upper-cased ASCII letters outside two-byte characters, as the lookups compare names.
-std::string Upper(const std::string& g) {
-    std::string u = g;
-    for (std::size_t i = 0; i < u.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(u[i]);
-        if (gbk::IsLeadByte(c) && i + 1 < u.size()) {
-            ++i;
-        } else if (c >= 'a' && c <= 'z') {
-            u[i] = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return u;
-}
-
 // ---- name table ----------------------------------------------------------------------------
 
 std::map<std::string, int> ParseNames(const std::string& source, std::string* bytes) {
@@ -134,7 +120,8 @@ std::map<std::string, int> ParseNames(const std::string& source, std::string* by
         std::string name = Text(line, line.tokens[0], 20);
         if (name.empty()) Fail(line, "empty name");
         int number = Int(line, line.tokens[1], 0, materialtables::kMaxMaterialNumber);
-        if (!numbers.emplace(Upper(name), number).second) Fail(line, "name given twice: " + line.tokens[0]);
+        if (!numbers.emplace(materialtables::UpperName(name), number).second)
+            Fail(line, "name given twice: " + line.tokens[0]);
         MaterialNameRecord r;
         std::memset(r.Name, ' ', sizeof r.Name);
         std::memcpy(r.Name, name.data(), name.size());
@@ -177,7 +164,7 @@ void BuildRows(const std::string& source, const std::string& namesSource, bool s
         int kind = Int(line, t[0], 1, 24);
         int row = Int(line, t[1], 0, 1);
         std::string name = Text(line, t[2], 19);
-        auto found = numbers.find(Upper(name));
+        auto found = numbers.find(materialtables::UpperName(name));
         if (found == numbers.end()) Fail(line, "grade not in the name table: " + t[2]);
         int32_t key;
         int k2, n2, row2;

@@ -18,35 +18,20 @@ using materialtables::InterpolateMaterialCurve;
 
 // The files and messages of one material standard.
 struct StandardFiles {
-    bool gb150;
-    const char* names;
-    const char* rows;
-    const char* user;
-    const char* modulus;
-    const char* expansion;
+    materialtables::StandardTableFiles files;
     const char* namesMissing;
     const char* rowsMissing;
     const char* rowsMissingCaption;
     platform::Icon rowsMissingIcon;
 };
 
-const StandardFiles kGb4732 = {false,
-                               "/data/matnA.db",
-                               "/data/m61a.db",
-                               "/data/matua.db",
-                               "/data/EMA.db",
-                               "/data/alpeA.db",
+const StandardFiles kGb4732 = {materialtables::kGb4732Files,
                                "未找到matnA.db文件，打开文件matnA.db失败！",
                                "未找到m61A.db文件，打开文件m61A.db失败！",
                                "出错信息",
                                platform::Icon::Warning};
 
-const StandardFiles kGb150 = {true,
-                              "/data/matn.db",
-                              "/data/m61.db",
-                              "/data/User/matu.db",
-                              "/data/EM.db",
-                              "/data/alpe.db",
+const StandardFiles kGb150 = {materialtables::kGb150Files,
                               "未找到matn.db文件，打开文件matn.db失败！",
                               "未找到m61.db文件，打开文件m61.db失败！",
                               "",
@@ -92,6 +77,9 @@ const char* KindText(int kind) {
 }
 
 const char* RowText(int row) { return row == 0 ? "高应力" : row == 1 ? "低应力" : ""; }
+
+// A table's name within the data folder, as a damage report names it.
+const char* DataName(const char* file) { return file + std::strlen("data/"); }
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -246,7 +234,7 @@ public:
             status = MaterialNotFound;
             int32_t key;
             if (haveNumber_ && materialtables::MakeKey(kind_, row_, number_, &key)) {
-                RowTable rows(root_ + s_.rows);
+                RowTable rows(root_ + "/" + s_.files.rows);
                 if (!rows.IsOpen()) {
                     platform::ShowMessage(s_.rowsMissingCaption, s_.rowsMissing, s_.rowsMissingIcon, platform::Buttons::Ok);
                     return MaterialNotFound;
@@ -268,7 +256,7 @@ public:
 private:
     // Name table: the material number of the grade. False when the table cannot be opened.
     bool FindNumber() {
-        RecordFile names(root_ + s_.names);
+        RecordFile names(root_ + "/" + s_.files.names);
         if (!names.IsOpen()) {
             platform::ShowMessage("出错信息", s_.namesMissing, platform::Icon::Warning, platform::Buttons::Ok);
             return false;
@@ -296,14 +284,14 @@ private:
 
     // The upper thickness of a row as the tube rules let it count.
     float RowMax(const MaterialTableRecord& r) const {
-        if (s_.gb150 && TubeRule("(GB24593)")) return 8.0f;
+        if (s_.files.gb150 && TubeRule("(GB24593)")) return 8.0f;
         if (TubeRule("(GB14976)")) return 30.0f;
         return r.MaxSize;
     }
 
     MaterialTableRecord Row(RowTable& rows, long i) {
         MaterialTableRecord r;
-        if (!rows.Row(i, &r)) throw Damage{s_.rows + 6, i};
+        if (!rows.Row(i, &r)) throw Damage{DataName(s_.files.rows), i};
         return r;
     }
 
@@ -346,7 +334,7 @@ private:
         }
         if (status == MaterialFound) {
             // GB/T 4732.2 tests the upper bound only; a temperature that is not finite fails both
-            bool inRange = std::isfinite(t_) && (s_.gb150 ? (t_ >= r.MinTemperature && t_ <= r.MaxTemperature)
+            bool inRange = std::isfinite(t_) && (s_.files.gb150 ? (t_ >= r.MinTemperature && t_ <= r.MaxTemperature)
                                                           : (t_ <= r.MaxTemperature));
             if (!inRange) status = MaterialTemperatureOutOfRange;
         }
@@ -376,15 +364,15 @@ private:
 
         // the value at the temperature
         int gridPoints = 0;
-        const float* grid = materialtables::GridTemperatures(r.GridCode, kind_, s_.gb150, &gridPoints);
+        const float* grid = materialtables::GridTemperatures(r.GridCode, kind_, s_.files.gb150, &gridPoints);
         if (r.ValueCount < 1 || r.ValueCount > materialtables::kMaxTableValues || r.ValueCount > gridPoints)
-            throw Damage{s_.rows + 6, cur};
+            throw Damage{DataName(s_.files.rows), cur};
         if (kind_ < 10 && t_ < 20) out_->Value = r.Values[0];
         else out_->Value = InterpolateMaterialCurve(r.ValueCount, grid, r.Values, t_);
 
         // elastic modulus and expansion coefficient from the curve files
         int c = r.ModulusCurve < 1 ? 1 : r.ModulusCurve;
-        if (c < 40) out_->ElasticModulus = FromCurve(s_.modulus, c, t_) * 1000.0f;
+        if (c < 40) out_->ElasticModulus = FromCurve(s_.files.modulus, c, t_) * 1000.0f;
         c = r.ExpansionCurve < 1 ? 1 : r.ExpansionCurve;
         if (c < 30) {
             if (number_ == 413 || number_ == 414) {
@@ -392,7 +380,7 @@ private:
             } else if ((c == 23 || c == 24) && t_ > 426) {
                 out_->ExpansionCoefficient = 0;
             } else {
-                out_->ExpansionCoefficient = FromCurve(s_.expansion, ExpansionCurveNumber(c), t_) * 1e-6f;
+                out_->ExpansionCoefficient = FromCurve(s_.files.expansion, ExpansionCurveNumber(c), t_) * 1e-6f;
             }
         }
         return MaterialFound;
@@ -406,10 +394,10 @@ private:
     // Curve c of a curve file at temperature t (raised to the curve's first temperature); 0 when
     // the file or the curve cannot be read and above the curve's last point.
     float FromCurve(const char* file, int c, float t) {
-        RecordFile curves(root_ + file);
+        RecordFile curves(root_ + "/" + file);
         PropertyCurveRecord r;
         if (!curves.IsOpen() || !curves.Read(c - 1, &r)) return 0;
-        if (!(r.Count >= 1 && r.Count <= materialtables::kMaxCurvePoints)) throw Damage{file + 6, c};
+        if (!(r.Count >= 1 && r.Count <= materialtables::kMaxCurvePoints)) throw Damage{DataName(file), c};
         int k = static_cast<int>(r.Count);
         if (t < r.Temperatures[0]) t = r.Temperatures[0];
         return InterpolateMaterialCurve(k, r.Temperatures, r.Values, t);
@@ -417,12 +405,12 @@ private:
 
     // The record's own table of count points.
     float OwnTable(int count, const float* ts, const float* vs, long record) {
-        if (count < 1 || count > materialtables::kMaxCurvePoints) throw Damage{s_.user + 6, record};
+        if (count < 1 || count > materialtables::kMaxCurvePoints) throw Damage{DataName(s_.files.user), record};
         return InterpolateMaterialCurve(count, ts, vs, t_);
     }
 
     int FromUserLibrary() {
-        RecordFile lib(root_ + s_.user);
+        RecordFile lib(root_ + "/" + s_.files.user);
         if (!lib.IsOpen()) return MaterialNotFound;
         long records = lib.Bytes() / static_cast<long>(sizeof(UserMaterialRecord));
         for (long i = 0; i < records; ++i) {
@@ -459,13 +447,13 @@ private:
             if (u.ModulusCurve >= 39) {
                 out_->ElasticModulus = OwnTable(u.ModulusCount, u.ModulusTemperatures, u.Moduli, i + 1);
             } else {
-                out_->ElasticModulus = FromCurve(s_.modulus, u.ModulusCurve < 1 ? 1 : u.ModulusCurve, t_) * 1000.0f;
+                out_->ElasticModulus = FromCurve(s_.files.modulus, u.ModulusCurve < 1 ? 1 : u.ModulusCurve, t_) * 1000.0f;
             }
             if (u.ExpansionCurve >= 39) {
                 out_->ExpansionCoefficient = OwnTable(u.ExpansionCount, u.ExpansionTemperatures, u.Expansions, i + 1);
             } else {
                 int c = u.ExpansionCurve < 1 ? 1 : u.ExpansionCurve;
-                out_->ExpansionCoefficient = FromCurve(s_.expansion, ExpansionCurveNumber(c), t_) * 1e-6f;
+                out_->ExpansionCoefficient = FromCurve(s_.files.expansion, ExpansionCurveNumber(c), t_) * 1e-6f;
             }
             return MaterialFound;
         }

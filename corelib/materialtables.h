@@ -166,4 +166,18 @@ CORE_API bool IsQueryKind(int kind);
 // two-byte GBK character left alone.
 CORE_API std::string UpperName(const std::string& name);
 
+// The table files of one material standard, relative to the installation folder.
+struct StandardTableFiles {
+    bool gb150;
+    const char* names;      // MaterialNameRecord
+    const char* rows;       // MaterialTableRecord
+    const char* user;       // UserMaterialRecord
+    const char* modulus;    // PropertyCurveRecord
+    const char* expansion;  // PropertyCurveRecord
+};
+inline constexpr StandardTableFiles kGb4732Files = {false, "data/matnA.db", "data/m61a.db", "data/matua.db",
+                                                    "data/EMA.db", "data/alpeA.db"};
+inline constexpr StandardTableFiles kGb150Files = {true, "data/matn.db", "data/m61.db", "data/User/matu.db",
+                                                   "data/EM.db", "data/alpe.db"};
+
 }  // namespace materialtables

@@ -12,16 +12,9 @@
 namespace materialfixture {
 
 // The file names of one standard's tables.
-struct Files {
-    bool gb150;
-    const char* names;
-    const char* rows;
-    const char* user;
-    const char* modulus;
-    const char* expansion;
-};
-inline const Files kGb4732 = {false, "data/matnA.db", "data/m61a.db", "data/matua.db", "data/EMA.db", "data/alpeA.db"};
-inline const Files kGb150 = {true, "data/matn.db", "data/m61.db", "data/User/matu.db", "data/EM.db", "data/alpe.db"};
+using Files = materialtables::StandardTableFiles;
+inline const Files& kGb4732 = materialtables::kGb4732Files;
+inline const Files& kGb150 = materialtables::kGb150Files;
 
 inline std::string Build(materialtext::TableKind kind, const std::string& source, const std::string& names = "",
                          bool gb150 = false) {

@@ -408,6 +408,9 @@ TEST(MaterialLookup, DamagedTablesGiveAStatus) {
             EXPECT_EQ(a.status, MaterialTableDamaged) << c.what;
             EXPECT_EQ(a.r.Value, 0) << c.what;
             EXPECT_EQ(std::string(a.r.Reason).rfind("没找到数据原因:材料数据文件损坏", 0), 0u) << c.what;
+            // the file is named within the data folder
+            EXPECT_NE(std::string(a.r.Reason).find(std::string("\n文件") + (file + 5) + ",记录"), std::string::npos)
+                << c.what;
         }
     }
     // a header counting more rows than the file holds: the rows that are there

@@ -1,14 +1,12 @@
 #include "materiallookup.h"
-#include <locale.h>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 #include "gbktext.h"
 #include "installpath.h"
 #include "materialtables.h"
+#include "numtext.h"
 #include "platform.h"
 #include "resultfiles.h"
 
@@ -36,27 +34,6 @@ const StandardFiles kGb150 = {materialtables::kGb150Files,
                               "未找到m61.db文件，打开文件m61.db失败！",
                               "",
                               platform::Icon::None};
-
-// printf into a string with the C locale (the decimal point is always "."), any length.
-__attribute__((format(printf, 1, 2))) std::string FormatC(const char* format, ...) {
-    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    locale_t old = uselocale(c);
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    int n = std::vsnprintf(nullptr, 0, format, args);
-    std::string text;
-    if (n > 0) {
-        std::vector<char> buffer(static_cast<size_t>(n) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, again);
-        text.assign(buffer.data(), static_cast<size_t>(n));
-    }
-    va_end(again);
-    va_end(args);
-    uselocale(old);
-    return text;
-}
 
 const char* KindText(int kind) {
     switch (kind) {
@@ -418,17 +395,17 @@ private:
             if (!lib.Read(i, &u)) break;
             if (u.Kind != kind_ || materialtables::UpperName(gbk::GetField(u.Name)) != upper_) continue;
             if (!(size_ == 0 || (size_ >= u.MinSize && size_ <= u.MaxSize))) {
-                NoteMismatch(FormatC("没找到数据原因:用户库材料尺寸超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求尺寸(mm)%4.1f\n,尺寸下限(mm)%4.1f\n,尺寸上限(mm)%4.1f\n",
+                NoteMismatch(numtext::Printf("没找到数据原因:用户库材料尺寸超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求尺寸(mm)%4.1f\n,尺寸下限(mm)%4.1f\n,尺寸上限(mm)%4.1f\n",
                                      kind_, KindText(kind_), passed_.c_str(), sizePassed_, u.MinSize, u.MaxSize));
                 continue;
             }
             if (!(t_ >= u.MinTemperature && t_ <= u.MaxTemperature)) {
-                NoteMismatch(FormatC("没找到数据原因:用户库材料温度超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求温度(℃)%4.1f\n,温度下限(℃)%4.1f\n,温度上限(℃)%4.1f\n",
+                NoteMismatch(numtext::Printf("没找到数据原因:用户库材料温度超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求温度(℃)%4.1f\n,温度下限(℃)%4.1f\n,温度上限(℃)%4.1f\n",
                                      kind_, KindText(kind_), passed_.c_str(), tempPassed_, u.MinTemperature, u.MaxTemperature));
                 continue;
             }
             if (u.Category == 2 && u.StressRow != row_) {
-                NoteMismatch(FormatC("没找到数据原因:用户库材料应力类别错\n材料名称%-20s,\n用户库材料应力类别%-10s,\n所求应力类别%-10s\n",
+                NoteMismatch(numtext::Printf("没找到数据原因:用户库材料应力类别错\n材料名称%-20s,\n用户库材料应力类别%-10s,\n所求应力类别%-10s\n",
                                      passed_.c_str(), RowText(u.StressRow), RowText(row_)));
                 continue;
             }
@@ -479,19 +456,19 @@ private:
             case MaterialNotFound:
                 reason = !mismatch_.empty()
                              ? mismatch_
-                             : FormatC("没找到数据原因:没有找到材料名称\n 材料类型 %d ,%-18s\n , 材料名称 %-20s\n,  所求温度  (℃) %4.1f\n, 所求尺寸  (mm) %4.1f\n",
+                             : numtext::Printf("没找到数据原因:没有找到材料名称\n 材料类型 %d ,%-18s\n , 材料名称 %-20s\n,  所求温度  (℃) %4.1f\n, 所求尺寸  (mm) %4.1f\n",
                                        kind_, KindText(kind_), upper_.c_str(), tempPassed_, sizePassed_);
                 break;
             case MaterialSizeOutOfRange:
-                reason = FormatC("没找到数据原因:尺寸超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求尺寸(mm)%4.1f\n,材料尺寸下限(mm)%4.1f\n,材料尺寸上限(mm)%4.1f\n",
+                reason = numtext::Printf("没找到数据原因:尺寸超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求尺寸(mm)%4.1f\n,材料尺寸下限(mm)%4.1f\n,材料尺寸上限(mm)%4.1f\n",
                                  kind_, KindText(kind_), passed_.c_str(), sizePassed_, out_->MinSize, out_->MaxSize);
                 break;
             case MaterialTemperatureOutOfRange:
-                reason = FormatC("没找到数据原因:温度超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求温度(℃)%4.1f\n,材料温度下限(℃)%4.1f\n,材料温度上限(℃)%4.1f\n",
+                reason = numtext::Printf("没找到数据原因:温度超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求温度(℃)%4.1f\n,材料温度下限(℃)%4.1f\n,材料温度上限(℃)%4.1f\n",
                                  kind_, KindText(kind_), passed_.c_str(), tempPassed_, out_->MinTemperature, out_->MaxTemperature);
                 break;
             default:
-                reason = FormatC("没找到数据原因:材料数据文件损坏\n文件%s,记录%ld\n,材料名称%-20s\n", damage_.file.c_str(),
+                reason = numtext::Printf("没找到数据原因:材料数据文件损坏\n文件%s,记录%ld\n,材料名称%-20s\n", damage_.file.c_str(),
                                  damage_.record, passed_.c_str());
                 break;
         }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -24,22 +25,31 @@ private:
     locale_t old_;
 };
 
-template <typename T>
-std::string FormatValue(const char* format, T value) {
-    CLocaleScope scope;
-    char small[64];
-    int n = std::snprintf(small, sizeof small, format, value);
-    if (n < 0) return std::string();
-    if (static_cast<size_t>(n) < sizeof small) return std::string(small, n);
-    std::vector<char> big(n + 1);
-    std::snprintf(big.data(), big.size(), format, value);
-    return std::string(big.data(), n);
-}
-
 }  // namespace
 
-std::string Format(const char* format, double value) { return FormatValue(format, value); }
-std::string FormatInt(const char* format, long value) { return FormatValue(format, value); }
+std::string Printf(const char* format, ...) {
+    CLocaleScope scope;
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    char small[64];
+    int n = std::vsnprintf(small, sizeof small, format, args);
+    std::string text;
+    if (n > 0 && static_cast<size_t>(n) < sizeof small) {
+        text.assign(small, static_cast<size_t>(n));
+    } else if (n > 0) {
+        std::vector<char> big(static_cast<size_t>(n) + 1);
+        std::vsnprintf(big.data(), big.size(), format, again);
+        text.assign(big.data(), static_cast<size_t>(n));
+    }
+    va_end(again);
+    va_end(args);
+    return text;
+}
+
+std::string Format(const char* format, double value) { return Printf(format, value); }
+std::string FormatInt(const char* format, long value) { return Printf(format, value); }
 
 double ParseC(const char* text, char** end) { return strtod_l(text, end, CLocale()); }
 

@@ -5,7 +5,9 @@
 // Number texts that never depend on the locale: the decimal point is always ".".
 namespace numtext {
 
-// printf-style formatting of one double (or int) with the C locale, whatever the process locale is.
+// printf-style formatting with the C locale, whatever the process locale is; any length.
+CORE_API std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same for one double (or int).
 CORE_API std::string Format(const char* format, double value);
 CORE_API std::string FormatInt(const char* format, long value);
 

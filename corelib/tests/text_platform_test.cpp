@@ -44,6 +44,9 @@ TEST(Numbers, LocaleIndependent) {
     ASSERT_TRUE(comma.active) << "no locale with a decimal comma";
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
     EXPECT_EQ(numtext::Format("%.2f", 1.5), "1.50");
+    // several arguments, longer than the first buffer
+    EXPECT_EQ(numtext::Printf("%s %d %4.1f|%-6s|", std::string(70, 'x').c_str(), 7, 2.25, "ab"),
+              std::string(70, 'x') + " 7  2.2|ab    |");
     EXPECT_DOUBLE_EQ(numtext::ParseLeading("2.5abc"), 2.5);
     EXPECT_DOUBLE_EQ(numtext::ParseLeading("  -3.25e1x"), -32.5);
     EXPECT_DOUBLE_EQ(numtext::ParseLeading("abc"), 0.0);

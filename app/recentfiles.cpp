@@ -13,12 +13,10 @@ std::string RecentFilesPath() { return InstallationFolder() + "/data/fntarn"; }
 
 void RecentFiles::Read(const std::string& path) {
     count_ = 0;
-    std::ifstream in;
-    if (!installpath::OpenRead(in, path, true)) return;
-    std::string line;
-    while (count_ < RecentFileCapacity && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > LongestRecentLine) break;
+    std::vector<std::string> lines;
+    if (!ReadTextLines(path, lines)) return;
+    for (const std::string& line : lines) {
+        if (count_ >= RecentFileCapacity || line.size() > LongestRecentLine) break;
         entries_[count_++] = gbk::ToUtf8(line);
     }
 }

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <fstream>
 #include "generalfunc.h"
-#include "installpath.h"
 #include "numtext.h"
+#include "resultfiles.h"
 
 namespace {
 
@@ -11,10 +11,6 @@ const double kPi = 3.1415926;
 const double kTolerance = 1e-6;
 
 double Diff(float a, float b) { return static_cast<double>(a) - static_cast<double>(b); }
-
-void StripLineEnd(std::string& line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-}
 
 }  // namespace
 
@@ -105,24 +101,16 @@ void KtFunc::AppendDataInFileAToFileB(const std::string& fileA, const std::strin
                                       const std::string& text) {
     std::ofstream out(fileB, std::ios::binary | std::ios::app);
     out << "\n\n" << text;
-    std::ifstream in;
-    if (!installpath::OpenRead(in, fileA, true)) return;
-    std::string line;
-    while (std::getline(in, line)) {  // ends with the file
-        StripLineEnd(line);
-        out << line << '\n';
-    }
+    std::vector<std::string> lines;
+    if (!ReadTextLines(fileA, lines)) return;
+    for (const std::string& line : lines) out << line << '\n';
 }
 
 void KtFunc::ReadFileAboutFigure(const std::string& file, int line, std::vector<float>& values) {
-    std::ifstream in;
-    if (!installpath::OpenRead(in, file, true)) throw GeneralException("无法找到数据文件:" + file + "!");
-    std::string text;
-    for (int k = 1; k <= line; ++k) {  // at most `line` lines, and never past the file's end
-        if (!std::getline(in, text)) return;
-    }
-    if (line < 1) return;
-    StripLineEnd(text);
+    std::vector<std::string> lines;
+    if (!ReadTextLines(file, lines)) throw GeneralException("无法找到数据文件:" + file + "!");
+    if (line < 1 || line > static_cast<int>(lines.size())) return;
+    const std::string& text = lines[line - 1];
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t blank = text.find(' ', pos);

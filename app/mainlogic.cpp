@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include "filebytes.h"
 #include "gbktext.h"
 #include "generalexception.h"
 #include "installpath.h"
@@ -338,7 +337,7 @@ bool MainLogic::Close() {
 
 void MainLogic::CloseViewer() {
     std::string text;
-    if (!ReadFileBytes(viewerfiles::TitleFile, text) || viewerfiles::FirstWord(text).empty()) return;
+    if (!installpath::ReadFileBytes(viewerfiles::TitleFile, text) || viewerfiles::FirstWord(text).empty()) return;
     std::remove(installpath::Resolve(viewerfiles::TitleFile).c_str());
 }
 

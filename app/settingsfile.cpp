@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 #include <vector>
-#include "filebytes.h"
 #include "installpath.h"
 #include "platform.h"
 #include "resultfiles.h"
@@ -153,7 +152,7 @@ std::string WithIniValue(const std::string& text, const std::string& section, co
 
 bool LoadSettings(ProgramSettings& settings) {
     std::string text;
-    bool ok = ReadFileBytes(SettingsFilePath(), text);
+    bool ok = installpath::ReadFileBytes(SettingsFilePath(), text);
     int32_t* targets[3] = {&settings.CylinderFormula, &settings.SphereFormula, &settings.FlangeMethod};
     const char* keys[3] = {"Cylinder", "Sphere", "Flange"};
     for (int i = 0; ok && i < 3; ++i) {
@@ -171,7 +170,7 @@ bool LoadSettings(ProgramSettings& settings) {
 bool WriteSettings(const ProgramSettings& settings) {
     std::string path = installpath::Resolve(SettingsFilePath());
     std::string text;
-    ReadFileBytes(path, text);  // a missing file is made new
+    installpath::ReadFileBytes(path, text);  // a missing file is made new
     text = WithIniValue(text, SettingsSection, "Cylinder", std::to_string(settings.CylinderFormula));
     text = WithIniValue(text, SettingsSection, "Sphere", std::to_string(settings.SphereFormula));
     text = WithIniValue(text, SettingsSection, "Flange", std::to_string(settings.FlangeMethod));

@@ -2,6 +2,7 @@
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <iterator>
 #include <vector>
 
 namespace installpath {
@@ -69,6 +70,19 @@ bool OpenRead(std::ifstream& in, const std::string& path, bool binary) {
 }
 
 bool Exists(const std::string& path) { return PathExists(Resolve(path)); }
+
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    std::ifstream in;
+    if (!OpenRead(in, path, true)) return false;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {  // the stream buffer throws on a read error
+        bytes.clear();
+        return false;
+    }
+    return !in.bad();
+}
 
 bool IsPlainFileName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;

@@ -16,6 +16,10 @@ CORE_API std::FILE* OpenRead(const std::string& path, bool binary = false);
 CORE_API bool OpenRead(std::ifstream& in, const std::string& path, bool binary = false);
 CORE_API bool Exists(const std::string& path);
 
+// The whole content of a file; false when it cannot be opened or read (a folder in its place, a
+// read error), the bytes then empty.
+CORE_API bool ReadFileBytes(const std::string& path, std::string& bytes);
+
 // A name read from a data file that must be a plain file name within a folder (no separator,
 // not "." or "..", not empty).
 CORE_API bool IsPlainFileName(const std::string& name);

@@ -1,7 +1,6 @@
 #include "reporttemplate.h"
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <vector>
 #include "gbktext.h"
 #include "installpath.h"
@@ -232,15 +231,14 @@ int FillDocuments(int style) {
             result = 1;
             break;
         }
-        std::ifstream in;
-        if (!installpath::OpenRead(in, templPath, true)) {
+        std::string templ;
+        if (!installpath::ReadFileBytes(templPath, templ)) {
             platform::ShowMessage("错误信息",
                                   "模板文件: " + templPath + "没有找到,\n请检查在目录 ../dot 中有无该文件。",
                                   platform::Icon::Error);
             result = 1;
             break;
         }
-        std::string templ((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         bool cp936 = report::DeclaresCodePage936(templ);
         for (int i = 0; i < 1000; ++i) escaped[i] = report::RtfEscape(slots[i], cp936);
         doc << report::FillTemplate(templ, escaped);

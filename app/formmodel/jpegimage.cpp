@@ -1,8 +1,6 @@
 #include "jpegimage.h"
 #include <csetjmp>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <jpeglib.h>
 #include "installpath.h"
 
@@ -78,15 +76,13 @@ DecodedImage DecodeJpeg(const std::string& bytes) {
 }
 
 DecodedImage DecodeJpegFile(const std::string& path) {
-    std::ifstream in;
-    if (!installpath::OpenRead(in, path, true)) {
+    std::string bytes;
+    if (!installpath::ReadFileBytes(path, bytes)) {
         DecodedImage out;
         out.error = "picture file not found: " + path;
         return out;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return DecodeJpeg(ss.str());
+    return DecodeJpeg(bytes);
 }
 
 }  // namespace formmodel

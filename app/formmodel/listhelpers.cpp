@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include "gbktext.h"
 #include "generalthickness.h"
@@ -32,12 +31,11 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// The whole file; empty when it cannot be read.
 std::string ReadWhole(const std::string& path) {
-    std::ifstream in;
-    if (!installpath::OpenRead(in, path, true)) return std::string();
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string bytes;
+    installpath::ReadFileBytes(path, bytes);
+    return bytes;
 }
 
 // The kind of material list a path names: 1 plate, 2 pipe, 3 forging, 4 bolt (the lists with user

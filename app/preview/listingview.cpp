@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QTextEdit>
 #include <fstream>
-#include "filebytes.h"
+#include "installpath.h"
 #include "qtext.h"
 #include "viewerfiles.h"
 
@@ -52,12 +52,12 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QMainWindow(parent) {
     resize(900, 700);
 
     std::string request, title, listing;
-    if (!ReadFileBytes(viewerfiles::RequestFile, request) || !viewerfiles::ParseRequest(request, title, listing)) {
+    if (!installpath::ReadFileBytes(viewerfiles::RequestFile, request) || !viewerfiles::ParseRequest(request, title, listing)) {
         title = viewerfiles::RequestTitle;
         view_->setPlainText(QStringLiteral("没有找到计算结果的显示请求（../tem/display）。"));
     } else {
         std::string bytes;
-        if (ReadFileBytes(listing, bytes))
+        if (installpath::ReadFileBytes(listing, bytes))
             view_->setHtml(ListingHtml(ParseListing(bytes)));
         else
             view_->setPlainText(QStringLiteral("不能打开计算结果文件：") + QString::fromStdString(listing));

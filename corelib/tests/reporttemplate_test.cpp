@@ -88,6 +88,16 @@ TEST_F(FillFixture, ConciseStyleAndMissingTemplate) {
     EXPECT_FALSE(fs::exists(inst.Path("tem/doc3.rtf")));
 }
 
+TEST_F(FillFixture, UnreadableTemplateIsReportedAsMissing) {
+    inst.Write("tem/a", "0 A.RTF\n3 1\n");
+    inst.Write("dot/print.ctr", "../tem/a");
+    fs::create_directories(inst.Path("dot/A.RTF"));  // a folder in its place
+    EXPECT_EQ(dottortf(1), 1);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, "模板文件: " + inst.root.path.string() +
+                                            "/dot/A.RTF没有找到,\n请检查在目录 ../dot 中有无该文件。");
+}
+
 TEST_F(FillFixture, TemplateNamesMustStayInTheDotFolder) {
     inst.Write("data/secret", "$$$003");
     for (const char* name : {"../data/secret", "/etc/passwd", ""}) {

@@ -149,34 +149,42 @@ int GeneralSphericalShell::InternalPressureCheck() {
 }
 
 int GeneralSphericalShell::InternalPressureDesign(GeneralThickness& thk, GeneralMaterial& mat) {
+    const InternalSearch search{DesignTemperature, CalculationPressure, InnerRadius, InnerRadius, InnerDiameter,
+                                thk.C2, "内压球壳"};
+    return DesignInternalThickness(search, thk, mat);
+}
+
+int GeneralSphericalShell::DesignInternalThickness(const InternalSearch& s, GeneralThickness& thk,
+                                                   GeneralMaterial& mat) {
     const int db = mat.Standard;
+    const float T = s.T, c = s.corrosion;
     mat.Category = mat.QueryCategory(mat.Kind, mat.Name, db);
     thk.MinThickness = thk.GetMinThickness(mat.Category, db != 0);
     mat.MinSize = mat.QueryMinsize(mat.Kind, mat.Name, thk.MinThickness, db);
-    const float s0 = std::max(thk.MinThickness + thk.C2, mat.MinSize);
-    float S = mat.GetAllowableStress(DesignTemperature, s0, 0, db);
+    const float s0 = std::max(thk.MinThickness + c, mat.MinSize);
+    float S = mat.GetAllowableStress(T, s0, 0, db);
     for (int pass = 0;; ++pass) {
         if (pass >= kMaxStressPasses)
-            throw GeneralException("内压球壳设计计算时，许用应力与名义厚度的迭代不收敛 !");
-        thk.CalculatedThickness = CalculateThickness(CalculationPressure, InnerRadius, S);
-        thk.DesignThickness = thk.CalculateDesignThickness(thk.CalculatedThickness, thk.C2);
+            throw GeneralException(std::string(s.word) + "设计计算时，许用应力与名义厚度的迭代不收敛 !");
+        thk.CalculatedThickness = CalculateThickness(s.pc, s.Ri, S);
+        thk.DesignThickness = thk.CalculateDesignThickness(thk.CalculatedThickness, c);
         const float t = thk.CalculatedThickness > thk.MinThickness ? thk.CalculatedThickness : thk.MinThickness;
         thk.NominalThickness =
-            thk.NorminalThickness(t, InnerRadius, mat.Kind, mat.Name, thk.C1Given, thk.C2, true, db);
+            thk.NorminalThickness(t, s.roundingDiameter, mat.Kind, mat.Name, thk.C1Given, c, true, db);
         if (thk.NominalThickness < 0) {
             if (thk.SuppressRoundError) {
                 thk.RoundFailed = true;
                 return -1;
             }
-            throw GeneralException("内压球壳设计计算时，圆整后名义厚度超出材料厚度上限 !");
+            throw GeneralException(std::string(s.word) + "设计计算时，圆整后名义厚度超出材料厚度上限 !");
         }
-        thk.C1 = thk.GetC1(thk.NominalThickness, InnerDiameter, mat.Kind, mat.Name, thk.C1Given);
-        thk.EffectiveThickness = thk.CalculateEffectiveThickness(thk.NominalThickness, thk.C1, thk.C2);
-        const float next = mat.GetAllowableStress(DesignTemperature, thk.NominalThickness, 0, db);
+        thk.C1 = thk.GetC1(thk.NominalThickness, s.toleranceDiameter, mat.Kind, mat.Name, thk.C1Given);
+        thk.EffectiveThickness = thk.CalculateEffectiveThickness(thk.NominalThickness, thk.C1, c);
+        const float next = mat.GetAllowableStress(T, thk.NominalThickness, 0, db);
         if (next == S) break;
         S = next;
     }
-    mat.AllowableStress = mat.GetAllowableStress(DesignTemperature, thk.NominalThickness, 0, db);
+    mat.AllowableStress = mat.GetAllowableStress(T, thk.NominalThickness, 0, db);
     mat.AllowableStress20 = mat.GetAllowableStress20(thk.NominalThickness, db);
     mat.YieldStrength20 = mat.GetYieldStrength20(thk.NominalThickness, db);
     return 0;
@@ -311,21 +319,35 @@ void GeneralSphericalShell::ReferenceDesignExternal() {
 
 int GeneralSphericalShell::ExternalPressureDesign(GeneralThickness& thk, GeneralMaterial& mat,
                                                   GeneralExternalPressureData& epd, NewM71& charts) {
+    const ExternalSearch search{DesignTemperature, InnerDiameter, InnerRadius, std::fabs(CalculationPressure),
+                                "外压球壳", true};
+    return SearchExternalThickness(search, thk, mat, epd, charts);
+}
+
+int GeneralSphericalShell::SearchExternalThickness(const ExternalSearch& s, GeneralThickness& thk,
+                                                   GeneralMaterial& mat, GeneralExternalPressureData& epd,
+                                                   NewM71& charts) {
     const int db = mat.Standard;
-    const float T = DesignTemperature, Ri = InnerRadius, pc = std::fabs(CalculationPressure);
+    const float T = s.T, Ri = s.Ri, pc = s.pc;
     bool start = true;
     mat.Category = mat.QueryCategory(mat.Kind, mat.Name, db);
     thk.MinThickness = thk.GetMinThickness(mat.Category, db != 0);
     mat.MinSize = mat.QueryMinsize(mat.Kind, mat.Name, thk.MinThickness, db);
     thk.NominalThickness = std::max(thk.MinThickness + thk.C2, mat.MinSize);
+    auto placeOuter = [&]() { epd.Do = 2.0f * Ri + 2.0f * thk.NominalThickness; };
     auto atNominal = [&]() {
         mat.YieldStrength = mat.GetYieldStrength(T, thk.NominalThickness, db);
         mat.YieldStrength20 = mat.GetYieldStrength20(thk.NominalThickness, db);
-        thk.C1 = thk.GetC1(thk.NominalThickness, InnerDiameter, mat.Kind, mat.Name, thk.C1Given);
-        epd.Do = 2.0f * Ri + 2.0f * thk.NominalThickness;
-        epd.Ro = epd.Do / 2.0f;
+        thk.C1 = thk.GetC1(thk.NominalThickness, s.Di, mat.Kind, mat.Name, thk.C1Given);
+        if (s.outerFollowsEveryStep) {
+            placeOuter();
+            epd.Ro = epd.Do / 2.0f;
+        } else {
+            epd.Ro = Ri + thk.NominalThickness;
+        }
     };
     atNominal();
+    placeOuter();
     thk.EffectiveThickness = thk.CalculateEffectiveThickness(thk.NominalThickness, thk.C1, thk.C2);
     float de = thk.EffectiveThickness;
 
@@ -337,7 +359,7 @@ int GeneralSphericalShell::ExternalPressureDesign(GeneralThickness& thk, General
                 thk.RoundFailed = true;
                 return false;
             }
-            throw GeneralException("外压球壳设计计算时，圆整后名义厚度超出材料厚度上限 !");
+            throw GeneralException(std::string(s.word) + "设计计算时，圆整后名义厚度超出材料厚度上限 !");
         }
         atNominal();
         return true;
@@ -345,9 +367,11 @@ int GeneralSphericalShell::ExternalPressureDesign(GeneralThickness& thk, General
 
     for (int step = 0;; ++step) {
         if (step >= kMaxSearchSteps)
-            throw GeneralException("外压球壳设计计算时，有效厚度搜索步数超限，未找到满足许用外压的厚度 !");
+            throw GeneralException(std::string(s.word) +
+                                   "设计计算时，有效厚度搜索步数超限，未找到满足许用外压的厚度 !");
         if (!InScope(epd.Do, de)) {
             if (!stepUp()) return -1;
+            placeOuter();
             continue;
         }
         BucklingChain(epd, charts, mat, T, thk.NominalThickness, de);

@@ -31,6 +31,18 @@ public:
     int InternalPressureDesign(GeneralThickness& thk, GeneralMaterial& mat);
     // The thickness by the chosen formula; throws for S <= 0 and, with formula (5-27), pc > 0.6·S.
     float CalculateThickness(float pc, float Ri, float S);
+
+    // What the internal-pressure design by the chosen formula takes: design temperature, pc, the
+    // radius of the formula, the diameters of the plate rounding and of the negative tolerance,
+    // the corrosion allowance, and the words that open its messages ("内压球壳", "内压球冠形封头").
+    struct InternalSearch {
+        float T, pc, Ri, roundingDiameter, toleranceDiameter, corrosion;
+        const char* word;
+    };
+    // The thickness by the formula with the allowable stress at the nominal thickness, repeated
+    // until the stress no longer changes; then the material values at the nominal thickness.
+    // 0, or -1 after a rounding failure that thk suppresses.
+    int DesignInternalThickness(const InternalSearch& s, GeneralThickness& thk, GeneralMaterial& mat);
     int PressureTest();
     int CalculateWeight();
 
@@ -38,6 +50,22 @@ public:
     int ExternalPressureCheck();
     int ExternalPressureDesign(GeneralThickness& thk, GeneralMaterial& mat, GeneralExternalPressureData& epd,
                                NewM71& charts);
+
+    // What the external-pressure search of a sphere takes: design temperature, the diameter of
+    // the negative tolerance, inner radius Ri, |pc|, the words that open its messages ("外压球壳",
+    // "外压球冠形封头"), and whether Do follows the nominal thickness in every step (or only in
+    // the steps taken for the Do/δe limit).
+    struct ExternalSearch {
+        float T, Di, Ri, pc;
+        const char* word;
+        bool outerFollowsEveryStep;
+    };
+    // The search on the effective thickness in steps of 0.01 mm: from the thinnest admissible
+    // plate, thinned while the allowable pressure has a margin, thickened until it passes; then
+    // the creep test and the material values at the nominal thickness. 0, or -1 after a rounding
+    // failure that thk suppresses.
+    static int SearchExternalThickness(const ExternalSearch& s, GeneralThickness& thk, GeneralMaterial& mat,
+                                       GeneralExternalPressureData& epd, NewM71& charts);
 
     int InternalPressureExtraLoadCheck();
     int InternalPressureExtraLoadDesign(GeneralThickness& thk, GeneralMaterial& mat,

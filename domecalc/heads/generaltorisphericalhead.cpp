@@ -21,9 +21,6 @@ void CopyName(char (&dst)[N], const char (&src)[M]) {
     dst[M] = '\0';
 }
 
-// Do/δe within the scope of the standard (a thickness that is not positive is outside it).
-bool InScope(float Do, float de) { return de > 0 && Do / de <= 2000.0f; }
-
 }  // namespace
 
 GeneralTorisphericalHead::GeneralTorisphericalHead()
@@ -205,35 +202,10 @@ int GeneralTorisphericalHead::InternalPressureCheck(float pressure, float corros
 int GeneralTorisphericalHead::InternalPressureDesign(float pressure, float corrosion, GeneralThickness& thk,
                                                      GeneralMaterial& mat) {
     InternalDone = true;
-    const int db = mat.Standard;
     const float Di = InnerDiameter;
-    mat.Category = mat.QueryCategory(mat.Kind, mat.Name, db);
-    thk.MinThickness = thk.GetMinThickness(mat.Category, db != 0);
-    mat.MinSize = mat.QueryMinsize(mat.Kind, mat.Name, thk.MinThickness, db);
-    float S = mat.GetAllowableStress(DesignTemperature, std::max(thk.MinThickness + corrosion, mat.MinSize), 0, db);
-    for (int pass = 0;; ++pass) {
-        if (pass >= kMaxStressPasses)
-            throw GeneralException("内压球冠形封头设计计算时，许用应力与名义厚度的迭代不收敛 !");
-        thk.CalculatedThickness = Sphere.CalculateThickness(pressure, Di, S);
-        thk.DesignThickness = thk.CalculateDesignThickness(thk.CalculatedThickness, corrosion);
-        const float t = thk.CalculatedThickness > thk.MinThickness ? thk.CalculatedThickness : thk.MinThickness;
-        thk.NominalThickness = thk.NorminalThickness(t, Di, mat.Kind, mat.Name, thk.C1Given, corrosion, true, db);
-        if (thk.NominalThickness < 0) {
-            if (thk.SuppressRoundError) {
-                thk.RoundFailed = true;
-                return -1;
-            }
-            throw GeneralException("内压球冠形封头设计计算时，圆整后名义厚度超出材料厚度上限 !");
-        }
-        thk.C1 = thk.GetC1(thk.NominalThickness, Di, mat.Kind, mat.Name, thk.C1Given);
-        thk.EffectiveThickness = thk.CalculateEffectiveThickness(thk.NominalThickness, thk.C1, corrosion);
-        const float next = mat.GetAllowableStress(DesignTemperature, thk.NominalThickness, 0, db);
-        if (next == S) break;
-        S = next;
-    }
-    mat.AllowableStress = mat.GetAllowableStress(DesignTemperature, thk.NominalThickness, 0, db);
-    mat.AllowableStress20 = mat.GetAllowableStress20(thk.NominalThickness, db);
-    mat.YieldStrength20 = mat.GetYieldStrength20(thk.NominalThickness, db);
+    const GeneralSphericalShell::InternalSearch search{DesignTemperature, pressure, Di, Di, Di, corrosion,
+                                                       "内压球冠形封头"};
+    if (Sphere.DesignInternalThickness(search, thk, mat) != 0) return -1;
     CalculateReinforcement(0, pressure, corrosion);
     return 0;
 }
@@ -321,69 +293,9 @@ int GeneralTorisphericalHead::ExternalPressureDesign(float pressure, float corro
                                                      GeneralMaterial& mat, GeneralExternalPressureData& epd,
                                                      NewM71& charts) {
     ExternalDone = true;
-    const int db = mat.Standard;
-    const float T = DesignTemperature, Ri = CapRadius, pc = std::fabs(pressure);
-    bool start = true;
-    mat.Category = mat.QueryCategory(mat.Kind, mat.Name, db);
-    thk.MinThickness = thk.GetMinThickness(mat.Category, db != 0);
-    mat.MinSize = mat.QueryMinsize(mat.Kind, mat.Name, thk.MinThickness, db);
-    thk.NominalThickness = std::max(thk.MinThickness + thk.C2, mat.MinSize);
-    auto atNominal = [&]() {
-        mat.YieldStrength = mat.GetYieldStrength(T, thk.NominalThickness, db);
-        mat.YieldStrength20 = mat.GetYieldStrength20(thk.NominalThickness, db);
-        thk.C1 = thk.GetC1(thk.NominalThickness, InnerDiameter, mat.Kind, mat.Name, thk.C1Given);
-        epd.Ro = Ri + thk.NominalThickness;
-    };
-    atNominal();
-    epd.Do = 2.0f * Ri + 2.0f * thk.NominalThickness;
-    thk.EffectiveThickness = thk.CalculateEffectiveThickness(thk.NominalThickness, thk.C1, thk.C2);
-    float de = thk.EffectiveThickness;
-
-    auto stepUp = [&]() -> bool {
-        de += 0.01f;
-        thk.NominalThickness = thk.RoundThickness(de + thk.C1 + thk.C2, mat.Kind, mat.Name, db);
-        if (thk.NominalThickness < 0) {
-            if (thk.SuppressRoundError) {
-                thk.RoundFailed = true;
-                return false;
-            }
-            throw GeneralException("外压球冠形封头设计计算时，圆整后名义厚度超出材料厚度上限 !");
-        }
-        atNominal();
-        return true;
-    };
-
-    for (int step = 0;; ++step) {
-        if (step >= kMaxSearchSteps)
-            throw GeneralException("外压球冠形封头设计计算时，有效厚度搜索步数超限，未找到满足许用外压的厚度 !");
-        if (!InScope(epd.Do, de)) {
-            if (!stepUp()) return -1;
-            epd.Do = 2.0f * Ri + 2.0f * thk.NominalThickness;
-            continue;
-        }
-        GeneralSphericalShell::SphereBucklingChain(epd, charts, mat, T, thk.NominalThickness, de);
-        if (!(pc <= epd.AllowedPc)) {
-            start = false;
-            if (!stepUp()) return -1;
-            continue;
-        }
-        // Thinning stops before a step that would leave the scope of the standard.
-        if (pc < epd.AllowedPc && start && InScope(epd.Do, de - 0.01f)) {
-            de -= 0.01f;
-            thk.NominalThickness = thk.RoundThickness(de + thk.C1 + thk.C2, mat.Kind, mat.Name, db);
-            atNominal();
-            continue;
-        }
-        break;
-    }
-    mat.CreepTemperature = mat.GetCreepTemperature(mat.Kind, mat.Name, thk.NominalThickness);
-    if (T > mat.CreepTemperature) throw GeneralException("设计温度超过材料的蠕变温度，外压球壳计算方法不适用 !");
-    thk.CalculatedThickness = de;
-    thk.EffectiveThickness = thk.CalculateEffectiveThickness(thk.NominalThickness, thk.C1, thk.C2);
-    mat.AllowableStress = mat.GetAllowableStress(T, thk.NominalThickness, 0, db);
-    mat.AllowableStress20 = mat.GetAllowableStress20(thk.NominalThickness, db);
-    mat.YieldStrength20 = mat.GetYieldStrength20(thk.NominalThickness, db);
-    mat.YieldStrength = mat.GetYieldStrength(T, thk.NominalThickness, db);
+    const GeneralSphericalShell::ExternalSearch search{DesignTemperature, InnerDiameter, CapRadius,
+                                                       std::fabs(pressure), "外压球冠形封头", false};
+    if (GeneralSphericalShell::SearchExternalThickness(search, thk, mat, epd, charts) != 0) return -1;
     CalculateReinforcement(1, pressure, corrosion);
     return 0;
 }

@@ -22,7 +22,7 @@ public:
     ~GeneralTorisphericalHead();
 
     GeneralCylinder AttachedCylinder;  // only its material and thickness data are used
-    GeneralSphericalShell Sphere;      // only its thickness formula is used
+    GeneralSphericalShell Sphere;      // only its thickness formula and design searches are used
     GeneralThickness InternalThickness;  // pressure on the concave side
     GeneralThickness ExternalThickness;  // pressure on the convex side (buckling)
     int32_t CapForm;                   // 1 end head, 2 intermediate head
@@ -76,10 +76,6 @@ public:
     float AllowedTestStress() const;
     // A positive effective thickness and a test stress not above the allowed one.
     bool TestPassed() const;
-
-    // Bounds of the design loops; past them the design stops with a GeneralException.
-    static constexpr int kMaxStressPasses = 100;
-    static constexpr int kMaxSearchSteps = 100000;
 
 private:
     void ReferenceDesignInternal(float pressure, float corrosion);

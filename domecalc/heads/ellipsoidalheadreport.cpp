@@ -46,11 +46,6 @@ void MarkTypedMaterial(GeneralMaterial& m) {
 }
 
 template <class H>
-bool TestPassed(const H& h) {
-    return h.Thickness.EffectiveThickness > 0 && h.AllowedTestStress() >= h.TestStress;
-}
-
-template <class H>
 int WriteListing(H& h, const Shape& shape, const Words& w) {
     const std::string path = resultfile::ListingPath(H::ResultModule);
     if (!resultfile::CanAppend(path)) return 1;
@@ -101,7 +96,7 @@ int WriteListing(H& h, const Shape& shape, const Words& w) {
     s += ValueLine("试验压力", h.TestPressure, " MPa");
     s += ValueLine("应力水平", h.TestStress, " MPa");
     s += ValueLine("许 用 值", h.AllowedTestStress(), " MPa");
-    s += std::string("$  校核结论 : ") + VerdictSpaced(TestPassed(h)) + "\n";
+    s += std::string("$  校核结论 : ") + VerdictSpaced(h.TestPassed()) + "\n";
     if (check && !h.ReferenceThickness.RoundFailed) {
         s += "\n@【提示】\n";
         s += "$  参考厚度 = " + ListingNumber(h.ReferenceThickness.NominalThickness) + " mm\n";
@@ -170,8 +165,8 @@ int WriteSheets(H& h, const Shape& shape, const Words& w) {
     c += F(42, h.TestPressure) + F(43, h.TestStress) + F(44, h.AllowedTestStress());
     c += T(46, w.factor);
     c += T(47, w.stressFactor);
-    c += T(45, PassText(TestPassed(h)));
-    x += T(45, PassTextEnglish(TestPassed(h)));
+    c += T(45, PassText(h.TestPassed()));
+    x += T(45, PassTextEnglish(h.TestPassed()));
     c += "\n";
     x += "\n";
 

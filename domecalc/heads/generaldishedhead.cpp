@@ -90,10 +90,6 @@ int GeneralDishedHead::ExternalPressureDesign(GeneralThickness& t, GeneralMateri
 
 int GeneralDishedHead::PressureTest() { return knucklehead::PressureTest(*this); }
 
-float GeneralDishedHead::AllowedTestStress() const {
-    return (TestKind == 1 ? 0.9f : 0.8f) * Material.YieldStrength20;
-}
-
 // Crown, knuckle and straight flange by the knuckle angle φ; the angle, its factors and the
 // volumes are floats.
 int GeneralDishedHead::CalculateWeight() {

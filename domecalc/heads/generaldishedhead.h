@@ -41,8 +41,6 @@ public:
     int ShowResultOnScreen();
     int GenerateDataSheet();
 
-    float AllowedTestStress() const;
-
     // The crown at nominal thickness dn: Ro = Ri + dn.
     bool SetSphere(GeneralExternalPressureData& e, float dn);
     // Input rules of the geometry; the ratio rules hold under external pressure too, so that the

@@ -100,10 +100,6 @@ int GeneralEllipsoidalHead::ExternalPressureDesign(GeneralThickness& t, GeneralM
 
 int GeneralEllipsoidalHead::PressureTest() { return knucklehead::PressureTest(*this); }
 
-float GeneralEllipsoidalHead::AllowedTestStress() const {
-    return (TestKind == 1 ? 0.9f : 0.8f) * Material.YieldStrength20;
-}
-
 int GeneralEllipsoidalHead::CalculateWeight() {
     Material.Density = Material.QueryGravity(Material.Kind, Material.Name, Material.Standard);
     const double R = InnerDiameter / 2.0, hi = InnerDepth, h = StraightFlangeHeight;

@@ -47,9 +47,6 @@ public:
     int ShowResultOnScreen();
     int GenerateDataSheet();
 
-    // 0.9·ReL (hydrostatic) or 0.8·ReL.
-    float AllowedTestStress() const;
-
     // The equivalent sphere at nominal thickness dn (K1, Do, Ro); false outside the range of K1.
     bool SetSphere(GeneralExternalPressureData& e, float dn);
     // Input rules of the geometry, between the negative tolerance and the straight flange.

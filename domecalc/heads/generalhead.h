@@ -1,11 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include "domeexport.h"
 #include "generalexternalpressuredata.h"
 #include "generalmaterial.h"
 #include "generalthickness.h"
 #include "newm71.h"
+
+struct Head;
+struct General;
 
 // What every head calculation holds: the material, the thickness chain of the run and of the
 // reference design, the buckling data and chart object, the design data copied from the records,
@@ -53,7 +57,39 @@ public:
     // One failed input check: two blanks, the text and a line end into ListingText.
     void DataError(const std::string& text);
 
+    // The allowed stress of the pressure test: 0.9·ReL (hydrostatic) or 0.8·ReL.
+    float AllowedTestStress() const;
+    // The test passes: a positive effective thickness and a stress level not above the allowed one.
+    bool TestPassed() const;
+
+    // The input every head reads the same way: name, design data, test, thickness chain and
+    // material of the head record; the calculation mode by the nominal thickness.
+    void GetHeadInput(const Head& head, const General& general);
+
+    // The input checks: Begin is false when the listing cannot be written to, and clears the
+    // error collector; End writes the error block titled "<title>计算(<name>)" when a check
+    // failed and gives 1, otherwise 0.
+    bool BeginInputCheck();
+    int EndInputCheck(const std::string& title);
+    // The design pressure within the standard's range and a positive diameter.
+    void CheckPressureAndDiameter();
+    // Liquid head, test kind and pressure, corrosion allowance, nominal thickness, tolerance.
+    void CheckTestAndThickness();
+    // Material type and name, the allowable stresses and the yield strength at room temperature.
+    void CheckMaterial();
+
+    // The test pressure, when none was given, from the allowable stresses at nominal thickness dn.
+    void DefaultTestPressure(float dn);
+
 protected:
+    // A name field copied with its terminating zero into a larger one.
+    template <std::size_t N, std::size_t M>
+    static void CopyName(char (&dst)[N], const char (&src)[M]) {
+        static_assert(N > M);
+        std::memcpy(dst, src, M);
+        dst[M] = '\0';
+    }
+
     // Entries 1..3 of the six text tables, filled by the listing writers.
     void FillTextTables();
     // The entry of a text table for an index read from a record; empty outside 1..3.

@@ -2,23 +2,14 @@
 #include "generalsphericalshell.h"
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include "gbktext.h"
 #include "general.h"
 #include "generalexception.h"
 #include "head.h"
-#include "resultfile.h"
 
 namespace {
 constexpr double Pi = 3.1415926;
-
-template <std::size_t N, std::size_t M>
-void CopyName(char (&dst)[N], const char (&src)[M]) {
-    static_assert(N > M);
-    std::memcpy(dst, src, M);
-    dst[M] = '\0';
-}
 }  // namespace
 
 GeneralSphericalShell::GeneralSphericalShell() : FormulaChoice(0), InnerRadius(0) {}
@@ -40,29 +31,10 @@ int GeneralSphericalShell::Calculate(Head* head, General* general) {
 }
 
 void GeneralSphericalShell::GetInputData(Head* head, General* general) {
-    CopyName(Name, head->Name);
-    DesignPressure = general->DesignPressure;
-    DesignTemperature = general->DesignTemperature;
-    InnerDiameter = general->InnerDiameter;
+    GetHeadInput(*head, *general);
     InnerRadius = head->SphereInnerRadius;
-    TestPressure = head->TestPressure;
-    TestKind = head->TestKind;
-    LiquidPressure = head->LiquidHeadPressure;
-    CalculationPressure = DesignPressure > 0 ? DesignPressure + LiquidPressure : DesignPressure;
-    Thickness.C2 = head->CorrosionAllowance;
-    Thickness.C1Given = head->NegativeToleranceGiven != 0;
-    Thickness.C1 = head->NegativeTolerance;
-    Thickness.NominalThickness = head->NominalThickness;
     FormulaChoice = head->FormulaChoice;
-    CalculationMode = Thickness.NominalThickness > 0 ? 1 : 0;
     ReferenceThickness = Thickness;
-    Material.Standard = head->MaterialStandard + 1;
-    Material.Kind = head->MaterialType;
-    CopyName(Material.Name, head->MaterialName);
-    Material.AllowableStress = head->AllowableStressT;
-    Material.AllowableStress20 = head->AllowableStress20;
-    Material.YieldStrength20 = head->YieldStrength20;
-    Material.YieldStrength = head->YieldStrengthT;
     HasExtraLoad = head->HasExtraLoad != 0;
     ExtraLoad.AxialForce = head->AxialForce;
     ExtraLoad.BendingMoment = head->BendingMoment;
@@ -73,23 +45,11 @@ void GeneralSphericalShell::GetInputData(Head* head, General* general) {
 
 // Each test is written so that a value that is not a number fails it.
 int GeneralSphericalShell::CheckInputData() {
-    if (!resultfile::CanAppend(resultfile::ListingPath(ResultModule))) return 1;
-
-    const float p = DesignPressure, Di = InnerDiameter, Ri = InnerRadius;
-    ErrorCount = 0;
-    ListingText.clear();
-    if (!(std::fabs(p) <= 100.0f)) DataError("设计压力  > 100.0 MPa，超出标准适用范围");
-    if (p > 0 && p < 0.1) DataError("设计压力  < 0.1 MPa，超出标准适用范围");
-    if (p < 0 && std::fabs(p) < 0.02) DataError("设计压力  < -0.02 MPa，超出标准适用范围");
-    if (p == 0) DataError("设计压力  = 0.0 MPa，不合理");
-    if (!(Di > 0)) DataError("设备直径  <= 0.0 mm，不合理");
-    if (!(Ri > 0)) DataError("球面半径  <= 0.0 mm，不合理");
-    if (!(LiquidPressure >= 0)) DataError("液柱静压力  < 0.0 MPa，不合理");
-    if (TestKind < 1) DataError("未选择耐压试验类型，不合理");
-    if (!(TestPressure >= 0)) DataError("试验压力  < 0.0 MPa，不合理");
-    if (!(Thickness.C2 >= 0)) DataError("腐蚀裕量  < 0.0 mm，不合理");
-    if (!(Thickness.NominalThickness >= 0)) DataError("名义厚度  < 0.0 mm，不合理");
-    if (Thickness.C1Given && !(Thickness.C1 >= 0)) DataError("负偏差  < 0.0 mm，不合理");
+    if (!BeginInputCheck()) return 1;
+    CheckPressureAndDiameter();
+    if (!(InnerRadius > 0)) DataError("球面半径  <= 0.0 mm，不合理");
+    CheckTestAndThickness();
+    // the sphere's own texts of the material rules
     if (Material.Kind < 1) DataError("未选择材料类型，不合理");
     if (Material.Name[0] == '\0') DataError("未输入材料名称，不合理");
     if (!(Material.AllowableStress > 0)) DataError("设计温度下许用应力  < 0.0 MPa，不合理");
@@ -104,14 +64,7 @@ int GeneralSphericalShell::CheckInputData() {
         if (!(phi > 0 && phi < 180)) DataError("球壳上定位周向截面角度不在(0°, 180°)区间范围内，超出标准适用范围");
         if (!(ExtraLoad.LoadFactor >= 1.0f)) DataError("组合载荷系数  < 1.0 ，不合理");
     }
-    if (ErrorCount == 0) return 0;
-
-    std::string block = std::string(p > 0 ? "***************内压球壳计算(" : "***************外压球壳计算(") +
-                        gbk::OneLine(Name) + ")***************\n";
-    block += "$发现" + std::to_string(ErrorCount) + "个数据不合理：\n";
-    block += ListingText;
-    resultfile::Append(resultfile::ListingPath(ResultModule), block);
-    return 1;
+    return EndInputCheck(DesignPressure > 0 ? "内压球壳" : "外压球壳");
 }
 
 float GeneralSphericalShell::CalculateThickness(float pc, float Ri, float S) {
@@ -207,13 +160,7 @@ void GeneralSphericalShell::ReferenceDesignInternal() {
 int GeneralSphericalShell::PressureTest() {
     const int db = Material.Standard;
     const float dn = Thickness.NominalThickness;
-    if (TestPressure == 0) {
-        const float St = Material.GetAllowableStress(DesignTemperature, dn, 0, db);
-        const float S20 = Material.GetAllowableStress20(dn, db);
-        const double k = TestKind == 1 ? 1.25 : 1.1;
-        TestPressure = DesignPressure > 0 ? static_cast<float>(k * DesignPressure * S20 / St)
-                                          : static_cast<float>(k * std::fabs(DesignPressure));
-    }
+    DefaultTestPressure(dn);
     const float de = Thickness.EffectiveThickness, Ri = InnerRadius, pT = TestPressure;
     if (FormulaChoice == 0) {
         TestStress = static_cast<float>(0.5 * pT / std::log(1.0 + double(de) / Ri));
@@ -222,14 +169,6 @@ int GeneralSphericalShell::PressureTest() {
     }
     Material.YieldStrength20 = Material.GetYieldStrength20(dn, db);
     return 0;
-}
-
-float GeneralSphericalShell::AllowedTestStress() const {
-    return (TestKind == 1 ? 0.9f : 0.8f) * Material.YieldStrength20;
-}
-
-bool GeneralSphericalShell::TestPassed() const {
-    return Thickness.EffectiveThickness > 0 && TestStress <= AllowedTestStress();
 }
 
 int GeneralSphericalShell::CalculateWeight() {

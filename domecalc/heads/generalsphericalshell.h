@@ -75,11 +75,6 @@ public:
     int ShowResultOnScreen();
     int GenerateDataSheet();
 
-    // The allowed stress of the pressure test: 0.9·ReL (hydrostatic) or 0.8·ReL.
-    float AllowedTestStress() const;
-    // The test passes: an effective thickness and a stress level not above the allowed one.
-    bool TestPassed() const;
-
     // The buckling chain of a sphere of outer radius epd.Ro at thicknesses dn and de, with the
     // yield strengths the material holds; a chart failure throws the chart's message. The
     // spherical-cap head buckles the same way, and so do the equivalent sphere of the ellipsoidal

@@ -3,25 +3,11 @@
 #include "generaltorisphericalhead.h"
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include "capchart.h"
 #include "cylinder.h"
-#include "gbktext.h"
 #include "general.h"
 #include "generalexception.h"
 #include "head.h"
-#include "resultfile.h"
-
-namespace {
-
-template <std::size_t N, std::size_t M>
-void CopyName(char (&dst)[N], const char (&src)[M]) {
-    static_assert(N > M);
-    std::memcpy(dst, src, M);
-    dst[M] = '\0';
-}
-
-}  // namespace
 
 GeneralTorisphericalHead::GeneralTorisphericalHead()
     : CapForm(0), ConvexPressure(0), CapRadius(0), ConvexCorrosionAllowance(0), FormulaChoice(0), Q{},
@@ -75,28 +61,9 @@ int GeneralTorisphericalHead::Calculate(Head* head, Cylinder* cylinder, General*
 }
 
 void GeneralTorisphericalHead::GetInputData(Head* head, Cylinder* cylinder, General* general) {
-    CopyName(Name, head->Name);
-    DesignPressure = general->DesignPressure;
-    DesignTemperature = general->DesignTemperature;
-    InnerDiameter = general->InnerDiameter;
-    TestPressure = head->TestPressure;
-    TestKind = head->TestKind;
-    LiquidPressure = head->LiquidHeadPressure;
-    CalculationPressure = DesignPressure > 0 ? DesignPressure + LiquidPressure : DesignPressure;
-    Thickness.C2 = head->CorrosionAllowance;
-    Thickness.C1Given = head->NegativeToleranceGiven != 0;
-    Thickness.C1 = head->NegativeTolerance;
-    Thickness.NominalThickness = head->NominalThickness;
-    CalculationMode = Thickness.NominalThickness > 0 ? 1 : 0;
+    GetHeadInput(*head, *general);
     FormulaChoice = head->FormulaChoice;
     Sphere.FormulaChoice = head->FormulaChoice;
-    Material.Standard = head->MaterialStandard + 1;
-    Material.Kind = head->MaterialType;
-    CopyName(Material.Name, head->MaterialName);
-    Material.AllowableStress = head->AllowableStressT;
-    Material.AllowableStress20 = head->AllowableStress20;
-    Material.YieldStrength20 = head->YieldStrength20;
-    Material.YieldStrength = head->YieldStrengthT;
     CapForm = head->SphericalCapForm;
     ConvexPressure = head->ConvexSidePressure;
     CapRadius = head->SphericalCapRadius;
@@ -123,29 +90,13 @@ void GeneralTorisphericalHead::GetInputData(Head* head, Cylinder* cylinder, Gene
 
 // Each test is written so that a value that is not a number fails it.
 int GeneralTorisphericalHead::CheckInputData() {
-    if (!resultfile::CanAppend(resultfile::ListingPath(ResultModule))) return 1;
-
-    const float p = DesignPressure, q = ConvexPressure, Ri = CapRadius;
+    if (!BeginInputCheck()) return 1;
+    const float q = ConvexPressure, Ri = CapRadius;
     const GeneralThickness& ct = AttachedCylinder.Thickness;
     const GeneralMaterial& cm = AttachedCylinder.Material;
-    ErrorCount = 0;
-    ListingText.clear();
-    if (!(std::fabs(p) <= 100.0f)) DataError("设计压力  > 100.0 MPa，超出标准适用范围");
-    if (p > 0 && p < 0.1) DataError("设计压力  < 0.1 MPa，超出标准适用范围");
-    if (p < 0 && std::fabs(p) < 0.02) DataError("设计压力  < -0.02 MPa，超出标准适用范围");
-    if (p == 0) DataError("设计压力  = 0.0 MPa，不合理");
-    if (!(InnerDiameter > 0)) DataError("设备直径  <= 0.0 mm，不合理");
-    if (!(LiquidPressure >= 0)) DataError("液柱静压力  < 0.0 MPa，不合理");
-    if (TestKind <= 0) DataError("未选择耐压试验类型，不合理");
-    if (!(TestPressure >= 0)) DataError("试验压力  < 0.0 MPa，不合理");
-    if (!(Thickness.C2 >= 0)) DataError("腐蚀裕量  < 0.0 mm，不合理");
-    if (!(Thickness.NominalThickness >= 0)) DataError("名义厚度  < 0.0 mm，不合理");
-    if (Thickness.C1Given && !(Thickness.C1 >= 0)) DataError("负偏差  < 0.0 mm，不合理");
-    if (Material.Kind <= 0) DataError("未选择材料类型，不合理");
-    if (Material.Name[0] == '\0') DataError("未输入材料名称，不合理");
-    if (!(Material.AllowableStress > 0)) DataError("设计温度下许用应力  <= 0.0 MPa，不合理");
-    if (!(Material.AllowableStress20 > 0)) DataError("常温下许用应力  <= 0.0 MPa，不合理");
-    if (!(Material.YieldStrength20 > 0)) DataError("常温下屈服强度  <= 0.0 MPa，不合理");
+    CheckPressureAndDiameter();
+    CheckTestAndThickness();
+    CheckMaterial();
     // Only the end head and the intermediate head are defined.
     if (CapForm != 1 && CapForm != 2) DataError("未选择球冠形封头结构形式，不合理");
     if (!(std::fabs(q) <= 100.0f)) DataError("凸面侧压力  > 100.0 MPa，超出标准适用范围");
@@ -159,15 +110,7 @@ int GeneralTorisphericalHead::CheckInputData() {
     if (cm.Kind <= 0) DataError("未选择圆筒材料类型，不合理");
     if (cm.Name[0] == '\0') DataError("未输入圆筒材料名称，不合理");
     if (!(cm.AllowableStress > 0)) DataError("圆筒设计温度下许用应力  <= 0.0 MPa，不合理");
-    if (ErrorCount == 0) return 0;
-
-    std::string block = std::string(CapForm == 1 ? "***************球冠形端部封头计算("
-                                                 : "***************球冠形中间封头计算(") +
-                        gbk::OneLine(Name) + ")***************\n";
-    block += "$发现" + std::to_string(ErrorCount) + "个数据不合理：\n";
-    block += ListingText;
-    resultfile::Append(resultfile::ListingPath(ResultModule), block);
-    return 1;
+    return EndInputCheck(CapForm == 1 ? "球冠形端部封头" : "球冠形中间封头");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -392,12 +335,4 @@ int GeneralTorisphericalHead::PressureTest() {
     }
     Material.YieldStrength20 = Material.GetYieldStrength20(dn, db);
     return 0;
-}
-
-float GeneralTorisphericalHead::AllowedTestStress() const {
-    return (TestKind == 1 ? 0.9f : 0.8f) * Material.YieldStrength20;
-}
-
-bool GeneralTorisphericalHead::TestPassed() const {
-    return Thickness.EffectiveThickness > 0 && TestStress <= AllowedTestStress();
 }

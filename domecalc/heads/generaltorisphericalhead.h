@@ -72,10 +72,6 @@ public:
     float SidePressure(int side) const;
     // The corrosion allowance of the cap's calculations: C2 for an end head, C2 + C2c otherwise.
     float SideCorrosion() const;
-    // The allowed stress of the pressure test: 0.9·ReL (hydrostatic) or 0.8·ReL.
-    float AllowedTestStress() const;
-    // A positive effective thickness and a test stress not above the allowed one.
-    bool TestPassed() const;
 
 private:
     void ReferenceDesignInternal(float pressure, float corrosion);

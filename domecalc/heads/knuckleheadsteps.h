@@ -5,9 +5,7 @@
 // sphere, input rules of the shape) and its texts. Included by the two head classes only.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
-#include "gbktext.h"
 #include "general.h"
 #include "generalexception.h"
 #include "generalexternalpressuredata.h"
@@ -16,7 +14,6 @@
 #include "generalsphericalshell.h"
 #include "generalthickness.h"
 #include "head.h"
-#include "resultfile.h"
 #include "newm71.h"
 
 namespace knucklehead {
@@ -48,81 +45,29 @@ inline std::string RoundFailure(const Texts& x, bool internal) {
 constexpr int kMaxStressPasses = 100;
 constexpr int kMaxSearchSteps = 200000;
 
-template <std::size_t N, std::size_t M>
-void CopyName(char (&dst)[N], const char (&src)[M]) {
-    static_assert(N > M);
-    std::memcpy(dst, src, M);
-    dst[M] = '\0';
-}
-
 // The input every knuckled head reads the same way.
 template <class H>
 void GetCommonInput(H& h, const Head& head, const General& general) {
-    CopyName(h.Name, head.Name);
-    h.DesignPressure = general.DesignPressure;
-    h.DesignTemperature = general.DesignTemperature;
-    h.InnerDiameter = general.InnerDiameter;
-    h.TestPressure = head.TestPressure;
-    h.TestKind = head.TestKind;
-    h.LiquidPressure = head.LiquidHeadPressure;
-    h.CalculationPressure = h.DesignPressure > 0 ? h.DesignPressure + h.LiquidPressure : h.DesignPressure;
-    h.Thickness.C2 = head.CorrosionAllowance;
-    h.Thickness.C1Given = head.NegativeToleranceGiven != 0;
-    h.Thickness.C1 = head.NegativeTolerance;
+    h.GetHeadInput(head, general);
     h.HasOpening = head.HasOpening != 0;
     h.FactorK = h.HasOpening ? 0.45f : 0.42f;
     h.StraightFlangeHeight = head.StraightFlangeHeight;
     if (h.StraightFlangeHeight == 0) h.StraightFlangeHeight = h.InnerDiameter > 2000 ? 40.0f : 25.0f;
-    h.Thickness.NominalThickness = head.NominalThickness;
-    h.CalculationMode = h.Thickness.NominalThickness > 0 ? 1 : 0;
     h.ReferenceThickness = h.Thickness;
-    h.Material.Standard = head.MaterialStandard + 1;
-    h.Material.Kind = head.MaterialType;
-    CopyName(h.Material.Name, head.MaterialName);
-    h.Material.AllowableStress = head.AllowableStressT;
-    h.Material.AllowableStress20 = head.AllowableStress20;
-    h.Material.YieldStrength20 = head.YieldStrength20;
-    h.Material.YieldStrength = head.YieldStrengthT;
 }
 
 // The input rules; every test is written so that a value that is not a number fails it. The
 // rules of the shape come from the head class between the tolerance and the straight flange.
 template <class H>
 int CheckInput(H& h, const Texts& x) {
-    if (!resultfile::CanAppend(resultfile::ListingPath(H::ResultModule))) return 1;
-
-    const float p = h.DesignPressure;
-    const GeneralThickness& t = h.Thickness;
-    const GeneralMaterial& m = h.Material;
-    h.ErrorCount = 0;
-    h.ListingText.clear();
-    if (!(std::fabs(p) <= 100.0f)) h.DataError("设计压力  > 100.0 MPa，超出标准适用范围");
-    if (p > 0 && p < 0.1) h.DataError("设计压力  < 0.1 MPa，超出标准适用范围");
-    if (p < 0 && p > -0.02) h.DataError("设计压力  < -0.02 MPa，超出标准适用范围");
-    if (p == 0) h.DataError("设计压力  = 0.0 MPa，不合理");
-    if (!(h.InnerDiameter > 0)) h.DataError("设备直径  <= 0.0 mm，不合理");
-    if (!(h.LiquidPressure >= 0)) h.DataError("液柱静压力  < 0.0 MPa，不合理");
-    if (h.TestKind < 1) h.DataError("未选择耐压试验类型，不合理");
-    if (!(h.TestPressure >= 0)) h.DataError("试验压力  < 0.0 MPa，不合理");
-    if (!(t.C2 >= 0)) h.DataError("腐蚀裕量  < 0.0 mm，不合理");
-    if (!(t.NominalThickness >= 0)) h.DataError("名义厚度  < 0.0 mm，不合理");
-    if (t.C1Given && !(t.C1 >= 0)) h.DataError("负偏差  < 0.0 mm，不合理");
+    if (!h.BeginInputCheck()) return 1;
+    h.CheckPressureAndDiameter();
+    h.CheckTestAndThickness();
     h.CheckGeometry();
     if (!(h.StraightFlangeHeight >= 0)) h.DataError("直边高度  < 0.0 mm，不合理");
-    if (m.Kind < 1) h.DataError("未选择材料类型，不合理");
-    if (m.Name[0] == '\0') h.DataError("未输入材料名称，不合理");
-    if (!(m.AllowableStress > 0)) h.DataError("设计温度下许用应力  <= 0.0 MPa，不合理");
-    if (!(m.AllowableStress20 > 0)) h.DataError("常温下许用应力  <= 0.0 MPa，不合理");
-    if (!(m.YieldStrength20 > 0)) h.DataError("常温下屈服强度  <= 0.0 MPa，不合理");
-    if (!(m.YieldStrength > 0)) h.DataError("设计温度下屈服强度  <= 0.0 MPa，不合理");
-    if (h.ErrorCount == 0) return 0;
-
-    std::string block = std::string("***************") + (p > 0 ? "内压" : "外压") + x.word + "计算(" +
-                        gbk::OneLine(h.Name) + ")***************\n";
-    block += "$发现" + std::to_string(h.ErrorCount) + "个数据不合理：\n";
-    block += h.ListingText;
-    resultfile::Append(resultfile::ListingPath(H::ResultModule), block);
-    return 1;
+    h.CheckMaterial();
+    if (!(h.Material.YieldStrength > 0)) h.DataError("设计温度下屈服强度  <= 0.0 MPa，不合理");
+    return h.EndInputCheck(std::string(h.DesignPressure > 0 ? "内压" : "外压") + x.word);
 }
 
 // δσ = K·pc·Di/S within Di/δσ in [20, 2000].
@@ -372,13 +317,7 @@ int PressureTest(H& h) {
     GeneralMaterial& m = h.Material;
     const int db = m.Standard;
     const float dn = h.Thickness.NominalThickness;
-    if (h.TestPressure == 0) {
-        const float S = m.GetAllowableStress(h.DesignTemperature, dn, 0, db);
-        const float S20 = m.GetAllowableStress20(dn, db);
-        const double k = h.TestKind == 1 ? 1.25 : 1.1;
-        h.TestPressure = h.DesignPressure > 0 ? static_cast<float>(k * h.DesignPressure * S20 / S)
-                                              : static_cast<float>(k * std::fabs(h.DesignPressure));
-    }
+    h.DefaultTestPressure(dn);
     h.TestStress = static_cast<float>(double(h.FactorK) * h.TestPressure * h.InnerDiameter /
                                       h.Thickness.EffectiveThickness);
     m.YieldStrength20 = m.GetYieldStrength20(dn, db);

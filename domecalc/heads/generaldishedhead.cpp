@@ -12,9 +12,7 @@ constexpr double Pi = 3.1415926;
 
 }  // namespace
 
-GeneralDishedHead::GeneralDishedHead()
-    : HasOpening(false), CrownRadius(0), KnuckleRadius(0), StraightFlangeHeight(0), FactorK(0),
-      BucklingCheckNeeded(false) {}
+GeneralDishedHead::GeneralDishedHead() : CrownRadius(0), KnuckleRadius(0) {}
 GeneralDishedHead::~GeneralDishedHead() = default;
 
 int GeneralDishedHead::Calculate(Head* head, General* general) { return knucklehead::Calculate(*this, head, general); }

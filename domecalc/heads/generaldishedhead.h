@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include "domeexport.h"
-#include "generalhead.h"
+#include "generalknuckledhead.h"
 
 struct Head;
 struct General;
@@ -9,17 +9,13 @@ struct General;
 // A dished head: a spherical crown of inner radius Ri joined to the cylinder by a knuckle of
 // inner radius r. Calculated as the ellipsoidal head with its own geometry; under external pressure
 // the crown is the sphere that buckles.
-class DOME_API GeneralDishedHead : public GeneralHead {
+class DOME_API GeneralDishedHead : public GeneralKnuckledHead {
 public:
     GeneralDishedHead();
     ~GeneralDishedHead();
 
-    bool HasOpening;
-    float CrownRadius;           // Ri
-    float KnuckleRadius;         // r
-    float StraightFlangeHeight;  // h
-    float FactorK;               // 0.45 with an opening, 0.42 without
-    bool BucklingCheckNeeded;
+    float CrownRadius;    // Ri
+    float KnuckleRadius;  // r
 
     int Calculate(Head* head, General* general);
     void GetInputData(Head* head, General* general);

@@ -13,8 +13,7 @@ constexpr double TwoPiByThree = 2.0943950666666664;
 
 }  // namespace
 
-GeneralEllipsoidalHead::GeneralEllipsoidalHead()
-    : HasOpening(false), InnerDepth(0), StraightFlangeHeight(0), FactorK(0), BucklingCheckNeeded(false) {}
+GeneralEllipsoidalHead::GeneralEllipsoidalHead() : InnerDepth(0) {}
 GeneralEllipsoidalHead::~GeneralEllipsoidalHead() = default;
 
 int GeneralEllipsoidalHead::Calculate(Head* head, General* general) {

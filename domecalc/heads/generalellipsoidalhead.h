@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include "domeexport.h"
-#include "generalhead.h"
+#include "generalknuckledhead.h"
 
 struct Head;
 struct General;
@@ -9,16 +9,12 @@ struct General;
 // An ellipsoidal head: input, internal pressure (plastic collapse and, where it can occur,
 // buckling of the knuckle), external pressure (buckling of the equivalent sphere), pressure test,
 // weight, the listing block of ../tem/m02 and the data sheets of ../tem/kq5.m02 and kq5.x02.
-class DOME_API GeneralEllipsoidalHead : public GeneralHead {
+class DOME_API GeneralEllipsoidalHead : public GeneralKnuckledHead {
 public:
     GeneralEllipsoidalHead();
     ~GeneralEllipsoidalHead();
 
-    bool HasOpening;
-    float InnerDepth;            // hi
-    float StraightFlangeHeight;  // h
-    float FactorK;               // 0.45 with an opening, 0.42 without
-    bool BucklingCheckNeeded;
+    float InnerDepth;  // hi
 
     // 0 when calculated and written; 1 when the input was rejected (or the listing cannot be opened).
     int Calculate(Head* head, General* general);

@@ -48,4 +48,36 @@ std::string ValueLine(const char* label, float v, const char* unit) {
     return std::string("  ") + label + " = " + ListingNumber(v) + unit + "\n";
 }
 
+std::string ConclusionLine(bool passed) { return std::string("$  校核结论 : ") + (passed ? " 合 格 " : " 不合格 ") + "\n"; }
+
+std::string MaterialRows(const std::string& name, const std::string& type, float allowable, float allowable20,
+                         float yield20) {
+    std::string s = "  材    料 : " + name + " (" + type + ") \n";
+    s += ValueLine("设计温度许用应力", allowable, " MPa");
+    s += ValueLine("常温许用应力", allowable20, " MPa");
+    s += ValueLine("常温屈服强度", yield20, " MPa");
+    return s;
+}
+
+std::string BucklingRows(float A, float sigmaHe, float sigmaHc, float sigmaHa, float allowedPressure) {
+    std::string s = ValueLine("外压应变系数A", A, "");
+    s += ValueLine("预期弹性失稳周向应力", sigmaHe, " MPa");
+    s += ValueLine("预期得的失稳应力", sigmaHc, " MPa");
+    s += ValueLine("许用周向压缩应力", sigmaHa, " MPa");
+    s += ValueLine("许用外压", allowedPressure, " MPa");
+    return s;
+}
+
+std::string PressureTestSection(const std::string& kind, float pressure, float stress, float allowed, bool passed) {
+    std::string s = "\n@【耐压试验应力计算及校核】\n";
+    s += "  试验类型 : " + kind + "\n";
+    s += ValueLine("试验压力", pressure, " MPa");
+    s += ValueLine("应力水平", stress, " MPa");
+    s += ValueLine("许 用 值", allowed, " MPa");
+    s += ConclusionLine(passed);
+    return s;
+}
+
+std::string ReferenceHint(float nominal) { return "\n@【提示】\n$  参考厚度 = " + ListingNumber(nominal) + " mm\n"; }
+
 }  // namespace resultfile

@@ -29,4 +29,21 @@ CORE_API std::string ListingNumber(float v);
 // A listing row: "  " + label + " = " + number + unit + line end.
 CORE_API std::string ValueLine(const char* label, float v, const char* unit);
 
+// The listing blocks every module writes alike.
+// "$  校核结论 : " with " 合 格 " or " 不合格 " and a line end.
+CORE_API std::string ConclusionLine(bool passed);
+// The material line "  材    料 : <name> (<type>) " and the rows of the allowable stresses at
+// design and room temperature and of the yield strength at room temperature.
+CORE_API std::string MaterialRows(const std::string& name, const std::string& type, float allowable,
+                                  float allowable20, float yield20);
+// The buckling rows: strain factor A, elastic and expected buckling stress, allowable
+// compressive stress and allowable external pressure.
+CORE_API std::string BucklingRows(float A, float sigmaHe, float sigmaHc, float sigmaHa, float allowedPressure);
+// The pressure-test section: its title, the test kind, test pressure, stress level, allowed
+// value and the verdict.
+CORE_API std::string PressureTestSection(const std::string& kind, float pressure, float stress, float allowed,
+                                         bool passed);
+// The hint with the reference design's nominal thickness.
+CORE_API std::string ReferenceHint(float nominal);
+
 }  // namespace resultfile

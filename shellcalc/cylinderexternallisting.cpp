@@ -16,7 +16,6 @@ using resultfile::ListingNumber;
 using resultfile::ValueLine;
 
 std::string Verdict(bool passed) { return passed ? " 合 格 " : " 不合格 "; }
-std::string Conclusion(bool passed) { return "$  校核结论 : " + Verdict(passed) + "\n"; }
 
 // Data-sheet pieces.
 std::string St(int n, float v) { return GeneralFunc::Out(n, v); }
@@ -95,10 +94,8 @@ int GeneralCylinder::ShowResultOnScreenB() {
     s += ValueLine("圆筒直径", InnerDiameter, " mm");
     s += ValueLine("负 偏 差", Thickness.C1, " mm");
     s += ValueLine("腐蚀裕量", Thickness.C2, " mm");
-    s += "  材    料 : " + Field(Material.Name, sizeof Material.Name) + " (" + Entry(MaterialTypeText, Material.Kind) + ") \n";
-    s += ValueLine("设计温度许用应力", Material.AllowableStress, " MPa");
-    s += ValueLine("常温许用应力", Material.AllowableStress20, " MPa");
-    s += ValueLine("常温屈服强度", Material.YieldStrength20, " MPa");
+    s += resultfile::MaterialRows(Field(Material.Name, sizeof Material.Name), Entry(MaterialTypeText, Material.Kind),
+                                  Material.AllowableStress, Material.AllowableStress20, Material.YieldStrength20);
     s += ValueLine("设计温度屈服强度", Material.YieldStrength, " MPa");
     s += "\n@【圆筒厚度计算及校核】\n";
     s += ValueLine("计算厚度", Thickness.CalculatedThickness, " mm");
@@ -107,13 +104,10 @@ int GeneralCylinder::ShowResultOnScreenB() {
     s += ValueLine("计算长度", ExternalPressure.CalculationLength, " mm");
     s += "  加强圈设置情况 : " + Entry(RingLayoutText, rings) + "\n";
     if (rings > 0) s += "  加强圈位置 : " + Entry(RingPositionText, ExternalPressure.RingPosition) + "\n";
-    s += ValueLine("外压应变系数A", ExternalPressure.A, "");
-    s += ValueLine("预期弹性失稳周向应力", ExternalPressure.SigmaHe, " MPa");
-    s += ValueLine("预期得的失稳应力", ExternalPressure.SigmaHc, " MPa");
-    s += ValueLine("许用周向压缩应力", ExternalPressure.SigmaHa, " MPa");
-    s += ValueLine("许用外压", ExternalPressure.AllowedPc, " MPa");
+    s += resultfile::BucklingRows(ExternalPressure.A, ExternalPressure.SigmaHe, ExternalPressure.SigmaHc,
+                                  ExternalPressure.SigmaHa, ExternalPressure.AllowedPc);
     s += ValueLine("圆筒重量", Weight, " kg");
-    s += Conclusion(passed);
+    s += resultfile::ConclusionLine(passed);
 
     auto ringLines = [&](const GeneralCylinderStiffeningRingData& r) {
         s += "$  截面尺寸校核结论 : " + Verdict(r.SectionCheck1Passed + r.SectionCheck2Passed == 2) + "\n";
@@ -138,17 +132,17 @@ int GeneralCylinder::ShowResultOnScreenB() {
         auto axial = [&](float v, float a, int flag) {
             s += ValueLine("轴向应力", v, " MPa");
             s += ValueLine("许用轴向压缩应力", a, " MPa");
-            s += Conclusion(x.CheckPassed[flag] == 1);
+            s += resultfile::ConclusionLine(x.CheckPassed[flag] == 1);
         };
         auto hoop = [&](float a) {
             s += ValueLine("周向应力", x.Sigmah, " MPa");
             s += ValueLine("许用周向压缩应力", a, " MPa");
-            s += Conclusion(x.CheckPassed[1] == 1);
+            s += resultfile::ConclusionLine(x.CheckPassed[1] == 1);
         };
         auto interaction = [&]() {
             s += ValueLine("计算值与许用值之比值", x.InteractionValue, "");
             s += "  限制值 = 1.0\n";
-            s += Conclusion(x.CheckPassed[0] == 1);
+            s += resultfile::ConclusionLine(x.CheckPassed[0] == 1);
         };
         switch (CaseOf(DesignPressure, x.AxialForce, x.BendingMoment)) {
         case LoadCase::PressureOnly: s += head + "仅受外压\n"; hoop(x.Sigmaha); break;
@@ -176,19 +170,15 @@ int GeneralCylinder::ShowResultOnScreenB() {
             s += "  用于提高许用轴向压缩应力的加强圈校核：\n";
             s += ValueLine("截面积", SmallRing.SectionArea, " mm^2");
             s += ValueLine("限制值", x.AllowedAs, " mm^2");
-            s += Conclusion(x.CheckPassed[3] == 1);
+            s += resultfile::ConclusionLine(x.CheckPassed[3] == 1);
             s += ValueLine("组合截面惯性矩", SmallRing.ActualInertia, " mm^4");
             s += ValueLine("限制值", x.AllowedIsA, " mm^4");
-            s += Conclusion(x.CheckPassed[4] == 1);
+            s += resultfile::ConclusionLine(x.CheckPassed[4] == 1);
         }
     }
 
-    s += "\n@【耐压试验应力计算及校核】\n";
-    s += "  试验类型 : " + Entry(TestKindText, TestKind) + "\n";
-    s += ValueLine("试验压力", TestPressure, " MPa");
-    s += ValueLine("应力水平", TestStress, " MPa");
-    s += ValueLine("许 用 值", AllowedTestStress(), " MPa");
-    s += Conclusion(TestPassed());
+    s += resultfile::PressureTestSection(Entry(TestKindText, TestKind), TestPressure, TestStress, AllowedTestStress(),
+                                         TestPassed());
 
     if (CalculationMode > 0 && !HasExtraLoad) {
         // Each hint only when its design could be worked out.

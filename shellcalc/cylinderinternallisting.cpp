@@ -13,7 +13,6 @@ using resultfile::ValueLine;
 
 namespace {
 
-const char* Verdict(bool passed) { return passed ? " 合 格 " : " 不合格 "; }
 const char* Word(bool passed) { return passed ? "合格" : "不合格"; }
 const char* WordEnglish(bool passed) { return passed ? "Pass" : "Fail"; }
 
@@ -66,16 +65,14 @@ int GeneralCylinder::ShowResultOnScreenA() {
     s += ValueLine("圆筒直径", InnerDiameter, " mm");
     s += ValueLine("负 偏 差", t.C1, " mm");
     s += ValueLine("腐蚀裕量", t.C2, " mm");
-    s += "  材    料 : " + Text(Material.Name, sizeof Material.Name) + " (" + At(MaterialTypeText, Material.Kind) + ") \n";
-    s += ValueLine("设计温度许用应力", Material.AllowableStress, " MPa");
-    s += ValueLine("常温许用应力", Material.AllowableStress20, " MPa");
-    s += ValueLine("常温屈服强度", Material.YieldStrength20, " MPa");
+    s += resultfile::MaterialRows(Text(Material.Name, sizeof Material.Name), At(MaterialTypeText, Material.Kind),
+                                  Material.AllowableStress, Material.AllowableStress20, Material.YieldStrength20);
     s += "\n@【厚度计算及校核】\n";
     s += ValueLine("计算厚度", t.CalculatedThickness, " mm");
     s += ValueLine("有效厚度", t.EffectiveThickness, " mm");
     s += ValueLine("名义厚度", t.NominalThickness, " mm");
     s += ValueLine("圆筒重量", Weight, " kg");
-    s += std::string("$  校核结论 : ") + Verdict(ThicknessPassed()) + "\n";
+    s += resultfile::ConclusionLine(ThicknessPassed());
     if (DesignPressure > 0 && HasExtraLoad) {
         const GeneralCylinderExtraLoad& x = ExtraLoad;
         s += "\n@【承受组合载荷的圆筒应力评定】\n";
@@ -86,23 +83,18 @@ int GeneralCylinder::ShowResultOnScreenA() {
         if (x.SigmaT[1] != 0) s += " / " + ListingNumber(x.SigmaT[1]);
         s += " MPa\n";
         s += ValueLine("许 用 值", x.LoadFactor * Material.AllowableStress, " MPa");
-        s += std::string("$  校核结论 : ") + Verdict(x.CheckPassed[0] == 1 && x.CheckPassed[1] == 1) + "\n";
+        s += resultfile::ConclusionLine(x.CheckPassed[0] == 1 && x.CheckPassed[1] == 1);
         const float smaller = SmallerAxialStress(x);
         if (smaller < 0) {
             s += ValueLine("轴向薄膜应力", smaller, " MPa");
             s += ValueLine("许用轴向压缩应力", x.AllowedAxialCompressive, " MPa");
-            s += std::string("$  校核结论 : ") + Verdict(x.CheckPassed[2] == 1) + "\n";
+            s += resultfile::ConclusionLine(x.CheckPassed[2] == 1);
         }
     }
-    s += "\n@【耐压试验应力计算及校核】\n";
-    s += "  试验类型 : " + At(TestKindText, TestKind) + "\n";
-    s += ValueLine("试验压力", TestPressure, " MPa");
-    s += ValueLine("应力水平", TestStress, " MPa");
-    s += ValueLine("许 用 值", AllowedTestStress(), " MPa");
-    s += std::string("$  校核结论 : ") + Verdict(TestPassed()) + "\n";
+    s += resultfile::PressureTestSection(At(TestKindText, TestKind), TestPressure, TestStress, AllowedTestStress(),
+                                         TestPassed());
     if (CalculationMode > 0 && !ReferenceThickness.RoundFailed) {
-        s += "\n@【提示】\n";
-        s += "$  参考厚度 = " + ListingNumber(ReferenceThickness.NominalThickness) + " mm\n";
+        s += resultfile::ReferenceHint(ReferenceThickness.NominalThickness);
     }
     s += "\n";
     return resultfile::Append(resultfile::ListingPath(ResultModule), s) ? 0 : 1;

@@ -50,3 +50,27 @@ TEST(ResultFile, ListingNumbersKeepThePoint) {
     for (const auto& c : cases) EXPECT_EQ(resultfile::ListingNumber(c.v), c.text) << c.text;
     EXPECT_EQ(resultfile::ValueLine("设计压力", 1.5f, " MPa"), std::string("  ") + "设计压力" + " = 1.5 MPa\n");
 }
+
+TEST(ResultFile, ListingBlocks) {
+    EXPECT_EQ(resultfile::ConclusionLine(true), "$  校核结论 :  合 格 \n");
+    EXPECT_EQ(resultfile::ConclusionLine(false), "$  校核结论 :  不合格 \n");
+    EXPECT_EQ(resultfile::PressureTestSection("液压试验", 2.5f, 212.15f, 270, false),
+              "\n@【耐压试验应力计算及校核】\n"
+              "  试验类型 : 液压试验\n"
+              "  试验压力 = 2.5 MPa\n"
+              "  应力水平 = 212.15 MPa\n"
+              "  许 用 值 = 270 MPa\n"
+              "$  校核结论 :  不合格 \n");
+    EXPECT_EQ(resultfile::MaterialRows("Q345R", "板材", 189, 189, 345),
+              "  材    料 : Q345R (板材) \n"
+              "  设计温度许用应力 = 189 MPa\n"
+              "  常温许用应力 = 189 MPa\n"
+              "  常温屈服强度 = 345 MPa\n");
+    EXPECT_EQ(resultfile::BucklingRows(7.929842e-4f, 158.597f, 158.597f, 81.881f, 1.73148f),
+              "  外压应变系数A = 0.000792984\n"
+              "  预期弹性失稳周向应力 = 158.597 MPa\n"
+              "  预期得的失稳应力 = 158.597 MPa\n"
+              "  许用周向压缩应力 = 81.881 MPa\n"
+              "  许用外压 = 1.73148 MPa\n");
+    EXPECT_EQ(resultfile::ReferenceHint(8), "\n@【提示】\n$  参考厚度 = 8 mm\n");
+}

@@ -14,7 +14,6 @@ namespace {
 
 using resultfile::ListingNumber;
 using resultfile::ValueLine;
-const char* VerdictSpaced(bool passed) { return passed ? " 合 格 " : " 不合格 "; }
 
 std::string F(int n, float v) { return GeneralFunc::Out(n, v); }
 std::string F(int n, float v, int digits) { return GeneralFunc::Out(n, v, digits); }
@@ -68,10 +67,8 @@ int WriteListing(H& h, const Shape& shape, const Words& w) {
     s += ValueLine("直边高度", h.StraightFlangeHeight, " mm");
     s += std::string("  开孔情况 ：") + (h.HasOpening ? " 有开孔 " : " 无开孔 ") + "\n";
     MarkTypedMaterial(m);
-    s += "  材    料 : " + gbk::OneLine(m.Name) + " (" + w.type + ") \n";
-    s += ValueLine("设计温度许用应力", m.AllowableStress, " MPa");
-    s += ValueLine("常温许用应力", m.AllowableStress20, " MPa");
-    s += ValueLine("常温屈服强度", m.YieldStrength20, " MPa");
+    s += resultfile::MaterialRows(gbk::OneLine(m.Name), w.type, m.AllowableStress, m.AllowableStress20,
+                                  m.YieldStrength20);
     s += ValueLine("设计温度屈服强度", m.YieldStrength, " MPa");
     s += "\n@【厚度计算及校核】\n";
     if (internal) {
@@ -83,23 +80,13 @@ int WriteListing(H& h, const Shape& shape, const Words& w) {
     s += ValueLine("名义厚度", t.NominalThickness, " mm");
     if (h.DesignPressure < 0) {
         s += ValueLine(shape.texts.radiusLabel, e.Ro, " mm");
-        s += ValueLine("外压应变系数A", e.A, "");
-        s += ValueLine("预期弹性失稳周向应力", e.SigmaHe, " MPa");
-        s += ValueLine("预期得的失稳应力", e.SigmaHc, " MPa");
-        s += ValueLine("许用周向压缩应力", e.SigmaHa, " MPa");
-        s += ValueLine("许用外压", e.AllowedPc, " MPa");
+        s += resultfile::BucklingRows(e.A, e.SigmaHe, e.SigmaHc, e.SigmaHa, e.AllowedPc);
     }
     s += ValueLine("封头重量", h.Weight, " kg");
-    s += std::string("$  校核结论 : ") + VerdictSpaced(h.CheckPassed == 1) + "\n";
-    s += "\n@【耐压试验应力计算及校核】\n";
-    s += "  试验类型 : " + w.test + "\n";
-    s += ValueLine("试验压力", h.TestPressure, " MPa");
-    s += ValueLine("应力水平", h.TestStress, " MPa");
-    s += ValueLine("许 用 值", h.AllowedTestStress(), " MPa");
-    s += std::string("$  校核结论 : ") + VerdictSpaced(h.TestPassed()) + "\n";
+    s += resultfile::ConclusionLine(h.CheckPassed == 1);
+    s += resultfile::PressureTestSection(w.test, h.TestPressure, h.TestStress, h.AllowedTestStress(), h.TestPassed());
     if (check && !h.ReferenceThickness.RoundFailed) {
-        s += "\n@【提示】\n";
-        s += "$  参考厚度 = " + ListingNumber(h.ReferenceThickness.NominalThickness) + " mm\n";
+        s += resultfile::ReferenceHint(h.ReferenceThickness.NominalThickness);
     }
     s += "\n";
     return resultfile::Append(path, banner + s) ? 0 : 1;

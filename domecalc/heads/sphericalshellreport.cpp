@@ -13,7 +13,6 @@ using resultfile::ListingNumber;
 using resultfile::ValueLine;
 
 const char* Verdict(bool passed) { return passed ? " 合格 " : " 不合格 "; }
-const char* VerdictSpaced(bool passed) { return passed ? " 合 格 " : " 不合格 "; }
 
 // Data-sheet field texts.
 std::string F(int n, float v) { return GeneralFunc::Out(n, v); }
@@ -44,23 +43,18 @@ int GeneralSphericalShell::ShowResultOnScreen() {
     s += ValueLine("球面半径", InnerRadius, " mm");
     s += ValueLine("负 偏 差", t.C1, " mm");
     s += ValueLine("腐蚀裕量", t.C2, " mm");
-    s += "  材    料 : " + gbk::OneLine(Material.Name) + " (" + TextAt(MaterialTypeText, Material.Kind) + ") \n";
-    s += ValueLine("设计温度许用应力", Material.AllowableStress, " MPa");
-    s += ValueLine("常温许用应力", Material.AllowableStress20, " MPa");
-    s += ValueLine("常温屈服强度", Material.YieldStrength20, " MPa");
+    s += resultfile::MaterialRows(gbk::OneLine(Material.Name), TextAt(MaterialTypeText, Material.Kind),
+                                  Material.AllowableStress, Material.AllowableStress20, Material.YieldStrength20);
     s += "\n@【厚度计算及校核】\n";
     s += ValueLine("计算厚度", t.CalculatedThickness, " mm");
     s += ValueLine("有效厚度", t.EffectiveThickness, " mm");
     s += ValueLine("名义厚度", t.NominalThickness, " mm");
     if (DesignPressure < 0) {
-        s += ValueLine("外压应变系数A", ExternalPressure.A, "");
-        s += ValueLine("预期弹性失稳周向应力", ExternalPressure.SigmaHe, " MPa");
-        s += ValueLine("预期得的失稳应力", ExternalPressure.SigmaHc, " MPa");
-        s += ValueLine("许用周向压缩应力", ExternalPressure.SigmaHa, " MPa");
-        s += ValueLine("许用外压", ExternalPressure.AllowedPc, " MPa");
+        s += resultfile::BucklingRows(ExternalPressure.A, ExternalPressure.SigmaHe, ExternalPressure.SigmaHc,
+                                      ExternalPressure.SigmaHa, ExternalPressure.AllowedPc);
     }
     s += ValueLine("球壳重量", Weight, " kg");
-    s += std::string("$  校核结论 : ") + VerdictSpaced(CheckPassed == 1) + "\n";
+    s += resultfile::ConclusionLine(CheckPassed == 1);
 
     if (internal && HasExtraLoad) {
         s += "\n@【承受组合载荷的球壳应力评定】\n";
@@ -115,15 +109,10 @@ int GeneralSphericalShell::ShowResultOnScreen() {
             }
         }
     }
-    s += "\n@【耐压试验应力计算及校核】\n";
-    s += "  试验类型 : " + TextAt(TestKindText, TestKind) + "\n";
-    s += ValueLine("试验压力", TestPressure, " MPa");
-    s += ValueLine("应力水平", TestStress, " MPa");
-    s += ValueLine("许 用 值", AllowedTestStress(), " MPa");
-    s += std::string("$  校核结论 : ") + VerdictSpaced(TestPassed()) + "\n";
+    s += resultfile::PressureTestSection(TextAt(TestKindText, TestKind), TestPressure, TestStress, AllowedTestStress(),
+                                         TestPassed());
     if (check && !ReferenceThickness.RoundFailed) {
-        s += "\n@【提示】\n";
-        s += "$  参考厚度 = " + ListingNumber(ReferenceThickness.NominalThickness) + " mm\n";
+        s += resultfile::ReferenceHint(ReferenceThickness.NominalThickness);
     }
     s += "\n";
     return resultfile::Append(path, banner + s) ? 0 : 1;

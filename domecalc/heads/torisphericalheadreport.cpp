@@ -12,7 +12,6 @@ namespace {
 using resultfile::ListingNumber;
 using resultfile::ValueLine;
 
-const char* VerdictSpaced(bool passed) { return passed ? " 合 格 " : " 不合格 "; }
 
 // Data-sheet field texts.
 std::string F(int n, float v) { return GeneralFunc::Out(n, v); }
@@ -47,10 +46,8 @@ int GeneralTorisphericalHead::ShowResultOnScreen() {
     s += ValueLine("封头直径", InnerDiameter, " mm");
     s += ValueLine("负 偏 差", Thickness.C1, " mm");
     s += ValueLine("腐蚀裕量", Thickness.C2, " mm");
-    s += "  材    料 : " + gbk::OneLine(Material.Name) + " (" + TextAt(MaterialTypeText, Material.Kind) + ") \n";
-    s += ValueLine("设计温度许用应力", Material.AllowableStress, " MPa");
-    s += ValueLine("常温许用应力", Material.AllowableStress20, " MPa");
-    s += ValueLine("常温屈服强度", Material.YieldStrength20, " MPa");
+    s += resultfile::MaterialRows(gbk::OneLine(Material.Name), TextAt(MaterialTypeText, Material.Kind),
+                                  Material.AllowableStress, Material.AllowableStress20, Material.YieldStrength20);
     s += ValueLine("球面半径", CapRadius, " mm");
     if (CapForm == 2) {
         s += ValueLine("凸面侧压力", ConvexPressure, " MPa");
@@ -81,7 +78,7 @@ int GeneralTorisphericalHead::ShowResultOnScreen() {
         s += ValueLine("计算厚度", t.CalculatedThickness, " mm");
         s += ValueLine("有效厚度", t.EffectiveThickness, " mm");
         s += ValueLine("名义厚度", t.NominalThickness, " mm");
-        s += std::string("$  校核结论 : ") + VerdictSpaced(InternalPassed == 1) + "\n";
+        s += resultfile::ConclusionLine(InternalPassed == 1);
         reinforcement(0);
     }
     if (ExternalDone) {
@@ -93,23 +90,14 @@ int GeneralTorisphericalHead::ShowResultOnScreen() {
         s += ValueLine("计算厚度", t.CalculatedThickness, " mm");
         s += ValueLine("有效厚度", t.EffectiveThickness, " mm");
         s += ValueLine("名义厚度", t.NominalThickness, " mm");
-        s += ValueLine("外压应变系数A", e.A, "");
-        s += ValueLine("预期弹性失稳周向应力", e.SigmaHe, " MPa");
-        s += ValueLine("预期得的失稳应力", e.SigmaHc, " MPa");
-        s += ValueLine("许用周向压缩应力", e.SigmaHa, " MPa");
-        s += ValueLine("许用外压", e.AllowedPc, " MPa");
-        s += std::string("$  校核结论 : ") + VerdictSpaced(ExternalPassed == 1) + "\n";
+        s += resultfile::BucklingRows(e.A, e.SigmaHe, e.SigmaHc, e.SigmaHa, e.AllowedPc);
+        s += resultfile::ConclusionLine(ExternalPassed == 1);
         reinforcement(1);
     }
-    s += "\n@【耐压试验应力计算及校核】\n";
-    s += "  试验类型 : " + TextAt(TestKindText, TestKind) + "\n";
-    s += ValueLine("试验压力", TestPressure, " MPa");
-    s += ValueLine("应力水平", TestStress, " MPa");
-    s += ValueLine("许 用 值", AllowedTestStress(), " MPa");
-    s += std::string("$  校核结论 : ") + VerdictSpaced(TestPassed()) + "\n";
+    s += resultfile::PressureTestSection(TextAt(TestKindText, TestKind), TestPressure, TestStress, AllowedTestStress(),
+                                         TestPassed());
     if (check && !ReferenceThickness.RoundFailed) {
-        s += "\n@【提示】\n";
-        s += "$  参考厚度 = " + ListingNumber(ReferenceThickness.NominalThickness) + " mm\n";
+        s += resultfile::ReferenceHint(ReferenceThickness.NominalThickness);
     }
     s += "\n";
     return resultfile::Append(path, s) ? 0 : 1;

@@ -5,21 +5,16 @@
 #include "gbktext.h"
 #include "generaldishedhead.h"
 #include "generalellipsoidalhead.h"
-#include "generalfunc.h"
-#include "resultfile.h"
+#include "headsheet.h"
 #include "knuckleheadsteps.h"
-#include "organisation.h"
+#include "resultfile.h"
 
 namespace {
 
 using resultfile::ListingNumber;
 using resultfile::ValueLine;
 
-std::string F(int n, float v) { return GeneralFunc::Out(n, v); }
-std::string F(int n, float v, int digits) { return GeneralFunc::Out(n, v, digits); }
-std::string T(int n, const std::string& text) { return std::string(GeneralFunc::Out(n)) + text; }
-const char* PassText(bool passed) { return passed ? "合格" : "不合格"; }
-const char* PassTextEnglish(bool passed) { return passed ? "Pass" : "Fail"; }
+using namespace headsheet;
 
 // What the two heads write differently.
 struct Shape {
@@ -34,7 +29,7 @@ struct Shape {
 
 // The table texts of the head's material type and test kind.
 struct Words {
-    std::string type, typeEnglish, test, testEnglish, factor, stressFactor;
+    std::string type, typeEnglish, test;
 };
 
 // A name marked "#" when the last material value came from the typed entries.
@@ -108,23 +103,12 @@ int WriteSheets(H& h, const Shape& shape, const Words& w) {
     c += std::string("1 ") + (internal ? "内压" : "外压") + shape.texts.word + (check ? "校核" : "设计") + " \n";
     x += std::string("1 ") + (check ? "Check " : "Design ") + shape.texts.english + " Subjected to " +
          (internal ? "Internal" : "External") + " Pressure \n";
-    c += "2 " + gbk::OneLine(OrganisationName()) + "\n";
-    x += "2 " + gbk::OneLine(OrganisationNameEnglish()) + "\n";
-
-    c += F(3, h.DesignPressure) + F(4, h.DesignTemperature) + F(5, h.InnerDiameter) + F(6, h.LiquidPressure);
-    c += T(7, t.C1Given ? "是" : "否");
-    x += T(7, t.C1Given ? "Yes" : "No");
-    c += F(8, t.C1) + F(9, t.C2);
+    h.SheetHead(c, x, h.InnerDiameter);
     c += shape.geometryFields;
     c += F(11, h.StraightFlangeHeight);
     c += T(12, h.HasOpening ? "是" : "否");
     x += T(12, h.HasOpening ? "Yes" : "No");
-    if (m.FromTable) {
-        c += T(shape.standardField, m.Standard == 1 ? "GB/T4732.2" : "GB/T150.2");
-    } else {
-        c += T(shape.standardField, "用户自定义");
-        x += T(shape.standardField, "User-defined");
-    }
+    h.SheetStandard(c, x, shape.standardField);
     c += T(13, gbk::OneLine(m.Name));
     c += T(14, w.type);
     x += T(14, w.typeEnglish);
@@ -147,13 +131,7 @@ int WriteSheets(H& h, const Shape& shape, const Words& w) {
     c += T(33, PassText(h.CheckPassed == 1));
     x += T(33, PassTextEnglish(h.CheckPassed == 1));
     c += F(34, h.Weight);
-    c += T(41, w.test);
-    x += T(41, w.testEnglish);
-    c += F(42, h.TestPressure) + F(43, h.TestStress) + F(44, h.AllowedTestStress());
-    c += T(46, w.factor);
-    c += T(47, w.stressFactor);
-    c += T(45, PassText(h.TestPassed()));
-    x += T(45, PassTextEnglish(h.TestPassed()));
+    h.SheetTest(c, x, 41);
     c += "\n";
     x += "\n";
 
@@ -188,8 +166,7 @@ Shape DishedShape(const GeneralDishedHead& h) {
 #define HEAD_WORDS                                                                            \
     Words {                                                                                   \
         TextAt(MaterialTypeText, Material.Kind), TextAt(MaterialTypeTextEnglish, Material.Kind), \
-            TextAt(TestKindText, TestKind), TextAt(TestKindTextEnglish, TestKind),            \
-            TextAt(TestFactorText, TestKind), TextAt(TestStressFactorText, TestKind)          \
+            TextAt(TestKindText, TestKind)                                                    \
     }
 
 int GeneralEllipsoidalHead::ShowResultOnScreen() {

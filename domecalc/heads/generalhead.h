@@ -81,6 +81,14 @@ public:
     // The test pressure, when none was given, from the allowable stresses at nominal thickness dn.
     void DefaultTestPressure(float dn);
 
+    // Data-sheet fields every head writes alike into the Chinese (c) and English (x) blocks, with
+    // the text tables filled: the organisation and fields 3 to 9 with size as field 5; the
+    // material standard as field n; the pressure test from field first (kind, pressure, stress,
+    // allowed value, verdict at first + 4, the two factors at first + 5 and first + 6).
+    void SheetHead(std::string& c, std::string& x, float size) const;
+    void SheetStandard(std::string& c, std::string& x, int n) const;
+    void SheetTest(std::string& c, std::string& x, int first) const;
+
 protected:
     // A name field copied with its terminating zero into a larger one.
     template <std::size_t N, std::size_t M>

@@ -2,10 +2,9 @@
 #include <algorithm>
 #include <string>
 #include "gbktext.h"
-#include "generalfunc.h"
 #include "generalsphericalshell.h"
+#include "headsheet.h"
 #include "resultfile.h"
-#include "organisation.h"
 
 namespace {
 
@@ -14,12 +13,7 @@ using resultfile::ValueLine;
 
 const char* Verdict(bool passed) { return passed ? " 合格 " : " 不合格 "; }
 
-// Data-sheet field texts.
-std::string F(int n, float v) { return GeneralFunc::Out(n, v); }
-std::string F(int n, float v, int digits) { return GeneralFunc::Out(n, v, digits); }
-std::string T(int n, const std::string& text) { return std::string(GeneralFunc::Out(n)) + text; }
-const char* PassText(bool passed) { return passed ? "合格" : "不合格"; }
-const char* PassTextEnglish(bool passed) { return passed ? "Pass" : "Fail"; }
+using namespace headsheet;
 
 }  // namespace
 
@@ -136,18 +130,8 @@ int GeneralSphericalShell::GenerateDataSheet() {
                            : "1 Design Spherical Shell Subjected to Internal Pressure  \n")
                   : (check ? "1 Check Spherical Shell Subjected to External Pressure \n"
                            : "1 Design Spherical Shell Subjected to External Pressure  \n");
-    c += "2 " + gbk::OneLine(OrganisationName()) + "\n";
-    x += "2 " + gbk::OneLine(OrganisationNameEnglish()) + "\n";
-    c += F(3, DesignPressure) + F(4, DesignTemperature) + F(5, InnerRadius) + F(6, LiquidPressure);
-    c += T(7, t.C1Given ? "是" : "否");
-    x += T(7, t.C1Given ? "Yes" : "No");
-    c += F(8, t.C1) + F(9, t.C2);
-    if (!Material.FromTable) {
-        c += T(17, "用户自定义");
-        x += T(17, "User-defined");
-    } else {
-        c += T(17, Material.Standard == 1 ? "GB/T4732.2" : "GB/T150.2");
-    }
+    SheetHead(c, x, InnerRadius);
+    SheetStandard(c, x, 17);
     c += T(11, gbk::OneLine(Material.Name));
     c += T(12, TextAt(MaterialTypeText, Material.Kind));
     x += T(12, TextAt(MaterialTypeTextEnglish, Material.Kind));
@@ -162,13 +146,7 @@ int GeneralSphericalShell::GenerateDataSheet() {
     c += F(26, Weight);
     c += T(27, FormulaChoice == 0 ? "■" : "□");
     c += T(28, FormulaChoice == 0 ? "□" : "■");
-    c += T(31, TextAt(TestKindText, TestKind));
-    x += T(31, TextAt(TestKindTextEnglish, TestKind));
-    c += F(32, TestPressure) + F(33, TestStress) + F(34, AllowedTestStress());
-    c += T(36, TextAt(TestFactorText, TestKind));
-    c += T(37, TextAt(TestStressFactorText, TestKind));
-    c += T(35, PassText(TestPassed()));
-    x += T(35, PassTextEnglish(TestPassed()));
+    SheetTest(c, x, 31);
     c += "\n";
     x += "\n";
 

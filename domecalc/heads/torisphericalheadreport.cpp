@@ -1,11 +1,9 @@
 // The spherical-cap head's listing block and data sheets.
-#include <cstring>
 #include <string>
 #include "gbktext.h"
-#include "generalfunc.h"
 #include "generaltorisphericalhead.h"
+#include "headsheet.h"
 #include "resultfile.h"
-#include "organisation.h"
 
 namespace {
 
@@ -13,12 +11,7 @@ using resultfile::ListingNumber;
 using resultfile::ValueLine;
 
 
-// Data-sheet field texts.
-std::string F(int n, float v) { return GeneralFunc::Out(n, v); }
-std::string F(int n, float v, int digits) { return GeneralFunc::Out(n, v, digits); }
-std::string T(int n, const std::string& text) { return std::string(GeneralFunc::Out(n)) + text; }
-const char* PassText(bool passed) { return passed ? "合格" : "不合格"; }
-const char* PassTextEnglish(bool passed) { return passed ? "Pass" : "Fail"; }
+using namespace headsheet;
 
 }  // namespace
 
@@ -142,19 +135,8 @@ int GeneralTorisphericalHead::GenerateDataSheet() {
         c += std::string(title) + "\n";
         x += std::string(titleEnglish) + "\n";
     }
-    c += "2 " + gbk::OneLine(OrganisationName()) + "\n";
-    x += "2 " + gbk::OneLine(OrganisationNameEnglish()) + "\n";
-
-    c += F(3, DesignPressure) + F(4, DesignTemperature) + F(5, InnerDiameter) + F(6, LiquidPressure);
-    c += T(7, Thickness.C1Given ? "是" : "否");
-    x += T(7, Thickness.C1Given ? "Yes" : "No");
-    c += F(8, Thickness.C1) + F(9, Thickness.C2);
-    if (Material.FromTable) {
-        c += T(25, Material.Standard == 1 ? "GB/T4732.2" : "GB/T150.2");
-    } else {
-        c += T(25, "用户自定义");
-        x += T(25, "User-defined");
-    }
+    SheetHead(c, x, InnerDiameter);
+    SheetStandard(c, x, 25);
     c += T(11, gbk::OneLine(Material.Name));
     c += T(12, TextAt(MaterialTypeText, Material.Kind));
     x += T(12, TextAt(MaterialTypeTextEnglish, Material.Kind));
@@ -199,13 +181,7 @@ int GeneralTorisphericalHead::GenerateDataSheet() {
     x += T(86, "Note:The Given Thickness and Length of Strengthening Section are minimum Value for the Standard required!");
     c += T(27, FormulaChoice == 0 ? "■" : "□");
     c += T(28, FormulaChoice == 0 ? "□" : "■");
-    c += T(31, TextAt(TestKindText, TestKind));
-    x += T(31, TextAt(TestKindTextEnglish, TestKind));
-    c += F(32, TestPressure) + F(33, TestStress) + F(34, AllowedTestStress());
-    c += T(36, TextAt(TestFactorText, TestKind));
-    c += T(37, TextAt(TestStressFactorText, TestKind));
-    c += T(35, PassText(TestPassed()));
-    x += T(35, PassTextEnglish(TestPassed()));
+    SheetTest(c, x, 31);
     c += "\n";
     x += "\n";
 

@@ -14,6 +14,29 @@ struct NameBuffer {
     char* get() { return bytes.data(); }
 };
 
+// The material values that both classes name alike, from one to the other.
+template <class From, class To>
+void CopyMaterialValues(const From& f, To& t) {
+    t.Category = f.Category;
+    t.Kind = f.Kind;
+    t.AllowableStress = f.AllowableStress;
+    t.AllowableStress20 = f.AllowableStress20;
+    t.YieldStrength = f.YieldStrength;
+    t.YieldStrength20 = f.YieldStrength20;
+    t.ElasticModulus = f.ElasticModulus;
+}
+
+// The thickness chain, which both classes name alike, from one to the other.
+template <class From, class To>
+void CopyThicknesses(const From& f, To& t) {
+    t.CalculatedThickness = f.CalculatedThickness;
+    t.EffectiveThickness = f.EffectiveThickness;
+    t.DesignThickness = f.DesignThickness;
+    t.NominalThickness = f.NominalThickness;
+    t.C2 = f.C2;
+    t.C1 = f.C1;
+}
+
 }  // namespace
 
 // ---- KtDaMaterial ----
@@ -89,25 +112,13 @@ float KtDaMaterial::QueryLinearExpansionCoefficient(float size, float temperatur
 
 void KtDaMaterial::TransferData(GeneralMaterial& g) {
     gbk::SetField(g.Name, Name);
-    g.Category = Category;
-    g.Kind = Kind;
-    g.AllowableStress = AllowableStress;
-    g.AllowableStress20 = AllowableStress20;
-    g.YieldStrength = YieldStrength;
-    g.YieldStrength20 = YieldStrength20;
-    g.ElasticModulus = ElasticModulus;
+    CopyMaterialValues(*this, g);
     g.Standard = Standard;
 }
 
 void KtDaMaterial::ReceiveData(GeneralMaterial& g) {
     Name = gbk::GetField(g.Name);
-    Category = g.Category;
-    Kind = g.Kind;
-    AllowableStress = g.AllowableStress;
-    AllowableStress20 = g.AllowableStress20;
-    YieldStrength = g.YieldStrength;
-    YieldStrength20 = g.YieldStrength20;
-    ElasticModulus = g.ElasticModulus;
+    CopyMaterialValues(g, *this);
 }
 
 void KtDaMaterial::GiveWarning(int code) {
@@ -176,23 +187,9 @@ float KtDaThickness::GetMinThickness(KtDaMaterial m) {
     return g.GetMinThickness(m.QueryCategory(), true);
 }
 
-void KtDaThickness::TransferData(GeneralThickness& g) {
-    g.CalculatedThickness = CalculatedThickness;
-    g.EffectiveThickness = EffectiveThickness;
-    g.DesignThickness = DesignThickness;
-    g.NominalThickness = NominalThickness;
-    g.C2 = C2;
-    g.C1 = C1;
-}
+void KtDaThickness::TransferData(GeneralThickness& g) { CopyThicknesses(*this, g); }
 
-void KtDaThickness::ReceiveData(GeneralThickness& g) {
-    CalculatedThickness = g.CalculatedThickness;
-    EffectiveThickness = g.EffectiveThickness;
-    DesignThickness = g.DesignThickness;
-    NominalThickness = g.NominalThickness;
-    C2 = g.C2;
-    C1 = g.C1;
-}
+void KtDaThickness::ReceiveData(GeneralThickness& g) { CopyThicknesses(g, *this); }
 
 // ---- KtDaShell ----
 

@@ -396,17 +396,17 @@ private:
             if (u.Kind != kind_ || materialtables::UpperName(gbk::GetField(u.Name)) != upper_) continue;
             if (!(size_ == 0 || (size_ >= u.MinSize && size_ <= u.MaxSize))) {
                 NoteMismatch(numtext::Printf("没找到数据原因:用户库材料尺寸超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求尺寸(mm)%4.1f\n,尺寸下限(mm)%4.1f\n,尺寸上限(mm)%4.1f\n",
-                                     kind_, KindText(kind_), passed_.c_str(), sizePassed_, u.MinSize, u.MaxSize));
+                                             kind_, KindText(kind_), passed_.c_str(), sizePassed_, u.MinSize, u.MaxSize));
                 continue;
             }
             if (!(t_ >= u.MinTemperature && t_ <= u.MaxTemperature)) {
                 NoteMismatch(numtext::Printf("没找到数据原因:用户库材料温度超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求温度(℃)%4.1f\n,温度下限(℃)%4.1f\n,温度上限(℃)%4.1f\n",
-                                     kind_, KindText(kind_), passed_.c_str(), tempPassed_, u.MinTemperature, u.MaxTemperature));
+                                             kind_, KindText(kind_), passed_.c_str(), tempPassed_, u.MinTemperature, u.MaxTemperature));
                 continue;
             }
             if (u.Category == 2 && u.StressRow != row_) {
                 NoteMismatch(numtext::Printf("没找到数据原因:用户库材料应力类别错\n材料名称%-20s,\n用户库材料应力类别%-10s,\n所求应力类别%-10s\n",
-                                     passed_.c_str(), RowText(u.StressRow), RowText(row_)));
+                                             passed_.c_str(), RowText(u.StressRow), RowText(row_)));
                 continue;
             }
             out_->Source = UserLibrary;
@@ -457,19 +457,19 @@ private:
                 reason = !mismatch_.empty()
                              ? mismatch_
                              : numtext::Printf("没找到数据原因:没有找到材料名称\n 材料类型 %d ,%-18s\n , 材料名称 %-20s\n,  所求温度  (℃) %4.1f\n, 所求尺寸  (mm) %4.1f\n",
-                                       kind_, KindText(kind_), upper_.c_str(), tempPassed_, sizePassed_);
+                                               kind_, KindText(kind_), upper_.c_str(), tempPassed_, sizePassed_);
                 break;
             case MaterialSizeOutOfRange:
                 reason = numtext::Printf("没找到数据原因:尺寸超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求尺寸(mm)%4.1f\n,材料尺寸下限(mm)%4.1f\n,材料尺寸上限(mm)%4.1f\n",
-                                 kind_, KindText(kind_), passed_.c_str(), sizePassed_, out_->MinSize, out_->MaxSize);
+                                         kind_, KindText(kind_), passed_.c_str(), sizePassed_, out_->MinSize, out_->MaxSize);
                 break;
             case MaterialTemperatureOutOfRange:
                 reason = numtext::Printf("没找到数据原因:温度超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求温度(℃)%4.1f\n,材料温度下限(℃)%4.1f\n,材料温度上限(℃)%4.1f\n",
-                                 kind_, KindText(kind_), passed_.c_str(), tempPassed_, out_->MinTemperature, out_->MaxTemperature);
+                                         kind_, KindText(kind_), passed_.c_str(), tempPassed_, out_->MinTemperature, out_->MaxTemperature);
                 break;
             default:
                 reason = numtext::Printf("没找到数据原因:材料数据文件损坏\n文件%s,记录%ld\n,材料名称%-20s\n", damage_.file.c_str(),
-                                 damage_.record, passed_.c_str());
+                                         damage_.record, passed_.c_str());
                 break;
         }
         gbk::SetField(out_->Reason, reason);

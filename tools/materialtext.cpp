@@ -110,6 +110,35 @@ std::string Join(const Tokens& t) {
     return s + "\n";
 }
 
+// The (temperature, value) pairs of a line from token `first` on: at most 20, temperatures
+// ascending; their count.
+int ReadPoints(const Line& line, std::size_t first, float* ts, float* vs) {
+    const Tokens& t = line.tokens;
+    int count = static_cast<int>((t.size() - first) / 2);
+    if (count > materialtables::kMaxCurvePoints) Fail(line, "more than 20 points");
+    for (int i = 0; i < count; ++i) {
+        ts[i] = Float(line, t[first + 2 * i]);
+        vs[i] = Float(line, t[first + 2 * i + 1]);
+        if (i > 0 && !(ts[i] > ts[i - 1])) Fail(line, "temperatures must ascend");
+    }
+    return count;
+}
+
+void AppendPoints(Tokens* t, int count, const float* ts, const float* vs) {
+    for (int i = 0; i < count; ++i) {
+        t->push_back(Num(ts[i]));
+        t->push_back(Num(vs[i]));
+    }
+}
+
+// Record i of a table file's bytes (i below the count of whole records).
+template <typename R>
+R RecordAt(const std::string& bytes, std::size_t i) {
+    R r;
+    std::memcpy(&r, bytes.data() + i * sizeof r, sizeof r);
+    return r;
+}
+
 // ---- name table ----------------------------------------------------------------------------
 
 std::map<std::string, int> ParseNames(const std::string& source, std::string* bytes) {
@@ -142,8 +171,7 @@ std::string DumpNames(const std::string& bytes) {
     std::string text;
     std::size_t n = bytes.size() / sizeof(MaterialNameRecord);
     for (std::size_t i = 1; i < n; ++i) {
-        MaterialNameRecord r;
-        std::memcpy(&r, bytes.data() + i * sizeof r, sizeof r);
+        const MaterialNameRecord r = RecordAt<MaterialNameRecord>(bytes, i);
         std::size_t len = 0;
         while (len < sizeof r.Name && r.Name[len] != ' ' && r.Name[len] != '\0') ++len;
         text += Join({gbk::ToUtf8(std::string(r.Name, len)), std::to_string(r.Number)});
@@ -213,8 +241,7 @@ std::string DumpRows(const std::string& bytes) {
     std::string text;
     std::size_t n = bytes.size() / sizeof(MaterialTableRecord);
     for (std::size_t i = 1; i < n; ++i) {
-        MaterialTableRecord r;
-        std::memcpy(&r, bytes.data() + i * sizeof r, sizeof r);
+        const MaterialTableRecord r = RecordAt<MaterialTableRecord>(bytes, i);
         int kind = 0, number = 0, row = 0;
         if (!materialtables::SplitKey(r.Key, &kind, &number, &row))
             throw Failure{"record " + std::to_string(i) + ": key " + std::to_string(r.Key) + " is not a row key"};
@@ -240,14 +267,7 @@ int Points(const Line& line, const char* word, bool withCurve, int16_t* curve, f
     if (t.empty() || t[0] != word || t.size() < first || (t.size() - first) % 2 != 0)
         Fail(line, std::string("expected: ") + word + (withCurve ? " curve" : "") + " [temperature value]..");
     if (withCurve) *curve = static_cast<int16_t>(Int(line, t[1], 1, 32767));
-    int count = static_cast<int>((t.size() - first) / 2);
-    if (count > materialtables::kMaxCurvePoints) Fail(line, "more than 20 points");
-    for (int i = 0; i < count; ++i) {
-        ts[i] = Float(line, t[first + 2 * i]);
-        vs[i] = Float(line, t[first + 2 * i + 1]);
-        if (i > 0 && !(ts[i] > ts[i - 1])) Fail(line, "temperatures must ascend");
-    }
-    return count;
+    return ReadPoints(line, first, ts, vs);
 }
 
 void BuildUser(const std::string& source, std::string* bytes) {
@@ -293,10 +313,7 @@ Tokens PointTokens(const char* word, const int16_t* curve, int count, const floa
         throw Failure{"record " + std::to_string(index) + ": " + word + " count " + std::to_string(count)};
     Tokens t = {word};
     if (curve) t.push_back(std::to_string(*curve));
-    for (int i = 0; i < count; ++i) {
-        t.push_back(Num(ts[i]));
-        t.push_back(Num(vs[i]));
-    }
+    AppendPoints(&t, count, ts, vs);
     return t;
 }
 
@@ -304,8 +321,7 @@ std::string DumpUser(const std::string& bytes) {
     std::string text;
     std::size_t n = bytes.size() / sizeof(UserMaterialRecord);
     for (std::size_t i = 0; i < n; ++i) {
-        UserMaterialRecord r;
-        std::memcpy(&r, bytes.data() + i * sizeof r, sizeof r);
+        const UserMaterialRecord r = RecordAt<UserMaterialRecord>(bytes, i);
         text += Join({"user", Field(r.Name, sizeof r.Name), std::to_string(r.Kind), std::to_string(r.StressRow),
                       Field(r.ProductStandard, sizeof r.ProductStandard), Field(r.DeliveryState, sizeof r.DeliveryState),
                       std::to_string(r.Category), Num(r.Density), Num(r.MinTemperature), Num(r.MaxTemperature),
@@ -328,14 +344,7 @@ void BuildCurves(const std::string& source, std::string* bytes) {
         ++expected;
         PropertyCurveRecord r;
         std::memset(&r, 0, sizeof r);
-        int count = static_cast<int>((t.size() - 1) / 2);
-        if (count > materialtables::kMaxCurvePoints) Fail(line, "more than 20 points");
-        for (int i = 0; i < count; ++i) {
-            r.Temperatures[i] = Float(line, t[1 + 2 * i]);
-            r.Values[i] = Float(line, t[2 + 2 * i]);
-            if (i > 0 && !(r.Temperatures[i] > r.Temperatures[i - 1])) Fail(line, "temperatures must ascend");
-        }
-        r.Count = static_cast<float>(count);
+        r.Count = static_cast<float>(ReadPoints(line, 1, r.Temperatures, r.Values));
         Append(bytes, r);
     }
 }
@@ -344,16 +353,12 @@ std::string DumpCurves(const std::string& bytes) {
     std::string text;
     std::size_t n = bytes.size() / sizeof(PropertyCurveRecord);
     for (std::size_t i = 0; i < n; ++i) {
-        PropertyCurveRecord r;
-        std::memcpy(&r, bytes.data() + i * sizeof r, sizeof r);
+        const PropertyCurveRecord r = RecordAt<PropertyCurveRecord>(bytes, i);
         if (!(r.Count >= 1 && r.Count <= materialtables::kMaxCurvePoints))
             throw Failure{"curve " + std::to_string(i + 1) + ": point count " + Num(r.Count)};
         int count = static_cast<int>(r.Count);
         Tokens t = {std::to_string(i + 1)};
-        for (int p = 0; p < count; ++p) {
-            t.push_back(Num(r.Temperatures[p]));
-            t.push_back(Num(r.Values[p]));
-        }
+        AppendPoints(&t, count, r.Temperatures, r.Values);
         text += Join(t);
     }
     return text;

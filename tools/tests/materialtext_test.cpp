@@ -113,6 +113,9 @@ TEST(MaterialTableFormat, GeneratorRejectsWhatTheTablesCannotHold) {
         {"curves out of order", TableKind::Curves, "2 20 201 100 197\n"},
         {"curve with 21 points", TableKind::Curves,
          "1 1 1 2 1 3 1 4 1 5 1 6 1 7 1 8 1 9 1 10 1 11 1 12 1 13 1 14 1 15 1 16 1 17 1 18 1 19 1 20 1 21 1\n"},
+        {"curve temperatures not ascending", TableKind::Curves, "1 100 197 20 201\n"},
+        {"user modulus temperatures not ascending", TableKind::User,
+         "user X1 1 0 - - 1 7850 -20 400 0 50 400 245\nmodulus 39 100 197 20 201\nexpansion 1\nvalues 20 150\n"},
         {"user record without its value line", TableKind::User,
          "user X1 1 0 - - 1 7850 -20 400 0 50 400 245\nmodulus 1\nexpansion 1\n"},
     };

@@ -35,6 +35,13 @@ private:
     fs::path old_;
 };
 
+// The answer of a file dialog, the current folder kept across it.
+template <typename Dialog>
+std::optional<std::string> AskKeepingFolder(Dialog dialog) {
+    FolderKeeper keep;
+    return dialog();
+}
+
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return !path.empty() && fs::exists(path, ec);
@@ -212,11 +219,7 @@ void MainLogic::FileOpen() {
     NewRecords();
     projectFileName_ = UnnamedProject;
     SetCaptionFor(UnnamedProject);
-    std::optional<std::string> name;
-    {
-        FolderKeeper keep;
-        name = ui_.ChooseProjectToOpen();
-    }
+    std::optional<std::string> name = AskKeepingFolder([this] { return ui_.ChooseProjectToOpen(); });
     if (name) {
         // OpenDialog1CanClose: a file that cannot be read leaves the new, empty project
         if (ReadProject(*name)) {
@@ -241,11 +244,8 @@ bool MainLogic::FileSave() {
 }
 
 bool MainLogic::SaveWithDialog() {
-    std::optional<std::string> name;
-    {
-        FolderKeeper keep;
-        name = ui_.ChooseProjectToSave(CommandUi::SaveKind::Save);
-    }
+    std::optional<std::string> name =
+        AskKeepingFolder([this] { return ui_.ChooseProjectToSave(CommandUi::SaveKind::Save); });
     return name && SaveDialogCanClose(*name);
 }
 
@@ -260,11 +260,8 @@ bool MainLogic::SaveDialogCanClose(const std::string& name) {
 }
 
 void MainLogic::FileSaveAs() {
-    std::optional<std::string> name;
-    {
-        FolderKeeper keep;
-        name = ui_.ChooseProjectToSave(CommandUi::SaveKind::SaveAs);
-    }
+    std::optional<std::string> name =
+        AskKeepingFolder([this] { return ui_.ChooseProjectToSave(CommandUi::SaveKind::SaveAs); });
     if (!name) return;
     // the file that will be written is the one asked about
     std::string target = ProjectExtensionRule(*name);

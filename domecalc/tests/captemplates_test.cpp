@@ -4,36 +4,16 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
-#include "capfixture.h"
 #include "generaltorisphericalhead.h"
 #include "headcal.h"
+#include "headfixture.h"
 #include "reportbuilder.h"
 #include "reporttemplate.h"
 
 namespace {
 
-std::set<int> Placeholders(const std::string& t) {
-    std::set<int> found;
-    for (size_t p = t.find("$$$"); p != std::string::npos; p = t.find("$$$", p + 6))
-        found.insert(std::stoi(t.substr(p + 3, 3)));
-    return found;
-}
-
-// Field numbers of the Chinese sheet and the template its field 0 names.
-std::set<int> Fields(const std::string& sheet, std::string& templ) {
-    std::set<int> fields;
-    std::istringstream in(sheet);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty()) continue;
-        const int n = std::stoi(line);
-        if (n == 0) templ = line.substr(2);
-        else fields.insert(n);
-    }
-    return fields;
-}
+using headfixture::Placeholders;
 
 TEST(CapTemplates, EachSheetFindsItsTemplateWithItsFields) {
     struct Case {
@@ -50,14 +30,14 @@ TEST(CapTemplates, EachSheetFindsItsTemplateWithItsFields) {
     const std::filesystem::path dot = std::filesystem::path(TARN_STAGE_DIR) / "dot";
     for (const Case& k : cases) {
         SCOPED_TRACE(k.templ);
-        capfixture::Installation fx;
+        headfixture::CapInstallation fx;
         DataPackage data;
-        capfixture::Cap(data, 0, k.form, k.p, k.q, 16);
+        headfixture::Cap(data, 0, k.form, k.p, k.q, 16);
         data.Head[0]->FormulaChoice = k.formula;
         GeneralTorisphericalHead h;
         ASSERT_EQ(h.Calculate(data.Head[0], data.Cylinder[0], data.General[0]), 0);
         std::string templ;
-        const std::set<int> fields = Fields(fx.inst.Read("tem/kq5.m02"), templ);
+        const std::set<int> fields = headfixture::SheetFields(fx.inst.Read("tem/kq5.m02"), &templ);
         EXPECT_EQ(templ, k.templ);
         for (const std::string prefix : {"", "x", "s"}) {
             const std::string t = testsupport::ReadFile(dot / (prefix + k.templ));
@@ -81,33 +61,16 @@ namespace {
 // Two spherical-cap heads of one run through the report builder with the staged sample
 // templates: every document is filled, no mark is left, braces balance, in each style.
 TEST(CapTemplates, ReportFromTheSampleTemplates) {
-    namespace fs = std::filesystem;
-    capfixture::Installation fx;
-    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
-        fs::copy(e.path(), fx.inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
+    headfixture::CapInstallation fx;
+    headfixture::CopySampleTemplates(fx.inst);
     DataPackage data;
     // both on cylinder 0, p = 1.5: an end head designed, an intermediate head (q = 0.5) checked
-    capfixture::Cap(data, 1, 2, 1.0f, 0.5f, 14, "中间封头");
-    capfixture::Cap(data, 0, 1, 1.5f, 0, 0, "端封头");
+    headfixture::Cap(data, 1, 2, 1.0f, 0.5f, 14, "中间封头");
+    headfixture::Cap(data, 0, 1, 1.5f, 0, 0, "端封头");
     ASSERT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), 0);
-    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
     for (int style : {1, 2, 3}) {
         SCOPED_TRACE("style " + std::to_string(style));
-        WriteResult(2, style, false, project.c_str());
-        ASSERT_TRUE(fx.desktop.messages.empty()) << fx.desktop.messages[0].text;
-        ASSERT_EQ(fx.inst.Read("dot/print1.ctr"), "../tem/doc1.rtf\n../tem/doc2.rtf\n");
-        for (int k = 1; k <= 2; ++k) {
-            const std::string doc = fx.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
-            EXPECT_EQ(doc.find("$$$"), std::string::npos) << k;
-            int depth = 0;
-            for (std::size_t i = 0; i < doc.size(); ++i) {
-                if (doc[i] == '\\') ++i;
-                else if (doc[i] == '{') ++depth;
-                else if (doc[i] == '}') --depth;
-                ASSERT_GE(depth, 0) << k;
-            }
-            EXPECT_EQ(depth, 0) << k;
-        }
+        ASSERT_NO_FATAL_FAILURE(headfixture::ExpectTwoFilledDocuments(fx, style));
         const std::string first = fx.inst.Read("tem/doc1.rtf"), second = fx.inst.Read("tem/doc2.rtf");
         EXPECT_NE(first.find("18.09"), std::string::npos);  // δr of the end head
         EXPECT_NE(second.find("4.41"), std::string::npos);  // convex δr of the intermediate head

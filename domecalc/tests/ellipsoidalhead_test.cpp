@@ -5,15 +5,15 @@
 #include <cmath>
 #include <string>
 #include "generaldishedhead.h"
-#include "generalexception.h"
 #include "generalellipsoidalhead.h"
+#include "generalexception.h"
 #include "headcal.h"
-#include "knucklefixture.h"
+#include "headfixture.h"
 
 namespace {
 
 struct Knuckled : ::testing::Test {
-    spherefixture::Installation fx;
+    headfixture::Installation fx;
     DataPackage data;
     Head& head(int i = 0) { return *data.Head[i]; }
     General& general() { return *data.General[0]; }
@@ -45,7 +45,7 @@ TEST_F(Knuckled, EllipsoidInputRules) {
         {1.0f, NAN, 2, "内曲面深度  <= 0.0 mm，不合理"},
     };
     for (const Case& c : cases) {
-        knucklefixture::Ellipsoid(data, 0, c.p, 10);
+        headfixture::Ellipsoid(data, 0, c.p, 10);
         head().EllipsoidInnerDepth = c.hi;
         GeneralEllipsoidalHead e;
         e.GetInputData(&head(), &general());
@@ -56,7 +56,7 @@ TEST_F(Knuckled, EllipsoidInputRules) {
 }
 
 TEST_F(Knuckled, InputErrorsAreListedAndWrittenBackAsZero) {
-    knucklefixture::Ellipsoid(data, 0, 1.0f, 10);
+    headfixture::Ellipsoid(data, 0, 1.0f, 10);
     head().TestKind = 0;
     head().YieldStrengthT = 0;
     head().CalculatedThickness = 9;
@@ -77,7 +77,7 @@ TEST_F(Knuckled, StraightFlangeDefaultAndFactorK) {
         float expectedH, K;
     } cases[] = {{2000, 0, 0, 25, 0.42f}, {2000.5f, 0, 1, 40, 0.45f}, {2000, 30, 0, 30, 0.42f}};
     for (const Case& c : cases) {
-        knucklefixture::Ellipsoid(data, 0, 1.0f, 10);
+        headfixture::Ellipsoid(data, 0, 1.0f, 10);
         general().InnerDiameter = c.Di;
         head().StraightFlangeHeight = c.h;
         head().HasOpening = c.opening;
@@ -93,7 +93,7 @@ TEST_F(Knuckled, StraightFlangeDefaultAndFactorK) {
 }
 
 TEST_F(Knuckled, EllipsoidStressThicknessRange) {
-    knucklefixture::Ellipsoid(data, 0, 1.0f, 10);
+    headfixture::Ellipsoid(data, 0, 1.0f, 10);
     GeneralEllipsoidalHead e;
     e.GetInputData(&head(), &general());
     // δσ = 0.42·1·2000/150 = 5.6
@@ -126,7 +126,7 @@ TEST_F(Knuckled, EllipsoidInternalDesign) {
         {1.0f, true, 5.6f, 7.135862f, 9, 154.5455f},
     };
     for (const Case& c : cases) {
-        knucklefixture::Ellipsoid(data, 0, c.p, 0);
+        headfixture::Ellipsoid(data, 0, c.p, 0);
         GeneralEllipsoidalHead e;
         ASSERT_EQ(e.Calculate(&head(), &general()), 0);
         EXPECT_EQ(e.CalculationMode, 0);
@@ -158,7 +158,7 @@ TEST_F(Knuckled, EllipsoidInternalCheckWithAndWithoutBuckling) {
         {1.0f, 9, true, 1, 9},
     };
     for (const Case& c : cases) {
-        knucklefixture::Ellipsoid(data, 0, c.p, c.nominal);
+        headfixture::Ellipsoid(data, 0, c.p, c.nominal);
         GeneralEllipsoidalHead e;
         ASSERT_EQ(e.Calculate(&head(), &general()), 0);
         EXPECT_EQ(e.BucklingCheckNeeded, c.buckling);
@@ -168,7 +168,7 @@ TEST_F(Knuckled, EllipsoidInternalCheckWithAndWithoutBuckling) {
         EXPECT_EQ(e.Thickness.NominalThickness, c.nominal);
     }
     // The head run writes back the thickness against plastic collapse: 5.6, not 7.135862.
-    knucklefixture::Ellipsoid(data, 0, 1.0f, 9);
+    headfixture::Ellipsoid(data, 0, 1.0f, 9);
     EXPECT_EQ(Run(), 0);
     EXPECT_NEAR(head().CalculatedThickness, 5.6f, 1e-5);
     EXPECT_TRUE(Has(Listing(), "  防止发生屈曲所需计算厚度 = 7.13586 mm\n"));
@@ -178,7 +178,7 @@ TEST_F(Knuckled, EllipsoidInternalCheckWithAndWithoutBuckling) {
 // no thickness series to round a reference design to. The check stands (δσ = 0.42·1·2000/150 =
 // 5.6 with the typed [σ]t, δb = 7.135862 <= δe = 8.7) and the listing has no "参考厚度".
 TEST_F(Knuckled, ReferenceDesignThatFailsLeavesTheCheck) {
-    knucklefixture::Ellipsoid(data, 0, 1.0f, 10);
+    headfixture::Ellipsoid(data, 0, 1.0f, 10);
     gbk::SetField(head().MaterialName, "Q345R");
     EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(fx.desktop.messages.empty());
@@ -191,7 +191,7 @@ TEST_F(Knuckled, ReferenceDesignThatFailsLeavesTheCheck) {
 }
 
 TEST_F(Knuckled, EllipsoidWeight) {
-    knucklefixture::Ellipsoid(data, 0, 2.0f, 13);
+    headfixture::Ellipsoid(data, 0, 2.0f, 13);
     GeneralEllipsoidalHead e;
     ASSERT_EQ(e.Calculate(&head(), &general()), 0);
     // R = 1000, hi = 500, h = 25, δn = 13, density 7850:
@@ -207,7 +207,7 @@ TEST_F(Knuckled, EllipsoidWeight) {
 // 2·Ro/δe = 414.1; A = 0.075·8.7/1801.381 = 3.62222e-4; σhe = 2e5·A = 72.4444 = σhc (η = 1);
 // 72.44 <= 0.55·250: FS = 2, σha = 36.2222; [p] = 2·36.2222·8.7/1801.381 = 0.349880.
 TEST_F(Knuckled, EllipsoidExternalCheck) {
-    knucklefixture::Ellipsoid(data, 0, -0.3f, 10);
+    headfixture::Ellipsoid(data, 0, -0.3f, 10);
     GeneralEllipsoidalHead e;
     ASSERT_EQ(e.Calculate(&head(), &general()), 0);
     const GeneralExternalPressureData& x = e.ExternalPressure;
@@ -229,7 +229,7 @@ TEST_F(Knuckled, EllipsoidExternalCheck) {
 
     // δn = 9: δe = 7.7, Do = 2018, x = 2018/1018 = 1.982318, K1 = 0.892629, Ro = 1801.326,
     // [p] = 15000·7.7²/1801.326² = 0.274087 < 0.3
-    knucklefixture::Ellipsoid(data, 0, -0.3f, 9);
+    headfixture::Ellipsoid(data, 0, -0.3f, 9);
     GeneralEllipsoidalHead thin;
     ASSERT_EQ(thin.Calculate(&head(), &general()), 0);
     EXPECT_NEAR(thin.ExternalPressure.AllowedPc, 0.274087f, 1e-4);
@@ -245,7 +245,7 @@ TEST_F(Knuckled, EllipsoidExternalDesign) {
     // (δn = ceil(4.3) = 5) and climbs; at δn = 10, Ro = 1801.381 and [p] >= 0.3 needs
     // δw >= 1801.381·sqrt(0.3/15000) = 8.0560: the first 0.01 step from 3 is 8.06 ([p] = 0.30030;
     // 8.05 gives 0.29956).
-    knucklefixture::Ellipsoid(data, 0, -0.3f, 0);
+    headfixture::Ellipsoid(data, 0, -0.3f, 0);
     GeneralEllipsoidalHead e;
     ASSERT_EQ(e.Calculate(&head(), &general()), 0);
     EXPECT_NEAR(e.Thickness.CalculatedThickness, 8.06f, 0.005);
@@ -258,7 +258,7 @@ TEST_F(Knuckled, EllipsoidExternalDesign) {
     // p = −0.03 is carried by the start with margin ([p] = 15000·3²/1801.145² = 0.04161); the
     // thinning stops at δmin = 3, so δe = 5 − 1.3 = 3.7 >= δmin. (Without the floor the search
     // would thin to 2.55 and round to δn = 4, δe = 2.7 < δmin.)
-    knucklefixture::Ellipsoid(data, 0, -0.03f, 0);
+    headfixture::Ellipsoid(data, 0, -0.03f, 0);
     GeneralEllipsoidalHead light;
     ASSERT_EQ(light.Calculate(&head(), &general()), 0);
     EXPECT_NEAR(light.Thickness.CalculatedThickness, 3.0f, 1e-5);
@@ -277,7 +277,7 @@ TEST_F(Knuckled, EllipsoidK1OutsideItsTableIsRefused) {
     // K1 at x = 1: 0.25346 + 0.13995 + 0.12238 − 0.015297 = 0.500493 (the hemisphere)
     EXPECT_NEAR(e.GetK1(1980, 990, 10), 0.500493f, 1e-6);
     // an external head this flat ends the run with the message
-    knucklefixture::Ellipsoid(data, 0, -0.3f, 10);
+    headfixture::Ellipsoid(data, 0, -0.3f, 10);
     head().EllipsoidInnerDepth = 300;
     EXPECT_EQ(Run(), -1);
     ASSERT_EQ(fx.desktop.messages.size(), 1u);
@@ -304,7 +304,7 @@ TEST_F(Knuckled, DishedGeometryRules) {
         {-0.3f, 1800, 200, 0, nullptr},
     };
     for (const Case& c : cases) {
-        knucklefixture::Dished(data, 0, c.p, 10);
+        headfixture::Dished(data, 0, c.p, 10);
         head().SphereInnerRadius = c.Ri;
         head().KnuckleRadius = c.r;
         GeneralDishedHead d;
@@ -313,7 +313,7 @@ TEST_F(Knuckled, DishedGeometryRules) {
         EXPECT_EQ(d.ErrorCount, c.errors) << c.p << " " << c.Ri << " " << c.r;
         if (c.message) EXPECT_TRUE(Has(d.ListingText, std::string("  ") + c.message + "\n")) << c.Ri << " " << c.r;
     }
-    knucklefixture::Dished(data, 0, -0.3f, 10);
+    headfixture::Dished(data, 0, -0.3f, 10);
     head().KnuckleRadius = 500;
     EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(Has(Listing(), "***************外压碟形封头计算(D1)***************\n$发现1个数据不合理：\n"));
@@ -328,7 +328,7 @@ TEST_F(Knuckled, DishedInternalCheck) {
         // δσ = 5.6; Ri/r = 9 >= 460000·357.143^−2.1 + 2.17 = 4.1735: buckling check;
         // δb = 2000·((1/(120·250))·0.9^1.32/0.1^0.47)^0.6 = 7.252994 governs;
         // δe = 8.7 passes, δe = 6.7 fails (5.6 alone would pass); reference δn = ceil(8.552994) = 9
-        knucklefixture::Dished(data, 0, 1.0f, c.nominal);
+        headfixture::Dished(data, 0, 1.0f, c.nominal);
         GeneralDishedHead d;
         ASSERT_EQ(d.Calculate(&head(), &general()), 0);
         EXPECT_TRUE(d.BucklingCheckNeeded);
@@ -349,7 +349,7 @@ TEST_F(Knuckled, DishedWeight) {
     // inner = π·(1000²·0.2·200 + 200²·c2·1000 + 200³·c3 + 700³·c4 + 1000²·25/4) = 1.739737e8
     // outer = π·(1020²·0.2·210 + 210²·c2·1020 + 210³·c3 + 710³·c4 + 1020²·25/4) = 1.867089e8
     // weight = (outer − inner)·7850e-9 = 99.971 kg
-    knucklefixture::Dished(data, 0, 1.0f, 10);
+    headfixture::Dished(data, 0, 1.0f, 10);
     general().InnerDiameter = 1000;
     head().SphereInnerRadius = 700;
     head().KnuckleRadius = 200;
@@ -362,7 +362,7 @@ TEST_F(Knuckled, DishedWeight) {
 TEST_F(Knuckled, DishedExternalUsesTheCrown) {
     // Ri = 1800, δn = 10: Ro = 1810, δe = 8.7, A = 0.075·8.7/1810 = 3.60497e-4,
     // [p] = 15000·8.7²/1810² = 0.346556
-    knucklefixture::Dished(data, 0, -0.3f, 10);
+    headfixture::Dished(data, 0, -0.3f, 10);
     GeneralDishedHead d;
     ASSERT_EQ(d.Calculate(&head(), &general()), 0);
     EXPECT_NEAR(d.ExternalPressure.Ro, 1810.0f, 1e-3);
@@ -372,7 +372,7 @@ TEST_F(Knuckled, DishedExternalUsesTheCrown) {
     EXPECT_NEAR(d.ExternalPressure.AllowedPc, 0.346556f, 1e-4);
     EXPECT_EQ(d.CheckPassed, 1);
     // the design: [p] >= 0.3 at δn = 10 needs δw >= 1810·sqrt(0.3/15000) = 8.0946: 8.10
-    knucklefixture::Dished(data, 0, -0.3f, 0);
+    headfixture::Dished(data, 0, -0.3f, 0);
     GeneralDishedHead design;
     ASSERT_EQ(design.Calculate(&head(), &general()), 0);
     EXPECT_NEAR(design.Thickness.CalculatedThickness, 8.10f, 0.005);

@@ -1,36 +1,17 @@
 // The listing blocks and data sheets of an ellipsoidal and a dished head, against golden files
 // whose numbers are the hand values of ellipsoidalhead_test.cpp.
 #include <gtest/gtest.h>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
 #include <string>
-#include "gbktext.h"
-#include "headcal.h"
-#include "reportbuilder.h"
+#include "headfixture.h"
 #include "reporttemplate.h"
-#include "knucklefixture.h"
 
 namespace {
 
-const std::string kGolden = std::string(TARN_SOURCE_DIR) + "/domecalc/tests/golden/";
-
 struct KnuckleGolden : ::testing::Test {
-    spherefixture::Installation fx;
+    headfixture::Installation fx;
     DataPackage data;
-    // Runs the heads and compares the three result files with <stem>.m02, .kq5.m02, .kq5.x02
-    // (UTF-8 sources); TARN_WRITE_GOLDEN=1 writes them afresh for review.
-    void RunAndCompare(const std::string& stem) {
-        ASSERT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), 0);
-        for (const char* file : {"m02", "kq5.m02", "kq5.x02"}) {
-            const std::string got = fx.inst.Read(std::string("tem/") + file);
-            const std::string path = kGolden + stem + "." + file;
-            if (std::getenv("TARN_WRITE_GOLDEN")) std::ofstream(path, std::ios::binary) << gbk::ToUtf8(got);
-            EXPECT_EQ(got, gbk::FromUtf8(testsupport::ReadFile(path))) << file;
-        }
-    }
+    void RunAndCompare(const std::string& stem) { headfixture::RunAndCompareGolden(fx.inst, data, stem); }
 };
 
 // Ellipsoidal check under internal pressure, p = 1, δn = 8: δσ = 5.6, Di/δσ = 357.14, the
@@ -39,7 +20,7 @@ struct KnuckleGolden : ::testing::Test {
 // weight with δn = 8: (2.094395·1008²·508 + π·1008²·25 − 1.125737e9)·7850e-9 = 275.599 kg;
 // TS1 is typed, so "TS1#" and "用户自定义".
 TEST_F(KnuckleGolden, EllipsoidInternalCheck) {
-    knucklefixture::Ellipsoid(data, 0, 1.0f, 8, "椭圆1");
+    headfixture::Ellipsoid(data, 0, 1.0f, 8, "椭圆1");
     RunAndCompare("ellipsoid_internal_check");
 }
 
@@ -50,29 +31,8 @@ TEST_F(KnuckleGolden, EllipsoidInternalCheck) {
 // The numbers do not follow the locale: this run has a decimal comma where the system offers one.
 TEST_F(KnuckleGolden, DishedExternalDesign) {
     testsupport::DecimalCommaLocale comma;
-    knucklefixture::Dished(data, 0, -0.3f, 0, "碟形1");
+    headfixture::Dished(data, 0, -0.3f, 0, "碟形1");
     RunAndCompare("dished_external_design");
-}
-
-std::set<int> SheetFields(const std::string& sheet) {
-    std::set<int> fields;
-    std::size_t at = 0;
-    while (at < sheet.size()) {
-        std::size_t end = sheet.find('\n', at);
-        if (end == std::string::npos) end = sheet.size();
-        const std::string line = sheet.substr(at, end - at);
-        if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) fields.insert(std::stoi(line));
-        at = end + 1;
-    }
-    return fields;
-}
-
-std::set<int> Placeholders(const std::string& templ) {
-    std::set<int> fields;
-    const std::regex mark("\\$\\$\\$([0-9]{3})");
-    for (auto it = std::sregex_iterator(templ.begin(), templ.end(), mark); it != std::sregex_iterator(); ++it)
-        fields.insert(std::stoi((*it)[1].str()));
-    return fields;
 }
 
 // Every field of a sheet has its place in the formal templates of the sheet (Chinese and
@@ -86,18 +46,17 @@ TEST_F(KnuckleGolden, TemplatesMatchTheSheets) {
         const char* name;
     } cases[] = {{2, 1.0f, "M02IDELL.RTF"}, {2, -0.3f, "M02EDELL.RTF"}, {3, 1.0f, "M02IDDIS.RTF"}, {3, -0.3f, "M02EDDIS.RTF"}};
     for (const Case& c : cases) {
-        if (c.kind == 2) knucklefixture::Ellipsoid(data, 0, c.p, 10);
-        else knucklefixture::Dished(data, 0, c.p, 10);
+        if (c.kind == 2) headfixture::Ellipsoid(data, 0, c.p, 10);
+        else headfixture::Dished(data, 0, c.p, 10);
         ASSERT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), 0);
         const std::string sheet = fx.inst.Read("tem/kq5.m02");
         ASSERT_EQ(sheet.rfind(std::string("0 ") + c.name, 0), 0u) << c.name;
-        std::set<int> fields = SheetFields(sheet);
-        fields.erase(0);
+        const std::set<int> fields = headfixture::SheetFields(sheet);
         for (const char* prefix : {"", "x", "s"}) {
             const std::string templ =
                 testsupport::ReadFile(std::string(TARN_STAGE_DIR) + "/dot/" + prefix + c.name);
             ASSERT_FALSE(templ.empty()) << prefix << c.name;
-            std::set<int> marks = Placeholders(templ);
+            const std::set<int> marks = headfixture::Placeholders(templ);
             for (int f : fields) {
                 if (c.p > 0 && f >= 51 && f <= 61) continue;  // the buckling sphere's zeros
                 if (std::string(prefix) == "s") continue;     // the concise report shows a choice
@@ -111,30 +70,13 @@ TEST_F(KnuckleGolden, TemplatesMatchTheSheets) {
 // The two heads of one run through the report builder with the staged sample templates: every
 // document is filled, with no mark left and its braces balanced, in each of the three styles.
 TEST_F(KnuckleGolden, ReportFromTheSampleTemplates) {
-    namespace fs = std::filesystem;
-    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
-        fs::copy(e.path(), fx.inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
-    knucklefixture::Ellipsoid(data, 0, 1.0f, 8, "椭圆1");
-    knucklefixture::Dished(data, 1, 1.0f, 10, "碟形1");  // on the same cylinder
+    headfixture::CopySampleTemplates(fx.inst);
+    headfixture::Ellipsoid(data, 0, 1.0f, 8, "椭圆1");
+    headfixture::Dished(data, 1, 1.0f, 10, "碟形1");  // on the same cylinder
     ASSERT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), 0);
-    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
     for (int style : {1, 2, 3}) {
         SCOPED_TRACE("style " + std::to_string(style));
-        WriteResult(2, style, false, project.c_str());
-        ASSERT_TRUE(fx.desktop.messages.empty()) << fx.desktop.messages[0].text;
-        ASSERT_EQ(fx.inst.Read("dot/print1.ctr"), "../tem/doc1.rtf\n../tem/doc2.rtf\n");
-        for (int k = 1; k <= 2; ++k) {
-            const std::string doc = fx.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
-            EXPECT_EQ(doc.find("$$$"), std::string::npos) << k;
-            int depth = 0;
-            for (std::size_t i = 0; i < doc.size(); ++i) {
-                if (doc[i] == '\\') ++i;
-                else if (doc[i] == '{') ++depth;
-                else if (doc[i] == '}') --depth;
-                ASSERT_GE(depth, 0) << k;
-            }
-            EXPECT_EQ(depth, 0) << k;
-        }
+        ASSERT_NO_FATAL_FAILURE(headfixture::ExpectTwoFilledDocuments(fx, style));
         const std::string first = fx.inst.Read("tem/doc1.rtf"), second = fx.inst.Read("tem/doc2.rtf");
         EXPECT_NE(first.find("7.14"), std::string::npos);   // δb of the ellipsoid
         EXPECT_NE(second.find("7.25"), std::string::npos);  // δb of the dished head

@@ -9,12 +9,12 @@
 #include "generalexception.h"
 #include "generalsphericalshell.h"
 #include "headcal.h"
-#include "spherefixture.h"
+#include "headfixture.h"
 
 namespace {
 
 struct Sphere : ::testing::Test {
-    spherefixture::Installation fx;
+    headfixture::Installation fx;
     DataPackage data;
     Head& head() { return *data.Head[0]; }
     General& general() { return *data.General[0]; }
@@ -51,7 +51,7 @@ TEST_F(Sphere, InternalDesignWithEachFormula) {
         {1, 6.688963f, 212.1511f},
     };
     for (const Case& c : cases) {
-        spherefixture::Hemisphere(data, 0, 2.0f, 0);
+        headfixture::Hemisphere(data, 0, 2.0f, 0);
         head().FormulaChoice = c.formula;
         GeneralSphericalShell s;
         ASSERT_EQ(s.Calculate(&head(), &general()), 0);
@@ -84,7 +84,7 @@ TEST_F(Sphere, InternalCheckPassFailAndReference) {
         {0.2f, 4, 0, 5},
     };
     for (const Case& c : cases) {
-        spherefixture::Hemisphere(data, 0, c.p, c.nominal);
+        headfixture::Hemisphere(data, 0, c.p, c.nominal);
         GeneralSphericalShell s;
         ASSERT_EQ(s.Calculate(&head(), &general()), 0);
         EXPECT_EQ(s.CheckPassed, c.passed) << c.nominal;
@@ -96,7 +96,7 @@ TEST_F(Sphere, InternalCheckPassFailAndReference) {
 TEST_F(Sphere, TestPressureByKind) {
     // Pneumatic with pT given: 3 stays; formula (5-27) σT = 0.5·3·1000/6.7 + 0.25·3 = 224.6306;
     // allowed 0.8·300 = 240.
-    spherefixture::Hemisphere(data, 0, 2.0f, 0);
+    headfixture::Hemisphere(data, 0, 2.0f, 0);
     head().FormulaChoice = 1;
     head().TestKind = 2;
     head().TestPressure = 3;
@@ -112,7 +112,7 @@ TEST_F(Sphere, TestPressureByKind) {
     ASSERT_EQ(t.Calculate(&head(), &general()), 0);
     EXPECT_NEAR(t.TestPressure, 2.493333f, 1e-5);
     // External pressure: 1.25·|p| without the stress ratio
-    spherefixture::Hemisphere(data, 0, -0.5f, 12);
+    headfixture::Hemisphere(data, 0, -0.5f, 12);
     GeneralSphericalShell e;
     ASSERT_EQ(e.Calculate(&head(), &general()), 0);
     EXPECT_NEAR(e.TestPressure, 0.625f, 1e-6);
@@ -125,7 +125,7 @@ TEST_F(Sphere, ExternalCheckAndDesign) {
     // Check, δn = 12: δe = 10.7, Ro = 1012, A = 0.075·10.7/1012 = 7.929842e-4,
     // σhe = 2e5·A = 158.5968 (> 0.55·250), FS = 2.407 − 0.741·158.5968/250 = 1.936919,
     // σha = 81.88099, [p] = 2·81.88099·10.7/1012 = 1.731475 >= 0.5: pass.
-    spherefixture::Hemisphere(data, 0, -0.5f, 12);
+    headfixture::Hemisphere(data, 0, -0.5f, 12);
     GeneralSphericalShell c;
     ASSERT_EQ(c.Calculate(&head(), &general()), 0);
     EXPECT_NEAR(c.ExternalPressure.Ro, 1012.0f, 1e-3);
@@ -145,14 +145,14 @@ TEST_F(Sphere, ExternalCheckAndDesign) {
     EXPECT_NEAR(c.Thickness.CalculatedThickness, 5.82f, 2e-3);  // the check's δ is the reference's
 
     // Too thin: δn = 6, δe = 4.7, Ro = 1006, [p] = 15000·(4.7/1006)² = 0.327406 < 0.5
-    spherefixture::Hemisphere(data, 0, -0.5f, 6);
+    headfixture::Hemisphere(data, 0, -0.5f, 6);
     GeneralSphericalShell f;
     ASSERT_EQ(f.Calculate(&head(), &general()), 0);
     EXPECT_NEAR(f.ExternalPressure.AllowedPc, 0.327406f, 1e-4);
     EXPECT_EQ(f.CheckPassed, 0);
 
     // Design: the same search as the reference; δe afterwards from δn: 8 − 1.3 = 6.7
-    spherefixture::Hemisphere(data, 0, -0.5f, 0);
+    headfixture::Hemisphere(data, 0, -0.5f, 0);
     GeneralSphericalShell d;
     ASSERT_EQ(d.Calculate(&head(), &general()), 0);
     EXPECT_EQ(d.Thickness.NominalThickness, 8.0f);
@@ -164,7 +164,7 @@ TEST_F(Sphere, ExternalCheckAndDesign) {
     // A start that passes with a margin is thinned: p = −0.1, start δe = 2.7 (δn = 4, Ro = 1004)
     // gives [p] = 15000·(2.7/1004)² = 0.10848; thinning fails first below δe = 1004·√(0.1/15000)
     // = 2.59233, i.e. at 2.59, and one step up ends the search at δ = 2.60.
-    spherefixture::Hemisphere(data, 0, -0.1f, 0);
+    headfixture::Hemisphere(data, 0, -0.1f, 0);
     GeneralSphericalShell thin;
     ASSERT_EQ(thin.Calculate(&head(), &general()), 0);
     EXPECT_NEAR(thin.Thickness.CalculatedThickness, 2.60f, 2e-3);
@@ -173,7 +173,7 @@ TEST_F(Sphere, ExternalCheckAndDesign) {
 
 TEST_F(Sphere, ExternalChartFailureStopsTheRun) {
     fx.inst.Write("data/MatA_B_1.txt", "OTHER CH1 x 20 500 2 1\n");
-    spherefixture::Hemisphere(data, 0, -0.5f, 12);
+    headfixture::Hemisphere(data, 0, -0.5f, 12);
     EXPECT_EQ(Run(), -1);
     ASSERT_EQ(fx.desktop.messages.size(), 1u);
     EXPECT_EQ(fx.desktop.messages[0].text, "无法查取材料对应的B值曲线图号球形封头计算终止!");
@@ -210,7 +210,7 @@ TEST_F(Sphere, InputChecks) {
                                  h.LoadCombinationFactor = 0.99f; }, "组合载荷系数  < 1.0 ，不合理"},
     };
     for (const Case& c : cases) {
-        spherefixture::Hemisphere(data, 0, 2.0f, 10);
+        headfixture::Hemisphere(data, 0, 2.0f, 10);
         c.change(head(), general());
         std::filesystem::remove(fx.inst.Path("tem/m02"));
         GeneralSphericalShell s;
@@ -219,7 +219,7 @@ TEST_F(Sphere, InputChecks) {
         EXPECT_NE(Listing().find(std::string("\n  ") + c.line + "\n"), std::string::npos) << c.line;
     }
     // p = 0.1 as entered lies just above 0.1 and passes; K = 1.0 and an extra load with M only pass
-    spherefixture::Hemisphere(data, 0, 0.1f, 10);
+    headfixture::Hemisphere(data, 0, 0.1f, 10);
     head().HasExtraLoad = 1;
     head().SphereSectionAngle = 90;
     head().BendingMoment = 1e6f;
@@ -229,11 +229,11 @@ TEST_F(Sphere, InputChecks) {
 }
 
 TEST_F(Sphere, InputErrorBlockAndWriteBackOfZero) {
-    spherefixture::Hemisphere(data, 0, -0.01f, 10, "坏头");
+    headfixture::Hemisphere(data, 0, -0.01f, 10, "坏头");
     head().HasExtraLoad = 1;
     head().SphereSectionAngle = 90;  // F = M = 0: two lines
     head().CalculatedThickness = 5;
-    spherefixture::Hemisphere(data, 1, -0.01f, 10, "坏头2");
+    headfixture::Hemisphere(data, 1, -0.01f, 10, "坏头2");
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(Listing(),
               "***************外压球壳计算(坏头)***************\n"
@@ -250,10 +250,10 @@ TEST_F(Sphere, InputErrorBlockAndWriteBackOfZero) {
 
 TEST_F(Sphere, HeadRunWritesTheCalculatedThicknessBack) {
     // a hemisphere, a cone (not built yet) and a second hemisphere
-    spherefixture::Hemisphere(data, 0, 2.0f, 0, "H1");
+    headfixture::Hemisphere(data, 0, 2.0f, 0, "H1");
     gbk::SetField(data.Head[1]->Name, "锥");
     data.Head[1]->Kind = 6;
-    spherefixture::Hemisphere(data, 2, 2.0f, 10, "H3");
+    headfixture::Hemisphere(data, 2, 2.0f, 10, "H3");
     EXPECT_EQ(Run(), 0);
     EXPECT_NEAR(+data.Head[0]->CalculatedThickness, 6.688938f, 1e-4);
     EXPECT_NEAR(+data.Head[2]->CalculatedThickness, 6.688938f, 1e-4);
@@ -265,7 +265,7 @@ TEST_F(Sphere, HeadRunWritesTheCalculatedThicknessBack) {
 }
 
 TEST_F(Sphere, FormulaLimitStopsTheRunWithTheHeadsSuffix) {
-    spherefixture::Hemisphere(data, 0, 95.0f, 0);  // 95 > 0.6·150
+    headfixture::Hemisphere(data, 0, 95.0f, 0);  // 95 > 0.6·150
     head().FormulaChoice = 1;
     EXPECT_EQ(Run(), -1);
     ASSERT_EQ(fx.desktop.messages.size(), 1u);
@@ -312,7 +312,7 @@ TEST_F(Sphere, ExtraLoadCasesBySignOfThePrincipalStresses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        spherefixture::Hemisphere(data, 0, c.p, c.nominal);
+        headfixture::Hemisphere(data, 0, c.p, c.nominal);
         head().HasExtraLoad = 1;
         head().AxialForce = c.F;
         head().SphereSectionAngle = 90;
@@ -342,7 +342,7 @@ TEST_F(Sphere, ExtraLoadCasesBySignOfThePrincipalStresses) {
 // steps up (whole millimetres here) until the equivalent stress passes. With F = −2e7 and δn = n,
 // σT falls below 150 first at the δn where the stress check passes; the listing then shows it.
 TEST_F(Sphere, ExtraLoadDesignStepsUpUntilTheChecksPass) {
-    spherefixture::Hemisphere(data, 0, 2.0f, 0);
+    headfixture::Hemisphere(data, 0, 2.0f, 0);
     head().HasExtraLoad = 1;
     head().AxialForce = -2e7f;
     head().SphereSectionAngle = 90;
@@ -369,7 +369,7 @@ TEST_F(Sphere, AFailingReferenceDesignNeverEndsTheRun) {
     // δn = 190, δe = 188.7, Ri/δe = 5.30, Do = 2380: σθm = 50·2000²/(2380² − 2000²) = 120.17,
     // σx = 120.17 − 4·6e8/(π·1.6644e6) = −338.8, σT = 412 > 150; the reference design steps up
     // until Ri/δe <= 5 long before σT can reach 150
-    spherefixture::Hemisphere(data, 0, 50.0f, 190);
+    headfixture::Hemisphere(data, 0, 50.0f, 190);
     head().HasExtraLoad = 1;
     head().AxialForce = -6e8f;
     head().SphereSectionAngle = 90;

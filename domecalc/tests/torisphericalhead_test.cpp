@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
-#include "capfixture.h"
 #include "generalexception.h"
 #include "generaltorisphericalhead.h"
 #include "headcal.h"
+#include "headfixture.h"
 #include "materialtext.h"
 
 namespace {
 
 struct Cap : ::testing::Test {
-    capfixture::Installation inst;
+    headfixture::CapInstallation inst;
     DataPackage data;
     Head& head() { return *data.Head[0]; }
     int Run(GeneralTorisphericalHead& h) { return h.Calculate(data.Head[0], data.Cylinder[0], data.General[0]); }
@@ -23,7 +23,7 @@ struct Cap : ::testing::Test {
 
 // End head, concave side, design: p = 1.5.
 TEST_F(Cap, EndHeadConcaveDesign) {
-    capfixture::Cap(data, 0, 1, 1.5f, 0, 0);
+    headfixture::Cap(data, 0, 1, 1.5f, 0, 0);
     GeneralTorisphericalHead h;
     ASSERT_EQ(Run(h), 0);
     EXPECT_TRUE(h.InternalDone);
@@ -59,7 +59,7 @@ TEST_F(Cap, EndHeadConcaveDesign) {
 
 // End head under external pressure, check: p = −0.2, δn = 16.
 TEST_F(Cap, EndHeadConvexCheck) {
-    capfixture::Cap(data, 0, 1, -0.2f, 0, 16);
+    headfixture::Cap(data, 0, 1, -0.2f, 0, 16);
     GeneralTorisphericalHead h;
     ASSERT_EQ(Run(h), 0);
     EXPECT_FALSE(h.InternalDone);
@@ -101,7 +101,7 @@ TEST_F(Cap, EndHeadConvexCheck) {
 // Intermediate head, check, pressure on both sides: p = 1.0, q = 0.5, δn = 14; the cap's
 // corrosion is C2 + C2c = 1.5.
 TEST_F(Cap, IntermediateHeadBothSidesCheck) {
-    capfixture::Cap(data, 0, 2, 1.0f, 0.5f, 14);
+    headfixture::Cap(data, 0, 2, 1.0f, 0.5f, 14);
     GeneralTorisphericalHead h;
     ASSERT_EQ(Run(h), 0);
     ASSERT_TRUE(h.InternalDone && h.ExternalDone);
@@ -149,7 +149,7 @@ TEST_F(Cap, IntermediateHeadBothSidesCheck) {
 // ceil(20.10 + 0.3 + 1.5) = 22. Convex (last): δ = 6.61 at δn = 8 (EndHeadConvexCheck's search,
 // Ro = 1808). The hint reads 22.
 TEST_F(Cap, TwoSidedHintIsTheThickerSide) {
-    capfixture::Cap(data, 0, 2, 3.0f, 0.2f, 30);
+    headfixture::Cap(data, 0, 2, 3.0f, 0.2f, 30);
     GeneralTorisphericalHead h;
     ASSERT_EQ(Run(h), 0);
     EXPECT_NEAR(h.InternalThickness.CalculatedThickness, 20.10033f, 1e-3);
@@ -172,7 +172,7 @@ TEST_F(Cap, SidesAndTheirPressures) {
         {2, -0.5f, 0.3f, false, true, 0, -0.8f},     // pc − q
     };
     for (const Case& k : cases) {
-        capfixture::Cap(data, 0, k.form, k.p, k.q, 20);
+        headfixture::Cap(data, 0, k.form, k.p, k.q, 20);
         GeneralTorisphericalHead h;
         ASSERT_EQ(Run(h), 0) << k.form << " " << k.p << " " << k.q;
         EXPECT_EQ(h.InternalDone, k.internal) << k.p << " " << k.q;
@@ -181,7 +181,7 @@ TEST_F(Cap, SidesAndTheirPressures) {
         EXPECT_NEAR(h.SidePressure(1), k.convex, 1e-6) << k.p << " " << k.q;
     }
     // p <= 0, q < 0: pT = max(1.25·0.5, 1.25·1.0·170/150) = 1.416667
-    capfixture::Cap(data, 0, 2, -0.5f, -1.0f, 20);
+    headfixture::Cap(data, 0, 2, -0.5f, -1.0f, 20);
     GeneralTorisphericalHead h;
     Run(h);
     EXPECT_NEAR(h.TestPressure, 1.416667f, 1e-5);
@@ -222,7 +222,7 @@ TEST_F(Cap, InputChecks) {
     };
     for (const Case& k : cases) {
         std::filesystem::remove(inst.inst.Path("tem/m02"));
-        capfixture::Cap(data, 0, 2, 1.0f, 0.5f, 14);
+        headfixture::Cap(data, 0, 2, 1.0f, 0.5f, 14);
         k.change(head(), *data.Cylinder[0], *data.General[0]);
         GeneralTorisphericalHead h;
         EXPECT_EQ(Run(h), 1) << k.text;
@@ -234,7 +234,7 @@ TEST_F(Cap, InputChecks) {
     }
     // An end head passes with q = 0; p = 0.1 as entered passes
     std::filesystem::remove(inst.inst.Path("tem/m02"));
-    capfixture::Cap(data, 0, 1, 0.1f, 0, 14);
+    headfixture::Cap(data, 0, 1, 0.1f, 0, 14);
     GeneralTorisphericalHead h;
     EXPECT_EQ(Run(h), 0);
     EXPECT_EQ(h.ErrorCount, 0);
@@ -242,10 +242,10 @@ TEST_F(Cap, InputChecks) {
 
 // The run writes the smaller side's thickness back; input errors leave the record's value.
 TEST_F(Cap, HeadRunWritesBackAndReportsFailures) {
-    capfixture::Cap(data, 0, 2, 1.0f, 0.5f, 14);
+    headfixture::Cap(data, 0, 2, 1.0f, 0.5f, 14);
     EXPECT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), 0);
     EXPECT_NEAR(head().CalculatedThickness, 6.677790f, 1e-4);  // min(6.677790, 10.47)
-    capfixture::Cap(data, 0, 1, -0.2f, 0, 16);
+    headfixture::Cap(data, 0, 1, -0.2f, 0, 16);
     EXPECT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), 0);
     EXPECT_NEAR(head().CalculatedThickness, 6.61f, 2e-3);
     head().SphericalCapRadius = 0;
@@ -253,7 +253,7 @@ TEST_F(Cap, HeadRunWritesBackAndReportsFailures) {
     EXPECT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), 0);
     EXPECT_EQ(head().CalculatedThickness, 4.5f);
     // Ri/Di = 0.69 stops the run with the head's suffix
-    capfixture::Cap(data, 0, 1, 1.5f, 0, 0);
+    headfixture::Cap(data, 0, 1, 1.5f, 0, 0);
     head().SphericalCapRadius = 1380;
     inst.desktop.messages.clear();
     EXPECT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), -1);
@@ -265,13 +265,13 @@ TEST_F(Cap, HeadRunWritesBackAndReportsFailures) {
 // A design on the intermediate head takes the corrosion of both faces, so that the check of the
 // designed thickness passes: p = 1.0, q = −0.5 (concave pc − q = 1.5), C2 + C2c = 1.5.
 TEST_F(Cap, IntermediateDesignPassesItsOwnCheck) {
-    capfixture::Cap(data, 0, 2, 1.0f, -0.5f, 0);
+    headfixture::Cap(data, 0, 2, 1.0f, -0.5f, 0);
     GeneralTorisphericalHead d;
     ASSERT_EQ(Run(d), 0);
     // δ = 2000·(e^0.005 − 1) = 10.025042; δn = ceil(10.025 + 0.3 + 1.5) = 12, δe = 10.2
     EXPECT_FLOAT_EQ(d.InternalThickness.NominalThickness, 12);
     EXPECT_NEAR(d.InternalThickness.EffectiveThickness, 10.2f, 1e-5);
-    capfixture::Cap(data, 0, 2, 1.0f, -0.5f, d.InternalThickness.NominalThickness);
+    headfixture::Cap(data, 0, 2, 1.0f, -0.5f, d.InternalThickness.NominalThickness);
     GeneralTorisphericalHead c;
     ASSERT_EQ(Run(c), 0);
     EXPECT_EQ(c.InternalPassed, 1);
@@ -287,7 +287,7 @@ struct CapWithQ345R : Cap {
     void SetUp() override {
         const std::string names = "Q345R 2\n";
         inst.inst.Write("data/m61.db",
-                        spherefixture::Table(materialtext::TableKind::Rows,
+                        headfixture::Table(materialtext::TableKind::Rows,
                                              u8"1 0 Q345R GB/T713 热轧 2 -20 475 3 60 1 510 345 1 1 189 189 189 183\n",
                                              names, true));
         inst.inst.Write("data/thickness.txt", "-0.1 3 4 5 -0.2 2 3 4 5 6 8 10 12 14 16 18 20 22 25 28 30 "
@@ -299,7 +299,7 @@ struct CapWithQ345R : Cap {
 // (δr = 18.090452, EndHeadConcaveDesign), cylinder Q345R after GB/T 150.2: 18.09 + 0.3 + 1 =
 // 19.39 rounds to 20 there, while the head's GB/T 4732.2 table ends at 16 mm.
 TEST_F(CapWithQ345R, CylinderSectionRoundsByTheCylindersStandard) {
-    capfixture::Cap(data, 0, 1, 1.5f, 0, 0);
+    headfixture::Cap(data, 0, 1, 1.5f, 0, 0);
     gbk::SetField(data.Cylinder[0]->MaterialName, "Q345R");
     data.Cylinder[0]->MaterialStandard = 1;
     EXPECT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), 0);
@@ -317,7 +317,7 @@ TEST_F(CapWithQ345R, CylinderSectionRoundsByTheCylindersStandard) {
 // δr = 0.3·5·2000/(300 − 5) = 10.16949, 10.17 + 1.3 -> 12.
 TEST_F(CapWithQ345R, AFailingReferenceDesignNeverEndsTheRun) {
     inst.inst.Write("data/Fig4-13.txt", "3 2\n0.001 0.01 0.1\n1.0 0.3 0.3 0.3\n0.8 0.3 0.3 0.3\n");
-    capfixture::Cap(data, 0, 1, 5.0f, 0, 14);
+    headfixture::Cap(data, 0, 1, 5.0f, 0, 14);
     gbk::SetField(head().MaterialName, "Q345R");
     head().AllowableStressT = 189;
     GeneralTorisphericalHead h;

@@ -48,15 +48,6 @@ bool IsYieldChart(const char* chartNo) {
     return std::strcmp(chartNo, "5-6") == 0 || std::strcmp(chartNo, "5-7") == 0;
 }
 
-// A whole token as a number (C locale); false when the token is not one.
-bool ParseNumber(const std::string& token, float& value) {
-    char* end = nullptr;
-    double v = numtext::ParseC(token.c_str(), &end);
-    if (end == token.c_str() || *end != '\0' || !std::isfinite(v)) return false;
-    value = static_cast<float>(v);
-    return std::isfinite(value);
-}
-
 float Log(float v) { return static_cast<float>(std::log10(static_cast<double>(v))); }
 float Exp10(float v) { return static_cast<float>(std::pow(10.0, static_cast<double>(v))); }
 
@@ -208,12 +199,7 @@ int NewM71::ReadChart(const char* chartNo, ExternalPressureChart& chart) {
         5 + ExternalPressureChart::kMaxAbscissae +
         ExternalPressureChart::kMaxCurves * (2 + ExternalPressureChart::kMaxAbscissae);
     std::vector<float> values;
-    std::string token;
-    while (values.size() <= kMostTokens && in >> token) {
-        float v = 0;
-        if (!ParseNumber(token, v)) return damaged("含非数字内容");
-        values.push_back(v);
-    }
+    if (!numtext::ReadNumbers(in, kMostTokens + 1, values)) return damaged("含非数字内容");
     if (values.size() < 5) return damaged("表头不全");
     if (values[0] != std::floor(values[0]) || values[1] != std::floor(values[1])) return damaged("个数不是整数");
     if (values[0] > ExternalPressureChart::kMaxAbscissae) return damaged("横坐标多于23个");

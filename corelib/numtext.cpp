@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <istream>
 #include <vector>
 
 namespace numtext {
@@ -80,6 +81,19 @@ std::string ShowFour(double value) {
     }
     if (s == "-0") s = "0";
     return s;
+}
+
+bool ReadNumbers(std::istream& in, std::size_t most, std::vector<float>& values) {
+    std::string token;
+    while (values.size() < most && in >> token) {
+        char* end = nullptr;
+        const double v = ParseC(token.c_str(), &end);
+        if (end == token.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+        const float f = static_cast<float>(v);
+        if (!std::isfinite(f)) return false;
+        values.push_back(f);
+    }
+    return true;
 }
 
 }  // namespace numtext

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <iosfwd>
 #include <string>
+#include <vector>
 #include "coreexport.h"
 
 // Number texts that never depend on the locale: the decimal point is always ".".
@@ -24,5 +27,10 @@ CORE_API int ParseLeadingInt(const char* text);
 
 // Shown in the input forms: rounded to four decimals, trailing zeros and point removed.
 CORE_API std::string ShowFour(double value);
+
+// The numbers of a data file: whitespace-separated tokens, each read whole with the C locale and
+// finite as a float, appended to values until the stream ends or values holds most of them;
+// false at the first token that is not such a number.
+CORE_API bool ReadNumbers(std::istream& in, std::size_t most, std::vector<float>& values);
 
 }  // namespace numtext

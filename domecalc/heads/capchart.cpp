@@ -18,14 +18,6 @@ std::string FileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool ParseNumber(const std::string& token, float& value) {
-    char* end = nullptr;
-    double v = numtext::ParseC(token.c_str(), &end);
-    if (end == token.c_str() || *end != '\0' || !std::isfinite(v)) return false;
-    value = static_cast<float>(v);
-    return std::isfinite(value);
-}
-
 double Log(float v) { return std::log10(static_cast<double>(v)); }
 
 // Q on the abscissae of one row of values (a curve, or the blend of two) at x; false when x lies
@@ -60,12 +52,7 @@ ReinforcementChart Read(const std::string& path) {
     // Never more numbers than the largest chart holds, and one more to tell a surplus.
     constexpr std::size_t kMostNumbers = 2 + nxMax + ncMax * (1 + nxMax);
     std::vector<float> v;
-    std::string token;
-    while (v.size() <= kMostNumbers && in >> token) {
-        float x = 0;
-        if (!ParseNumber(token, x)) throw damaged("含非数字内容");
-        v.push_back(x);
-    }
+    if (!numtext::ReadNumbers(in, kMostNumbers + 1, v)) throw damaged("含非数字内容");
     if (v.size() < 2) throw damaged("表头不全");
     if (v[0] != std::floor(v[0]) || v[1] != std::floor(v[1])) throw damaged("个数不是整数");
     if (v[0] > nxMax) throw damaged("横坐标多于21个");

@@ -78,4 +78,22 @@ struct Records {
     }
 };
 
+// The check of a given thickness: p 1.6, Di 1200, dn 12, C1 0.3 given, C2 1.5, no liquid head,
+// formula (5-2), pneumatic test at a given 2.0 MPa, length 1000.
+inline Records CheckRecords(const char* name = "SHELL1") {
+    Records r(name);
+    r.general.DesignPressure = 1.6f;
+    r.general.InnerDiameter = 1200;
+    r.cylinder.LiquidHeadPressure = 0;
+    r.cylinder.NominalThickness = 12;
+    r.cylinder.NegativeToleranceGiven = 1;
+    r.cylinder.NegativeTolerance = 0.3f;
+    r.cylinder.CorrosionAllowance = 1.5f;
+    r.cylinder.FormulaChoice = 1;
+    r.cylinder.TestKind = 2;
+    r.cylinder.TestPressure = 2.0f;
+    r.cylinder.Length = 1000;
+    return r;
+}
+
 }  // namespace cylfixture

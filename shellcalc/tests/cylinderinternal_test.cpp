@@ -73,18 +73,7 @@ TEST(CylinderInternal, DesignCases) {
 // the record's 210 MPa, pneumatic test at a given 2.0 MPa.
 TEST(CylinderInternal, CheckWithReferenceDesign) {
     cylfixture::Installation in;
-    cylfixture::Records r;
-    r.general.DesignPressure = 1.6f;
-    r.general.InnerDiameter = 1200;
-    r.cylinder.LiquidHeadPressure = 0;
-    r.cylinder.NominalThickness = 12;
-    r.cylinder.NegativeToleranceGiven = 1;
-    r.cylinder.NegativeTolerance = 0.3f;
-    r.cylinder.CorrosionAllowance = 1.5f;
-    r.cylinder.FormulaChoice = 1;
-    r.cylinder.TestKind = 2;
-    r.cylinder.TestPressure = 2.0f;
-    r.cylinder.Length = 1000;
+    cylfixture::Records r = cylfixture::CheckRecords();
     GeneralCylinder c;
     ASSERT_EQ(c.Calculate(&r.cylinder, &r.general), 0);
     EXPECT_EQ(c.CalculationMode, 1);

@@ -12,18 +12,7 @@ std::string Golden(const char* name) { return testsupport::ReadFile(std::string(
 
 // The check case of the golden files: formula (5-2), C1 given, a material the tables do not hold.
 cylfixture::Records CheckCase() {
-    cylfixture::Records r("SHELL2");
-    r.general.DesignPressure = 1.6f;
-    r.general.InnerDiameter = 1200;
-    r.cylinder.LiquidHeadPressure = 0;
-    r.cylinder.NominalThickness = 12;
-    r.cylinder.NegativeToleranceGiven = 1;
-    r.cylinder.NegativeTolerance = 0.3f;
-    r.cylinder.CorrosionAllowance = 1.5f;
-    r.cylinder.FormulaChoice = 1;
-    r.cylinder.TestKind = 2;
-    r.cylinder.TestPressure = 2.0f;
-    r.cylinder.Length = 1000;
+    cylfixture::Records r = cylfixture::CheckRecords("SHELL2");
     gbk::SetField(r.cylinder.MaterialName, "Q999R");
     return r;
 }

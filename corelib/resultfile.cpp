@@ -48,6 +48,17 @@ std::string ValueLine(const char* label, float v, const char* unit) {
     return std::string("  ") + label + " = " + ListingNumber(v) + unit + "\n";
 }
 
+std::string DesignRows(const char* diameterLabel, float pressure, float temperature, float diameter,
+                       float tolerance, float corrosion) {
+    std::string s = "@【计算参数】\n";
+    s += ValueLine("设计压力", pressure, " MPa");
+    s += ValueLine("设计温度", temperature, " ℃");
+    s += ValueLine(diameterLabel, diameter, " mm");
+    s += ValueLine("负 偏 差", tolerance, " mm");
+    s += ValueLine("腐蚀裕量", corrosion, " mm");
+    return s;
+}
+
 std::string ConclusionLine(bool passed) { return std::string("$  校核结论 : ") + (passed ? " 合 格 " : " 不合格 ") + "\n"; }
 
 std::string MaterialRows(const std::string& name, const std::string& type, float allowable, float allowable20,

@@ -30,6 +30,10 @@ CORE_API std::string ListingNumber(float v);
 CORE_API std::string ValueLine(const char* label, float v, const char* unit);
 
 // The listing blocks every module writes alike.
+// The section title of the calculation parameters and the rows of design pressure and
+// temperature, diameter (with its label), negative tolerance and corrosion allowance.
+CORE_API std::string DesignRows(const char* diameterLabel, float pressure, float temperature, float diameter,
+                                float tolerance, float corrosion);
 // "$  校核结论 : " with " 合 格 " or " 不合格 " and a line end.
 CORE_API std::string ConclusionLine(bool passed);
 // The material line "  材    料 : <name> (<type>) " and the rows of the allowable stresses at

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "cylinderwriting.h"
 #include "gbktext.h"
 #include "generalcylinder.h"
 #include "generalfunc.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+using namespace cylinderwriting;
 using resultfile::ListingNumber;
 using resultfile::ValueLine;
 
@@ -21,18 +23,7 @@ std::string Verdict(bool passed) { return passed ? " 合 格 " : " 不合格 "; 
 std::string St(int n, float v) { return GeneralFunc::Out(n, v); }
 std::string Dec(int n, float v, int digits) { return GeneralFunc::Out(n, v, digits); }
 std::string Text(int n, const std::string& text) { return std::string(GeneralFunc::Out(n)) + text; }
-const char* PassText(bool passed) { return passed ? "合格" : "不合格"; }
-const char* PassTextEnglish(bool passed) { return passed ? "Pass" : "Fail"; }
 const char* Mark(bool on) { return on ? "■" : "□"; }
-
-// A text table entry, empty for an index outside the table.
-template <std::size_t N>
-const std::string& Entry(const std::string (&table)[N], int i) {
-    static const std::string empty;
-    return (i >= 0 && static_cast<std::size_t>(i) < N) ? table[i] : empty;
-}
-
-std::string Field(const char* text, std::size_t size) { return gbk::OneLine(gbk::ReadField(text, size)); }
 
 // The load case of the extra loads, by exact tests of p, F and M against 0.
 enum class LoadCase { None, PressureOnly, ForceOnly, MomentOnly, PressureForce, PressureMoment, All, ForceMoment };
@@ -51,20 +42,7 @@ LoadCase CaseOf(float p, float F, float M) {
 
 // The text tables of the cylinder, with the ring names of the external-pressure writers.
 void FillTables(GeneralCylinder& c) {
-    const char* kinds[] = {"", "板材", "管材", "锻件"};
-    const char* kindsEn[] = {"", "PLATE", "TUBE", "FORGE"};
-    const char* tests[] = {"", "液压试验", "气压试验", "气液组合试验"};
-    const char* testsEn[] = {"", "Hydrostatic Test", "Pneumatic Test", "Pneumatic and Hydrostatic Test"};
-    const char* factors[] = {"", "1.25", "1.1", "1.1"};
-    const char* stressFactors[] = {"", "0.9", "0.8", "0.8"};
-    for (int i = 0; i < 4; ++i) {
-        c.MaterialTypeText[i] = kinds[i];
-        c.MaterialTypeTextEnglish[i] = kindsEn[i];
-        c.TestKindText[i] = tests[i];
-        c.TestKindTextEnglish[i] = testsEn[i];
-        c.TestFactorText[i] = factors[i];
-        c.TestStressFactorText[i] = stressFactors[i];
-    }
+    FillTextTables(c);
     const char* layouts[] = {"无加强圈", "小加强圈", "大加强圈 + 小加强圈"};
     const char* layoutsEn[] = {"Without Stiffening Rings", "Small Stiffening Rings", "Large & Small Stiffening Rings"};
     for (int i = 0; i < 3; ++i) {
@@ -88,12 +66,7 @@ int GeneralCylinder::ShowResultOnScreenB() {
 
     std::string s = std::string(CalculationMode <= 0 ? "***************外压圆筒设计(" : "***************外压圆筒校核(") +
                     Field(Name, sizeof Name) + ")***************\n";
-    s += "@【计算参数】\n";
-    s += ValueLine("设计压力", DesignPressure, " MPa");
-    s += ValueLine("设计温度", DesignTemperature, " ℃");
-    s += ValueLine("圆筒直径", InnerDiameter, " mm");
-    s += ValueLine("负 偏 差", Thickness.C1, " mm");
-    s += ValueLine("腐蚀裕量", Thickness.C2, " mm");
+    s += resultfile::DesignRows("圆筒直径", DesignPressure, DesignTemperature, InnerDiameter, Thickness.C1, Thickness.C2);
     s += resultfile::MaterialRows(Field(Material.Name, sizeof Material.Name), Entry(MaterialTypeText, Material.Kind),
                                   Material.AllowableStress, Material.AllowableStress20, Material.YieldStrength20);
     s += ValueLine("设计温度屈服强度", Material.YieldStrength, " MPa");

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include "cylinderwriting.h"
 #include "gbktext.h"
 #include "generalcylinder.h"
 #include "generalfunc.h"
@@ -13,34 +14,7 @@ using resultfile::ValueLine;
 
 namespace {
 
-const char* Word(bool passed) { return passed ? "合格" : "不合格"; }
-const char* WordEnglish(bool passed) { return passed ? "Pass" : "Fail"; }
-
-void FillTables(GeneralCylinder& c) {
-    const char* type[] = {"", "板材", "管材", "锻件"};
-    const char* typeEn[] = {"", "PLATE", "TUBE", "FORGE"};
-    const char* test[] = {"", "液压试验", "气压试验", "气液组合试验"};
-    const char* testEn[] = {"", "Hydrostatic Test", "Pneumatic Test", "Pneumatic and Hydrostatic Test"};
-    const char* factor[] = {"", "1.25", "1.1", "1.1"};
-    const char* stressFactor[] = {"", "0.9", "0.8", "0.8"};
-    for (int i = 0; i < 4; ++i) {
-        c.MaterialTypeText[i] = type[i];
-        c.MaterialTypeTextEnglish[i] = typeEn[i];
-        c.TestKindText[i] = test[i];
-        c.TestKindTextEnglish[i] = testEn[i];
-        c.TestFactorText[i] = factor[i];
-        c.TestStressFactorText[i] = stressFactor[i];
-    }
-}
-
-// A table entry by index; an index outside the table gives an empty text.
-template <std::size_t N>
-const std::string& At(const std::string (&table)[N], int i) {
-    static const std::string empty;
-    return i >= 0 && static_cast<std::size_t>(i) < N ? table[i] : empty;
-}
-
-std::string Text(const char* field, std::size_t size) { return gbk::OneLine(gbk::ReadField(field, size)); }
+using namespace cylinderwriting;
 
 float SmallerAxialStress(const GeneralCylinderExtraLoad& x) { return std::min(x.Sigmax[0], x.Sigmax[1]); }
 
@@ -48,7 +22,7 @@ float SmallerAxialStress(const GeneralCylinderExtraLoad& x) { return std::min(x.
 
 int GeneralCylinder::ShowResultOnScreenA() {
     if (!resultfile::CanAppend(resultfile::ListingPath(ResultModule))) return 1;
-    FillTables(*this);
+    FillTextTables(*this);
     if (!Material.FromTable) {
         std::size_t n = strnlen(Material.Name, sizeof Material.Name);
         if (n + 1 < sizeof Material.Name) {
@@ -58,14 +32,9 @@ int GeneralCylinder::ShowResultOnScreenA() {
     }
     const GeneralThickness& t = Thickness;
     std::string s = std::string("***************") + (CalculationMode <= 0 ? "内压圆筒设计(" : "内压圆筒校核(") +
-                    Text(Name, sizeof Name) + ")***************\n";
-    s += "@【计算参数】\n";
-    s += ValueLine("设计压力", DesignPressure, " MPa");
-    s += ValueLine("设计温度", DesignTemperature, " ℃");
-    s += ValueLine("圆筒直径", InnerDiameter, " mm");
-    s += ValueLine("负 偏 差", t.C1, " mm");
-    s += ValueLine("腐蚀裕量", t.C2, " mm");
-    s += resultfile::MaterialRows(Text(Material.Name, sizeof Material.Name), At(MaterialTypeText, Material.Kind),
+                    Field(Name, sizeof Name) + ")***************\n";
+    s += resultfile::DesignRows("圆筒直径", DesignPressure, DesignTemperature, InnerDiameter, t.C1, t.C2);
+    s += resultfile::MaterialRows(Field(Material.Name, sizeof Material.Name), Entry(MaterialTypeText, Material.Kind),
                                   Material.AllowableStress, Material.AllowableStress20, Material.YieldStrength20);
     s += "\n@【厚度计算及校核】\n";
     s += ValueLine("计算厚度", t.CalculatedThickness, " mm");
@@ -91,7 +60,7 @@ int GeneralCylinder::ShowResultOnScreenA() {
             s += resultfile::ConclusionLine(x.CheckPassed[2] == 1);
         }
     }
-    s += resultfile::PressureTestSection(At(TestKindText, TestKind), TestPressure, TestStress, AllowedTestStress(),
+    s += resultfile::PressureTestSection(Entry(TestKindText, TestKind), TestPressure, TestStress, AllowedTestStress(),
                                          TestPassed());
     if (CalculationMode > 0 && !ReferenceThickness.RoundFailed) {
         s += resultfile::ReferenceHint(ReferenceThickness.NominalThickness);
@@ -102,7 +71,7 @@ int GeneralCylinder::ShowResultOnScreenA() {
 
 int GeneralCylinder::GenerateDataSheetA() {
     if (!resultfile::CanAppendSheets(ResultModule)) return 1;
-    FillTables(*this);
+    FillTextTables(*this);
     using F = GeneralFunc;
     const GeneralThickness& t = Thickness;
     std::string cn, en;
@@ -136,8 +105,8 @@ int GeneralCylinder::GenerateDataSheetA() {
             word(16, Material.Standard == 1 ? "GB/T4732.2" : "GB/T150.2");
         else
             both(16, "用户自定义", "User-defined");
-        word(11, Text(Material.Name, sizeof Material.Name));
-        both(12, At(MaterialTypeText, Material.Kind), At(MaterialTypeTextEnglish, Material.Kind));
+        word(11, Field(Material.Name, sizeof Material.Name));
+        both(12, Entry(MaterialTypeText, Material.Kind), Entry(MaterialTypeTextEnglish, Material.Kind));
         num(13, Material.AllowableStress20);
         num(14, Material.AllowableStress);
         num(15, Material.YieldStrength20);
@@ -146,17 +115,17 @@ int GeneralCylinder::GenerateDataSheetA() {
         num(22, t.EffectiveThickness);
         num(23, t.NominalThickness);
         num(24, t.MinThickness);
-        both(25, Word(ThicknessPassed()), WordEnglish(ThicknessPassed()));
+        both(25, PassText(ThicknessPassed()), PassTextEnglish(ThicknessPassed()));
         num(26, Weight);
         word(27, FormulaChoice == 0 ? "■" : "□");
         word(28, FormulaChoice == 0 ? "□" : "■");
-        both(31, At(TestKindText, TestKind), At(TestKindTextEnglish, TestKind));
+        both(31, Entry(TestKindText, TestKind), Entry(TestKindTextEnglish, TestKind));
         num(32, TestPressure);
         num(33, TestStress);
         num(34, AllowedTestStress());
-        word(36, At(TestFactorText, TestKind));
-        word(37, At(TestStressFactorText, TestKind));
-        both(35, Word(TestPassed()), WordEnglish(TestPassed()));
+        word(36, Entry(TestFactorText, TestKind));
+        word(37, Entry(TestStressFactorText, TestKind));
+        both(35, PassText(TestPassed()), PassTextEnglish(TestPassed()));
         cn += "\n";
         en += "\n";
     }
@@ -181,11 +150,11 @@ int GeneralCylinder::GenerateDataSheetA() {
         if (bending) num2(19, x.SigmaT[1]);
         num(20, x.LoadFactor * Material.AllowableStress);
         const bool equivalent = x.CheckPassed[0] == 1 && x.CheckPassed[1] == 1;
-        both(21, Word(equivalent), WordEnglish(equivalent));
+        both(21, PassText(equivalent), PassTextEnglish(equivalent));
         if (smaller < 0) {
             num2(22, smaller);
             num2(23, x.AllowedAxialCompressive);
-            both(24, Word(x.CheckPassed[2] == 1), WordEnglish(x.CheckPassed[2] == 1));
+            both(24, PassText(x.CheckPassed[2] == 1), PassTextEnglish(x.CheckPassed[2] == 1));
         }
         cn += "\n";
         en += "\n";

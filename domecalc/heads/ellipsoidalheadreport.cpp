@@ -52,12 +52,7 @@ int WriteListing(H& h, const Shape& shape, const Words& w) {
     GeneralMaterial& m = h.Material;
     std::string& s = h.ListingText;
     s.clear();
-    s += "@【计算参数】\n";
-    s += ValueLine("设计压力", h.DesignPressure, " MPa");
-    s += ValueLine("设计温度", h.DesignTemperature, " ℃");
-    s += ValueLine("封头直径", h.InnerDiameter, " mm");
-    s += ValueLine("负 偏 差", t.C1, " mm");
-    s += ValueLine("腐蚀裕量", t.C2, " mm");
+    s += resultfile::DesignRows("封头直径", h.DesignPressure, h.DesignTemperature, h.InnerDiameter, t.C1, t.C2);
     s += shape.geometryRows;
     s += ValueLine("直边高度", h.StraightFlangeHeight, " mm");
     s += std::string("  开孔情况 ：") + (h.HasOpening ? " 有开孔 " : " 无开孔 ") + "\n";

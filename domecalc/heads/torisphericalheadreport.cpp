@@ -33,12 +33,7 @@ int GeneralTorisphericalHead::ShowResultOnScreen() {
     const GeneralMaterial& cm = AttachedCylinder.Material;
     std::string& s = ListingText;
     s = banner;
-    s += "@【计算参数】\n";
-    s += ValueLine("设计压力", DesignPressure, " MPa");
-    s += ValueLine("设计温度", DesignTemperature, " ℃");
-    s += ValueLine("封头直径", InnerDiameter, " mm");
-    s += ValueLine("负 偏 差", Thickness.C1, " mm");
-    s += ValueLine("腐蚀裕量", Thickness.C2, " mm");
+    s += resultfile::DesignRows("封头直径", DesignPressure, DesignTemperature, InnerDiameter, Thickness.C1, Thickness.C2);
     s += resultfile::MaterialRows(gbk::OneLine(Material.Name), TextAt(MaterialTypeText, Material.Kind),
                                   Material.AllowableStress, Material.AllowableStress20, Material.YieldStrength20);
     s += ValueLine("球面半径", CapRadius, " mm");

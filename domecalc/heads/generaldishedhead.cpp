@@ -12,18 +12,14 @@ constexpr double Pi = 3.1415926;
 
 }  // namespace
 
-GeneralDishedHead::GeneralDishedHead() : CrownRadius(0), KnuckleRadius(0) {}
+GeneralDishedHead::GeneralDishedHead() : GeneralKnuckledHead(kTexts), CrownRadius(0), KnuckleRadius(0) {}
 GeneralDishedHead::~GeneralDishedHead() = default;
-
-int GeneralDishedHead::Calculate(Head* head, General* general) { return knucklehead::Calculate(*this, head, general); }
 
 void GeneralDishedHead::GetInputData(Head* head, General* general) {
     knucklehead::GetCommonInput(*this, *head, *general);
     CrownRadius = head->SphereInnerRadius;
     KnuckleRadius = head->KnuckleRadius;
 }
-
-int GeneralDishedHead::CheckInputData() { return knucklehead::CheckInput(*this, kTexts); }
 
 void GeneralDishedHead::CheckGeometry() {
     const float Di = InnerDiameter, Ri = CrownRadius, r = KnuckleRadius;
@@ -41,8 +37,6 @@ void GeneralDishedHead::CheckGeometry() {
     }
 }
 
-float GeneralDishedHead::GetStressThickness(float S) { return knucklehead::StressThickness(*this, S); }
-
 float GeneralDishedHead::GetBucklingThickness(float ReLt) {
     if (!(ReLt > 0)) throw GeneralException("材料设计温度下屈服强度 <= 0.0 MPa!");
     const double Di = InnerDiameter;
@@ -56,37 +50,10 @@ bool GeneralDishedHead::NeedsBucklingCheck(float delta) {
     return shape >= bound;
 }
 
-int GeneralDishedHead::InternalPressureCal() {
-    if (CalculationMode > 0) return InternalPressureCheck();
-    InternalPressureDesign(Thickness, Material);
-    return 0;
-}
-
-int GeneralDishedHead::InternalPressureCheck() { return knucklehead::InternalCheck(*this, kTexts); }
-
-int GeneralDishedHead::InternalPressureDesign(GeneralThickness& t, GeneralMaterial& m) {
-    return knucklehead::InternalDesign(*this, t, m, kTexts);
-}
-
 bool GeneralDishedHead::SetSphere(GeneralExternalPressureData& e, float dn) {
     e.Ro = CrownRadius + dn;
     return true;
 }
-
-int GeneralDishedHead::ExternalPressureCal() {
-    if (CalculationMode > 0) return ExternalPressureCheck();
-    ExternalPressureDesign(Thickness, Material, ExternalPressure, Chart);
-    return 0;
-}
-
-int GeneralDishedHead::ExternalPressureCheck() { return knucklehead::ExternalCheck(*this, kTexts); }
-
-int GeneralDishedHead::ExternalPressureDesign(GeneralThickness& t, GeneralMaterial& m, GeneralExternalPressureData& e,
-                                              NewM71& c) {
-    return knucklehead::ExternalDesign(*this, t, m, e, c, kTexts);
-}
-
-int GeneralDishedHead::PressureTest() { return knucklehead::PressureTest(*this); }
 
 // Crown, knuckle and straight flange by the knuckle angle φ; the angle, its factors and the
 // volumes are floats.

@@ -17,29 +17,15 @@ public:
     float CrownRadius;    // Ri
     float KnuckleRadius;  // r
 
-    int Calculate(Head* head, General* general);
-    void GetInputData(Head* head, General* general);
-    int CheckInputData();
-
-    int InternalPressureCal();
-    int InternalPressureCheck();
-    int InternalPressureDesign(GeneralThickness& t, GeneralMaterial& m);
-    float GetStressThickness(float S);
-    float GetBucklingThickness(float ReLt);
-    bool NeedsBucklingCheck(float delta);
-
-    int ExternalPressureCal();
-    int ExternalPressureCheck();
-    int ExternalPressureDesign(GeneralThickness& t, GeneralMaterial& m, GeneralExternalPressureData& e, NewM71& c);
-
-    int PressureTest();
-    int CalculateWeight();
-    int ShowResultOnScreen();
-    int GenerateDataSheet();
-
+    void GetInputData(Head* head, General* general) override;
+    // The ratio rules hold under external pressure too, so that the knuckle angle of the weight
+    // exists.
+    void CheckGeometry() override;
+    float GetBucklingThickness(float ReLt) override;
+    bool NeedsBucklingCheck(float delta) override;
     // The crown at nominal thickness dn: Ro = Ri + dn.
-    bool SetSphere(GeneralExternalPressureData& e, float dn);
-    // Input rules of the geometry; the ratio rules hold under external pressure too, so that the
-    // knuckle angle of the weight exists.
-    void CheckGeometry();
+    bool SetSphere(GeneralExternalPressureData& e, float dn) override;
+    int CalculateWeight() override;
+    int ShowResultOnScreen() override;
+    int GenerateDataSheet() override;
 };

@@ -13,19 +13,13 @@ constexpr double TwoPiByThree = 2.0943950666666664;
 
 }  // namespace
 
-GeneralEllipsoidalHead::GeneralEllipsoidalHead() : InnerDepth(0) {}
+GeneralEllipsoidalHead::GeneralEllipsoidalHead() : GeneralKnuckledHead(kTexts), InnerDepth(0) {}
 GeneralEllipsoidalHead::~GeneralEllipsoidalHead() = default;
-
-int GeneralEllipsoidalHead::Calculate(Head* head, General* general) {
-    return knucklehead::Calculate(*this, head, general);
-}
 
 void GeneralEllipsoidalHead::GetInputData(Head* head, General* general) {
     knucklehead::GetCommonInput(*this, *head, *general);
     InnerDepth = head->EllipsoidInnerDepth;
 }
-
-int GeneralEllipsoidalHead::CheckInputData() { return knucklehead::CheckInput(*this, kTexts); }
 
 void GeneralEllipsoidalHead::CheckGeometry() {
     const float Di = InnerDiameter, hi = InnerDepth;
@@ -35,8 +29,6 @@ void GeneralEllipsoidalHead::CheckGeometry() {
         if (!(ratio >= 1.5f && ratio <= 2.5f)) DataError("Di/2hi不在[1.5, 2.5]区间范围内，超出标准适用范围");
     }
 }
-
-float GeneralEllipsoidalHead::GetStressThickness(float S) { return knucklehead::StressThickness(*this, S); }
 
 float GeneralEllipsoidalHead::GetBucklingThickness(float ReLt) {
     if (!(ReLt > 0)) throw GeneralException("材料设计温度下屈服强度 <= 0.0 MPa!");
@@ -49,18 +41,6 @@ bool GeneralEllipsoidalHead::NeedsBucklingCheck(float delta) {
     const float shape = InnerDiameter / (2.0f * InnerDepth);
     const float bound = static_cast<float>(1640.0 * std::pow(double(InnerDiameter / delta), -1.414) + 1.48);
     return shape >= bound;
-}
-
-int GeneralEllipsoidalHead::InternalPressureCal() {
-    if (CalculationMode > 0) return InternalPressureCheck();
-    InternalPressureDesign(Thickness, Material);
-    return 0;
-}
-
-int GeneralEllipsoidalHead::InternalPressureCheck() { return knucklehead::InternalCheck(*this, kTexts); }
-
-int GeneralEllipsoidalHead::InternalPressureDesign(GeneralThickness& t, GeneralMaterial& m) {
-    return knucklehead::InternalDesign(*this, t, m, kTexts);
 }
 
 bool GeneralEllipsoidalHead::K1InRange(float Di, float hi, float dn) {
@@ -83,21 +63,6 @@ bool GeneralEllipsoidalHead::SetSphere(GeneralExternalPressureData& e, float dn)
     e.Ro = e.K1 * e.Do;
     return true;
 }
-
-int GeneralEllipsoidalHead::ExternalPressureCal() {
-    if (CalculationMode > 0) return ExternalPressureCheck();
-    ExternalPressureDesign(Thickness, Material, ExternalPressure, Chart);
-    return 0;
-}
-
-int GeneralEllipsoidalHead::ExternalPressureCheck() { return knucklehead::ExternalCheck(*this, kTexts); }
-
-int GeneralEllipsoidalHead::ExternalPressureDesign(GeneralThickness& t, GeneralMaterial& m,
-                                                   GeneralExternalPressureData& e, NewM71& c) {
-    return knucklehead::ExternalDesign(*this, t, m, e, c, kTexts);
-}
-
-int GeneralEllipsoidalHead::PressureTest() { return knucklehead::PressureTest(*this); }
 
 int GeneralEllipsoidalHead::CalculateWeight() {
     Material.Density = Material.QueryGravity(Material.Kind, Material.Name, Material.Standard);

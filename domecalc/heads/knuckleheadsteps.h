@@ -1,8 +1,8 @@
 #pragma once
 // The calculation steps that the ellipsoidal and the dished head share: input rules, internal
 // pressure check and design, external pressure check and design by the 0.01 mm search, pressure
-// test. Each head class supplies its geometry (thickness formulas, buckling test, equivalent
-// sphere, input rules of the shape) and its texts. Included by the two head classes only.
+// test. The head supplies its geometry (thickness formulas, buckling test, equivalent sphere,
+// input rules of the shape) and its texts. Included by the knuckled heads' sources only.
 #include <algorithm>
 #include <cmath>
 #include <string>

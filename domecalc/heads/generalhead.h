@@ -71,7 +71,7 @@ public:
     // failed and gives 1, otherwise 0.
     bool BeginInputCheck();
     int EndInputCheck(const std::string& title);
-    // The design pressure within the standard's range and a positive diameter.
+    // The design pressure within its admissible range and a positive diameter.
     void CheckPressureAndDiameter();
     // Liquid head, test kind and pressure, corrosion allowance, nominal thickness, tolerance.
     void CheckTestAndThickness();

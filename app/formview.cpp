@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -223,7 +224,12 @@ QPixmap FormView::Picture(const std::string& file, bool greyed) {
     if (img.Ok()) {
         QImage q(img.rgb.data(), img.width, img.height, img.width * 3, QImage::Format_RGB888);
         pix = QPixmap::fromImage(q.copy());
-        if (greyed) pix = style()->generatedIconPixmap(QIcon::Disabled, pix, nullptr);
+        if (greyed) {
+            // the style reads the palette from the option: it must not be null
+            QStyleOption option;
+            option.initFrom(this);
+            pix = style()->generatedIconPixmap(QIcon::Disabled, pix, &option);
+        }
     }
     pictures_.insert(key, pix);
     return pix;

@@ -124,3 +124,16 @@ TEST_F(CylinderFormGui, TheWidgetsFollowTheModelAndTakeTheUsersInput) {
     form.close();
     EXPECT_EQ(gbk::GetField(pkg.Cylinder[0]->Name), std::string("壳程筒"));
 }
+
+// A picture of the form's image list shown greyed (a ring section that does not apply) is drawn
+// in the widget's disabled look.
+TEST_F(CylinderFormGui, AGreyedImageListPictureIsShown) {
+    formmodel::Form model("TForm0");
+    int page = model.AddPage("TabSheet1", "page");
+    model.Add("Image1", formmodel::Kind::Image, page).SetPictureIndex(0, true);
+    FormView view(model, [](int) { return std::string("../data/pictures/cylinder-general.jpg"); });
+    view.Refresh();
+    auto* label = qobject_cast<QLabel*>(view.Widget("Image1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->pixmap().isNull());
+}

@@ -28,6 +28,10 @@ void SetField(char (&dst)[N], const std::string& text) { CopyToField(dst, N, tex
 template <std::size_t N>
 std::string GetField(const char (&src)[N]) { return ReadField(src, N); }
 
+// Copies one text field into another, bounded by both.
+template <std::size_t N, std::size_t M>
+void CopyField(char (&dst)[N], const char (&src)[M]) { SetField(dst, GetField(src)); }
+
 // Line breaks become blanks, as texts do in listing and data-sheet lines.
 CORE_API std::string OneLine(std::string text);
 

@@ -37,18 +37,13 @@ GeneralCylinder::~GeneralCylinder() = default;
 
 namespace {
 
-template <std::size_t N, std::size_t M>
-void CopyText(char (&dst)[N], const char (&src)[M]) {
-    gbk::SetField(dst, gbk::GetField(src));
-}
-
 void ReadRing(GeneralCylinderStiffeningRingData& r, int32_t kind, const char (&material)[50], float yield,
               const char (&type)[50], const char (&size)[50], float area, float inertia, float c, float d) {
     r.MaterialKind = kind;
-    CopyText(r.MaterialName, material);
+    gbk::CopyField(r.MaterialName, material);
     r.YieldStrength = yield;
-    CopyText(r.SectionType, type);
-    CopyText(r.SectionSpec, size);
+    gbk::CopyField(r.SectionType, type);
+    gbk::CopyField(r.SectionSpec, size);
     r.SectionArea = area;
     r.SectionInertia = inertia;
     r.CentroidDistance = c;
@@ -60,7 +55,7 @@ void ReadRing(GeneralCylinderStiffeningRingData& r, int32_t kind, const char (&m
 void GeneralCylinder::GetInputData(Cylinder* cylinder, General* general) {
     Cylinder& c = *cylinder;
     General& g = *general;
-    CopyText(Name, c.Name);
+    gbk::CopyField(Name, c.Name);
     DesignPressure = g.DesignPressure;
     DesignTemperature = g.DesignTemperature;
     InnerDiameter = g.InnerDiameter;
@@ -77,7 +72,7 @@ void GeneralCylinder::GetInputData(Cylinder* cylinder, General* general) {
     ReferenceThickness = Thickness;
     Material.Standard = c.MaterialStandard + 1;
     Material.Kind = c.MaterialType;
-    CopyText(Material.Name, c.MaterialName);
+    gbk::CopyField(Material.Name, c.MaterialName);
     Material.AllowableStress = c.AllowableStressT;
     Material.AllowableStress20 = c.AllowableStress20;
     Material.YieldStrength20 = c.YieldStrength20;

@@ -45,7 +45,7 @@ bool GeneralHead::TestPassed() const {
 }
 
 void GeneralHead::GetHeadInput(const Head& head, const General& general) {
-    CopyName(Name, head.Name);
+    gbk::CopyField(Name, head.Name);
     DesignPressure = general.DesignPressure;
     DesignTemperature = general.DesignTemperature;
     InnerDiameter = general.InnerDiameter;
@@ -60,7 +60,7 @@ void GeneralHead::GetHeadInput(const Head& head, const General& general) {
     CalculationMode = Thickness.NominalThickness > 0 ? 1 : 0;
     Material.Standard = head.MaterialStandard + 1;
     Material.Kind = head.MaterialType;
-    CopyName(Material.Name, head.MaterialName);
+    gbk::CopyField(Material.Name, head.MaterialName);
     Material.AllowableStress = head.AllowableStressT;
     Material.AllowableStress20 = head.AllowableStress20;
     Material.YieldStrength20 = head.YieldStrength20;

@@ -90,14 +90,6 @@ public:
     void SheetTest(std::string& c, std::string& x, int first) const;
 
 protected:
-    // A name field copied with its terminating zero into a larger one.
-    template <std::size_t N, std::size_t M>
-    static void CopyName(char (&dst)[N], const char (&src)[M]) {
-        static_assert(N > M);
-        std::memcpy(dst, src, M);
-        dst[M] = '\0';
-    }
-
     // Entries 1..3 of the six text tables, filled by the listing writers.
     void FillTextTables();
     // The entry of a text table for an index read from a record; empty outside 1..3.

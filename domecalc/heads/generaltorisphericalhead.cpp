@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include "capchart.h"
+#include "gbktext.h"
 #include "cylinder.h"
 #include "general.h"
 #include "generalexception.h"
@@ -73,7 +74,7 @@ void GeneralTorisphericalHead::GetInputData(Head* head, Cylinder* cylinder, Gene
     GeneralThickness& ct = AttachedCylinder.Thickness;
     cm.Standard = cylinder->MaterialStandard + 1;
     cm.Kind = cylinder->MaterialType;
-    CopyName(cm.Name, cylinder->MaterialName);
+    gbk::CopyField(cm.Name, cylinder->MaterialName);
     cm.AllowableStress = cylinder->AllowableStressT;
     ct.NominalThickness = cylinder->NominalThickness;
     ct.C1Given = cylinder->NegativeToleranceGiven != 0;

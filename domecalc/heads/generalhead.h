@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include "domeexport.h"
 #include "generalexternalpressuredata.h"

@@ -77,6 +77,17 @@ void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* r
             break;
         }
         case Code::NumberAlways: c.SetText(ShowNumber(Number(records, f))); break;
+        case Code::NumberNonNegative: {
+            double v = Number(records, f);
+            c.SetText(v >= 0 ? ShowNumber(v) : std::string());
+            break;
+        }
+        case Code::NumberGeneral: {
+            double v = Number(records, f);
+            c.SetText(v > 0 ? numtext::Format("%.15g", v) : std::string());
+            break;
+        }
+        case Code::IntegerAlways: c.SetText(std::to_string(static_cast<long long>(Number(records, f)))); break;
         case Code::NumberExponent: {
             double v = Number(records, f);
             c.SetText(v > 0 ? ShowExponent(v) : std::string());
@@ -107,8 +118,11 @@ void StoreRows(const Form& form, const Binding* rows, std::size_t count, void* c
         case Code::NumberPositive:
         case Code::NumberNonZero:
         case Code::NumberAlways:
+        case Code::NumberNonNegative:
+        case Code::NumberGeneral:
         case Code::NumberExponent: PutNumber(records, f, ReadNumber(c.Text())); break;
-        case Code::IntegerPositive: PutNumber(records, f, ReadInteger(c.Text())); break;
+        case Code::IntegerPositive:
+        case Code::IntegerAlways: PutNumber(records, f, ReadInteger(c.Text())); break;
         case Code::ItemPlusOne: PutNumber(records, f, c.ItemIndex() + 1); break;
         case Code::ItemItself: PutNumber(records, f, c.ItemIndex()); break;
         case Code::PlateOrForging:

@@ -62,6 +62,7 @@ void PutNumber(void* const* r, const Field& f, double v) {
 void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* records) {
     for (std::size_t i = 0; i < count; ++i) {
         const Binding& b = rows[i];
+        if (!records[b.field.record]) continue;
         Control& c = form[b.control];
         const Field& f = b.field;
         switch (b.code) {
@@ -112,6 +113,7 @@ void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* r
 void StoreRows(const Form& form, const Binding* rows, std::size_t count, void* const* records) {
     for (std::size_t i = 0; i < count; ++i) {
         const Binding& b = rows[i];
+        if (!records[b.field.record]) continue;
         const Control& c = form[b.control];
         const Field& f = b.field;
         switch (b.code) {

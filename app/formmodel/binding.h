@@ -54,6 +54,8 @@ int32_t ReadInteger(const std::string& text);
 std::string ShowNumber(double value);
 std::string ShowExponent(double value);  // 4 significant digits, exponent of at least two digits
 
+// A row whose record is missing (nullptr in records) is skipped both ways: its control keeps what
+// it shows and nothing is written.
 // Fills the rows' controls from the records, in table order; setting a choice runs its rule.
 void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* records);
 // Writes the rows' controls into the records, in table order.

@@ -1,0 +1,274 @@
+// The head form: its list of heads, the page frame, the kind, cover and field rules, the page
+// binding with the head, cylinder and flange records, and the lookups it runs, driven through
+// the form model on fixture services.
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+#include "binding.h"
+#include "fakeservices.h"
+#include "gbktext.h"
+#include "headform.h"
+#include "recordingdesktop.h"
+#include "testsupport.h"
+
+namespace {
+
+struct HeadFormTest : ::testing::Test {
+    testsupport::TempInstallation inst;
+    platform::RecordingDesktop desk;
+    DataPackage pkg;
+    fakes::TableMaterials materials;
+    fakes::TableRings rings;
+    fakes::TableGaskets gaskets;
+    std::unique_ptr<HeadForm> form;
+
+    HeadFormTest() {
+        HeadNameCounter = 2;
+        HeadFormPrimed = false;
+        inst.Write("data/plateA.txt", "Q245R\nQ345R\n");
+        inst.Write("data/forgeA.txt", "16Mn\n");
+        inst.Write("data/tubeA.txt", "20\n");
+        inst.Write("data/material", "Q245R Q345R GB150PLATE\n");
+        inst.Write("data/FORGEM", "16MnII\n");
+        inst.Write("data/BOLTM", "35CrMoA\n");
+        inst.Write("data/rdboltA.txt", "M20 17.294\nM24 20.752\n");
+        inst.Write("data/stiffen.typ", "扁钢 T形钢 等边角钢 反置等边角钢 不等边角钢 反置不等边角钢 槽钢 工字钢\n");
+        // Cylinders: 0 "筒体" of a vessel, 1 "管箱筒体" of an exchanger's channel, 2 "筒体2" of a vessel.
+        Cylinder(0, "筒体", 1);
+        Cylinder(1, "管箱筒体", 2);
+        Cylinder(2, "筒体2", 1);
+        // Flanges: 0 of a vessel, 1 of a channel, 2 of a shell (never offered).
+        Flange(0, "法兰A", 1);
+        Flange(1, "法兰B", 2);
+        Flange(2, "法兰C", 3);
+        gaskets.records = {{"石棉橡胶板", {"2.00", "11", "800"}}, {"金属包垫", {"3.75", "52.4", "0"}}};
+        materials.Add(0, 1, "Q345R", 100, 189, 345, 197000);
+        materials.Add(0, 11, "Q345R", 100, 315);
+        materials.Add(0, 1, "Q345R", 20, 189);
+    }
+    void Cylinder(int i, const char* name, int property) {
+        gbk::SetField(pkg.Cylinder[i]->Name, name);
+        pkg.Cylinder[i]->Property = property;
+    }
+    void Flange(int i, const char* name, int property) {
+        gbk::SetField(pkg.Flange[i]->Name, name);
+        pkg.Flange[i]->Property = property;
+    }
+    HeadForm& Open() {
+        HeadForm::Services s;
+        s.materials = &materials;
+        s.rings = &rings;
+        s.gaskets = &gaskets;
+        form = std::make_unique<HeadForm>(pkg, s);
+        form->Form().Activate();
+        return *form;
+    }
+    formmodel::Form& F() { return form->Form(); }
+    formmodel::Control& C(const std::string& n) { return F()[n]; }
+    std::vector<std::string> Rows() {
+        std::vector<std::string> v;
+        for (auto& i : C("ListBox1").ListItems()) v.push_back(i.caption);
+        return v;
+    }
+    std::vector<int> Tabs() {
+        std::vector<int> v;
+        for (int p = 0; p < HeadPageCount; ++p)
+            if (F().TabVisible(p)) v.push_back(p);
+        return v;
+    }
+    // A head on cylinder "筒体" (property 1), its page 1 shown, of the kind given.
+    void VesselHead(int kindItem, const char* cylinder = "筒体", int property = 0) {
+        F().UserPick("RadioGroup17", property);
+        auto& items = C("ComboBox19").Items();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i] == cylinder) F().UserPick("ComboBox19", static_cast<int>(i));
+        F().UserSelectPage(HeadDataPage);
+        if (kindItem >= 0) F().UserPick("RadioGroup1", kindItem);
+    }
+    Head& H(int i = 0) { return *pkg.Head[i]; }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> v;
+        for (auto& m : desk.messages) v.push_back(m.text);
+        return v;
+    }
+};
+
+}  // namespace
+
+// ---- The frame ----
+
+TEST_F(HeadFormTest, AProjectWithoutHeadsShowsHeadOneAndAPickCreatesIt) {
+    Open();
+    EXPECT_EQ(F().caption, "封头");
+    EXPECT_EQ(Rows(), std::vector<std::string>{"封头1"});
+    EXPECT_EQ(C("Edit97").Text(), "封头1");
+    EXPECT_EQ(Tabs(), std::vector<int>{0});
+    EXPECT_EQ(F().PageAt(SegmentPage).name, "TabSheet17");
+    EXPECT_EQ(F().PageAt(ConeRing2Page).caption, "锥壳上加强圈<2>数据");
+
+    F().UserPick("RadioGroup17", 0);  // property 1 lists the vessel cylinders
+    EXPECT_EQ(C("ComboBox19").Items(), (std::vector<std::string>{"筒体", "筒体2"}));
+    F().UserPick("ComboBox19", 1);
+    EXPECT_EQ(C("Edit98").Text(), "2");
+    EXPECT_EQ(Tabs(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(C("ListBox1").ListItems()[0].subItems, std::vector<std::string>{"一般容器封头"});
+    EXPECT_TRUE(IsEmptySlotName(H().Name));
+    F().UserSelectPage(HeadDataPage);  // showing page 1 stores page 0: head 0 comes into being
+    EXPECT_EQ(gbk::GetField(H().Name), "封头1");
+    EXPECT_EQ(H().Property, 1);
+    EXPECT_EQ(gbk::GetField(H().CylinderName), "筒体2");
+    EXPECT_EQ(H().CylinderIndex, 2);
+    EXPECT_EQ(C("Edit155").Text(), "封头1(一般容器封头)");
+}
+
+TEST_F(HeadFormTest, AddNeedsAPropertyAndStopsAtTen) {
+    Open();
+    F().UserClick("Button1");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"请选择最后一个封头的属性。"});
+    EXPECT_EQ(Rows().size(), 1u);
+    for (int i = 0; i < 10; ++i) {
+        F().UserSelectPage(HeadNamePage);
+        F().UserPick("RadioGroup17", 0);
+        F().UserClick("Button1");
+    }
+    EXPECT_EQ(pkg.UsedHeadCount(), 10);
+    EXPECT_EQ(Rows().back(), "封头10");  // the counter names the heads 2 to 10
+    EXPECT_EQ(desk.messages.back().text, "封头数量已达最大值10，不能再增加。");
+    EXPECT_EQ(desk.messages.back().buttons, platform::Buttons::OkCancel);
+    EXPECT_EQ(Rows().size(), 10u);
+}
+
+TEST_F(HeadFormTest, AddStartsFromTheDefaultsAndDeleteMovesTheHeadsDown) {
+    for (int i = 0; i < 10; ++i) {
+        gbk::SetField(pkg.Head[i]->Name, "H" + std::to_string(i));
+        pkg.Head[i]->Property = 1;
+        pkg.Head[i]->NominalThickness = static_cast<float>(i + 1);
+    }
+    Open();
+    C("ListBox1").SetSelected(0);
+    F().UserClick("Button2");  // head 0 of 10
+    EXPECT_EQ(pkg.UsedHeadCount(), 9);
+    EXPECT_EQ(gbk::GetField(H(0).Name), "H1");
+    EXPECT_FLOAT_EQ(H(0).NominalThickness, 2);
+    EXPECT_FLOAT_EQ(H(8).NominalThickness, 10);
+    EXPECT_TRUE(IsEmptySlotName(H(9).Name));
+    EXPECT_EQ(Rows().size(), 9u);
+    EXPECT_EQ(form->CurrentHeadIndex(), 0);
+
+    F().UserSelectPage(HeadNamePage);
+    F().UserClick("Button1");  // into slot 9, which held a copy of the last head
+    EXPECT_EQ(gbk::GetField(H(9).Name), "封头2");
+    EXPECT_FLOAT_EQ(H(9).NominalThickness, 0);
+    EXPECT_EQ(H(9).ConeSegmentCount, 1);
+    EXPECT_FLOAT_EQ(H(9).ConeSegmentPoissonRatio[3], 0.3f);
+}
+
+TEST_F(HeadFormTest, AnEmptyNameOrTheFreeMarkIsRefused) {
+    Open();
+    VesselHead(1);
+    F().UserSelectPage(HeadNamePage);
+    for (const char* bad : {"", "$$$"}) {
+        F().UserType("Edit97", bad);
+        F().UserSelectPage(HeadDataPage);
+        F().UserSelectPage(HeadNamePage);
+        EXPECT_EQ(gbk::GetField(H().Name), "封头1") << bad;
+        EXPECT_EQ(desk.messages.back().text, "封头名称不能为空，也不能为“$$$”。");
+    }
+    EXPECT_EQ(Rows(), std::vector<std::string>{"封头1"});
+}
+
+TEST_F(HeadFormTest, AChannelHeadDisablesTheCapAndConeKindsAndShowsThePartitionBox) {
+    Open();
+    F().UserPick("RadioGroup17", 0);
+    F().UserPick("ComboBox19", 0);
+    F().UserSelectPage(HeadDataPage);
+    F().UserPick("RadioGroup1", 6);  // a cone
+    F().UserSelectPage(HeadNamePage);
+    F().UserPick("RadioGroup17", 1);
+    for (int item = 0; item < 10; ++item)
+        EXPECT_EQ(C("RadioGroup1").ItemEnabled(item), item != 3 && item < 5) << item;
+    EXPECT_EQ(C("RadioGroup1").ItemIndex(), -1);
+    EXPECT_EQ(C("ComboBox19").Items(), std::vector<std::string>{"管箱筒体"});
+    F().UserPick("ComboBox19", 0);
+    EXPECT_TRUE(C("CheckBox13").Visible());
+    F().UserSelectPage(HeadDataPage);
+    F().UserPick("RadioGroup1", 1);
+    F().UserPick("RadioGroup1", 3);  // a disabled item cannot be picked
+    EXPECT_EQ(C("RadioGroup1").ItemIndex(), 1);
+    F().UserSelectPage(HeadNamePage);
+    F().UserPick("RadioGroup17", 0);
+    for (int item = 0; item < 10; ++item) EXPECT_TRUE(C("RadioGroup1").ItemEnabled(item)) << item;
+    F().UserPick("ComboBox19", 0);
+    EXPECT_FALSE(C("CheckBox13").Visible());
+    EXPECT_FALSE(C("CheckBox13").Checked());
+}
+
+// A cylinder renamed after the pick, and a cover without a paired flange: nothing is written
+// into any cylinder, general or flange record, and the missing name is named.
+TEST_F(HeadFormTest, ARenamedCylinderOrAnUnpairedCoverGetsNoWrite) {
+    Open();
+    VesselHead(4);  // a flat cover on "筒体"
+    F().UserType("Edit1", "1.6");
+    F().UserSelectPage(CoverTypePage);
+    F().UserPick("RadioGroup6", 6);  // type 7: no paired flange
+    F().UserType("Edit95", "5000");
+    F().UserSelectPage(CoverShellPage);
+    EXPECT_FLOAT_EQ(pkg.General[0]->DesignPressure, 1.6f);
+    for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(pkg.Flange[i]->AxialForce, 0) << i;
+    F().UserType("Edit25", "14");
+    F().UserSelectPage(HeadDataPage);
+    EXPECT_FLOAT_EQ(pkg.Cylinder[0]->NominalThickness, 14);
+
+    gbk::SetField(pkg.Cylinder[0]->Name, "改名筒体");
+    desk.messages.clear();
+    F().Activate();
+    EXPECT_EQ(C("Edit1").Text(), "");
+    ASSERT_FALSE(desk.messages.empty());
+    EXPECT_NE(desk.messages[0].text.find("“筒体”"), std::string::npos) << desk.messages[0].text;
+    F().UserType("Edit1", "2.5");
+    F().UserSelectPage(CoverShellPage);
+    F().UserType("Edit25", "20");
+    F().UserSelectPage(HeadDataPage);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FLOAT_EQ(pkg.General[i]->DesignPressure, i == 0 ? 1.6f : 0) << i;
+        EXPECT_FLOAT_EQ(pkg.Cylinder[i]->NominalThickness, i == 0 ? 14 : 0) << i;
+    }
+}
+
+TEST_F(HeadFormTest, ABoltedCoverReachesItsFlangeOnPagesThreeFiveAndSix) {
+    Open();
+    VesselHead(4);
+    F().UserSelectPage(CoverTypePage);
+    F().UserPick("RadioGroup6", 0);
+    EXPECT_EQ(C("ComboBox20").Items(), std::vector<std::string>{"法兰A"});  // property 1 only
+    F().UserPick("ComboBox20", 0);
+    EXPECT_EQ(C("Edit99").Text(), "0");
+    F().UserType("Edit95", "-5000");
+    F().UserType("Edit96", "1e6");
+    F().UserSelectPage(BoltGasketPage);  // page 3 stored on leaving
+    EXPECT_EQ(H().FlangeIndex, 0);
+    EXPECT_FLOAT_EQ(pkg.Flange[0]->AxialForce, -5000);
+    EXPECT_FLOAT_EQ(pkg.Flange[0]->BendingMoment, 1e6f);
+    EXPECT_EQ(C("ComboBox4").Items(), (std::vector<std::string>{"石棉橡胶板", "金属包垫"}));
+    EXPECT_EQ(C("ComboBox5").Items(), (std::vector<std::string>{"M20", "M24"}));
+    F().UserPick("ComboBox4", 1);
+    EXPECT_EQ(C("Edit32").Text(), "3.75");  // m
+    EXPECT_EQ(C("Edit33").Text(), "52.4");  // y
+    EXPECT_EQ(C("Edit86").Text(), "0");
+    F().UserPick("ComboBox5", 1);
+    EXPECT_EQ(C("Edit34").Text(), "20.752");
+    F().UserType("ComboBox5", "M99");  // not in the list: the root diameter stays
+    EXPECT_EQ(C("Edit34").Text(), "20.752");
+    F().UserPick("RadioGroup9", 3);  // "其他": page 6
+    EXPECT_TRUE(F().TabVisible(SeatShapePage));
+    F().UserSelectPage(SeatShapePage);
+    EXPECT_EQ(pkg.Flange[0]->FacingForm, 4);
+    EXPECT_FLOAT_EQ(pkg.Flange[0]->GasketFactorM, 3.75f);
+    F().UserClick("RadioButton2");
+    F().UserType("Edit39", "500");
+    F().UserSelectPage(CoverTypePage);
+    EXPECT_EQ(pkg.Flange[0]->GasketSeatShape, 2);
+    EXPECT_FLOAT_EQ(pkg.Flange[0]->GasketInnerDiameter, 500);
+    EXPECT_EQ(C("Edit95").Text(), "-5000");
+}

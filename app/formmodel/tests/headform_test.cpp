@@ -2,6 +2,7 @@
 // binding with the head, cylinder and flange records, and the lookups it runs, driven through
 // the form model on fixture services.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "fakeservices.h"
 #include "gbktext.h"
 #include "headform.h"
+#include "materiallookups.h"
 #include "recordingdesktop.h"
 #include "testsupport.h"
 
@@ -271,4 +273,122 @@ TEST_F(HeadFormTest, ABoltedCoverReachesItsFlangeOnPagesThreeFiveAndSix) {
     EXPECT_EQ(pkg.Flange[0]->GasketSeatShape, 2);
     EXPECT_FLOAT_EQ(pkg.Flange[0]->GasketInnerDiameter, 500);
     EXPECT_EQ(C("Edit95").Text(), "-5000");
+}
+
+// ---- The binding ----
+
+// Every edit of every page typed, stored, the controls reset and the page loaded again: each
+// edit shows what was typed (the read-out fields of the lookups excepted: they show the tables).
+TEST_F(HeadFormTest, EveryPageStoresAndLoadsBack) {
+    Open();
+    VesselHead(8);  // a cone: pages 8 and 9
+    std::vector<std::string> readOuts;
+    for (const formmodel::MaterialLookupRow& r : formmodel::MaterialLookupTable())
+        if (std::string(r.form) == "TForm2") readOuts.insert(readOuts.end(), r.cleared.begin(), r.cleared.end());
+    auto isReadOut = [&](const std::string& n) {
+        return std::find(readOuts.begin(), readOuts.end(), n) != readOuts.end();
+    };
+    F().UserPick("RadioGroup6", -1);
+    // The flange paired for pages 3, 5 and 6.
+    C("ComboBox20").SetText("法兰A");
+    C("Edit99").SetText("0");
+    for (int page = 0; page < HeadPageCount; ++page) {
+        if (page == HeadNamePage) continue;
+        SCOPED_TRACE(page);
+        std::vector<std::pair<std::string, std::string>> typed;
+        int k = 0;
+        for (formmodel::Control* c : F().Controls()) {
+            if (c->Page() != page || c->GetKind() != formmodel::Kind::Edit || c->readOnly) continue;
+            const std::string& n = c->Name();
+            if (n == "Edit1" || n == "Edit98" || n == "Edit99" || isReadOut(n)) continue;
+            std::string text = std::to_string(++k + 10) + ".25";
+            if (n == "Edit35" || n == "Edit44" || n == "Edit157") text = std::to_string(k + 10);  // whole numbers
+            c->SetText(text);
+            typed.push_back({n, text});
+        }
+        form->StoreHeadPage(page);
+        for (auto& t : typed) C(t.first).SetText("");
+        form->LoadHeadPage(page);
+        for (auto& t : typed) EXPECT_EQ(C(t.first).Text(), t.second) << t.first;
+    }
+}
+
+TEST_F(HeadFormTest, NumbersAreStoredAndShownAsTheirCodesSay) {
+    pkg.Cylinder[0]->MaterialStandard = 1;  // GB/T 150.2
+    pkg.General[0]->DesignTemperature = 0;
+    Open();
+    VesselHead(1);
+    EXPECT_EQ(H().MaterialStandard, 1);
+    EXPECT_EQ(C("RadioGroup22").ItemIndex(), 1);
+    EXPECT_EQ(C("Edit2").Text(), "0");  // a temperature 0 shows
+    EXPECT_EQ(C("Edit3").Text(), "");   // a diameter 0 does not
+    F().UserType("Edit1", "-0.1");
+    F().UserType("Edit5", "1e3");
+    F().UserSelectPage(HeadNamePage);
+    EXPECT_FLOAT_EQ(pkg.General[0]->DesignPressure, -0.1f);
+    EXPECT_FLOAT_EQ(H().NominalThickness, 1000);
+    F().UserSelectPage(HeadDataPage);
+    EXPECT_EQ(C("Edit1").Text(), "-0.1");
+    EXPECT_EQ(C("Edit5").Text(), "1000");
+
+    // The material type: 3 and 2 show as "锻件", which stores 3.
+    for (int stored : {3, 2}) {
+        H().MaterialType = stored;
+        form->LoadHeadPage(HeadDataPage);
+        EXPECT_EQ(C("RadioGroup3").ChosenItem(), "锻件") << stored;
+        form->StoreHeadPage(HeadDataPage);
+        EXPECT_EQ(H().MaterialType, 3) << stored;
+    }
+
+    // Central ring height keeps the integer part; δf shows the single value as a double.
+    C("Edit157").SetText("12.7");
+    form->StoreHeadPage(RibbedCoverPage);
+    EXPECT_FLOAT_EQ(H().CentralRingHeight, 12);
+    H().FlatCoverStraightThickness = 12.3f;
+    form->LoadHeadPage(CoverTypePage);
+    EXPECT_EQ(C("Edit158").Text(), "12.3000001907349");
+
+    // Gasket m and y of 0 show as 0; the bolt temperature 0 too.
+    gbk::SetField(H().FlangeName, "法兰A");
+    H().FlangeIndex = 0;
+    form->LoadHeadPage(BoltGasketPage);
+    EXPECT_EQ(C("Edit32").Text(), "0");
+    EXPECT_EQ(C("Edit33").Text(), "0");
+    EXPECT_EQ(C("Edit89").Text(), "0");
+    EXPECT_EQ(C("Edit29").Text(), "");
+
+    // A compression at the cone's large end comes back with its sign.
+    C("Edit61").SetText("-5000");
+    form->StoreHeadPage(ConePage);
+    C("Edit61").SetText("");
+    form->LoadHeadPage(ConePage);
+    EXPECT_EQ(C("Edit61").Text(), "-5000");
+}
+
+// Design pressure 0: the store counts it with the external side (one segment, the ring data),
+// the load with the internal side (the rings box cleared, the stored count shown).
+TEST_F(HeadFormTest, ZeroPressureStoresOneSegmentWithTheRingData) {
+    Open();
+    VesselHead(5);
+    C("Edit1").SetText("0");
+    H().ConeSegmentCount = 3;
+    C("RadioGroup21").SetItemIndex(2);
+    C("CheckBox10").SetChecked(true);
+    C("RadioGroup20").SetItemIndex(1);
+    form->StoreHeadPage(SegmentPage);
+    EXPECT_EQ(H().ConeSegmentCount, 1);
+    EXPECT_EQ(H().ConeHasRings, 1);
+    EXPECT_EQ(H().ConeRingCount, 2);
+    form->LoadHeadPage(SegmentPage);
+    EXPECT_FALSE(C("CheckBox10").Checked());
+    EXPECT_EQ(C("RadioGroup20").ItemIndex(), -1);
+    EXPECT_EQ(C("RadioGroup21").ItemIndex(), 0);
+    EXPECT_FALSE(C("GroupBox3").Visible());  // one segment shown
+
+    C("Edit1").SetText("1");
+    C("RadioGroup21").SetItemIndex(1);
+    form->StoreHeadPage(SegmentPage);
+    EXPECT_EQ(H().ConeSegmentCount, 2);
+    EXPECT_EQ(H().ConeHasRings, 0);
+    EXPECT_EQ(H().ConeRingCount, 0);
 }

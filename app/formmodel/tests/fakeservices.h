@@ -2,6 +2,7 @@
 // Stand-ins for the services of the input forms, for the tests of any form: material lookups
 // answered from a table (every call recorded), ring sections and a gasket list of fixture data.
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -17,11 +18,12 @@ struct TableMaterials : formmodel::MaterialLookup {
     std::map<std::tuple<int, int, std::string, float>, MaterialAnswer> table;
     struct Call { int standard, kind, row; std::string name; float temperature, thickness; };
     std::vector<Call> calls;
+    std::set<int> failingRows;  // stress rows that no entry answers
     MaterialAnswer Query(int standard, int kind, int row, const std::string& name, float temperature,
                          float thickness) override {
         calls.push_back({standard, kind, row, name, temperature, thickness});
         auto it = table.find({standard, kind, name, temperature});
-        if (it != table.end()) return it->second;
+        if (it != table.end() && !failingRows.count(row)) return it->second;
         MaterialAnswer a;
         a.status = 1;
         a.reason = "没有找到材料名称 " + name;

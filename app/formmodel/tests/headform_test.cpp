@@ -392,3 +392,237 @@ TEST_F(HeadFormTest, ZeroPressureStoresOneSegmentWithTheRingData) {
     EXPECT_EQ(H().ConeHasRings, 0);
     EXPECT_EQ(H().ConeRingCount, 0);
 }
+
+// ---- Kind, type and field rules ----
+
+// Each kind on a cylinder of internal pressure: the tabs and the fields of page 1 it shows.
+TEST_F(HeadFormTest, TheKindTable) {
+    pkg.General[0]->DesignPressure = 1;
+    Open();
+    VesselHead(-1);
+    struct Row { int item; std::vector<int> tabs; std::vector<const char*> shown, hidden; const char* diameter; };
+    const Row rows[] = {
+        {0, {0, 1}, {"Edit15", "CheckBox3", "Edit5"}, {"Edit14", "Edit16", "Edit17", "CheckBox2"}, "        封头内直径（mm）："},
+        {1, {0, 1}, {"Edit14", "Edit16", "CheckBox2"}, {"Edit15", "Edit17", "CheckBox3"}, "        封头内直径（mm）："},
+        {2, {0, 1}, {"Edit15", "Edit16", "Edit17", "CheckBox2"}, {"Edit14", "CheckBox3"}, "        封头内直径（mm）："},
+        {3, {0, 1, 2}, {"Edit15", "Edit16", "Edit17", "CheckBox2"}, {"Edit14"}, "        封头内直径（mm）："},
+        {4, {0, 1, 3}, {"Edit5", "ComboBox1"}, {"Edit14", "Edit15", "CheckBox2", "CheckBox3"}, "平盖相连圆筒内直径（mm）："},
+        {5, {0, 1, 8, 9}, {"CheckBox3"}, {"Edit4", "Edit5", "RadioGroup3", "ComboBox1", "Edit9", "Edit13"},
+         "    锥壳大端内直径（mm）："},
+        {9, {0, 1, 8, 9}, {"CheckBox3"}, {"Edit5", "ComboBox1"}, "    锥壳大端内直径（mm）："},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.item);
+        F().UserPick("RadioGroup1", r.item);
+        EXPECT_EQ(Tabs(), r.tabs);
+        for (const char* n : r.shown) EXPECT_TRUE(C(n).Visible()) << n;
+        for (const char* n : r.hidden) EXPECT_FALSE(C(n).Visible()) << n;
+        EXPECT_EQ(C("Label3").Caption(), r.diameter);
+        EXPECT_EQ(C("Edit3").Enabled(), r.item != 0);
+    }
+    // The hemisphere's extra loads: page 16 with φ, whatever the pressure sign.
+    F().UserPick("RadioGroup1", 0);
+    F().UserClick("CheckBox3");
+    EXPECT_EQ(Tabs(), (std::vector<int>{0, 1, 16}));
+    EXPECT_TRUE(C("Edit83").Visible());
+    EXPECT_FALSE(C("Edit90").Visible());
+}
+
+// The cone table, and the external-pressure pages a cone shows when its cylinder's stored
+// pressure is negative.
+TEST_F(HeadFormTest, TheConeTable) {
+    Open();
+    VesselHead(-1);
+    struct Row { int kind; bool angle2, large, small, largeForce, smallForce; const char* angle; };
+    const Row rows[] = {
+        {6, false, false, false, true, true, "半锥角（°）："},  {7, false, true, false, true, false, "半锥角（°）："},
+        {8, false, false, true, false, true, "半锥角（°）："},  {9, false, true, true, false, false, "半锥角（°）："},
+        {10, true, false, false, false, false, "半锥角1（°）："},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        F().UserPick("RadioGroup1", r.kind - 1);
+        EXPECT_EQ(C("Edit49").Visible(), r.angle2);
+        EXPECT_EQ(C("Edit55").Visible(), r.large);
+        EXPECT_EQ(C("Edit153").Visible(), r.large);
+        EXPECT_EQ(C("Edit56").Visible(), r.small);
+        EXPECT_EQ(C("Edit154").Visible(), r.small);
+        EXPECT_EQ(C("Edit61").Visible(), r.largeForce);
+        EXPECT_EQ(C("Edit62").Visible(), r.smallForce);
+        EXPECT_EQ(C("Label56").Caption(), r.angle);
+        for (int k = 6; k <= 10; ++k) EXPECT_EQ(C("Image" + std::to_string(14 + k)).Visible(), k == r.kind) << k;
+        EXPECT_FALSE(F().TabVisible(ExternalConePage));
+    }
+    pkg.General[0]->DesignPressure = -0.1f;
+    F().UserPick("RadioGroup1", 5);
+    EXPECT_TRUE(F().TabVisible(ExternalConePage));
+    EXPECT_TRUE(C("CheckBox10").Visible());
+    EXPECT_FALSE(C("Edit61").Visible());
+    EXPECT_FALSE(C("Edit62").Visible());
+}
+
+TEST_F(HeadFormTest, TheCoverTypes) {
+    Open();
+    VesselHead(4);
+    F().UserSelectPage(CoverTypePage);
+    struct Row { int type; std::vector<int> extra; std::vector<const char*> shown; };
+    const Row rows[] = {
+        {1, {5}, {"ComboBox20", "Edit95", "Edit96", "Label128"}}, {2, {5}, {"ComboBox20", "Edit95", "Edit96", "Label128"}},
+        {3, {}, {"Edit24"}}, {4, {}, {"Edit24"}}, {5, {}, {"Edit24"}},
+        {6, {4}, {"Edit24", "Edit94", "CheckBox14"}}, {7, {4}, {}}, {8, {4}, {}},
+        {9, {4}, {"Edit24", "Edit158"}}, {10, {4}, {"Edit24"}}, {11, {4}, {}}, {12, {4}, {}}, {13, {4}, {}},
+        {14, {7}, {}},
+    };
+    const char* const fields[] = {"Edit24", "Edit94", "CheckBox14", "ComboBox20", "Edit99", "Edit95", "Edit96",
+                                  "Label128", "Edit158"};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.type);
+        F().UserPick("RadioGroup6", r.type - 1);
+        std::vector<int> tabs = {0, 1, 3};
+        tabs.insert(tabs.end(), r.extra.begin(), r.extra.end());
+        EXPECT_EQ(Tabs(), tabs);
+        for (const char* n : fields) {
+            bool want = std::find_if(r.shown.begin(), r.shown.end(), [n](const char* s) { return std::string(s) == n; }) !=
+                        r.shown.end();
+            EXPECT_EQ(C(n).Visible(), want) << n;
+        }
+        for (int t = 1; t <= 13; ++t) EXPECT_EQ(C("Image" + std::to_string(6 + t)).Visible(), t == r.type) << t;
+    }
+}
+
+TEST_F(HeadFormTest, FacingAndSeatShapes) {
+    Open();
+    VesselHead(4);
+    F().UserSelectPage(CoverTypePage);
+    F().UserPick("RadioGroup6", 0);
+    F().UserSelectPage(BoltGasketPage);
+    struct Face { int item; std::vector<const char*> shown; const char* d1; bool page6; };
+    const Face faces[] = {
+        {0, {"Edit30", "Edit31"}, "垫片与密封面接触内径D1（mm）：", false},
+        {1, {"Edit30", "Edit31"}, "垫片与密封面接触内径D1（mm）：", false},
+        {2, {"Edit30", "Edit31", "Edit85", "Edit38"}, "            垫片内径D1（mm）：", false},
+        {3, {}, nullptr, true},
+    };
+    for (const Face& face : faces) {
+        SCOPED_TRACE(face.item);
+        F().UserPick("RadioGroup9", face.item);
+        for (const char* n : {"Edit30", "Edit31", "Edit85", "Edit38"}) {
+            bool want = std::find_if(face.shown.begin(), face.shown.end(),
+                                     [n](const char* s) { return std::string(s) == n; }) != face.shown.end();
+            EXPECT_EQ(C(n).Visible(), want) << n;
+        }
+        if (face.d1) EXPECT_EQ(C("Label33").Caption(), face.d1);
+        EXPECT_EQ(F().TabVisible(SeatShapePage), face.page6);
+    }
+    F().UserSelectPage(SeatShapePage);
+    struct Shape { int shape; bool width, thickness; bool contact; };
+    const Shape shapes[] = {{1, false, false, true}, {2, true, true, false},  {3, true, false, false},
+                            {4, false, false, false}, {5, false, false, false}, {6, false, false, false},
+                            {7, true, false, true}};
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(s.shape);
+        F().UserClick("RadioButton" + std::to_string(s.shape));
+        for (int k = 1; k <= 7; ++k) EXPECT_EQ(C("RadioButton" + std::to_string(k)).Checked(), k == s.shape) << k;
+        EXPECT_EQ(C("Edit41").Visible(), s.width);
+        EXPECT_EQ(C("Edit42").Visible(), s.thickness);
+        EXPECT_TRUE(C("Edit39").Visible());
+        EXPECT_EQ(C("Label46").Caption(), s.contact ? "垫片与密封面接触内径D1(mm)：" : "            垫片内径D1(mm)：");
+    }
+}
+
+TEST_F(HeadFormTest, MaterialListsByTypeAndStandard) {
+    Open();
+    VesselHead(1);
+    const std::string sep = "***************";
+    struct Row { int standard, type; std::vector<std::string> items; bool box; };
+    const Row rows[] = {
+        {0, 0, {"Q245R", "Q345R", sep}, true},
+        {0, 1, {"16Mn", sep}, false},
+        {1, 0, {"Q245R", "Q345R", "GB150PLATE"}, true},
+        {1, 1, {"16MnII"}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.standard << " " << r.type);
+        C("RadioGroup22").SetItemIndex(r.standard);
+        F().UserPick("RadioGroup3", r.type);
+        EXPECT_EQ(C("ComboBox1").Items(), r.items);
+        EXPECT_EQ(C("CheckBox1").Enabled(), r.box);
+    }
+    // The cylinder's types on page 2: "管材" lists the pipes.
+    C("RadioGroup22").SetItemIndex(0);
+    C("RadioGroup5").SetItemIndex(1);
+    EXPECT_EQ(C("ComboBox2").Items(), (std::vector<std::string>{"20", sep}));
+    C("RadioGroup5").SetItemIndex(-1);
+    C("RadioGroup5").SetItemIndex(2);
+    EXPECT_EQ(C("ComboBox2").Items(), (std::vector<std::string>{"16Mn", sep}));
+    // A cone segment's "锻件" disables and unticks its tolerance box.
+    C("CheckBox17").SetChecked(true);
+    C("RadioButton13").SetChecked(true);
+    EXPECT_FALSE(C("CheckBox17").Checked());
+    EXPECT_FALSE(C("CheckBox17").Enabled());
+    EXPECT_EQ(C("ComboBox29").Items(), (std::vector<std::string>{"16Mn", sep}));
+    C("RadioButton12").SetChecked(true);
+    EXPECT_TRUE(C("CheckBox17").Enabled());
+    EXPECT_FALSE(C("RadioButton13").Checked());
+}
+
+// The ring-count and segment-count layouts of page 8, and the ring-position captions.
+TEST_F(HeadFormTest, SegmentAndRingLayouts) {
+    pkg.General[0]->DesignPressure = -0.2f;
+    Open();
+    VesselHead(5);
+    F().UserType("Edit1", "-0.2");
+    F().UserSelectPage(SegmentPage);
+    EXPECT_TRUE(C("CheckBox10").Visible());
+    EXPECT_FALSE(C("RadioGroup21").Visible());
+    auto groups = [this] {
+        std::vector<int> v;
+        for (int g = 2; g <= 5; ++g)
+            if (C("GroupBox" + std::to_string(g)).Visible()) v.push_back(g - 1);
+        return v;
+    };
+    EXPECT_EQ(groups(), std::vector<int>{1});
+    EXPECT_EQ(C("GroupBox2").Caption(), "锥壳：");
+    F().UserClick("CheckBox10");  // rings on: "1个" chosen
+    EXPECT_EQ(C("RadioGroup20").ItemIndex(), 0);
+    struct Rings { int item; std::vector<int> groups, pages; };
+    const Rings rings[] = {{0, {1, 2}, {13}}, {1, {1, 2, 3}, {13, 14}}, {2, {1, 2, 3, 4}, {13, 14, 15}}};
+    for (const Rings& r : rings) {
+        SCOPED_TRACE(r.item);
+        F().UserPick("RadioGroup20", r.item);
+        EXPECT_EQ(groups(), r.groups);
+        EXPECT_EQ(C("GroupBox2").Caption(), "第1段锥壳：");
+        for (int p = 13; p <= 15; ++p)
+            EXPECT_EQ(F().TabVisible(p), std::find(r.pages.begin(), r.pages.end(), p) != r.pages.end()) << p;
+        EXPECT_FALSE(C("Edit141").Visible());
+    }
+    F().UserClick("CheckBox10");
+    EXPECT_EQ(groups(), std::vector<int>{1});
+    EXPECT_FALSE(F().TabVisible(ConeRing1Page));
+
+    // Internal pressure: the segment count, the axial length of every segment but the last.
+    F().UserSelectPage(HeadDataPage);
+    F().UserType("Edit1", "1.5");
+    F().UserSelectPage(SegmentPage);
+    EXPECT_TRUE(C("RadioGroup21").Visible());
+    EXPECT_FALSE(C("CheckBox10").Visible());
+    struct Count { int item; std::vector<int> groups; std::vector<bool> axial; bool caption; };
+    const Count counts[] = {{0, {1}, {false, false, false, false}, false},
+                            {1, {1, 2}, {true, false, false, false}, true},
+                            {2, {1, 2, 3}, {true, true, false, false}, true},
+                            {3, {1, 2, 3, 4}, {true, true, true, false}, true}};
+    for (const Count& c : counts) {
+        SCOPED_TRACE(c.item);
+        F().UserPick("RadioGroup21", c.item);
+        EXPECT_EQ(groups(), c.groups);
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(C("Edit" + std::to_string(141 + s)).Visible(), c.axial[s]) << s;
+        EXPECT_EQ(C("Label161").Visible(), c.caption);
+    }
+
+    // The ring position names the wall C is measured from on every ring page.
+    C("RadioGroup12").SetItemIndex(0);
+    for (const char* l : {"Label82", "Label89", "Label98", "Label141", "Label151"})
+        EXPECT_EQ(C(l).Caption(), "加强圈截面形心至壳体内壁的距离C(mm)：") << l;
+    C("RadioGroup12").SetItemIndex(1);
+    EXPECT_EQ(C("Label151").Caption(), "加强圈截面形心至壳体外壁的距离C(mm)：");
+}

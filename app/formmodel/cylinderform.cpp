@@ -5,6 +5,7 @@
 #include "binding.h"
 #include "gbktext.h"
 #include "listhelpers.h"
+#include "materiallookups.h"
 #include "numtext.h"
 #include "platform.h"
 
@@ -28,7 +29,6 @@ constexpr int CylinderRecord = 1;
     ::formmodel::Field{CylinderRecord, offsetof(Cylinder, SegmentLengths) + 4 * (k), ::formmodel::FieldType::Float, 4}
 
 const char* const PropertyTexts[] = {"一般容器圆筒", "热交换器管箱圆筒", "热交换器壳程圆筒"};
-const char* const MaterialCaption = "材料性能数据不能找到原因";
 const char* const CInsideCaption = "加强圈截面形心至筒体内壁的距离C(mm)：";
 const char* const COutsideCaption = "加强圈截面形心至筒体外壁的距离C(mm)：";
 
@@ -737,9 +737,7 @@ void CylinderForm::Edit33Exit() {
 
 // ---- Material and ring-section look-ups ----
 
-void CylinderForm::ReportMaterial(const std::string& reason) {
-    platform::ShowMessage(MaterialCaption, reason, platform::Icon::Error, platform::Buttons::Ok);
-}
+void CylinderForm::ReportMaterial(const std::string& reason) { formmodel::ShowMaterialFailure(reason); }
 
 void CylinderForm::ShowMaterialValue(const formmodel::MaterialAnswer& a, const char* edit) {
     if (a.status == 0) form_[edit].SetText(ShowNumber(a.value));

@@ -180,10 +180,21 @@ TEST_F(HeadWalk, EveryKindUnderBothPressureSignsIsRunAndReported) {
             EXPECT_EQ(+d.Head[0]->Kind, kind + 1);
             EXPECT_EQ(+d.Head[0]->Property, 1);
             EXPECT_FLOAT_EQ(+d.General[0]->DesignPressure, std::stof(pressure));
-            if (kind == 4) EXPECT_EQ(+d.Head[0]->FlatCoverType, walk % 14 + 1);
-            if (kind >= 5 && external) EXPECT_EQ(+d.Head[0]->ConeRingCount, kind % 3 + 1);
-            if (kind >= 5 && !external) EXPECT_EQ(+d.Head[0]->ConeSegmentCount, kind % 4 + 1);
-            EXPECT_FALSE(inst.Read("tem/m02").empty());
+            if (kind == 4) {
+                EXPECT_EQ(+d.Head[0]->FlatCoverType, walk % 14 + 1);
+            }
+            if (kind >= 5 && external) {
+                EXPECT_EQ(+d.Head[0]->ConeRingCount, kind % 3 + 1);
+            }
+            if (kind >= 5 && !external) {
+                EXPECT_EQ(+d.Head[0]->ConeSegmentCount, kind % 4 + 1);
+            }
+            const std::string listing = inst.Read("tem/m02");
+            EXPECT_FALSE(listing.empty());
+            // Covers and cones wait for their calculation: listed, not calculated.
+            if (kind >= 4) {
+                EXPECT_NE(listing.find("未计算"), std::string::npos) << gbk::ToUtf8(listing);
+            }
         }
     }
 }

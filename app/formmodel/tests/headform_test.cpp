@@ -511,7 +511,9 @@ TEST_F(HeadFormTest, FacingAndSeatShapes) {
                                      [n](const char* s) { return std::string(s) == n; }) != face.shown.end();
             EXPECT_EQ(C(n).Visible(), want) << n;
         }
-        if (face.d1) EXPECT_EQ(C("Label33").Caption(), face.d1);
+        if (face.d1) {
+            EXPECT_EQ(C("Label33").Caption(), face.d1);
+        }
         EXPECT_EQ(F().TabVisible(SeatShapePage), face.page6);
     }
     F().UserSelectPage(SeatShapePage);
@@ -625,4 +627,23 @@ TEST_F(HeadFormTest, SegmentAndRingLayouts) {
         EXPECT_EQ(C(l).Caption(), "加强圈截面形心至壳体内壁的距离C(mm)：") << l;
     C("RadioGroup12").SetItemIndex(1);
     EXPECT_EQ(C("Label151").Caption(), "加强圈截面形心至壳体外壁的距离C(mm)：");
+}
+
+// The head material of a bolted cover is looked up in the lower stress row; choosing another
+// cover type looks it up again in row 0.
+TEST_F(HeadFormTest, ABoltedCoverAsksTheLowerStressRowAndATypeChangeAsksAgain) {
+    Open();
+    VesselHead(4);
+    F().UserPick("RadioGroup3", 0);
+    C("ComboBox1").SetText("Q345R");
+    F().UserSelectPage(CoverTypePage);
+    materials.calls.clear();
+    F().UserPick("RadioGroup6", 1);
+    ASSERT_FALSE(materials.calls.empty());
+    for (auto& c : materials.calls) EXPECT_EQ(c.row, 1);
+    materials.calls.clear();
+    F().UserPick("RadioGroup6", 2);
+    ASSERT_EQ(materials.calls.size(), 3u);
+    for (auto& c : materials.calls) EXPECT_EQ(c.row, 0);
+    EXPECT_EQ(materials.calls[0].name, "Q345R");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The fixtures of the flange tests: a small installation and the worked flange on cylinder 0.
 //
-// The installation: material tables that hold only Q345R (plate, 3 to 16 mm, both stress rows
+// The installation: material tables that hold only Q345R (plate, 3 to 16 mm, one stress row,
 // 189 MPa up to 150 °C), so the worked grade "TF1" is not in them and its typed values stand;
 // and a gasket list.
 //
@@ -45,14 +45,13 @@ struct Installation {
     Installation() {
         using materialtext::TableKind;
         const std::string names = "Q345R 2\n";
-        const std::string rows = u8"1 0 Q345R GB/T713 热轧 2 -20 475 3 16 1 510 345 1 1 189 189 189 183\n"
-                                 u8"1 1 Q345R GB/T713 热轧 2 -20 475 3 16 1 510 345 1 1 189 189 189 183\n";
+        const std::string rows = u8"1 0 Q345R GB/T713 热轧 2 -20 475 3 16 1 510 345 1 1 189 189 189 183\n";
         for (const char* f : {"data/matnA.db", "data/matn.db"}) inst.Write(f, Table(TableKind::Names, names));
         inst.Write("data/m61a.db", Table(TableKind::Rows, rows, names));
         inst.Write("data/m61.db", Table(TableKind::Rows, rows, names, true));
         for (const char* f : {"data/EMA.db", "data/EM.db", "data/alpeA.db", "data/alpe.db"})
             inst.Write(f, Table(TableKind::Curves, "1 20 201 100 197 500 150\n"));
-        inst.Write("data/GasketA.txt", gbk::FromUtf8(GasketList));
+        inst.Write("data/GasketA.txt", GasketList);  // a GBK literal
     }
     // the result files as GBK bytes, as the literals of the tests are
     std::string Listing() const { return inst.Read("tem/m04"); }

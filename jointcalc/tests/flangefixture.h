@@ -16,6 +16,7 @@
 #include "datapackage.h"
 #include "flangecal.h"
 #include "flangesteps.h"
+#include "gasketfile.h"
 #include "gbktext.h"
 #include "materialtext.h"
 #include "recordingdesktop.h"

@@ -11,62 +11,20 @@
 #include "projectfile.h"
 #include "recordingdesktop.h"
 #include "testsupport.h"
+#include "../../jointcalc/tests/workedflange.h"
 
 namespace {
 
-// The cylinder "筒体" (Di 1000, p 1.6 MPa at 100 °C) and the integral flange "法兰1" on it,
-// checked at 50 mm: Form 4, Do 1130, Db 1090, 36 × M24 (dB 20.752), hub 12/20/40, gasket
-// 1015/1055 flat face with m 2 and y 11, flange grade TF1 (not in the sample tables) with
-// [σ]f 178, [σ]f_t 160, Ea 201000, Ep 191000, bolts [σ]b 196, [σ]b_t 176, cylinder [σ]n_t 170.
+// The worked flange of the flange library's tests ("法兰1", checked at 50 mm) on the cylinder
+// "筒体", its bolt size as the bolt list gives it and a gasket of the sample list.
 void FlangeVessel(const std::filesystem::path& path) {
     DataPackage d;
-    General& g = *d.General[0];
-    g.DesignPressure = 1.6f;
-    g.DesignTemperature = 100;
-    g.InnerDiameter = 1000;
-    Cylinder& c = *d.Cylinder[0];
-    gbk::SetField(c.Name, "筒体");
-    c.Length = 3000;
-    c.NominalThickness = 12;
-    c.CorrosionAllowance = 1;
-    c.TestKind = 1;
-    c.MaterialType = 1;
-    gbk::SetField(c.MaterialName, "TS1");
-    c.AllowableStressT = 170;
-    c.AllowableStress20 = 189;
-    c.YieldStrength20 = 300;
-    c.YieldStrengthT = 250;
+    flangefixture::CylinderSlot(d, 0, 1.6f, "筒体");
+    flangefixture::WorkedFlange(d, 0, 50, "法兰1");
     Flange& f = *d.Flange[0];
-    gbk::SetField(f.Name, "法兰1");
     gbk::SetField(f.CylinderName, "筒体");
-    f.CylinderIndex = 0;
-    f.Property = 1;
-    f.Form = 4;
-    f.InnerDiameter = 1000;
-    f.OuterDiameter = 1130;
-    f.BoltCircleDiameter = 1090;
-    f.EffectiveThickness = 50;
-    f.BoltCount = 36;
     gbk::SetField(f.BoltSize, "24");
-    f.BoltRootDiameter = 20.752f;
-    f.NeckSmallEndThickness = 12;
-    f.NeckLargeEndThickness = 20;
-    f.NeckHeight = 40;
-    f.MaterialType = 1;
-    gbk::SetField(f.MaterialName, "TF1");
-    f.AllowableStressDesign = 160;
-    f.AllowableStressRoom = 178;
-    f.ElasticModulusRoom = 201000;
-    f.ElasticModulusDesign = 191000;
-    gbk::SetField(f.BoltMaterialName, "35CrMoA");
-    f.BoltAllowableStressDesign = 176;
-    f.BoltAllowableStressRoom = 196;
     gbk::SetField(f.GasketMaterial, "矿物纤维橡胶板(厚度3mm)");
-    f.GasketFactorM = 2;
-    f.GasketSeatingStress = 11;
-    f.FacingForm = 1;
-    f.GasketInnerDiameter = 1015;
-    f.GasketOuterDiameter = 1055;
     EXPECT_TRUE(WriteProjectFile(d, path).Ok);
 }
 

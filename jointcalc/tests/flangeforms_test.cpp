@@ -70,3 +70,27 @@ TEST(FlangeForms, GivenDesignMoment) {
     EXPECT_EQ(fx.Sheet().rfind("0 M041M1.rtf\n1 法兰应力校核\n", 0), 0u);
     EXPECT_TRUE(Has(fx.Sheet(), "\n045 40000000\n"));
 }
+// The loose reverse flange of Shape, checked at 60 mm: Di = 1002 (shell), Df = 800, Db = 900,
+// 24 × M24, gasket 820/870.
+//   b0 = N/2 = 12.5 > 6.4: b = 2.53·√12.5 = 8.944901, DG = 870 - 2b = 852.110198
+//   LG = (900 - 852.110198)/2 = 23.944901, LD = (Di - Db)/2 = 51, LT = (Db - (Di + DG)/2)/2 = -13.527550
+//   FD = π/4·1002²·pc = 1261668.66, FT = π/4·(1002² - DG²)·pc = 349234.79, Fp = 2π·b·DG·m·pc
+//   Mp = |FD·LD + FT·LT - Fp·LG| = 55951248.9 > Ma·160/178, so Mo = Mp
+//   K = Di/Df = 1.2525, Y = 8.753491; σT = Y·Mo/(60²·800) = 170.059 > 160: the check fails
+//   Ja = 109.4·Ma/(Ea·60³·0.2·ln K) = 1.86109, Jp = 109.4·Mp/(Ep·60³·0.2·ln K) = 3.29499
+// (pc is the float 1.6 widened.)
+TEST(FlangeForms, LooseReverseFlangeByHand) {
+    Installation fx;
+    DataPackage d;
+    WorkedVessel(d, 60);
+    Shape(*d.Flange[0], 7, false);
+    EXPECT_EQ(FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", 0), CheckFailed);
+    const std::string listing = fx.Listing();
+    EXPECT_TRUE(Has(listing, "***********按活套法兰校核***********\n")) << gbk::ToUtf8(listing);
+    EXPECT_TRUE(Has(listing, "反向法兰应力计算： \n          环向应力：许用应力: 160MPa          σTr=170.059MPa       \n"
+                             "$应力校核不合格。 \n预紧状态下的刚度系数：Ja=1.86109\n操作状态下的刚度系数：Jp=3.29499\n"));
+    EXPECT_NEAR(d.Flange[0]->GasketLoadDiameter, 852.110198f, 1e-3);
+    EXPECT_NEAR(d.Flange[0]->OperatingMoment, 55951248.9f, 8);
+    EXPECT_NEAR(d.Flange[0]->MomentArmLT, -13.527550f, 1e-5);
+    EXPECT_TRUE(Has(fx.Sheet(), "\n075 1.252\n"));
+}

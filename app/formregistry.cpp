@@ -1,5 +1,6 @@
 #include "formregistry.h"
 #include "Newcylinderform.h"
+#include "Newflangeform.h"
 #include "Newheadform.h"
 #include "mainlogic.h"
 
@@ -37,12 +38,21 @@ public:
     void StorePage(int page) override { StoreHeadPage(page); }
 };
 
+class FlangeInputWindow : public TForm4, public InputForm {
+public:
+    explicit FlangeInputWindow(MainLogic& logic) : TForm4(logic.Records()) {}
+    std::string FormCaption() const override { return TForm4::FormCaption(); }
+    int ActivePageIndex() const override { return TForm4::ActivePageIndex(); }
+    void StorePage(int page) override { StoreFlangePage(page); }
+};
+
 }  // namespace
 
 const std::map<FormKind, InputFormFactory>& InputFormFactories() {
     static const std::map<FormKind, InputFormFactory> factories = {
         {FormKind::Cylinder, [](MainLogic& logic) -> QWidget* { return new CylinderInputForm(logic); }},
         {FormKind::Head, [](MainLogic& logic) -> QWidget* { return new HeadInputForm(logic); }},
+        {FormKind::Flange, [](MainLogic& logic) -> QWidget* { return new FlangeInputWindow(logic); }},
     };
     return factories;
 }

@@ -136,8 +136,6 @@ private:
     ::Cylinder* ConnectedCylinder();
     ::Flange* PairedFlange();
     void* const* Records(bool warnMissing = false, bool cylinder = false, bool flange = false);
-    std::string PropertyText(int32_t property) const;
-    formmodel::ListItem ListItemOf(const std::string& name, int32_t property) const;
     void SelectCurrentRow();
     void SetTabs(int first, int last, bool visible);
     void FillCylinderList();

@@ -288,7 +288,7 @@ TEST_F(HeadWalk, HeadsAddedDeletedSavedAndReopened) {
     desktop.answers = {platform::Answer::No};
     Trigger("FileOpenItem");
     EXPECT_EQ(window->Logic().Records().UsedHeadCount(), 10);
-    EXPECT_FLOAT_EQ(window->Logic().Records().Head[2]->NominalThickness, 16.5f);
+    EXPECT_FLOAT_EQ(+window->Logic().Records().Head[2]->NominalThickness, 16.5f);
     Trigger("D2");
     TForm2* reopened = OpenForm<TForm2>();
     ASSERT_NE(reopened, nullptr);

@@ -82,10 +82,11 @@ public:
     std::string ChosenItem() const;
 
     // Layout hints for the widgets: columns of a radio group, a row shared with the control
-    // before it, a text shown in red, the column of the page that holds the control (0 the
-    // first; controls of one column stack, the columns stand side by side).
+    // before it, a text shown in red, the column of the page that holds the control (-1 none:
+    // the page's rows above any columns; controls of column 0, 1, ... stack in that column, the
+    // columns stand side by side).
     int columns = 1;
-    int column = 0;
+    int column = -1;
     std::string group;  // option buttons: the group of mutually exclusive buttons
     bool sameRow = false;
     bool emphasis = false;

@@ -18,7 +18,6 @@ using formmodel::Kind;
 using formmodel::ReadNumber;
 
 bool HeadFormPrimed = false;
-int& HeadNameCounter = EntryNumbers.Head;
 
 namespace {
 

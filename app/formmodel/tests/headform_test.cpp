@@ -3,6 +3,7 @@
 // the form model on fixture services.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -646,4 +647,56 @@ TEST_F(HeadFormTest, ABoltedCoverAsksTheLowerStressRowAndATypeChangeAsksAgain) {
     ASSERT_EQ(materials.calls.size(), 3u);
     for (auto& c : materials.calls) EXPECT_EQ(c.row, 0);
     EXPECT_EQ(materials.calls[0].name, "Q345R");
+}
+
+// A ring page: the stored section type selects the size list and the picture; a type the list
+// does not hold fills no sizes and draws picture 2; the ring's yield strength is looked up with
+// the section's thickness at the design temperature.
+TEST_F(HeadFormTest, RingPagesFollowTheStoredSection) {
+    pkg.General[0]->DesignPressure = -0.1f;
+    Open();
+    VesselHead(5);
+    gbk::SetField(H().ConeRingSectionType[1], "槽钢");
+    gbk::SetField(H().ConeRingSectionSize[1], "S6b");
+    gbk::SetField(H().ConeRingMaterialName[1], "Q345R");
+    H().ConeRingAxialPosition[1] = 750;
+    C("Edit2").SetText("100");
+    materials.calls.clear();
+    form->LoadHeadPage(ConeRing2Page);
+    EXPECT_EQ(C("ComboBox22").Text(), "槽钢");
+    EXPECT_EQ(C("ComboBox23").Items(), (std::vector<std::string>{"S6a", "S6b"}));
+    EXPECT_EQ(C("ComboBox23").Text(), "S6b");
+    EXPECT_EQ(C("Image3").PictureIndex(), 6);
+    EXPECT_EQ(C("Edit107").Text(), "750");
+    ASSERT_EQ(materials.calls.size(), 1u);  // kind 11 at 100 °C, the section's thickness (10 here)
+    EXPECT_EQ(materials.calls[0].kind, 11);
+    EXPECT_FLOAT_EQ(materials.calls[0].temperature, 100);
+    EXPECT_FLOAT_EQ(materials.calls[0].thickness, 10);
+    EXPECT_EQ(C("Edit102").Text(), "315");
+    form->StoreHeadPage(ConeRing2Page);
+    EXPECT_EQ(+H().ConeRingMaterialType[1], 1);
+    EXPECT_FLOAT_EQ(+H().ConeRingYieldStrengthT[1], 315);
+
+    gbk::SetField(H().ConeRingSectionType[1], "圆钢");
+    form->LoadHeadPage(ConeRing2Page);
+    EXPECT_TRUE(C("ComboBox23").Items().empty());
+    EXPECT_EQ(C("ComboBox22").Text(), "圆钢");
+    EXPECT_EQ(C("Image3").PictureIndex(), 2);
+}
+
+// Records of any bytes (a foreign project file): every page loads and stores without reading or
+// writing outside the records.
+TEST_F(HeadFormTest, HostileRecordsLoadAndStore) {
+    for (int i = 0; i < 2; ++i) std::memset(static_cast<void*>(pkg.Head[i]), i == 0 ? 0x7F : 0xFF, sizeof(Head));
+    std::memset(static_cast<void*>(pkg.Flange[3]), 0xFF, sizeof(::Flange));
+    Open();
+    for (int row : {0, 1}) {
+        C("ListBox1").SetSelected(row);
+        form->ListBox1Click();
+        for (int page = 0; page < HeadPageCount; ++page) {
+            form->LoadHeadPage(page);
+            form->StoreHeadPage(page);
+        }
+    }
+    EXPECT_EQ(pkg.UsedHeadCount(), 2);  // the two hostile heads, slot 2 free as before
 }

@@ -1,0 +1,81 @@
+// The nozzle run from the record table: the files it writes, golden listings and sheets, the
+// entry's name in the library.
+#include <gtest/gtest.h>
+#include <dlfcn.h>
+#include <string>
+#include "m03.h"
+#include "nozzlefixture.h"
+
+namespace {
+
+using nozzlefixture::ExternalCylinderNozzle;
+
+TEST(NozzleRun, NoNozzleTouchesNoFile) {
+    nozzlefixture::Installation fx;
+    fx.inst.Write("tem/m03", "old listing");
+    fx.inst.Write("tem/kq5.m03", "old sheet");
+    DataPackage data;
+    EXPECT_EQ(M03(data.Nozzle), NozzleRunNoNozzle);
+    EXPECT_EQ(fx.inst.Read("tem/m03"), "old listing");
+    EXPECT_EQ(fx.inst.Read("tem/kq5.m03"), "old sheet");
+    EXPECT_FALSE(std::filesystem::exists(fx.inst.Path("tem/kq5.x03")));
+}
+
+// The golden run: the external cylinder nozzle N1 and a nozzle N2 stopped by its input.
+// N1 by hand: δe = 12 - 0.3 - 1 = 10.7, δet = 8 - 0.5 - 1 = 6.5, δt = 3 (the minimum thickness
+// carries 0.1 MPa, see the preparation test); d = 108 - 2·6.5 = 95 (≤ min(500, 520));
+// fr = 160/200 = 0.8; A = 0.5·(95·6 + 2·6·6.5·0.2) = 292.8; B = max(190, 107) = 190;
+// A1 = 95·4.7 - 2·6.5·4.7·0.2 = 434.28; h1e = min(sqrt(95·8) = 27.568, 100);
+// A2 = 2·27.568·3.5·0.8 = 154.38; A3 = 0.25·8·12 = 24; Ae = 612.66; A/Ae = 0.47792;
+// 100/0.47792 = 209.24 → "合格（+109％）". N2: Di 1 is below 1 and Tns above Di/2.
+TEST(NozzleRun, GoldenListingAndSheets) {
+    nozzlefixture::Installation fx;
+    DataPackage data;
+    ExternalCylinderNozzle(*data.Nozzle[0], "N1");
+    ExternalCylinderNozzle(*data.Nozzle[1], "N2");
+    data.Nozzle[1]->ShellInnerDiameter = 0.5f;
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    nozzlefixture::ExpectGolden(fx.inst.Read("tem/m03"), "external.m03");
+    nozzlefixture::ExpectGolden(fx.inst.Read("tem/kq5.m03"), "external.kq5.m03");
+    nozzlefixture::ExpectGolden(fx.inst.Read("tem/kq5.x03"), "external.kq5.x03");
+    EXPECT_TRUE(fx.desktop.messages.empty());
+}
+
+TEST(NozzleRun, ThirtyNozzlesAndTheStops) {
+    nozzlefixture::Installation fx;
+    DataPackage data;
+    for (int k = 0; k < 30; ++k) ExternalCylinderNozzle(*data.Nozzle[k], ("N" + std::to_string(k)).c_str());
+    data.Nozzle[1]->DesignPressure = 1;  // internal cylinder: not calculated by this version
+    data.Nozzle[2]->ShellForm = 1;       // sphere, type 7 from a dense form 6: passes the check
+    data.Nozzle[2]->SphereReinforcement = 2;
+    data.Nozzle[2]->DenseType = 6;
+    data.Nozzle[3]->NozzleOuterDiameter = 700;  // d = 687 > 500: outside the scope
+    data.Nozzle[3]->NozzleNominalThickness = 10;
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    const std::string listing = fx.inst.Read("tem/m03");
+    std::size_t headers = 0;
+    for (std::size_t p = listing.find("管口 "); p != std::string::npos; p = listing.find("管口 ", p + 1)) ++headers;
+    EXPECT_EQ(headers, 30u);
+    EXPECT_NE(listing.find("    ■本版本不含此补强型式的计算，本接管计算中止。\n"), std::string::npos);
+    EXPECT_NE(listing.find("管口 N2 计算:\n    ■暂时只能计算MC/MS/MSA/MSB/MSC/MSD/MO等补强型式。\n管口 N3"),
+              std::string::npos);
+    EXPECT_NE(listing.find("$    外压开孔补强计算，超出适用范围限制(GB/T150.3-2024第8.1.2节)\n"
+                           "    ■校核时查图/表失败(超范围)\n    该补强型式暂无法修改接管参数再计算\n"),
+              std::string::npos);
+    // the sheets of all but the three stopped nozzles
+    const std::string sheets = fx.inst.Read("tem/kq5.m03");
+    std::size_t count = 0;
+    for (std::size_t p = sheets.find("0 M03MO.rtf"); p != std::string::npos; p = sheets.find("0 M03MO.rtf", p + 1))
+        ++count;
+    EXPECT_EQ(count, 27u);
+}
+
+TEST(NozzleRun, EntryHasItsPlainName) {
+    void* lib = dlopen("libbranchcalc.so", RTLD_NOW | RTLD_NOLOAD);
+    if (!lib) lib = dlopen("libbranchcalc.so", RTLD_NOW);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    EXPECT_EQ(dlsym(lib, "M03"), reinterpret_cast<void*>(&M03));
+    dlclose(lib);
+}
+
+}  // namespace

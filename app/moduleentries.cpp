@@ -1,6 +1,7 @@
 // The calculation library entries linked into the program, one line each.
 #include "generalcylinder.h"
 #include "headcal.h"
+#include "m03.h"
 #include "mainlogic.h"
 #include "moduleruns.h"
 #include "reportbuilder.h"
@@ -10,6 +11,7 @@ const std::vector<ModuleEntryBinding>& LinkedModuleEntries() {
     static const std::vector<ModuleEntryBinding> entries = {
         {1, [](DataPackage& d, const char* path) { return CylinderCal(d.Cylinder, d.General, path); }},
         {2, [](DataPackage& d, const char* path) { return HeadCal(d.Head, d.Flange, d.Cylinder, d.General, path); }},
+        {3, [](DataPackage& d, const char*) { return M03(d.Nozzle); }},
         {6, [](DataPackage& d, const char* path) { return FixedCal(&d, path); }},
     };
     return entries;

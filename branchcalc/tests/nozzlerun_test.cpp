@@ -2,9 +2,11 @@
 // entry's name in the library.
 #include <gtest/gtest.h>
 #include <dlfcn.h>
+#include <filesystem>
 #include <string>
 #include "m03.h"
 #include "nozzlefixture.h"
+#include "reportbuilder.h"
 
 namespace {
 
@@ -68,6 +70,43 @@ TEST(NozzleRun, ThirtyNozzlesAndTheStops) {
     for (std::size_t p = sheets.find("0 M03MO.rtf"); p != std::string::npos; p = sheets.find("0 M03MO.rtf", p + 1))
         ++count;
     EXPECT_EQ(count, 27u);
+}
+
+// The placeholders of a report template.
+std::set<int> Placeholders(const std::string& t) {
+    std::set<int> found;
+    for (std::size_t p = t.find("$$$"); p != std::string::npos; p = t.find("$$$", p + 6))
+        found.insert(std::stoi(t.substr(p + 3, 3)));
+    return found;
+}
+
+TEST(NozzleRun, ReportsInThreeStylesFromTheSampleTemplates) {
+    namespace fs = std::filesystem;
+    nozzlefixture::Installation fx;
+    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
+        fs::copy(e.path(), fx.inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
+    DataPackage data;
+    ExternalCylinderNozzle(*data.Nozzle[0], "N1");
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    const std::set<int> fields = nozzlefixture::SheetFields(fx.inst.Read("tem/kq5.m03"));
+    // every mark of the three templates is a field of the sheet; the formal ones show the
+    // area-replacement fields
+    for (const char* name : {"M03MO.rtf", "xM03MO.rtf", "sM03MO.rtf"}) {
+        const std::set<int> shown = Placeholders(fx.inst.Read(std::string("dot/") + name));
+        for (int n : shown) EXPECT_TRUE(fields.count(n)) << name << " shows a field the sheet lacks: " << n;
+        if (name[0] == 's') continue;
+        for (int n : {1, 2, 10, 283, 285, 286, 287, 290, 291, 295, 300, 355})
+            EXPECT_TRUE(shown.count(n)) << name << " does not show " << n;
+    }
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    for (int style : {1, 2, 3}) {
+        WriteResult(3, style, false, project.c_str());
+        ASSERT_TRUE(fx.desktop.messages.empty()) << style << " " << gbk::ToUtf8(fx.desktop.messages[0].text);
+        const std::string doc = fx.inst.Read("tem/doc1.rtf");
+        EXPECT_EQ(doc.find("$$$"), std::string::npos) << style;
+        // the English report carries the English texts of the sheet
+        EXPECT_EQ(doc.find("Insert through the shell") != std::string::npos, style == 2) << style;
+    }
 }
 
 TEST(NozzleRun, EntryHasItsPlainName) {

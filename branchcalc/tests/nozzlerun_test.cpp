@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include "m03.h"
+#include "projectfile.h"
 #include "nozzlefixture.h"
 #include "reportbuilder.h"
 
@@ -70,6 +71,47 @@ TEST(NozzleRun, ThirtyNozzlesAndTheStops) {
     for (std::size_t p = sheets.find("0 M03MO.rtf"); p != std::string::npos; p = sheets.find("0 M03MO.rtf", p + 1))
         ++count;
     EXPECT_EQ(count, 27u);
+}
+
+TEST(NozzleRun, AdjustedInputIsListedWithoutSheet) {
+    nozzlefixture::Installation fx;
+    DataPackage data;
+    // a flush nozzle on a sphere under external pressure with Ln 20 < sqrt(108·8) = 29.39: the
+    // preparation lengthens it to 30, so the nozzle is calculated on adjusted input
+    ExternalCylinderNozzle(*data.Nozzle[0], "N1");
+    Nozzle& n = *data.Nozzle[0];
+    n.ShellForm = 1;
+    n.SphereReinforcement = 1;
+    n.NozzleReinforcedLength = 20;
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    const std::string listing = fx.inst.Read("tem/m03");
+    EXPECT_NE(listing.find("    接管长度Ln   = 30.0\n"), std::string::npos);
+    EXPECT_NE(listing.find("@    补强面积校核结论：合格"), std::string::npos);
+    EXPECT_EQ(listing.find("■校核"), std::string::npos);
+    EXPECT_EQ(fx.inst.Read("tem/kq5.m03"), "");
+    EXPECT_EQ(fx.inst.Read("tem/kq5.x03"), "");
+}
+
+// Writes a project of nozzles on the sample materials for trying the program out:
+// TARN_NOZZLE_PROJECT=<file> branchcalc_tests --gtest_also_run_disabled_tests
+//   --gtest_filter=NozzleProject.*
+TEST(NozzleProject, DISABLED_WriteSample) {
+    const char* path = std::getenv("TARN_NOZZLE_PROJECT");
+    if (!path) GTEST_SKIP() << "TARN_NOZZLE_PROJECT names the project file to write";
+    DataPackage data;
+    gbk::SetField(data.Cylinder[0]->Name, "C1");
+    data.General[0]->DesignPressure = -0.1f;
+    data.General[0]->DesignTemperature = 100;
+    data.General[0]->InnerDiameter = 1000;
+    ExternalCylinderNozzle(*data.Nozzle[0], "N1");
+    gbk::SetField(data.Nozzle[0]->NozzleMaterialName, "20");  // the sample tables' pipe grade
+    ExternalCylinderNozzle(*data.Nozzle[1], "N2");
+    data.Nozzle[1]->ShellInnerDiameter = 0.5f;
+    ExternalCylinderNozzle(*data.Nozzle[2], "N3");
+    data.Nozzle[2]->NozzleOuterDiameter = 273;
+    data.Nozzle[2]->NozzleNominalThickness = 10;
+    data.Nozzle[2]->Attachment = 2;
+    ASSERT_TRUE(WriteProjectFile(data, path).Ok);
 }
 
 // The placeholders of a report template.

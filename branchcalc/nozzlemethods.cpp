@@ -1,13 +1,14 @@
 #include "nozzlemethods.h"
 #include "areareplacement.h"
 #include "cam03.h"
+#include "cylinderopening.h"
 
 namespace {
 
 // Internal pressure by type: MC the cylinder opening, MS the flush nozzle, the dense forms their
 // check (MSA and MSD with a redesign search); filled as the methods are built.
 const NozzleMethod kInternalMethods[7] = {
-    {nullptr, nullptr},  // MC
+    {AnalyseCylinderOpening, RedesignCylinderNozzle},  // MC
     {nullptr, nullptr},  // MS
     {nullptr, nullptr},  // MSA
     {nullptr, nullptr},  // MSB
@@ -21,5 +22,7 @@ const NozzleMethod kInternalMethods[7] = {
 NozzleMethod ChooseNozzleMethod(const Cam03& c) {
     if (c.ExternalCase) return {AreaReplacementMethod, nullptr};
     if (c.Type < 0 || c.Type > 6) return {nullptr, nullptr};
+    // the cylinder opening under nozzle loads needs the load analysis, which this version lacks
+    if (c.Type == TypeMC && c.PipeLoadsPresent) return {nullptr, nullptr};
     return kInternalMethods[c.Type];
 }

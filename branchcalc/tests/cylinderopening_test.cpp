@@ -1,5 +1,7 @@
 // The opening in a cylinder under internal pressure (MC), worked by hand on a small Km chart.
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <set>
 #include <string>
 #include "cam03.h"
 #include "cylinderopening.h"
@@ -7,6 +9,7 @@
 #include "m03.h"
 #include "nozzlefixture.h"
 #include "numtext.h"
+#include "reportbuilder.h"
 
 namespace {
 
@@ -97,6 +100,29 @@ TEST_F(McFixture, ChartFailureListsItsParameters) {
     EXPECT_NE(listing.find("    ■校核时查图/表失败(超范围)，将尝试修改接管参数再计算 ...\n"), std::string::npos);
     EXPECT_NE(listing.find("    ...没有找到计算合格的接管参数方案\n"), std::string::npos);
     EXPECT_EQ(fx.inst.Read("tem/kq5.m03"), "");
+}
+
+TEST_F(McFixture, ReportsInThreeStylesFromTheSampleTemplates) {
+    namespace fs = std::filesystem;
+    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
+        fs::copy(e.path(), fx.inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
+    fx.inst.Write("data/M03Curve.txt", LinearChart(1, 1, 2, 1));
+    DataPackage data;
+    McNozzle(*data.Nozzle[0], 2);
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    const std::set<int> fields = nozzlefixture::SheetFields(fx.inst.Read("tem/kq5.m03"));
+    for (const char* name : {"M03MC.rtf", "xM03MC.rtf", "sM03MC.rtf"}) {
+        const std::string t = fx.inst.Read(std::string("dot/") + name);
+        ASSERT_EQ(t.rfind("{\\rtf1", 0), 0u) << name;
+        for (std::size_t p = t.find("$$$"); p != std::string::npos; p = t.find("$$$", p + 6))
+            EXPECT_TRUE(fields.count(std::stoi(t.substr(p + 3, 3)))) << name << " " << t.substr(p, 6);
+    }
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    for (int style : {1, 2, 3}) {
+        WriteResult(3, style, false, project.c_str());
+        ASSERT_TRUE(fx.desktop.messages.empty()) << style;
+        EXPECT_EQ(fx.inst.Read("tem/doc1.rtf").find("$$$"), std::string::npos) << style;
+    }
 }
 
 // pc 3 on a chart with Km = 5 - 2y + z (group 1), 4 - 2y + z (group 0): the given nozzle fails,

@@ -59,7 +59,7 @@ int KtDaFlatHead::CheckInputData() {
         const KtDaBolt& b = CoverFlange.FlangeBolt;
         if (g.FacingForm <= 0) DataError("未选择密封面形式，不合理");
         // any other seat shape would give no gasket force, and any bolting would pass
-        else if (g.FacingForm == 4 && (g.SeatShape < 1 || g.SeatShape > 7))
+        else if (g.FacingForm >= 4 && (g.SeatShape < 1 || g.SeatShape > 7))
             DataError("垫片压紧面形状序号  不在1～7之间，不合理");
         if (NotPositive(g.InnerDiameter)) DataError("平盖的垫片内径  <= 0.0 mm，不合理");
         if (NotPositive(g.OuterDiameter)) DataError("平盖的垫片外径  <= 0.0 mm，不合理");

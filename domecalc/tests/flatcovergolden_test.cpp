@@ -77,9 +77,9 @@ TEST(FlatCoverRun, ARejectedCoverGetsNoThickness) {
     Head& h = Cover(data, 0, 3, 1.0f, 20, 1200, 0);  // Dc 0
     h.CalculatedThickness = 5;
     ASSERT_EQ(RunHeads(data), 0);
-    EXPECT_EQ(h.CalculatedThickness, 0);
-    EXPECT_EQ(h.NominalThickness, 20);
-    EXPECT_EQ(h.FlatCoverDc, 0);
+    EXPECT_EQ(+h.CalculatedThickness, 0);
+    EXPECT_EQ(+h.NominalThickness, 20);
+    EXPECT_EQ(+h.FlatCoverDc, 0);
     EXPECT_EQ(fx.inst.Read("tem/kq5.m02"), "");
     EXPECT_NE(fx.inst.Read("tem/m02").find("平盖计算直径  <= 0.0 mm，不合理"), std::string::npos);
 }
@@ -93,7 +93,7 @@ TEST(FlatCoverRun, AnExceptionEndsTheRunWithTheCoverSuffix) {
     ASSERT_EQ(fx.desktop.messages.size(), 1u);
     EXPECT_EQ(fx.desktop.messages[0].caption, "出错信息");
     EXPECT_EQ(fx.desktop.messages[0].text, "平盖中心加强圆环的抗弯截面模量小于加强筋板截面模量,不符合7.5.5,平盖计算终止!");
-    EXPECT_EQ(h.NominalThickness, 0);  // nothing written back
+    EXPECT_EQ(+h.NominalThickness, 0);  // nothing written back
 }
 
 namespace {

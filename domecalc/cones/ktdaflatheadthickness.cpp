@@ -32,9 +32,7 @@ std::array<float, 2> KtDaFlatHead::CalculateCoefficient(KtDaThickness cover, KtD
 
 std::array<float, 2> KtDaFlatHead::CalculateBoltedCoefficient() {
     KtDaGasket& g = CoverFlange.FlangeGasket;
-    g.BasicWidth = g.CalculateBasicWidth();
-    g.EffectiveWidth = g.CalculateEffectiveWidth();
-    g.LoadDiameter = g.CalculateLoadDiameter();
+    g.StoreWidths();
     CalculationDiameter = g.LoadDiameter;
     const double Dc = CalculationDiameter;
     const double LG = (CoverFlange.FlangeBolt.CircleDiameter - g.LoadDiameter) / 2.0;
@@ -137,9 +135,13 @@ bool KtDaFlatHead::CheckRoundedThickness(float nominal) {
 void KtDaFlatHead::DesignThickness(KtDaThickness& t, KtDaMaterial& m, int state) {
     const float Tstate = state == 1 ? DesignTemperature : 20.0f;
     t = t.CreateInitialThickness(m, 0);
-    m.AllowableStress = m.QueryAllowStress(t.NominalThickness, DesignTemperature, StressRow());
-    m.AllowableStress20 = m.QueryAllowStress(t.NominalThickness, 20, StressRow());
-    float next = m.QueryAllowStress(t.NominalThickness, Tstate, StressRow());
+    // m's allowable stresses for t's δn, and the one of the state
+    auto lookUp = [&]() {
+        m.AllowableStress = m.QueryAllowStress(t.NominalThickness, DesignTemperature, StressRow());
+        m.AllowableStress20 = m.QueryAllowStress(t.NominalThickness, 20, StressRow());
+        return m.QueryAllowStress(t.NominalThickness, Tstate, StressRow());
+    };
+    float next = lookUp();
     for (int pass = 0;; ++pass) {
         if (pass == StressPasses)
             throw GeneralException("平盖设计计算时，许用应力与名义厚度的迭代不收敛 !");
@@ -149,9 +151,7 @@ void KtDaFlatHead::DesignThickness(KtDaThickness& t, KtDaMaterial& m, int state)
         t.NominalThickness = CalculateNominalThickness(t, m);
         if (CheckRoundedThickness(t.NominalThickness)) return;
         t.EffectiveThickness = CalculateEffectiveThickness(t, m);
-        m.AllowableStress = m.QueryAllowStress(t.NominalThickness, DesignTemperature, StressRow());
-        m.AllowableStress20 = m.QueryAllowStress(t.NominalThickness, 20, StressRow());
-        next = m.QueryAllowStress(t.NominalThickness, Tstate, StressRow());
+        next = lookUp();
         if (KtFunc::Eq(next, used)) break;
     }
     t.EffectiveThickness = CalculateEffectiveThickness(t, m);

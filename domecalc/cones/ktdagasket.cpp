@@ -37,10 +37,14 @@ float KtDaGasket::CalculateLoadDiameter() const {
     return KtFunc::Le(BasicWidth, 6.4f) ? (OuterDiameter + InnerDiameter) / 2 : OuterDiameter - 2 * EffectiveWidth;
 }
 
-std::array<float, 2> KtDaGasket::CalculateForces(float pc, bool channelCover, bool passPartition) {
+void KtDaGasket::StoreWidths() {
     BasicWidth = CalculateBasicWidth();
     EffectiveWidth = CalculateEffectiveWidth();
     LoadDiameter = CalculateLoadDiameter();
+}
+
+std::array<float, 2> KtDaGasket::CalculateForces(float pc, bool channelCover, bool passPartition) {
+    StoreWidths();
     const double DG = LoadDiameter, b = EffectiveWidth;
     double Fa = Pi * DG * b * SeatingStress;
     double Fp = 2 * Pi * DG * b * FactorM * pc;

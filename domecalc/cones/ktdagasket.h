@@ -31,6 +31,8 @@ public:
     float GetEffectiveWidth(float b0) const;
     float CalculateEffectiveWidth() const;
     float CalculateLoadDiameter() const;
+    // Stores b0, b and DG.
+    void StoreWidths();
     // Stores b0, b and DG, then (Fa, Fp); the partition terms only for a channel cover with a
     // pass partition.
     std::array<float, 2> CalculateForces(float pc, bool channelCover, bool passPartition);

@@ -25,16 +25,24 @@ int KtDaConicalShellCalc::Calculate(Head* head, Cylinder* cylinder, General* gen
 
 namespace {
 
+// Values the user typed for a material; a grade the tables lack answers them to the lookups.
+struct TypedValues {
+    float allowable, allowable20, yield20, yield;
+};
+
 // The chain and material of an end cylinder from its record fields.
 void ReadEndCylinder(KtDaCylinder& c, float nominal, float c2, uint8_t c1Given, float c1, int32_t kind,
-                     const char (&name)[50], float allowable, int standard, const General& g) {
+                     const char (&name)[50], const TypedValues& typed, int standard, const General& g) {
     c.Thickness.NominalThickness = nominal;
     c.Thickness.C2 = c2;
     c.Material.MillUndertoleranceGiven = c1Given != 0;
     if (c1Given) c.Thickness.C1 = c1;
     c.Material.Kind = kind;
     c.Material.Name = gbk::GetField(name);
-    c.Material.AllowableStress = allowable;
+    c.Material.AllowableStress = typed.allowable;
+    c.Material.AllowableStress20 = typed.allowable20;
+    c.Material.YieldStrength20 = typed.yield20;
+    c.Material.YieldStrength = typed.yield;
     c.Material.Standard = standard;
     c.Material.AllowableStress20 = c.Material.QueryAllowStress(nominal, 20.0f, 0);
     c.Material.YieldStrength20 = c.Material.QueryYieldStrength(nominal, 20.0f);
@@ -144,12 +152,13 @@ void KtDaConicalShellCalc::GetInputData(Head* head, Cylinder* cylinder, General*
     last.SmallEndKnuckleRadius = h.ConeSmallEndKnuckleRadius;
 
     ReadEndCylinder(set.LargeEndCylinder, cy.NominalThickness, cy.CorrosionAllowance, cy.NegativeToleranceGiven,
-                    cy.NegativeTolerance, cy.MaterialType, cy.MaterialName, cy.AllowableStressT, standard, g);
+                    cy.NegativeTolerance, cy.MaterialType, cy.MaterialName,
+                    {cy.AllowableStressT, cy.AllowableStress20, cy.YieldStrength20, cy.YieldStrengthT}, standard, g);
     ToExternal(set.LargeEndCylinder, set.LargeEndExternalCylinder);
     ReadEndCylinder(set.SmallEndCylinder, h.SmallEndCylinderNominalThickness, h.SmallEndCylinderCorrosionAllowance,
                     h.SmallEndCylinderNegativeToleranceGiven, h.SmallEndCylinderNegativeTolerance,
                     h.SmallEndCylinderMaterialType, h.SmallEndCylinderMaterialName,
-                    h.SmallEndCylinderAllowableStressT, standard, g);
+                    {h.SmallEndCylinderAllowableStressT, 0, 0, 0}, standard, g);
     ToExternal(set.SmallEndCylinder, set.SmallEndExternalCylinder);
 
     for (KtDaConicalShell& k : set.Segments) k.HalfApexAngle = alpha;

@@ -10,7 +10,7 @@
 //   base 1 (45°), 2 (50°), 3 (55°), 4 (60°)
 // The cone: TS1 (not in the tables: δmin 3, whole millimetres, density 7850) with
 // [σ]t = [σ] = 189, ReL = 345, C1 0.3 entered, C2 1, hydrostatic test; the cylinders of TS1 with
-// [σ]t 189, C1 0.3 entered, C2 1.
+// [σ]t 189, C1 0.3 entered, C2 1 (the large-end one also [σ] 189, ReL 345).
 #include <string>
 #include "datapackage.h"
 #include "gbktext.h"
@@ -63,6 +63,9 @@ inline Head& ConeOnCylinder(DataPackage& data, int slot, int kind, float p, floa
     c.MaterialType = 1;
     gbk::SetField(c.MaterialName, "TS1");
     c.AllowableStressT = 189;
+    c.AllowableStress20 = 189;
+    c.YieldStrength20 = 345;
+    c.YieldStrengthT = 300;
     c.CorrosionAllowance = 1;
     c.NegativeToleranceGiven = 1;
     c.NegativeTolerance = 0.3f;

@@ -195,7 +195,7 @@ void KtDaThickness::ReceiveData(GeneralThickness& g) { CopyThicknesses(g, *this)
 
 KtDaShell::KtDaShell()
     : DesignPressure(0), DesignTemperature(0), CalculationPressure(0), TestPressure(0), LiquidPressure(0),
-      Reserved1(0), InnerDiameter(0), Reserved2(0), TestKind(1), Reserved3(0), ErrorCount(0), Reserved4(0),
+      Reserved1(0), InnerDiameter(0), Reserved2(0), TestKind(1), TestStress(0), ErrorCount(0), Reserved4(0),
       SuppressRoundError(false), RoundFailed(false) {}
 
 KtDaShell::~KtDaShell() = default;

@@ -112,7 +112,7 @@ public:
     float InnerDiameter;
     float Reserved2;
     int TestKind;               // 1 hydrostatic, 2 pneumatic, 3 combined
-    float Reserved3;
+    float TestStress;           // MPa
     int ErrorCount;
     int Reserved4;
     std::string ErrorText;

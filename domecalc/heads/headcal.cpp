@@ -56,12 +56,6 @@ void ListReferenceErrors(const Head& head, const headdispatch::KindEntry& kind,
     resultfile::Append(resultfile::ListingPath(GeneralHead::ResultModule), block);
 }
 
-void ListNotCalculated(const Head& head, const headdispatch::KindEntry& kind) {
-    resultfile::Append(resultfile::ListingPath(GeneralHead::ResultModule),
-                       std::string("$") + kind.name + "(" + gbk::OneLine(gbk::GetField(head.Name)) +
-                           ")：本版本不含此类封头的计算，未计算\n\n");
-}
-
 }  // namespace
 
 extern "C" int HeadCal(Head** heads, Flange** flanges, Cylinder** cylinders, General** generals,
@@ -84,7 +78,7 @@ extern "C" int HeadCal(Head** heads, Flange** flanges, Cylinder** cylinders, Gen
                 continue;
             }
             if (!kind->calculate) {
-                ListNotCalculated(*head, *kind);
+                headdispatch::ListNotCalculated(*head, *kind);
                 continue;
             }
             kind->calculate(records);

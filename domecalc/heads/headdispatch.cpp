@@ -1,12 +1,17 @@
 #include "headdispatch.h"
+#include <string>
+#include "gbktext.h"
 #include "generaldishedhead.h"
 #include "generalellipsoidalhead.h"
+#include "generalhead.h"
 #include "generalsphericalshell.h"
 #include "generaltorisphericalhead.h"
-#include "head.h"
 #include "flange.h"
+#include "head.h"
+#include "ktdaconicalshellhead.h"
 #include "ktdaflathead.h"
 #include "recordenums.h"
+#include "resultfile.h"
 
 namespace headdispatch {
 
@@ -58,11 +63,11 @@ const KindEntry Kinds[] = {
     {HeadKind::Dished, "碟形封头", "碟形封头计算终止!", false, CalculateKnuckled<GeneralDishedHead>},
     {HeadKind::SphericalCap, "球冠形封头", "球冠形封头计算终止!", false, CalculateSphericalCap},
     {HeadKind::FlatCover, "平盖", "平盖计算终止!", true, CalculateFlatCover},
-    {HeadKind::ConeNoKnuckle, "两端无折边锥壳", "锥形封头计算终止!", false, nullptr},
-    {HeadKind::ConeLargeEndKnuckle, "大端有折边锥壳", "锥形封头计算终止!", false, nullptr},
-    {HeadKind::ConeSmallEndKnuckle, "小端有折边锥壳", "锥形封头计算终止!", false, nullptr},
-    {HeadKind::ConeBothKnuckles, "两端有折边锥壳", "锥形封头计算终止!", false, nullptr},
-    {HeadKind::EccentricCone, "偏心锥壳", "锥形封头计算终止!", false, nullptr},
+    {HeadKind::ConeNoKnuckle, "两端无折边锥壳", "锥形封头计算终止!", false, CalculateCone},
+    {HeadKind::ConeLargeEndKnuckle, "大端有折边锥壳", "锥形封头计算终止!", false, CalculateCone},
+    {HeadKind::ConeSmallEndKnuckle, "小端有折边锥壳", "锥形封头计算终止!", false, CalculateCone},
+    {HeadKind::ConeBothKnuckles, "两端有折边锥壳", "锥形封头计算终止!", false, CalculateCone},
+    {HeadKind::EccentricCone, "偏心锥壳", "锥形封头计算终止!", false, CalculateCone},
 };
 
 }  // namespace
@@ -79,6 +84,12 @@ void WriteBackNoResult(Head& head) {
     if (head.Kind >= HeadKind::ConeNoKnuckle && head.Kind <= HeadKind::EccentricCone) {
         for (int k = 0; k < 4; ++k) head.ConeSegmentCalculatedThickness[k] = 0.0f;
     }
+}
+
+void ListNotCalculated(const Head& head, const KindEntry& kind) {
+    resultfile::Append(resultfile::ListingPath(GeneralHead::ResultModule),
+                       std::string("$") + kind.name + "(" + gbk::OneLine(gbk::GetField(head.Name)) +
+                           ")：本版本不含此类封头的计算，未计算\n\n");
 }
 
 }  // namespace headdispatch

@@ -38,10 +38,10 @@ TEST_F(HeadRun, WithoutHeadsRemovesOldFilesAndReturnsZero) {
 }
 
 TEST_F(HeadRun, KindZeroStopsTheRunWithAMessage) {
-    AddHead(0, 6, "锥1");
+    AddHead(0, 6, "锥1").HasExtraLoad = 1;  // a cone of a kind this version lists as not calculated
     AddHead(1, 5, "平盖1");
     AddHead(2, 0, "未定");
-    AddHead(3, 6, "锥2");
+    AddHead(3, 6, "锥2").HasExtraLoad = 1;
     EXPECT_EQ(Run(), -1);
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].caption, "出错信息");
@@ -54,10 +54,10 @@ TEST_F(HeadRun, KindZeroStopsTheRunWithAMessage) {
 }
 
 TEST_F(HeadRun, KindsNotBuiltAreListedAndTheRunGoesOn) {
-    AddHead(0, 7, "锥7");
-    AddHead(1, 10, "偏心锥");
+    AddHead(0, 7, "锥7").HasExtraLoad = 1;  // cones with extra loads are not calculated yet
+    AddHead(1, 10, "偏心锥").HasExtraLoad = 1;
     AddHead(2, 11, "十一");  // skipped without a line
-    AddHead(3, 6, "锥1");
+    AddHead(3, 6, "锥1").HasExtraLoad = 1;
     data.Head[1]->CalculatedThickness = 7.5f;
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(Listing(),
@@ -69,7 +69,7 @@ TEST_F(HeadRun, KindsNotBuiltAreListedAndTheRunGoesOn) {
 }
 
 TEST_F(HeadRun, TenHeadsAreAllTakenAndNoEleventhRecordIsRead) {
-    for (int i = 0; i < 10; ++i) AddHead(i, 7, "锥" + std::to_string(i));
+    for (int i = 0; i < 10; ++i) AddHead(i, 7, "锥" + std::to_string(i)).HasExtraLoad = 1;
     EXPECT_EQ(Run(), 0);
     const std::string listing = Listing();
     for (int i = 0; i < 10; ++i) EXPECT_NE(listing.find("(锥" + std::to_string(i) + ")"), std::string::npos) << i;

@@ -20,7 +20,7 @@ bool Negative(float v) { return !std::isfinite(v) || v < 0; }
 int KtDaFlatHead::CheckInputData() {
     const std::string path = resultfile::ListingPath(ResultModule);
     if (!resultfile::CanAppend(path)) {
-        platform::ShowMessage("出错信息", "无法打开计算结果文件 " + path + " !", platform::Icon::Exclamation,
+        platform::ShowMessage("出错信息", "无法打开结果文件 " + path + "，平盖未计算!", platform::Icon::Exclamation,
                               platform::Buttons::Ok);
         return 1;
     }

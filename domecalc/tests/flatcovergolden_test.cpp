@@ -186,3 +186,26 @@ TEST(FlatCoverTemplates, ReportOfACoverAndAnotherHead) {
         }
     }
 }
+
+// Q345R of the fixture's tables comes in plates of 3 to 16 mm. A type 3 cover of Dc 800 at p 1
+// needs δ = 800·√(0.3·1/189) = 31.87 mm: a check of 12 mm fails without a reference line, a
+// design ends the run.
+TEST(FlatCoverRun, ARoundingBeyondTheRange) {
+    flatcoverfixture::Installation fx;
+    fx.inst.Write("data/thickness.txt", "-0.1 3 4 5 6 8 10 12 14 16 18 20 25 30 36 40\n-0.2 2 3 4 5 6 8 10 12 14 16 18 20 25 30 36 40\n-1\n");
+    DataPackage data;
+    Head& h = Cover(data, 0, 3, 1.0f, 12, 1200, 800);
+    gbk::SetField(h.MaterialName, "Q345R");
+    h.AllowableStressT = h.AllowableStress20 = 189;
+    ASSERT_EQ(RunHeads(data), 0) << fx.desktop.messages[0].text;
+    EXPECT_TRUE(fx.desktop.messages.empty());
+    const std::string listing = fx.inst.Read("tem/m02");
+    EXPECT_NE(listing.find("  [平盖]   应力校核:  不合格\n"), std::string::npos);
+    EXPECT_EQ(listing.find("@【提示】"), std::string::npos);
+    EXPECT_NEAR(h.CalculatedThickness, 31.87f, 0.01);
+
+    h.NominalThickness = 0;
+    EXPECT_EQ(RunHeads(data), -1);
+    ASSERT_EQ(fx.desktop.messages.size(), 1u);
+    EXPECT_EQ(fx.desktop.messages[0].text, "平盖设计计算时，圆整后名义厚度超出材料厚度上限 !平盖计算终止!");
+}

@@ -561,3 +561,17 @@ TEST(KtDaFlatHead, ChannelCoverDeflection) {
     EXPECT_NEAR(f.Deflection, 0.76251f, 1e-4);
     EXPECT_TRUE(f.DeflectionPasses());
 }
+
+TEST(KtDaFlatHead, RibsThatNeverSufficeEndTheDesign) {
+    headfixture::Installation fx;
+    DataPackage data;
+    // [σ]r = 1e-4: W_req = 0.08·1.6·1200³/(6·1e-4) = 3.7e11 mm³, beyond any plate of the loop
+    RibbedCover(data, 0, 0).RibAllowableStressT = 1e-4f;
+    KtDaFlatHeadCalc calc;
+    try {
+        calc.Calculate(data.Head[0], data.Flange[0], data.Cylinder[0], data.General[0]);
+        ADD_FAILURE() << "no exception";
+    } catch (const GeneralException& e) {
+        EXPECT_EQ(e.Message(), "平盖加强筋设计计算时，加强筋板的抗弯截面模量始终不足 !");
+    }
+}

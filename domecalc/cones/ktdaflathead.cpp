@@ -77,7 +77,10 @@ void KtDaFlatHeadCalc::GetInputData(Head* head, Flange* flange, Cylinder* cylind
     m.YieldStrength = h.YieldStrengthT;
     m.YieldStrength20 = h.YieldStrength20;
     m.ElasticModulus = h.ElasticModulusT;
-    m.Standard = h.MaterialStandard + 1;
+    // 1 picks the GB/T 4732.2 tables, 2 the GB/T 150.2 ones (MaterialStandard + 1, without the
+    // arithmetic on a value a project file may hold)
+    const int standard = h.MaterialStandard == 0 ? 1 : 2;
+    m.Standard = standard;
 
     f.CoverType = h.FlatCoverType;
     f.CalculationDiameter = h.FlatCoverDc;
@@ -103,7 +106,7 @@ void KtDaFlatHeadCalc::GetInputData(Head* head, Flange* flange, Cylinder* cylind
     cy.Material.Name = gbk::GetField(c.MaterialName);
     cy.Material.AllowableStress = c.AllowableStressT;
     cy.DesignTemperature = g.DesignTemperature;
-    cy.Material.Standard = h.MaterialStandard + 1;
+    cy.Material.Standard = standard;
     cy.Material.PartLabel = "筒体";
 
     KtDaGasket& gk = f.CoverFlange.FlangeGasket;

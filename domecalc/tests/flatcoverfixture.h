@@ -84,16 +84,20 @@ inline Head& BoltedCover(DataPackage& data, int slot, int type, float nominal, c
     return h;
 }
 
-// The ribbed cover of the hand case: Di = Dc 1200, p 1.6, 6 ribs 20 × 200 of [σ]r 150, central
-// ring of outer diameter 300, 30 × 200.
-inline Head& RibbedCover(DataPackage& data, int slot, float nominal, const char* name = "R1") {
-    Head& h = Cover(data, slot, 14, 1.6f, nominal, 1200, 0, name);
+// 6 ribs 20 × 200 of TS1 ([σ]r 150) on a central ring of outer diameter 300.
+inline void Ribs(Head& h) {
     h.RibRingOuterDiameter = 300;
     h.RibCount = 6;
     h.RibThickness = 20;
     h.RibHeight = 200;
     gbk::SetField(h.RibMaterialName, "TS1");
     h.RibAllowableStressT = 150;
+}
+
+// The ribbed cover of the hand case: Di = Dc 1200, p 1.6, the ribs above, a central ring 30 × 200.
+inline Head& RibbedCover(DataPackage& data, int slot, float nominal, const char* name = "R1") {
+    Head& h = Cover(data, slot, 14, 1.6f, nominal, 1200, 0, name);
+    Ribs(h);
     h.CentralRingThickness = 30;
     h.CentralRingHeight = 200;
     return h;

@@ -214,12 +214,7 @@ struct Checks : ::testing::Test {
         Head& h = *data.Head[0];
         h.FlatCoverDc = 800;
         h.FlatCoverStraightThickness = 20;
-        h.RibRingOuterDiameter = 300;
-        h.RibCount = 6;
-        h.RibThickness = 20;
-        h.RibHeight = 200;
-        gbk::SetField(h.RibMaterialName, "TS1");
-        h.RibAllowableStressT = 150;
+        flatcoverfixture::Ribs(h);
         Read(calc, data);
     }
     // The error text of the check of type t after the change.

@@ -10,6 +10,8 @@
 #include "nozzleformat.h"
 #include "nozzleprepare.h"
 #include "numtext.h"
+#include "organisation.h"
+#include "pipeloads.h"
 
 namespace {
 
@@ -98,6 +100,62 @@ void CheckBlock(Cam03& c) {
     }
 }
 
+// One call of the load analysis with the loads signed by the bits of k (bit 5 Mx .. bit 0 Pz,
+// set for -1).
+int LoadCall(Cam03& c, int k, float& r, std::string& report) {
+    auto sign = [k](int bit) { return (k >> bit) & 1 ? -1.0f : 1.0f; };
+    return CheckPipeLoadStresses(OrganisationName(), OrganisationNameEnglish(), report, c.LoadSheetCn, c.LoadSheetEn,
+                                 c.NozzleSymbol, r, c.ShellMaterialByUser, c.NozzleMaterialByUser, c.ShellC1ByUser,
+                                 c.NozzleC1ByUser, c.InternalPressure, c.DesignTemperature, sign(5) * c.Mx,
+                                 sign(4) * c.My, sign(3) * c.Mz, sign(2) * c.Px, sign(1) * c.Py, sign(0) * c.Pz, c.Di,
+                                 c.Tns, c.C1, c.C2, c.ShellLength, c.ShellMaterialName, c.ShellMaterialType, c.ShellSm,
+                                 c.Don, c.Tnn, c.C1n, c.C2n, c.Ln, c.NozzleMaterialName, c.NozzleMaterialType, c.Smn);
+}
+
+// Part 2: the nozzle loads, with the most dangerous sign combination when asked.
+void LoadPart(Cam03& c) {
+    const float r1 = c.CheckRatio;
+    float r = 0;
+    std::string report;
+    int chosen = 0, breaking = 0;
+    if (c.WorstCaseLoads) {
+        float best = 0;
+        for (int k = 0; k < 64; ++k) {
+            const int code = LoadCall(c, k, r, report);
+            c.LoadStatus = code;
+            if (code == PipeLoadOutOfScope || (code >= 200 && code <= 999)) break;
+            if (code == PipeLoadMyTooLarge || code == PipeLoadMzTooLarge) {
+                ++breaking;
+                continue;
+            }
+            if (r > best) {
+                best = r;
+                chosen = k;
+            }
+        }
+    }
+    c.LoadStatus = LoadCall(c, chosen, r, report);
+    c.LoadPartPassed = r <= 1.0f;
+    const bool valid = c.LoadStatus == StatusPassed || c.LoadStatus == StatusFailed;
+    if (c.ReportDetail >= 2) {
+        c.ReportText << report;
+        if (breaking > 0)
+            c.ReportText << numtext::Printf("$    注意：按最危险工况计算时有%d个组合不满足不等式(1)或(2),需要用有限元等其他方法计算。\n",
+                                            breaking)
+                         << "\n";
+        if (valid) {
+            c.CheckRatio = std::max(c.CheckRatio, r);
+            c.ReportText << "\n    【结论】\n";
+            if (c.CheckRatio <= 1.0f) c.ReportText << "@    合格" << Margin(c.CheckRatio) << "\n\n";
+            else c.ReportText << "$    不合格" << Margin(c.CheckRatio) << "\n\n";
+        }
+    }
+    // a load analysis that gave no ratio stops the nozzle at every report level, so that no
+    // redesign scheme passes without it
+    if (!valid && c.LoadStatus > 0) c.ErrorCode = c.LoadStatus;
+    c.CheckRatio = std::max(r1, r);
+}
+
 }  // namespace
 
 void AnalyseCylinderOpening(Cam03& c) {
@@ -116,6 +174,7 @@ void AnalyseCylinderOpening(Cam03& c) {
     }
     if (c.ReportDetail < 2) c.ReportText << "\n";
     else CheckBlock(c);
+    if (c.PipeLoadsPresent) LoadPart(c);
 }
 
 void RedesignCylinderNozzle(Cam03& c) {

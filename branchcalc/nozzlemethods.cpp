@@ -22,7 +22,5 @@ const NozzleMethod kInternalMethods[7] = {
 NozzleMethod ChooseNozzleMethod(const Cam03& c) {
     if (c.ExternalCase) return {AreaReplacementMethod, nullptr};
     if (c.Type < 0 || c.Type > 6) return {nullptr, nullptr};
-    // the cylinder opening under nozzle loads needs the load analysis, which this version lacks
-    if (c.Type == TypeMC && c.PipeLoadsPresent) return {nullptr, nullptr};
     return kInternalMethods[c.Type];
 }

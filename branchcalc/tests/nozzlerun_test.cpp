@@ -48,9 +48,9 @@ TEST(NozzleRun, ThirtyNozzlesAndTheStops) {
     nozzlefixture::Installation fx;
     DataPackage data;
     for (int k = 0; k < 30; ++k) ExternalCylinderNozzle(*data.Nozzle[k], ("N" + std::to_string(k)).c_str());
-    data.Nozzle[1]->DesignPressure = 1;  // internal cylinder with nozzle loads: not calculated by this version
-    data.Nozzle[1]->HasExternalLoads = 1;
-    data.Nozzle[1]->Pz = 1000;
+    data.Nozzle[1]->DesignPressure = 1;  // flush nozzle on a sphere under internal pressure: not in this version
+    data.Nozzle[1]->ShellForm = 1;
+    data.Nozzle[1]->SphereReinforcement = 1;
     data.Nozzle[2]->ShellForm = 1;       // sphere, type 7 from a dense form 6: passes the check
     data.Nozzle[2]->SphereReinforcement = 2;
     data.Nozzle[2]->DenseType = 6;

@@ -1,0 +1,140 @@
+// The cylinder opening under pressure and nozzle loads, worked by hand on flat K files.
+#include <gtest/gtest.h>
+#include <string>
+#include "cam03.h"
+#include "kmchart.h"
+#include "m03.h"
+#include "nozzlefixture.h"
+#include "numtext.h"
+#include "pipeloads.h"
+
+namespace {
+
+// A K file of four groups with the constant factors k[g] for t/T 0.5 and 1.0, D/T 10 and 100,
+// ρ 0.1 to 0.9.
+std::string FlatK(std::initializer_list<float> k) {
+    std::string head, curves;
+    for (float v : k) {
+        head += "2 0.5 2 1.0 2\n";
+        for (int i = 0; i < 4; ++i) curves += numtext::Printf("%d 1 %g 0.1 0.9\n", i % 2 ? 100 : 10, v);
+    }
+    return head + curves + "-99\n";
+}
+
+// The flat Km chart of the cylinder-opening test: Km = 1 + y + z and 2 + y + z.
+std::string FlatKm() {
+    std::string s;
+    for (int g = 0; g < 3; ++g) s += "2\n0.1 2 0 0\n0.3 2 0 0\n";
+    for (float base : {1.0f, 2.0f, 1.0f})
+        for (float z : {0.1f, 0.3f})
+            for (float y : {0.25f, 0.75f}) {
+                const float v = base + y + z;
+                s += numtext::Printf("%g 2 0 20 %.7g %.7g\n", y, v, v);
+            }
+    return s + "-99\n";
+}
+
+struct LoadFixture : ::testing::Test {
+    nozzlefixture::Installation fx;
+    DataPackage data;
+    void SetUp() override {
+        ResetKmChartForTests();
+        fx.inst.Write("data/M03Curve.txt", FlatKm());
+        fx.inst.Write("data/CSCBPV-P-K-0.txt", FlatK({2.0f, 0.5f, 1.0f, 0.2f}));
+        fx.inst.Write("data/CSCBPV-P-K-90.txt", FlatK({1.5f, 0.3f, 0.8f, 0.1f}));
+        fx.inst.Write("data/CSCBPV-P3-K-0.txt", FlatK({1.2f, 0.4f, 0.6f, 0.2f}));
+        fx.inst.Write("data/CSCBPV-P3-K-90.txt", FlatK({1.0f, 0.2f, 0.5f, 0.1f}));
+        // the MC nozzle of the cylinder-opening test: pc 2, Di 1000, Tns 20, C1 0.3, C2 1,
+        // Sm 150, l 200, Don 219, Tnn 12, C1n 1.5, C2n 1, Smn 130, Ln 60
+        Nozzle& n = *data.Nozzle[0];
+        nozzlefixture::ExternalCylinderNozzle(n, "L1");
+        n.DesignPressure = 2;
+        n.ShellNominalThickness = 20;
+        gbk::SetField(n.ShellMaterialName, "TS1");
+        n.ShellAllowableStress = 150;
+        n.ShellYieldStrength = 300;
+        n.ShellTensileStrength = 450;
+        n.ShellExpansionCoefficient = 12e-6f;
+        n.NozzleOuterDiameter = 219;
+        n.NozzleNominalThickness = 12;
+        n.NozzleNegativeTolerance = 1.5f;
+        n.NozzleAllowableStress = 130;
+        n.NozzleReinforcedLength = 60;
+        n.HasExternalLoads = 1;
+    }
+    void TearDown() override { ResetKmChartForTests(); }
+};
+
+// T = 18.7, D = 1000 + 20 + 1.3 = 1021.3, R = 510.65, t = 9.5, d = 209.5, r = 104.75;
+// σp = 2·510.65/18.7 = 54.615; σPz = 10000/(6.2831852·104.75·18.7) = 0.81250.
+// Sm 0° = 2.0·54.61497 + 1.2·0.81251 = 110.20495 (no shear: form C);
+// S 0° outer = 2.5·54.615 + 1.6·0.8125 = 137.837, the largest: 137.837/338 = 0.40780 (+145%);
+// part 1 (0.44266) governs the combined ratio: +126%.
+TEST_F(LoadFixture, AxialPullByHand) {
+    data.Nozzle[0]->Pz = 10000;
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    const std::string listing = fx.inst.Read("tem/m03");
+    EXPECT_NE(listing.find("    【第1部分】CSCBPV-TD001-2013筒体开孔补强分析法(仅有内压)计算\n"), std::string::npos)
+        << gbk::ToUtf8(listing);
+    EXPECT_NE(listing.find("@    开孔补强校核结论：合格（+126％）\n"), std::string::npos);
+    EXPECT_NE(listing.find("    轴向拉力 Pz =       +10000.0 N\n"), std::string::npos);
+    EXPECT_NE(listing.find("      0°处:   110.20     90°处:"), std::string::npos);
+    EXPECT_NE(listing.find("      0°外壁处:   137.84"), std::string::npos);
+    EXPECT_NE(listing.find("@    管道应力校核结果：合格（+145％）\n"), std::string::npos);
+    EXPECT_NE(listing.find("\n    【结论】\n@    合格（+126％）\n\n"), std::string::npos);
+
+    const std::string sheets = fx.inst.Read("tem/kq5.m03"), english = fx.inst.Read("tem/kq5.x03");
+    ASSERT_NE(sheets.find("\n0 CSCBPV.rtf\n350 测试设计院\n399 L1\n1 2.000\n"), std::string::npos);
+    ASSERT_NE(english.find("\n2\n350 Test Design Institute\n"), std::string::npos);
+    // the load sheet follows the nozzle sheet
+    const std::string cn = sheets.substr(sheets.find("\n0 CSCBPV.rtf"));
+    const std::string en = english.substr(english.find("\n2\n350 "));
+    using nozzlefixture::Field;
+    EXPECT_EQ(Field(cn, 21), "10000");
+    EXPECT_EQ(Field(cn, 27), "9.5");
+    EXPECT_EQ(Field(cn, 32), "54.6150");
+    EXPECT_EQ(Field(cn, 33), "0.8125");
+    EXPECT_EQ(Field(cn, 104), "110.20");  // 109.22994 + 0.97501 = 110.20495
+    EXPECT_EQ(Field(cn, 96), "");  // form C only
+    EXPECT_EQ(Field(cn, 316), "137.84");
+    EXPECT_EQ(Field(cn, 324), "338.00");
+    EXPECT_EQ(Field(cn, 340), "合格");
+    EXPECT_EQ(Field(cn, 360), "");  // no moment My
+    EXPECT_EQ(Field(en, 340), "pass");
+    EXPECT_EQ(Field(en, 6), "plate");
+}
+
+TEST_F(LoadFixture, WorstCaseCountsCombinationsThatNeedAnotherMethod) {
+    // αMy = |p·ρ·r·R²/My| = 2·0.20513·104.75·510.65²/1e9 = 0.0112 < 0.8 for every sign
+    data.Nozzle[0]->My = 1e9f;
+    data.Nozzle[0]->WorstCaseLoads = 1;
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    const std::string listing = fx.inst.Read("tem/m03");
+    EXPECT_NE(listing.find("$    支管所受外力距My过大，αMy<0.8，应采用其他方法（如有限元法）进行应力分析。"
+                           "$    注意：按最危险工况计算时有64个组合不满足不等式(1)或(2),需要用有限元等其他方法计算。\n"),
+              std::string::npos)
+        << gbk::ToUtf8(listing);
+    EXPECT_NE(listing.find("    ■校核时查图/表失败(超范围)，将尝试修改接管参数再计算 ...\n"), std::string::npos);
+    EXPECT_EQ(fx.inst.Read("tem/kq5.m03"), "");
+}
+
+TEST(PipeLoadScope, MessagesOnOneLine) {
+    std::string report, cn = "kept", en;
+    float ratio = 7;
+    // D/T = 1021.3/18.7 = 54.6 fits, but a 600 mm nozzle gives λ = 590.5/138.2 = 4.27 and
+    // ρ = 0.578 > t/T = 0.508: one message for t/T
+    int code = CheckPipeLoadStresses("", "", report, cn, en, "N", ratio, false, false, false, false, 2, 100, 0, 0, 0,
+                                     0, 0, 1000, 1000, 20, 0.3f, 1, 200, "TS1", 1, 150, 600, 12, 1.5f, 1, 200, "TP1", 2,
+                                     130);
+    EXPECT_EQ(code, PipeLoadOutOfScope);
+    EXPECT_EQ(report, "$    结构参数超出了CSCBPV-TD001-2013的范围，不能进行管道载荷计算。$    t/T 超界。");
+    EXPECT_EQ(ratio, 7);
+    EXPECT_EQ(cn, "kept");
+    // a short shell section: √(1000·20) = 141.4 > 100
+    code = CheckPipeLoadStresses("", "", report, cn, en, "N", ratio, false, false, false, false, 2, 100, 0, 0, 0, 0, 0,
+                                 1000, 1000, 20, 0.3f, 1, 100, "TS1", 1, 150, 219, 12, 1.5f, 1, 60, "TP1", 2, 130);
+    EXPECT_EQ(code, 200);
+    EXPECT_EQ(report, "$    筒体长度不足，不能进行管道载荷计算。");
+}
+
+}  // namespace

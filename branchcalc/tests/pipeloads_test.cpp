@@ -1,5 +1,7 @@
 // The cylinder opening under pressure and nozzle loads, worked by hand on flat K files.
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <set>
 #include <string>
 #include "cam03.h"
 #include "kmchart.h"
@@ -7,6 +9,7 @@
 #include "nozzlefixture.h"
 #include "numtext.h"
 #include "pipeloads.h"
+#include "reportbuilder.h"
 
 namespace {
 
@@ -102,6 +105,35 @@ TEST_F(LoadFixture, AxialPullByHand) {
     EXPECT_EQ(Field(cn, 360), "");  // no moment My
     EXPECT_EQ(Field(en, 340), "pass");
     EXPECT_EQ(Field(en, 6), "plate");
+}
+
+// The listing and both sheet files of the loaded nozzle as golden files (their numbers checked
+// above), and its report in the three styles from the sample templates.
+TEST_F(LoadFixture, GoldenFilesAndReports) {
+    namespace fs = std::filesystem;
+    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
+        fs::copy(e.path(), fx.inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
+    data.Nozzle[0]->Pz = 10000;
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    nozzlefixture::ExpectGolden(fx.inst.Read("tem/m03"), "loaded.m03");
+    nozzlefixture::ExpectGolden(fx.inst.Read("tem/kq5.m03"), "loaded.kq5.m03");
+    nozzlefixture::ExpectGolden(fx.inst.Read("tem/kq5.x03"), "loaded.kq5.x03");
+    const std::set<int> fields = nozzlefixture::SheetFields(fx.inst.Read("tem/kq5.m03"));
+    for (const char* name : {"CSCBPV.rtf", "xCSCBPV.rtf", "sCSCBPV.rtf"}) {
+        const std::string t = fx.inst.Read(std::string("dot/") + name);
+        for (std::size_t p = t.find("$$$"); p != std::string::npos; p = t.find("$$$", p + 6)) {
+            const int n = std::stoi(t.substr(p + 3, 3));
+            // of the three form fields of an intensity only the one of the form used is written
+            const bool formField = (n >= 96 && n <= 103) || (n >= 300 && n <= 315) || (n >= 360 && n <= 363);
+            EXPECT_TRUE(fields.count(n) || formField) << name << " " << n;
+        }
+    }
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    for (int style : {1, 2, 3}) {
+        WriteResult(3, style, false, project.c_str());
+        ASSERT_TRUE(fx.desktop.messages.empty()) << style << " " << gbk::ToUtf8(fx.desktop.messages[0].text);
+        EXPECT_EQ(fx.inst.Read("dot/print1.ctr"), "../tem/doc1.rtf\n../tem/doc2.rtf\n") << style;
+    }
 }
 
 TEST_F(LoadFixture, WorstCaseCountsCombinationsThatNeedAnotherMethod) {

@@ -15,11 +15,11 @@ namespace {
 
 // A K file of four groups with the constant factors k[g] for t/T 0.5 and 1.0, D/T 10 and 100,
 // ρ 0.1 to 0.9.
-std::string FlatK(std::initializer_list<float> k) {
+std::string FlatK(std::initializer_list<float> k, int highDT = 100) {
     std::string head, curves;
     for (float v : k) {
         head += "2 0.5 2 1.0 2\n";
-        for (int i = 0; i < 4; ++i) curves += numtext::Printf("%d 1 %g 0.1 0.9\n", i % 2 ? 100 : 10, v);
+        for (int i = 0; i < 4; ++i) curves += numtext::Printf("%d 1 %g 0.1 0.9\n", i % 2 ? highDT : 10, v);
     }
     return head + curves + "-99\n";
 }
@@ -150,7 +150,28 @@ TEST_F(LoadFixture, WorstCaseCountsCombinationsThatNeedAnotherMethod) {
     EXPECT_EQ(fx.inst.Read("tem/kq5.m03"), "");
 }
 
+TEST_F(LoadFixture, ShearLookupOutsideTheDrawnDiameterRatios) {
+    // the 0° shear file for ρ < 0.3 is drawn for D/T 10 and 20 only (D/T here 54.6: status 5);
+    // the 90° one is missing (24): the D/T message
+    fx.inst.Write("data/CSCBPV-P1-K-0-1.txt", FlatK({1, 1, 1, 1}, 20));
+    data.Nozzle[0]->Px = 1000;
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    EXPECT_NE(fx.inst.Read("tem/m03").find(
+                  "$    面内剪力Px作用下：查附录B曲线图组过程中插值曲线D/T超界且不允许外延取值，查图失败。"),
+              std::string::npos);
+}
+
 TEST(PipeLoadScope, MessagesOnOneLine) {
+    std::string r, c, e;
+    float x = 0;
+    // T 20, D 13020: D/T 651; d 6128: λ = 6128/√(13020·20) = 12.009, ρ 0.471, t/T 0.6
+    EXPECT_EQ(CheckPipeLoadStresses("", "", r, c, e, "N", x, false, false, false, false, 1, 100, 0, 0, 0, 0, 0, 1000,
+                                    13000, 20, 0, 0, 600, "TS1", 1, 150, 6140, 12, 0, 0, 300, "TP1", 2, 130),
+              PipeLoadOutOfScope);
+    EXPECT_EQ(r, "$    结构参数超出了CSCBPV-TD001-2013的范围，不能进行管道载荷计算。$    λ超界。$    D/T 超界。");
+}
+
+TEST(PipeLoadScope, OutOfScopeKeepsRatioAndSheets) {
     std::string report, cn = "kept", en;
     float ratio = 7;
     // D/T = 1021.3/18.7 = 54.6 fits, but a 600 mm nozzle gives λ = 590.5/138.2 = 4.27 and

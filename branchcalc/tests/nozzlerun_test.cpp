@@ -109,10 +109,21 @@ TEST(NozzleProject, DISABLED_WriteSample) {
     gbk::SetField(data.Nozzle[0]->NozzleMaterialName, "20");  // the sample tables' pipe grade
     ExternalCylinderNozzle(*data.Nozzle[1], "N2");
     data.Nozzle[1]->ShellInnerDiameter = 0.5f;
-    ExternalCylinderNozzle(*data.Nozzle[2], "N3");
-    data.Nozzle[2]->NozzleOuterDiameter = 273;
-    data.Nozzle[2]->NozzleNominalThickness = 10;
-    data.Nozzle[2]->Attachment = 2;
+    // N3 and N4 on a cylinder under internal pressure 2 MPa (shell 20 mm), N4 with nozzle loads
+    for (int k : {2, 3}) {
+        Nozzle& n = *data.Nozzle[k];
+        ExternalCylinderNozzle(n, k == 2 ? "N3" : "N4");
+        gbk::SetField(n.NozzleMaterialName, "20");
+        n.DesignPressure = 2;
+        n.ShellNominalThickness = 20;
+        n.NozzleOuterDiameter = 219;
+        n.NozzleNominalThickness = 12;
+        n.NozzleReinforcedLength = 60;
+    }
+    data.Nozzle[3]->HasExternalLoads = 1;
+    data.Nozzle[3]->Pz = 10000;
+    data.Nozzle[3]->Mx = 1e6f;
+    data.Nozzle[3]->WorstCaseLoads = 1;
     ASSERT_TRUE(WriteProjectFile(data, path).Ok);
 }
 

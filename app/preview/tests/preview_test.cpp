@@ -4,6 +4,7 @@
 #include <QTest>
 #include <clocale>
 #include <filesystem>
+#include <memory>
 #include "listingview.h"
 #include "testsupport.h"
 #include "viewerfiles.h"
@@ -74,4 +75,51 @@ TEST(Viewer, MissingRequestOrListingIsShownNotFatal) {
     PreviewWindow w;
     EXPECT_TRUE(w.ShownHtml().contains(QStringLiteral("../tem/m09")));
     EXPECT_TRUE(w.TitleWritten());
+}
+
+TEST(Listing, FailuresStandApartFromPasses) {
+    struct { const char* line; bool failure; } cases[] = {
+        {"$  校核结论 :  不合格 ", true},
+        {"$  截面尺寸校核结论 :  不合格 ", true},
+        {"$发现2个数据不合理：", true},
+        {"$  校核结论 :  合 格 ", false},
+        {"$  参考厚度 = 12 mm", false},
+        {"  说明 : 不合格的数据见上", false},  // plain text is never marked
+    };
+    for (const auto& c : cases) {
+        auto lines = ParseListing(c.line);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(IsFailureLine(lines[0]), c.failure) << c.line;
+        QString html = ListingHtml(lines);
+        EXPECT_EQ(html.contains(QStringLiteral("color:#d00000")), c.failure) << c.line;
+    }
+}
+
+TEST(Viewer, ALaterStartHandsItsListingToTheRunningViewer) {
+    App();
+    testsupport::TempInstallation inst;
+    inst.Write("tem/m01", "@第一次\n");
+    inst.Write("tem/m02", "@第二次\n");
+    inst.Write("tem/display", viewerfiles::RequestText("../tem/m01"));
+    std::unique_ptr<PreviewWindow> first = StartViewer();
+    ASSERT_NE(first, nullptr);
+    first->show();
+    EXPECT_TRUE(first->ShownHtml().contains(QStringLiteral("第一次")));
+
+    inst.Write("tem/display", viewerfiles::RequestText("../tem/m02"));
+    EXPECT_EQ(StartViewer(), nullptr);  // handed over, no second window
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first->ShownHtml().contains(QStringLiteral("第二次")); }, 3000));
+    EXPECT_TRUE(first->isVisible());
+
+    // once the viewer is closed, the next start opens a new one
+    first.reset();
+    inst.Write("tem/display", viewerfiles::RequestText("../tem/m01"));
+    std::unique_ptr<PreviewWindow> again = StartViewer();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->ShownHtml().contains(QStringLiteral("第一次")));
+}
+
+TEST(Viewer, InstallationsHaveTheirOwnViewer) {
+    EXPECT_EQ(ViewerServerName("/opt/a"), ViewerServerName("/opt/a/"));
+    EXPECT_NE(ViewerServerName("/opt/a"), ViewerServerName("/opt/b"));
 }

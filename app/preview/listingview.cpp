@@ -63,12 +63,16 @@ QString ListingHtml(const std::vector<ListingLine>& lines) {
             html += QStringLiteral("<h3 style=\"color:#1a3c8c\">%1</h3>").arg(text);
             break;
         case ListingLine::Kind::Highlight:
-            // a failure in red on a pink band, a pass in dark green on the yellow highlight
+            // a failure in red on a pink band, a pass in dark green and a hint in black on the
+            // yellow highlight
             if (IsFailureLine(l))
                 html += QStringLiteral("<div style=\"color:#d00000;background-color:#ffd0d0;font-weight:bold\">%1</div>")
                             .arg(text);
-            else
+            else if (l.text.find("合 格") != std::string::npos || l.text.find("合格") != std::string::npos)
                 html += QStringLiteral("<div style=\"color:#1e5a1e;background-color:#fff3b0;font-weight:bold\">%1</div>")
+                            .arg(text);
+            else
+                html += QStringLiteral("<div style=\"color:#000000;background-color:#fff3b0;font-weight:bold\">%1</div>")
                             .arg(text);
             break;
         case ListingLine::Kind::Plain:

@@ -78,20 +78,24 @@ TEST(Viewer, MissingRequestOrListingIsShownNotFatal) {
 }
 
 TEST(Listing, FailuresStandApartFromPasses) {
-    struct { const char* line; bool failure; } cases[] = {
-        {"$  校核结论 :  不合格 ", true},
-        {"$  截面尺寸校核结论 :  不合格 ", true},
-        {"$发现2个数据不合理：", true},
-        {"$  校核结论 :  合 格 ", false},
-        {"$  参考厚度 = 12 mm", false},
-        {"  说明 : 不合格的数据见上", false},  // plain text is never marked
+    // the colour of the line: failure red, pass green, hint black, plain text none of them
+    struct { const char* line; bool failure; const char* colour; } cases[] = {
+        {"$  校核结论 :  不合格 ", true, "color:#d00000"},
+        {"$  截面尺寸校核结论 :  不合格 ", true, "color:#d00000"},
+        {"$ 圆筒校核不合格，小加强圈校核无意义", true, "color:#d00000"},
+        {"$发现2个数据不合理：", true, "color:#d00000"},
+        {"$  校核结论 :  合 格 ", false, "color:#1e5a1e"},
+        {"$  校核结论 : 合格", false, "color:#1e5a1e"},
+        {"$  参考厚度 = 12 mm", false, "color:#000000"},
+        {"  说明 : 不合格的数据见上", false, nullptr},  // plain text is never marked
     };
     for (const auto& c : cases) {
         auto lines = ParseListing(c.line);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(IsFailureLine(lines[0]), c.failure) << c.line;
         QString html = ListingHtml(lines);
-        EXPECT_EQ(html.contains(QStringLiteral("color:#d00000")), c.failure) << c.line;
+        for (const char* colour : {"color:#d00000", "color:#1e5a1e", "color:#000000"})
+            EXPECT_EQ(html.contains(QLatin1String(colour)), c.colour && std::string(c.colour) == colour) << c.line;
     }
 }
 

@@ -108,10 +108,6 @@ def escape(text, chinese):
     return "".join(out)
 
 
-def with_unit(value, unit):
-    return value + " " + unit if unit else value
-
-
 def chinese_number(n):
     digits = "一二三四五六七八九"
     if n < 10:
@@ -242,14 +238,14 @@ class Sheet:
                     out += row(["{\\b " + escape(h, zh) + "}" for h in heads], widths, shade=True)
                     first = False
             elif kind == "v":
-                out += row([label, escape(f[2], zh), "", escape(with_unit(f[3], f[4]), zh)], widths)
+                out += row([label, escape(f[2], zh), "", escape(f[3] + " " + f[4], zh)], widths)
             elif kind == "t":
                 out += row([label, escape(f[2], zh), "", escape(f[3], zh)], widths)
             elif kind == "f":
-                calc = escape(f[3], zh) + ("\\line " + escape(f[4], zh) if f[4] else "")
-                out += row([label, escape(f[2], zh), calc, escape(with_unit(f[5], f[6]), zh)], widths)
+                calc = escape(f[3], zh) + "\\line " + escape(f[4], zh)
+                out += row([label, escape(f[2], zh), calc, escape(f[5] + " " + f[6], zh)], widths)
             elif kind == "c":
-                calc = escape(f[2], zh) + ("\\line " + escape(f[3], zh) if f[3] else "")
+                calc = escape(f[2], zh) + "\\line " + escape(f[3], zh)
                 out += row([label, "", calc, escape(f[4], zh)], widths, bold_last=True)
             elif kind == "n":
                 out += row([label, escape(f[2] if zh else f[3], zh)], [2300, TEXT_WIDTH - 2300])
@@ -269,11 +265,11 @@ class Sheet:
             if kind == "sec":
                 out += row(["{\\b " + escape(f[0], True) + "}", ""], widths, shade=True)
             elif kind == "v":
-                out += row([label + " " + escape(f[2], True), escape(with_unit(f[3], f[4]), True)], widths)
+                out += row([label + " " + escape(f[2], True), escape(f[3] + " " + f[4], True)], widths)
             elif kind == "t":
                 out += row([label + " " + escape(f[2], True), escape(f[3], True)], widths)
             elif kind == "f":
-                out += row([label + " " + escape(f[2], True), escape(with_unit(f[5], f[6]), True)], widths)
+                out += row([label + " " + escape(f[2], True), escape(f[5] + " " + f[6], True)], widths)
             elif kind == "c":
                 out += row([label + " (" + escape(f[2], True) + ")", escape(f[4], True)], widths, bold_last=True)
             elif kind == "cols":

@@ -1,10 +1,9 @@
 #include "kcurves.h"
 #include <cmath>
 #include <fstream>
-#include <locale>
 #include <string>
+#include "chartnumbers.h"
 #include "installpath.h"
-#include "numtext.h"
 
 namespace {
 
@@ -27,38 +26,18 @@ Load LoadCase(float p, float Mx, float My, float Mz, float Px, float Py, float P
     return Load::None;
 }
 
-bool Token(std::istream& in, double& v) {
-    std::string t;
-    if (!(in >> t)) return false;
-    char* end = nullptr;
-    v = numtext::ParseC(t.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(v) && std::fabs(v) < 3.4e38;
-}
-bool Real(std::istream& in, float& v) {
-    double d;
-    if (!Token(in, d)) return false;
-    v = static_cast<float>(d);
-    return true;
-}
-bool Int(std::istream& in, int32_t& v) {
-    double d;
-    if (!Token(in, d) || d != std::floor(d) || std::fabs(d) > 1e9) return false;
-    v = static_cast<int32_t>(d);
-    return true;
-}
-
 // Reads the file into the table; false for any fault (the table then holds what was read).
 bool ReadTable(const char* path, int groups, KCurveTable& t) {
     t = KCurveTable();
     std::ifstream in;
     if (!installpath::OpenRead(in, path)) return false;
-    in.imbue(std::locale::classic());
+    ChartNumbers r(in);
     long total = 0;
     for (int g = 0; g < groups; ++g) {
         KCurveGroup& grp = t.Groups[g];
-        if (!Int(in, grp.ValueCount) || grp.ValueCount < 0 || grp.ValueCount > KCurveMaxValues) return false;
+        if (!r.Int(grp.ValueCount) || grp.ValueCount < 0 || grp.ValueCount > KCurveMaxValues) return false;
         for (int j = 0; j < grp.ValueCount; ++j) {
-            if (!Real(in, grp.Values[j]) || !Int(in, grp.CurveCounts[j]) || grp.CurveCounts[j] < 0) return false;
+            if (!r.Real(grp.Values[j]) || !r.Int(grp.CurveCounts[j]) || grp.CurveCounts[j] < 0) return false;
             total += grp.CurveCounts[j];
             if (total > KCurveMaxCurves) return false;
         }
@@ -66,14 +45,14 @@ bool ReadTable(const char* path, int groups, KCurveTable& t) {
     t.TotalCurves = static_cast<int32_t>(total);
     for (int k = 0; k < t.TotalCurves; ++k) {
         KCurve& c = t.Curves[k];
-        if (!Real(in, c.DiameterRatio) || !Int(in, c.CoefficientCount)) return false;
+        if (!r.Real(c.DiameterRatio) || !r.Int(c.CoefficientCount)) return false;
         if (c.CoefficientCount < 0 || c.CoefficientCount > KCurveMaxCoefficients) return false;
         for (int i = 0; i < c.CoefficientCount; ++i)
-            if (!Real(in, c.Coefficients[i])) return false;
-        if (!Real(in, c.RhoMin) || !Real(in, c.RhoMax)) return false;
+            if (!r.Real(c.Coefficients[i])) return false;
+        if (!r.Real(c.RhoMin) || !r.Real(c.RhoMax)) return false;
     }
     int32_t marker = 0;
-    if (!Int(in, marker) || marker != -99) return false;
+    if (!r.Int(marker) || marker != -99) return false;
     // each curve learns the group and t/T value of its pair
     int k = 0;
     for (int g = 0; g < groups; ++g)

@@ -1,11 +1,10 @@
 #include "kmchart.h"
 #include <cmath>
 #include <fstream>
-#include <locale>
 #include <string>
 #include <vector>
+#include "chartnumbers.h"
 #include "installpath.h"
-#include "numtext.h"
 
 namespace {
 
@@ -21,40 +20,10 @@ KmChartData& KmChart() {
     return chart;
 }
 
-// The numbers of the chart file, one token at a time; false at the end or at a token that is
-// not a number.
-class NumberReader {
-public:
-    explicit NumberReader(std::istream& in) : in_(in) {}
-    bool Real(double& v) {
-        std::string token;
-        if (!(in_ >> token)) return false;
-        char* end = nullptr;
-        v = numtext::ParseC(token.c_str(), &end);
-        return end && *end == '\0' && std::isfinite(v);
-    }
-    bool Real(float& v) {
-        double d;
-        if (!Real(d) || std::fabs(d) > 3.4e38) return false;
-        v = static_cast<float>(d);
-        return true;
-    }
-    bool Int(int32_t& v) {
-        double d;
-        if (!Real(d) || d != std::floor(d) || std::fabs(d) > 1e9) return false;
-        v = static_cast<int32_t>(d);
-        return true;
-    }
-
-private:
-    std::istream& in_;
-};
-
 int32_t ReadChart(KmChartData& c) {
     std::ifstream in;
     if (!installpath::OpenRead(in, "../DATA/M03Curve.txt")) return KmFileMissing;
-    in.imbue(std::locale::classic());
-    NumberReader r(in);
+    ChartNumbers r(in);
     long total = 0;
     for (KmChartGroup& g : c.Groups) {
         if (!r.Int(g.EntryCount)) return KmNoEndMarker;

@@ -126,3 +126,13 @@ bool ValuesDiffer(float a, float b) {
 bool IsNonZero(float x) { return std::fabs(x) > 1e-5f; }
 
 bool YieldRatioTooHigh(float ratio) { return !KtFunc::Le(ratio, 0.8f); }
+
+const char* MaterialFormText(int type) {
+    static const char* const words[] = {"板材", "管材", "锻件"};
+    return type >= 1 && type <= 3 ? words[type - 1] : "";
+}
+
+const char* MaterialFormTextEnglish(int type) {
+    static const char* const words[] = {"plate", "pipe", "forge"};
+    return type >= 1 && type <= 3 ? words[type - 1] : "";
+}

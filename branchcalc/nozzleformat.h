@@ -40,5 +40,9 @@ BRANCH_API float RoundUpToThicknessStep(float t);
 // abs(a - b) at least a tolerance that grows with the magnitude (1e-4 .. 1.0).
 BRANCH_API bool ValuesDiffer(float a, float b);
 BRANCH_API bool IsNonZero(float x);
+// The words of a MaterialType 1..3 on the sheets ("板材", "管材", "锻件"; "plate", "pipe",
+// "forge"); empty for any other value.
+BRANCH_API const char* MaterialFormText(int type);
+BRANCH_API const char* MaterialFormTextEnglish(int type);
 // A yield ratio ReL/Rm above 0.8 by more than the 1e-6 tolerance (or not a number).
 BRANCH_API bool YieldRatioTooHigh(float ratio);

@@ -144,23 +144,22 @@ void LookupNozzleMaterial(Cam03& c) {
     }
 }
 
-void CheckShellYieldRatio(Cam03& c) {
+namespace {
+
+// ReL/Rm of one side into its ratio member; the code when it lies above 0.8.
+void CheckYieldRatio(Cam03& c, float ReL, float Rm, float& ratio, int code) {
     c.ErrorCode = 0;
-    c.ShellYieldRatio = YieldRatio(c.ShellReL, c.ShellRm);
-    if (YieldRatioTooHigh(c.ShellYieldRatio)) {
-        c.ErrorCode = 602;
+    ratio = YieldRatio(ReL, Rm);
+    if (YieldRatioTooHigh(ratio)) {
+        c.ErrorCode = code;
         c.InputUsable = false;
     }
 }
 
-void CheckNozzleYieldRatio(Cam03& c) {
-    c.ErrorCode = 0;
-    c.NozzleYieldRatio = YieldRatio(c.ReLn, c.Rmn);
-    if (YieldRatioTooHigh(c.NozzleYieldRatio)) {
-        c.ErrorCode = 603;
-        c.InputUsable = false;
-    }
-}
+}  // namespace
+
+void CheckShellYieldRatio(Cam03& c) { CheckYieldRatio(c, c.ShellReL, c.ShellRm, c.ShellYieldRatio, 602); }
+void CheckNozzleYieldRatio(Cam03& c) { CheckYieldRatio(c, c.ReLn, c.Rmn, c.NozzleYieldRatio, 603); }
 
 void CheckShellWidth(Cam03& c) {
     c.ErrorCode = 0;

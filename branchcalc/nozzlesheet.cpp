@@ -38,13 +38,16 @@ const char* TemplateLine(const Cam03& c) {
     }
 }
 
-void MaterialForm(Sheet& s, int n, int type) {
-    switch (type) {
-    case 1: s.Both(n, "板材", "plate"); break;
-    case 2: s.Both(n, "管材", "pipe"); break;
-    case 3: s.Both(n, "锻件", "forge"); break;
-    default: s.Both(n, "", ""); break;
-    }
+void MaterialForm(Sheet& s, int n, int type) { s.Both(n, MaterialFormText(type), MaterialFormTextEnglish(type)); }
+
+// The material fields of shell (from 32) or nozzle (from 52): name, form, C1, C2, Sm, ReL, Rm.
+void MaterialFields(Sheet& s, int first, const std::string& name, int type, float C1, bool c1Typed, float C2,
+                    const float (&strengths)[3], bool typed) {
+    s.Text(first, name);
+    MaterialForm(s, first + 1, type);
+    s.Marked(first + 2, C1, 3, c1Typed);
+    s.Value(first + 3, C2, 3);
+    for (int i = 0; i < 3; ++i) s.Marked(first + 4 + i, strengths[i], 2, typed);
 }
 
 void ShellForm(Sheet& s, int form) {
@@ -91,21 +94,11 @@ void Fields(Sheet& s, const Cam03& c) {
     s.Formatted(15, FormatExponent(c.AlphaR));
     s.Value(30, c.Di, 2);
     s.Value(31, c.Tns, 2);
-    s.Text(32, gbk::GetField(c.ShellMaterialName));
-    MaterialForm(s, 33, c.ShellMaterialType);
-    s.Marked(34, c.C1, 3, c.ShellC1ByUser);
-    s.Value(35, c.C2, 3);
-    s.Marked(36, c.ShellSm, 2, c.ShellMaterialByUser);
-    s.Marked(37, c.ShellReL, 2, c.ShellMaterialByUser);
-    s.Marked(38, c.ShellRm, 2, c.ShellMaterialByUser);
+    MaterialFields(s, 32, gbk::GetField(c.ShellMaterialName), c.ShellMaterialType, c.C1, c.ShellC1ByUser, c.C2,
+                   {c.ShellSm, c.ShellReL, c.ShellRm}, c.ShellMaterialByUser);
     s.Value(39, c.ShellLength);
-    s.Text(52, gbk::GetField(c.NozzleMaterialName));
-    MaterialForm(s, 53, c.NozzleMaterialType);
-    s.Marked(54, c.C1n, 3, c.NozzleC1ByUser);
-    s.Value(55, c.C2n, 3);
-    s.Marked(56, c.Smn, 2, c.NozzleMaterialByUser);
-    s.Marked(57, c.ReLn, 2, c.NozzleMaterialByUser);
-    s.Marked(58, c.Rmn, 2, c.NozzleMaterialByUser);
+    MaterialFields(s, 52, gbk::GetField(c.NozzleMaterialName), c.NozzleMaterialType, c.C1n, c.NozzleC1ByUser, c.C2n,
+                   {c.Smn, c.ReLn, c.Rmn}, c.NozzleMaterialByUser);
     s.Value(59, c.Ln);
     if (c.IsDenseType()) {
         s.Value(70, c.Dof);

@@ -173,23 +173,6 @@ bool LookupAll(float rho, float DT, float tT, float p, float Mx, float My, float
     return true;
 }
 
-const char* FormText(int type) {
-    switch (type) {
-    case 1: return "板材";
-    case 2: return "管材";
-    case 3: return "锻件";
-    default: return "";
-    }
-}
-const char* FormTextEnglish(int type) {
-    switch (type) {
-    case 1: return "plate";
-    case 2: return "pipe";
-    case 3: return "forge";
-    default: return "";
-    }
-}
-
 std::string Mark(bool typed) { return typed ? "#" : ""; }
 
 }  // namespace
@@ -347,8 +330,8 @@ int CheckPipeLoadStresses(const std::string& organisation, const std::string& or
     value(370, C1, 3);
     cn << Mark(shellC1Typed);
     value(371, C2, 3);
-    text(6, FormText(shellMaterialType));
-    en << SheetTextField(6) << FormTextEnglish(shellMaterialType);
+    text(6, MaterialFormText(shellMaterialType));
+    en << SheetTextField(6) << MaterialFormTextEnglish(shellMaterialType);
     text(7, shellMaterial ? shellMaterial : "");
     value(8, Sm, 2);
     cn << Mark(shellMaterialTyped);
@@ -358,8 +341,8 @@ int CheckPipeLoadStresses(const std::string& organisation, const std::string& or
     cn << Mark(nozzleC1Typed);
     value(373, C2n, 3);
     text(14, nozzleMaterial ? nozzleMaterial : "");
-    text(13, FormText(nozzleMaterialType));
-    en << SheetTextField(13) << FormTextEnglish(nozzleMaterialType);
+    text(13, MaterialFormText(nozzleMaterialType));
+    en << SheetTextField(13) << MaterialFormTextEnglish(nozzleMaterialType);
     value(15, Smn, 2);
     cn << Mark(nozzleMaterialTyped);
     const float loads[6] = {Mx, My, Mz, Px, Py, Pz};

@@ -13,38 +13,8 @@
 
 namespace {
 
-// A Km chart whose curves are flat in x (0 to 20, linear axis): Km = a + b·y + z in group g
-// (groups 0 and 1 as given, group 2 as group 0), entries z 0.1 and 0.3, keys y 0.25 and 0.75.
-std::string LinearChart(float a0, float b0, float a1, float b1) {
-    std::string s;
-    for (int g = 0; g < 3; ++g) s += "2\n0.1 2 0 0\n0.3 2 0 0\n";
-    const float a[3] = {a0, a1, a0}, b[3] = {b0, b1, b0};
-    for (int g = 0; g < 3; ++g)
-        for (float z : {0.1f, 0.3f})
-            for (float y : {0.25f, 0.75f}) {
-                const float v = a[g] + b[g] * y + z;
-                s += numtext::Printf("%g 2 0 20 %.7g %.7g\n", y, v, v);
-            }
-    return s + "-99\n";
-}
-
-// pc 2, Di 1000, Tns 20, C1 0.3 typed, C2 1, typed shell Sm 150, l 200; nozzle Don 219, Tnn 12,
-// C1n 1.5 typed, C2n 1, typed Smn 130, Ln 60.
-void McNozzle(Nozzle& n, float p) {
-    nozzlefixture::ExternalCylinderNozzle(n, "M1");
-    n.DesignPressure = p;
-    n.ShellNominalThickness = 20;
-    gbk::SetField(n.ShellMaterialName, "TS1");
-    n.ShellAllowableStress = 150;
-    n.ShellYieldStrength = 300;
-    n.ShellTensileStrength = 450;
-    n.ShellExpansionCoefficient = 12e-6f;
-    n.NozzleOuterDiameter = 219;
-    n.NozzleNominalThickness = 12;
-    n.NozzleNegativeTolerance = 1.5f;
-    n.NozzleAllowableStress = 130;
-    n.NozzleReinforcedLength = 60;
-}
+using nozzlefixture::KmLinearChart;
+using nozzlefixture::McNozzle;
 
 struct McFixture : ::testing::Test {
     nozzlefixture::Installation fx;
@@ -59,7 +29,7 @@ struct McFixture : ::testing::Test {
 // S(m) = 1.730345·2·1021·0.5/18.7 = 94.4749 ≤ 2.2·130 = 286; S = 149.620 ≤ 2.6·130 = 338;
 // ratio max(0.33033, 0.44266); 100/0.44266 = 225.9 → +126.
 TEST_F(McFixture, PassingNozzleByHand) {
-    fx.inst.Write("data/M03Curve.txt", LinearChart(1, 1, 2, 1));
+    fx.inst.Write("data/M03Curve.txt", KmLinearChart(1, 1, 2, 1));
     DataPackage data;
     McNozzle(*data.Nozzle[0], 2);
     ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
@@ -103,10 +73,8 @@ TEST_F(McFixture, ChartFailureListsItsParameters) {
 }
 
 TEST_F(McFixture, ReportsInThreeStylesFromTheSampleTemplates) {
-    namespace fs = std::filesystem;
-    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
-        fs::copy(e.path(), fx.inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
-    fx.inst.Write("data/M03Curve.txt", LinearChart(1, 1, 2, 1));
+    nozzlefixture::CopySampleTemplates(fx.inst);
+    fx.inst.Write("data/M03Curve.txt", KmLinearChart(1, 1, 2, 1));
     DataPackage data;
     McNozzle(*data.Nozzle[0], 2);
     ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
@@ -135,7 +103,7 @@ TEST_F(McFixture, ReportsInThreeStylesFromTheSampleTemplates) {
 //   tn 13: y = 0.56150, z = 0.20611, Km = 4.12416 → S = 337.88 ≤ 338 passes (+0);
 //   tn 14, 15 pass as well; three schemes end the search.
 TEST_F(McFixture, RedesignFindsThreeThickerNozzles) {
-    fx.inst.Write("data/M03Curve.txt", LinearChart(4, -2, 5, -2));
+    fx.inst.Write("data/M03Curve.txt", KmLinearChart(4, -2, 5, -2));
     DataPackage data;
     McNozzle(*data.Nozzle[0], 3);
     ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);

@@ -9,6 +9,7 @@
 // them as plate and as pipe: E = 2e5 MPa and B = 2/3·E·A up to A = 1e-3 (so η = 1 there).
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "datapackage.h"
 #include "gbktext.h"
 #include "materialtext.h"
+#include "numtext.h"
 #include "recordingdesktop.h"
 #include "testsupport.h"
 
@@ -83,6 +85,47 @@ inline void ExternalCylinderNozzle(Nozzle& n, const char* name = "N1") {
     n.NozzleYieldStrength = 245;
     n.NozzleTensileStrength = 410;
     n.NozzleExpansionCoefficient = 12e-6f;
+}
+
+// A nozzle on a cylinder under internal pressure p (type MC): Di 1000, Tns 20, C1 0.3 typed, C2 1,
+// typed shell TS1 with Sm 150, l 200; nozzle TP1 Don 219, Tnn 12, C1n 1.5 typed, C2n 1, typed
+// Smn 130, Ln 60.
+inline void McNozzle(Nozzle& n, float p, const char* name = "M1") {
+    ExternalCylinderNozzle(n, name);
+    n.DesignPressure = p;
+    n.ShellNominalThickness = 20;
+    gbk::SetField(n.ShellMaterialName, "TS1");
+    n.ShellAllowableStress = 150;
+    n.ShellYieldStrength = 300;
+    n.ShellTensileStrength = 450;
+    n.ShellExpansionCoefficient = 12e-6f;
+    n.NozzleOuterDiameter = 219;
+    n.NozzleNominalThickness = 12;
+    n.NozzleNegativeTolerance = 1.5f;
+    n.NozzleAllowableStress = 130;
+    n.NozzleReinforcedLength = 60;
+}
+
+// A Km chart whose curves are flat in x (0 to 20, linear axis): Km = a + b·y + z in group g
+// (groups 0 and 1 as given, group 2 as group 0), entries z 0.1 and 0.3, keys y 0.25 and 0.75.
+inline std::string KmLinearChart(float a0, float b0, float a1, float b1) {
+    std::string s;
+    for (int g = 0; g < 3; ++g) s += "2\n0.1 2 0 0\n0.3 2 0 0\n";
+    const float a[3] = {a0, a1, a0}, b[3] = {b0, b1, b0};
+    for (int g = 0; g < 3; ++g)
+        for (float z : {0.1f, 0.3f})
+            for (float y : {0.25f, 0.75f}) {
+                const float v = a[g] + b[g] * y + z;
+                s += numtext::Printf("%g 2 0 20 %.7g %.7g\n", y, v, v);
+            }
+    return s + "-99\n";
+}
+
+// Copies the staged sample report templates into the installation's dot folder.
+inline void CopySampleTemplates(const testsupport::TempInstallation& inst) {
+    namespace fs = std::filesystem;
+    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
+        fs::copy(e.path(), inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
 }
 
 // The mapped and checked record of a nozzle, as the run has it before the material steps.

@@ -136,10 +136,8 @@ std::set<int> Placeholders(const std::string& t) {
 }
 
 TEST(NozzleRun, ReportsInThreeStylesFromTheSampleTemplates) {
-    namespace fs = std::filesystem;
     nozzlefixture::Installation fx;
-    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
-        fs::copy(e.path(), fx.inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
+    nozzlefixture::CopySampleTemplates(fx.inst);
     DataPackage data;
     ExternalCylinderNozzle(*data.Nozzle[0], "N1");
     ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);

@@ -24,45 +24,19 @@ std::string FlatK(std::initializer_list<float> k, int highDT = 100) {
     return head + curves + "-99\n";
 }
 
-// The flat Km chart of the cylinder-opening test: Km = 1 + y + z and 2 + y + z.
-std::string FlatKm() {
-    std::string s;
-    for (int g = 0; g < 3; ++g) s += "2\n0.1 2 0 0\n0.3 2 0 0\n";
-    for (float base : {1.0f, 2.0f, 1.0f})
-        for (float z : {0.1f, 0.3f})
-            for (float y : {0.25f, 0.75f}) {
-                const float v = base + y + z;
-                s += numtext::Printf("%g 2 0 20 %.7g %.7g\n", y, v, v);
-            }
-    return s + "-99\n";
-}
-
 struct LoadFixture : ::testing::Test {
     nozzlefixture::Installation fx;
     DataPackage data;
     void SetUp() override {
         ResetKmChartForTests();
-        fx.inst.Write("data/M03Curve.txt", FlatKm());
+        fx.inst.Write("data/M03Curve.txt", nozzlefixture::KmLinearChart(1, 1, 2, 1));  // Km = 1 + y + z, 2 + y + z
         fx.inst.Write("data/CSCBPV-P-K-0.txt", FlatK({2.0f, 0.5f, 1.0f, 0.2f}));
         fx.inst.Write("data/CSCBPV-P-K-90.txt", FlatK({1.5f, 0.3f, 0.8f, 0.1f}));
         fx.inst.Write("data/CSCBPV-P3-K-0.txt", FlatK({1.2f, 0.4f, 0.6f, 0.2f}));
         fx.inst.Write("data/CSCBPV-P3-K-90.txt", FlatK({1.0f, 0.2f, 0.5f, 0.1f}));
-        // the MC nozzle of the cylinder-opening test: pc 2, Di 1000, Tns 20, C1 0.3, C2 1,
-        // Sm 150, l 200, Don 219, Tnn 12, C1n 1.5, C2n 1, Smn 130, Ln 60
+        // the MC nozzle of the cylinder-opening test
         Nozzle& n = *data.Nozzle[0];
-        nozzlefixture::ExternalCylinderNozzle(n, "L1");
-        n.DesignPressure = 2;
-        n.ShellNominalThickness = 20;
-        gbk::SetField(n.ShellMaterialName, "TS1");
-        n.ShellAllowableStress = 150;
-        n.ShellYieldStrength = 300;
-        n.ShellTensileStrength = 450;
-        n.ShellExpansionCoefficient = 12e-6f;
-        n.NozzleOuterDiameter = 219;
-        n.NozzleNominalThickness = 12;
-        n.NozzleNegativeTolerance = 1.5f;
-        n.NozzleAllowableStress = 130;
-        n.NozzleReinforcedLength = 60;
+        nozzlefixture::McNozzle(n, 2, "L1");
         n.HasExternalLoads = 1;
     }
     void TearDown() override { ResetKmChartForTests(); }
@@ -110,9 +84,7 @@ TEST_F(LoadFixture, AxialPullByHand) {
 // The listing and both sheet files of the loaded nozzle as golden files (their numbers checked
 // above), and its report in the three styles from the sample templates.
 TEST_F(LoadFixture, GoldenFilesAndReports) {
-    namespace fs = std::filesystem;
-    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
-        fs::copy(e.path(), fx.inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
+    nozzlefixture::CopySampleTemplates(fx.inst);
     data.Nozzle[0]->Pz = 10000;
     ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
     nozzlefixture::ExpectGolden(fx.inst.Read("tem/m03"), "loaded.m03");

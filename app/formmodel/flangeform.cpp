@@ -438,7 +438,6 @@ void FlangeInputForm::FormActivate() {
     int used = package_.UsedFlangeCount();
     for (int i = 0; i < used; ++i) {
         const ::Flange& fl = *package_.Flange[i];
-        if (fl.Name[0] == '\0') continue;
         list.AddListItem(ListItemOf(gbk::GetField(fl.Name), fl.Property));
     }
     if (list.ListItems().empty()) list.AddListItem({"法兰1", {}});
@@ -454,26 +453,12 @@ void FlangeInputForm::FormClose() {
     StoreFlangePage(form_.ActivePage());
 }
 
-void FlangeInputForm::ListBox1Click() {
-    StoreFlangePage(FlangeNamePage);
-    Control& list = form_["ListBox1"];
-    int selected = list.Selected();
-    if (selected < 0 || selected >= FlangeCapacity) {
-        SelectCurrentRow();
-        return;
-    }
-    std::string name = list.ListItems()[selected].caption;
-    current_ = selected;
-    form_["RadioGroup5"].SetItemIndex(-1);
-    ResetFlangeControls();
-    LoadVisibleFlangePages();
-    const ::Flange& fl = CurrentFlange();
-    if (fl.Property > 0) form_["RadioGroup5"].SetItemIndex(fl.Property - 1);
-    form_["Edit45"].SetText(name);
-    form_.SetFocus(&form_["Edit45"]);
-}
+void FlangeInputForm::ListBox1Click() { SelectFlange(true); }
 
-void FlangeInputForm::ListBox1DblClick() {
+// A double click selects as a click does, without blanking the controls first.
+void FlangeInputForm::ListBox1DblClick() { SelectFlange(false); }
+
+void FlangeInputForm::SelectFlange(bool blank) {
     StoreFlangePage(FlangeNamePage);
     Control& list = form_["ListBox1"];
     int selected = list.Selected();
@@ -484,6 +469,7 @@ void FlangeInputForm::ListBox1DblClick() {
     std::string name = list.ListItems()[selected].caption;
     current_ = selected;
     form_["RadioGroup5"].SetItemIndex(-1);
+    if (blank) ResetFlangeControls();
     LoadVisibleFlangePages();
     const ::Flange& fl = CurrentFlange();
     if (fl.Property > 0) form_["RadioGroup5"].SetItemIndex(fl.Property - 1);

@@ -1,0 +1,42 @@
+#pragma once
+// The arithmetic that the tubesheet classes share: the load cases, the equivalent stress and its
+// verdict, the linear solver of the plate equations and the block of input errors.
+#include <string>
+#include <vector>
+
+namespace sheetcommon {
+
+constexpr double kPi = 3.141592653589793;
+constexpr long double kOneOverPi = 0.3183098861837907L;
+
+// Load cases: 0 shell-side pressure alone, 1 tube-side pressure alone, 2 both together.
+constexpr int kLoadCases = 3;
+
+// The case pressure p: ps, -pt, ps - pt.
+float CasePressure(int loadCase, float ps, float pt);
+// Pressures of opposite sign (ps·pt < 0) let case 2 govern, otherwise cases 0 and 1.
+bool OppositePressures(float ps, float pt);
+// The governing cases in listing order.
+std::vector<int> GoverningCases(float ps, float pt);
+// The design stops when no stress verdict of a governing case failed on either face.
+bool GoverningCasesPass(float ps, float pt, const int shellFail[kLoadCases], const int tubeFail[kLoadCases]);
+
+// max(|σr|, |σθ|) for stresses of one sign, |σr - σθ| otherwise.
+float EquivalentStress(float radial, float hoop);
+// 1 (fail) unless value <= limit; a value that is not a number fails.
+int StressVerdict(float value, double limit);
+
+// Solves the n×n system a·x = b (a row-major, overwritten, as b is) by Gaussian elimination with
+// partial pivoting: the first row of the largest magnitude is the pivot, the multiplier is held
+// in double precision. A zero pivot throws GeneralException.
+void SolveLinearSystem(int n, float* a, float* b, float* x);
+
+// The listing block of the input errors: banner, "$发现<n>个数据不合理：", the messages (the first
+// indented by two blanks) and two empty lines.
+std::string InputErrorBlock(const std::string& banner, int count, const std::string& messages);
+
+// Messages of the plate equations.
+extern const char* const kLayoutEqualsPlate;
+extern const char* const kSystemHasNoSolution;
+
+}  // namespace sheetcommon

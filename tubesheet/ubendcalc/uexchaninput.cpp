@@ -1,0 +1,174 @@
+// The U-tube tubesheet object: name tables, error collection and the input from the records.
+#include <cmath>
+#include <cstring>
+#include "datapackage.h"
+#include "sheetmath.h"
+#include "uexchantubesheet.h"
+
+UexchanTubeSheet::UexchanTubeSheet() {
+    MaterialTypeNames[1] = "板材";
+    MaterialTypeNames[2] = "管材";
+    MaterialTypeNames[3] = "锻件";
+    MaterialTypeNamesEnglish[1] = "PLATE";
+    MaterialTypeNamesEnglish[2] = "TUBE";
+    MaterialTypeNamesEnglish[3] = "FORGE";
+    MediumNames[1] = "无害";
+    MediumNames[2] = "易爆、毒性极高或高度危害";
+    const char* types[] = {"", "a型", "b型", "c型", "d型", "e1型", "e2型", "e3型", "f型"};
+    for (int i = 1; i < 9; ++i) ConnectionTypeNames[i] = types[i];
+    TubeArrangementNames[1] = "三角形";
+    TubeArrangementNames[2] = "正方形";
+    const char* joints[] = {"", "不开槽胀接", "开槽胀接", "焊接", "强度焊 + 密封胀", "内孔焊"};
+    for (int i = 1; i < 6; ++i) TubeJointNames[i] = joints[i];
+    VerdictNames[0] = "合格";
+    VerdictNames[1] = "不合格";
+}
+
+UexchanTubeSheet::~UexchanTubeSheet() = default;
+
+void UexchanTubeSheet::DataError(std::string message) {
+    ErrorText += message + "\n";
+    ++ErrorCount;
+}
+
+namespace {
+
+float Rigidity(float e, float thickness, float nu) {
+    return static_cast<float>(e * std::pow(static_cast<double>(thickness), 3) / (12.0 * (1.0 - static_cast<double>(nu) * nu)));
+}
+
+void CopyName(char (&to)[50], const char (&from)[50]) {
+    std::memcpy(to, from, sizeof to);
+    to[sizeof to - 1] = '\0';
+}
+
+}  // namespace
+
+void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
+    const TubeSheet* ts = pkg ? pkg->TubeSheet[0] : nullptr;
+    if (!ts) return;
+    const int s = pkg->MatchingCylinderIndex(ts->ShellCylinderName, ts->ShellCylinderIndex);
+    const int c = pkg->MatchingCylinderIndex(ts->ChannelCylinderName, ts->ChannelCylinderIndex);
+    const int cf = pkg->MatchingFlangeIndex(ts->ChannelFlangeName, ts->ChannelFlangeIndex);
+    const int sf = pkg->MatchingFlangeIndex(ts->ShellFlangeName, ts->ShellFlangeIndex);
+    const General* shellGeneral = s >= 0 ? pkg->General[s] : nullptr;
+    const General* channelGeneral = c >= 0 ? pkg->General[c] : nullptr;
+    const Cylinder* shell = s >= 0 ? pkg->Cylinder[s] : nullptr;
+    const Cylinder* channel = c >= 0 ? pkg->Cylinder[c] : nullptr;
+    const Flange* channelFlange = cf >= 0 ? pkg->Flange[cf] : nullptr;
+    const Flange* shellFlange = sf >= 0 ? pkg->Flange[sf] : nullptr;
+    ShellCylinderFound = shell && shellGeneral;
+    ChannelCylinderFound = channel && channelGeneral;
+    ChannelFlangeFound = channelFlange != nullptr;
+    ShellFlangeFound = shellFlange != nullptr;
+
+    ConnectionType = ts->ConnectionType;
+    if (shellGeneral) {
+        ShellSideDesignPressure = shellGeneral->DesignPressure;
+        ShellSideDesignTemperature = shellGeneral->DesignTemperature;
+        ExchangerDiameter = shellGeneral->InnerDiameter;
+    }
+    if (channelGeneral) {
+        TubeSideDesignPressure = channelGeneral->DesignPressure;
+        TubeSideDesignTemperature = channelGeneral->DesignTemperature;
+    }
+    Medium = ts->Medium;
+    PassPartitionArea = ts->PassPartitionArea;
+    ShellSideGrooveDepth = ts->ShellSideGrooveDepth;
+    TubeSidePartitionGrooveDepth = ts->TubeSidePartitionGrooveDepth;
+    ShellSideCorrosionAllowance = ts->ShellSideCorrosionAllowance;
+    TubeSideCorrosionAllowance = ts->TubeSideCorrosionAllowance;
+    NominalThickness = ts->NominalThickness;
+    if (ConnectionType == 3 || ConnectionType == 4) {
+        FlangeThicknessDifference = ts->FlangeThicknessDifference;
+        FlangeOuterDiameter = ts->OuterDiameter;
+    } else if (ConnectionType == 5 || ConnectionType == 8) {
+        FlangeThicknessDifference = ts->FlangeThicknessDifference;
+    }
+
+    TubeSheetMaterialStandard = ts->MaterialStandard;
+    StrengthWeakeningFactor = ts->StrengthWeakeningFactor;
+    RigidityWeakeningFactor = ts->RigidityWeakeningFactor;
+    TubeSheetMaterialType = ts->MaterialType;
+    NegativeToleranceGiven = ts->NegativeToleranceGiven != 0;
+    NegativeTolerance = ts->NegativeTolerance;
+    CopyName(TubeSheetMaterialName, ts->MaterialName);
+    AllowableStressDesign = ts->AllowableStressDesign;
+    AllowableStressRoom = ts->AllowableStressRoom;
+    ElasticModulusDesign = ts->ElasticModulusDesign;
+    TubeSheetPoissonRatio = ts->PoissonRatio;
+    TubeCount = ts->TubeCount;
+    TubePitch = ts->TubePitch;
+    TubeOuterDiameter = ts->TubeOuterDiameter;
+    TubeThickness = ts->TubeThickness;
+    CopyName(TubeMaterialName, ts->TubeMaterialName);
+    TubeAllowableStressDesign = ts->TubeAllowableStressDesign;
+    TubeAllowableStressRoom = ts->TubeAllowableStressRoom;
+    TubeYieldStrengthDesign = ts->TubeYieldStrengthDesign;
+    TubeYieldStrengthRoom = ts->TubeYieldStrengthRoom;
+    TubeElasticModulus = ts->TubeElasticModulus;
+    UTubeStraightLength = ts->UTubeStraightLength;
+    TubeArrangement = ts->TubeLayout;
+    TubeJoint = ts->TubeJoint;
+    TubeJointLength = ts->TubeJointLength;
+    TubeWeldJointFactor = ts->TubeWeldJointFactor;
+    AllowablePullOutForce = ts->AllowablePullOutForce;
+
+    if (ConnectionType == 1 && channelFlange) GasketLoadDiameter = channelFlange->GasketLoadDiameter;
+
+    // Shell side.
+    if (shell) {
+        ShellCylinderPoissonRatio = shell->PoissonRatio;
+        if (ConnectionType == 2 || ConnectionType == 3 || ConnectionType == 5 || ConnectionType == 8) {
+            ShellCylinderThickness = shell->EffectiveThickness;
+            ShellCylinderElasticModulus = shell->ElasticModulusT;
+        }
+    }
+    if (ConnectionType == 8 && shellFlange && shellFlange->Form == 4) {
+        ShellCylinderThickness = (shellFlange->NeckLargeEndThickness + shellFlange->NeckSmallEndThickness) * 0.5f;
+        ShellCylinderElasticModulus = shellFlange->ElasticModulusDesign;
+    }
+    if (!(ConnectionType == 2 || ConnectionType == 3 || ConnectionType == 5 || ConnectionType == 8))
+        ShellCylinderPoissonRatio = 0;
+    else
+        ShellCylinderRigidity = Rigidity(ShellCylinderElasticModulus, ShellCylinderThickness, ShellCylinderPoissonRatio);
+
+    // Channel side.
+    const bool channelSide = ConnectionType == 2 || ConnectionType == 4 || ConnectionType == 5 || ConnectionType == 8;
+    if (channel && channelSide) {
+        ChannelCylinderThickness = channel->EffectiveThickness;
+        ChannelCylinderElasticModulus = channel->ElasticModulusT;
+        ChannelCylinderPoissonRatio = channel->PoissonRatio;
+    }
+    if (ConnectionType == 5 && channelFlange && channelFlange->Form == 4) {
+        ChannelCylinderThickness = (channelFlange->NeckLargeEndThickness + channelFlange->NeckSmallEndThickness) * 0.5f;
+        ChannelCylinderElasticModulus = channelFlange->ElasticModulusDesign;
+    }
+    if (channelSide)
+        ChannelCylinderRigidity = Rigidity(ChannelCylinderElasticModulus, ChannelCylinderThickness, ChannelCylinderPoissonRatio);
+
+    // The flange bolted to the rim.
+    const Flange* rimFlange = ConnectionType == 5 ? channelFlange : ConnectionType == 8 ? shellFlange : nullptr;
+    if (rimFlange) {
+        if (ConnectionType == 5) {
+            ChannelFlangeThickness = rimFlange->EffectiveThickness;
+            ShellFlangeElasticModulus = ElasticModulusDesign;
+            ChannelFlangeElasticModulus = rimFlange->ElasticModulusDesign;
+        } else {
+            ShellFlangeThickness = rimFlange->EffectiveThickness;
+            ShellFlangeElasticModulus = rimFlange->ElasticModulusDesign;
+            ChannelFlangeElasticModulus = ElasticModulusDesign;
+        }
+        FlangeOuterDiameter = rimFlange->OuterDiameter;
+        BoltAreaRequired = rimFlange->BoltAreaRequired;
+        MomentArmLG = rimFlange->MomentArmLG;
+        BoltAllowableStressRoom = rimFlange->BoltAllowableStressRoom;
+        OperatingMoment = rimFlange->OperatingMoment;
+        FlangeFactorY = rimFlange->FactorY;
+        FlangeAllowableStress = rimFlange->AllowableStressDesign;
+        BoltUpMoment = BoltAreaRequired * MomentArmLG * BoltAllowableStressRoom;
+    }
+
+    TubeMetalArea = static_cast<float>(sheetcommon::kPi * (TubeOuterDiameter - TubeThickness) * TubeThickness);
+    RunMode = NominalThickness > 0 ? 1 : 0;
+}

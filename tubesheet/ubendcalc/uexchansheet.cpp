@@ -1,0 +1,161 @@
+// The data sheets of a U-tube tubesheet run: ../tem/kq5.m05 and the English block in kq5.x05.
+#include <string>
+#include "generalfunc.h"
+#include "organisation.h"
+#include "reportbuilder.h"
+#include "resultfile.h"
+#include "sheetmath.h"
+#include "uexchantubesheet.h"
+
+namespace {
+
+const char* TemplateOf(int type) {
+    switch (type) {
+    case 1: return "M05UA.RTF";
+    case 2: return "M05UB.RTF";
+    case 3: return "M05UC.RTF";
+    case 4: return "M05UD.RTF";
+    case 5: return "M05UE.RTF";
+    case 8: return "M05UF.RTF";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+int UexchanTubeSheet::GenerateDataSheet() {
+    if (!resultfile::CanAppendSheets(Module)) return 1;
+    std::string s;
+    auto num = [&s](int n, float v) { s += GeneralFunc::Out(n, v); };
+    auto text = [&s](int n, const std::string& v) { s += std::string(GeneralFunc::Out(n)) + v; };
+    auto name = [](const std::string* table, int size, int code) {
+        return code >= 0 && code < size ? table[code] : std::string();
+    };
+    if (const char* templ = TemplateOf(ConnectionType)) s += std::string("0 ") + templ + "\n";
+    s += "1 U型换热器管板计算 \n";
+    s += "2 " + OrganisationName();
+    num(3, ShellSideDesignPressure);
+    num(4, ShellSideDesignTemperature);
+    num(5, TubeSideDesignPressure);
+    num(6, TubeSideDesignTemperature);
+    num(7, ExchangerDiameter);
+    text(8, name(MediumNames, 3, Medium));
+    text(10, TubeSheetMaterialName);
+    text(11, name(MaterialTypeNames, 4, TubeSheetMaterialType));
+    num(12, AllowableStressDesign);
+    num(13, AllowableStressRoom);
+    num(14, ElasticModulusDesign);
+    num(15, TubeSheetPoissonRatio);
+    num(16, NominalThickness);
+    num(17, StrengthWeakeningFactor);
+    num(18, RigidityWeakeningFactor);
+    num(19, PassPartitionArea);
+    num(20, ShellSideGrooveDepth);
+    num(21, TubeSidePartitionGrooveDepth);
+    num(22, ShellSideCorrosionAllowance);
+    num(23, TubeSideCorrosionAllowance);
+    num(24, FlangeOuterDiameter);
+    num(25, FlangeThicknessDifference);
+    text(30, TubeMaterialName);
+    num(31, TubeAllowableStressDesign);
+    num(32, TubeAllowableStressRoom);
+    num(33, TubeYieldStrengthRoom);
+    num(34, TubeYieldStrengthDesign);
+    num(35, TubeElasticModulus);
+    num(36, static_cast<float>(TubeCount));
+    num(37, TubePitch);
+    num(38, TubeOuterDiameter);
+    num(39, TubeThickness);
+    text(41, name(TubeArrangementNames, 3, TubeArrangement));
+    text(42, name(TubeJointNames, 6, TubeJoint));
+    num(43, TubeJointLength);
+    num(44, AllowablePullOutForce);
+    num(52, ShellCylinderElasticModulus);
+    num(53, ShellCylinderPoissonRatio);
+    num(62, ChannelCylinderElasticModulus);
+    num(63, ChannelCylinderPoissonRatio);
+    num(72, FlangeAllowableStress);
+    num(73, ShellFlangeElasticModulus);
+    num(74, ShellFlangeThickness);
+    num(75, FlangeFactorY);
+    num(82, FlangeAllowableStress);
+    num(83, ChannelFlangeElasticModulus);
+    num(84, ChannelFlangeThickness);
+    num(85, FlangeFactorY);
+    num(101, EffectiveThickness);
+    num(102, PerforatedArea);
+    num(103, PerforatedRadius);
+    num(104, TubeMetalArea);
+    num(98, GasketLoadDiameter);
+    num(105, CalculationRadius);
+    num(106, ShellCylinderThickness);
+    num(107, ShellCylinderConstant);
+    num(99, ShellCylinderRigidity);
+    num(108, ChannelCylinderThickness);
+    num(109, ChannelCylinderConstant);
+    num(100, ChannelCylinderRigidity);
+    if (ConnectionType == 3 || ConnectionType == 5) num(110, ShellFlangeThickness);
+    if (ConnectionType == 4 || ConnectionType == 8) num(110, ChannelFlangeThickness);
+    num(111, FlangeWidth);
+    num(112, FlangeMeanRadius);
+    num(113, TubeSheetRigidity);
+    num(114, RadiusRatio);
+    num(115, ShellEdgeRigidityTerm);
+    num(116, ShellFlangeKf);
+    num(117, ChannelEdgeRigidityTerm);
+    num(118, ChannelFlangeKf);
+    num(119, Kf);
+    num(120, FlangeSideKf);
+
+    const std::vector<int> cases = sheetcommon::GoverningCases(ShellSideDesignPressure, TubeSideDesignPressure);
+    const float* plate[] = {PressureShear, MomentRt, MomentR, SlopeRt, SlopeR};
+    for (int row = 0; row < 5; ++row)
+        for (int k : cases) num(121 + 3 * row + k, plate[row][k]);
+    num(137, BoltAreaRequired);
+    num(138, MomentArmLG);
+    num(139, BoltAllowableStressRoom);
+    num(140, BoltUpMoment);
+    num(141, OperatingMoment);
+    const float* rim[] = {FlangeMoment, FlangeMomentRt, FlangeMomentR, FlangeSlopeRt, FlangeSlopeR};
+    for (int row = 0; row < 5; ++row)
+        for (int k : cases) num(142 + 3 * row + k, rim[row][k]);
+    auto stresses = [&](int first, const float (&st)[3][2][6]) {
+        for (int k : cases)
+            for (int j = 0; j < 6; ++j)
+                for (int face = 0; face < 2; ++face) num(first + 12 * k + 2 * j + face, st[k][face][j]);
+    };
+    stresses(201, PressureStresses);
+    stresses(237, FlangeMomentStresses);
+    const float plateLimit = 1.5f * AllowableStressDesign;
+    const float(*eq[])[2] = {CentreEquivalentStress, PerforatedEdgeEquivalentStress, OuterEdgeEquivalentStress};
+    const int(*verdict[])[2] = {CentreVerdict, PerforatedEdgeVerdict, OuterEdgeVerdict};
+    for (int k : cases) {
+        int n = 301 + 18 * k;
+        for (int r = 0; r < 3; ++r)
+            for (int face = 0; face < 2; ++face) {
+                num(n++, eq[r][k][face]);
+                num(n++, plateLimit);
+                text(n++, Verdict(verdict[r][k][face]));
+            }
+    }
+    const float flangeLimit = 1.5f * FlangeAllowableStress;
+    for (int k : cases) {
+        num(401 + 4 * k, FlangeDesignMoment[k]);
+        num(402 + 4 * k, TubeSheetFlangeStress[k]);
+        num(403 + 4 * k, flangeLimit);
+        text(404 + 4 * k, Verdict(TubeSheetFlangeVerdict[k]));
+    }
+    for (int k : cases) {
+        num(451 + 3 * k, TubeAxialStress[k]);
+        num(452 + 3 * k, TubeAxialAllowable[k]);
+        text(453 + 3 * k, Verdict(TubeAxialVerdict[k]));
+    }
+    if (TubeJoint != 5) {
+        for (int k : cases) {
+            num(461 + 3 * k, PullOutStress[k]);
+            num(462 + 3 * k, AllowablePullOutForce);
+            text(463 + 3 * k, Verdict(PullOutVerdict[k]));
+        }
+    }
+    return resultfile::AppendSheets(Module, s, std::string("2 ") + GetCompanyNameE()) ? 0 : 1;
+}

@@ -41,7 +41,7 @@ struct Installation {
                    "-0.1\n3\n4\n5\n6\n8\n10\n12\n14\n16\n18\n20\n-0.2\n2\n3\n4\n-0.3\n1\n1.5\n2\n2.5\n3\n3.5\n4\n"
                    "-0.4\n1\n2\n3\n-1\n");
         inst.Write("data/C1A.txt", "");
-        inst.Write("data/MatA_B_2.txt", "TUBE10 FIXA x -100 500 2 1\n");
+        inst.Write("data/MatA_B_2.txt", "TUBE10 FIXA x -100 500 2 2\n");
         inst.Write("data/FIXA", "3 2 0.01 0.00001 0\n0.00001 0.001 0.01\n100 150000 1 100 120\n300 120000 0.8 80 96\n");
         inst.Write("data/organisation.txt", gbk::FromUtf8(u8"测试设计院\nTest Design Institute\n"));
     }

@@ -5,11 +5,13 @@
 #include "moduleruns.h"
 #include "reportbuilder.h"
 #include "rigidcalc.h"
+#include "uexchantubesheet.h"
 
 const std::vector<ModuleEntryBinding>& LinkedModuleEntries() {
     static const std::vector<ModuleEntryBinding> entries = {
         {1, [](DataPackage& d, const char* path) { return CylinderCal(d.Cylinder, d.General, path); }},
         {2, [](DataPackage& d, const char* path) { return HeadCal(d.Head, d.Flange, d.Cylinder, d.General, path); }},
+        {5, [](DataPackage& d, const char* path) { return UexchanCal(&d, path); }},
         {6, [](DataPackage& d, const char* path) { return FixedCal(&d, path); }},
     };
     return entries;

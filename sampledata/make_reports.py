@@ -20,6 +20,8 @@ Source lines (fields separated by " | "; "#" starts a comment line):
   c ZH | EN | CONDITION | SUBST | VERDICT      a check and its verdict
   n ZH | EN | ZHTEXT | ENTEXT                  a note row (formal reports only)
   cover                            the cover sheet layout (field 3: the organisation)
+  like SOURCE                      title, organisation and rows of another source of reports/
+                                   (a sheet written by one writer under a second template name)
 Markup inside texts: _{..} subscript, ^{..} superscript.
 """
 import os
@@ -130,6 +132,10 @@ class Sheet:
                     self.org = rest.strip()
                 elif kind == "cover":
                     self.cover = True
+                elif kind == "like":
+                    other = Sheet(os.path.join(os.path.dirname(path), rest.strip()))
+                    self.title, self.org, self.cover = other.title, other.org, other.cover
+                    self.rows += other.rows
                 elif kind in ("sec", "v", "t", "f", "c", "n"):
                     count = {"sec": 2, "v": 5, "t": 4, "f": 7, "c": 5, "n": 4}[kind]
                     self.rows.append((kind, self.need(fields, count, where)))

@@ -20,13 +20,13 @@ void RemoveEntryFiles(int module);
 // its text followed by the suffix and gives false.
 bool GuardedStep(const std::function<void()>& step, const char* suffix);
 
-using TubeCheck = int (*)(DataPackage*, char*);
+using TubeCheck = int (*)(DataPackage*, const char*);
 
 // The module entry: builds the object, removes the old result files, calculates the tubesheet
 // and then checks the tubes, whatever the input checks found. 0 at the end, -1 when a step ended
 // with an exception.
 template <class Sheet>
-int RunExchangerEntry(DataPackage* pkg, char* projectPath, int module, TubeCheck tubeCheck) {
+int RunExchangerEntry(DataPackage* pkg, const char* projectPath, int module, TubeCheck tubeCheck) {
     std::unique_ptr<Sheet> sheet;
     if (!GuardedStep([&] { sheet = std::make_unique<Sheet>(); }, "管板计算终止!")) return -1;
     RemoveEntryFiles(module);

@@ -57,11 +57,11 @@ int UexchanTubeSheet::UTubeSheetDesign() {
 
 extern "C" {
 
-int UexchanCal(DataPackage* pkg, char* projectPath) {
+int UexchanCal(DataPackage* pkg, const char* projectPath) {
     return sheetcommon::RunExchangerEntry<UexchanTubeSheet>(pkg, projectPath, UexchanTubeSheet::Module, UexchanTubeCal);
 }
 
-int UexchanTubeCal(DataPackage* pkg, char* projectPath) {
+int UexchanTubeCal(DataPackage* pkg, const char* projectPath) {
     return sheetcommon::ExchangerTubeCal(pkg, projectPath, {0, UexchanTubeSheet::Module, &TubeSheet::UTubeStraightLength});
 }
 

@@ -151,6 +151,6 @@ private:
 };
 
 extern "C" {
-UBEND_API int UexchanCal(DataPackage* pkg, char* projectPath);
-UBEND_API int UexchanTubeCal(DataPackage* pkg, char* projectPath);
+UBEND_API int UexchanCal(DataPackage* pkg, const char* projectPath);
+UBEND_API int UexchanTubeCal(DataPackage* pkg, const char* projectPath);
 }

@@ -97,25 +97,21 @@ int UexchanTubeSheet::CheckInputData() {
     }
     if (t == 3) shellRules(true);
     if (t == 4) channelRules(true);
-    if (t == 5) {
+    // the flange bolted to the rim: its thickness, modulus and the results of the flange run
+    auto rimFlangeRules = [&](const std::string& flange, const std::string& side, float thickness, float modulus) {
+        const std::string first = ", 请先完成" + flange + "计算！";
+        rule(NotPositive(thickness), (flange + "厚度 <=0.0 mm, 不合理！").c_str());
+        rule(NotPositive(modulus), ("设计温度下" + flange + "材料弹性模量 <=0.0 MPa, 不合理！").c_str());
+        rule(NotPositive(BoltUpMoment), (flange + "基本法兰力矩 <=0.0 N.mm" + first).c_str());
+        rule(NotPositive(OperatingMoment), (side + "设计压力下的" + flange + "力矩 <=0.0 N.mm" + first).c_str());
+        rule(NotPositive(FlangeFactorY), (flange + "计算参数 Y<=0.0 " + first).c_str());
+        rule(NotPositive(FlangeAllowableStress), ("设计温度下" + flange + "材料许用应力 <=0.0 MPa, 不合理！").c_str());
+    };
+    if (t == 5 || t == 8) {
         shellRules(true);
         channelRules(true);
-        rule(NotPositive(ChannelFlangeThickness), "管箱法兰厚度 <=0.0 mm, 不合理！");
-        rule(NotPositive(ChannelFlangeElasticModulus), "设计温度下管箱法兰材料弹性模量 <=0.0 MPa, 不合理！");
-        rule(NotPositive(BoltUpMoment), "管箱法兰基本法兰力矩 <=0.0 N.mm, 请先完成管箱法兰计算！");
-        rule(NotPositive(OperatingMoment), "管程设计压力下的管箱法兰力矩 <=0.0 N.mm, 请先完成管箱法兰计算！");
-        rule(NotPositive(FlangeFactorY), "管箱法兰计算参数 Y<=0.0 , 请先完成管箱法兰计算！");
-        rule(NotPositive(FlangeAllowableStress), "设计温度下管箱法兰材料许用应力 <=0.0 MPa, 不合理！");
-    }
-    if (t == 8) {
-        shellRules(true);
-        channelRules(true);
-        rule(NotPositive(ShellFlangeThickness), "壳体法兰厚度 <=0.0 mm, 不合理！");
-        rule(NotPositive(ShellFlangeElasticModulus), "设计温度下壳体法兰材料弹性模量 <=0.0 MPa, 不合理！");
-        rule(NotPositive(BoltUpMoment), "壳体法兰基本法兰力矩 <=0.0 N.mm, 请先完成壳体法兰计算！");
-        rule(NotPositive(OperatingMoment), "壳程设计压力下的壳体法兰力矩 <=0.0 N.mm, 请先完成壳体法兰计算！");
-        rule(NotPositive(FlangeFactorY), "壳体法兰计算参数 Y<=0.0 , 请先完成壳体法兰计算！");
-        rule(NotPositive(FlangeAllowableStress), "设计温度下壳体法兰材料许用应力 <=0.0 MPa, 不合理！");
+        if (t == 5) rimFlangeRules("管箱法兰", "管程", ChannelFlangeThickness, ChannelFlangeElasticModulus);
+        else rimFlangeRules("壳体法兰", "壳程", ShellFlangeThickness, ShellFlangeElasticModulus);
     }
     if (expanded) {
         rule(dn > 0 && l > dn, "胀接长度大于管板名义厚度, 不合理！");

@@ -37,6 +37,14 @@ float Rigidity(float e, float thickness, float nu) {
     return static_cast<float>(e * std::pow(static_cast<double>(thickness), 3) / (12.0 * (1.0 - static_cast<double>(nu) * nu)));
 }
 
+// An integral flange (form 4) bolted to the rim stands in for its cylinder: the mean hub
+// thickness and the flange's modulus.
+void HubStandsIn(const Flange* f, float* thickness, float* modulus) {
+    if (!f || f->Form != 4) return;
+    *thickness = (f->NeckLargeEndThickness + f->NeckSmallEndThickness) * 0.5f;
+    *modulus = f->ElasticModulusDesign;
+}
+
 void CopyName(char (&to)[50], const char (&from)[50]) {
     std::memcpy(to, from, sizeof to);
     to[sizeof to - 1] = '\0';
@@ -124,10 +132,7 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
             ShellCylinderElasticModulus = shell->ElasticModulusT;
         }
     }
-    if (ConnectionType == 8 && shellFlange && shellFlange->Form == 4) {
-        ShellCylinderThickness = (shellFlange->NeckLargeEndThickness + shellFlange->NeckSmallEndThickness) * 0.5f;
-        ShellCylinderElasticModulus = shellFlange->ElasticModulusDesign;
-    }
+    if (ConnectionType == 8) HubStandsIn(shellFlange, &ShellCylinderThickness, &ShellCylinderElasticModulus);
     if (!(ConnectionType == 2 || ConnectionType == 3 || ConnectionType == 5 || ConnectionType == 8))
         ShellCylinderPoissonRatio = 0;
     else
@@ -140,10 +145,7 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
         ChannelCylinderElasticModulus = channel->ElasticModulusT;
         ChannelCylinderPoissonRatio = channel->PoissonRatio;
     }
-    if (ConnectionType == 5 && channelFlange && channelFlange->Form == 4) {
-        ChannelCylinderThickness = (channelFlange->NeckLargeEndThickness + channelFlange->NeckSmallEndThickness) * 0.5f;
-        ChannelCylinderElasticModulus = channelFlange->ElasticModulusDesign;
-    }
+    if (ConnectionType == 5) HubStandsIn(channelFlange, &ChannelCylinderThickness, &ChannelCylinderElasticModulus);
     if (channelSide)
         ChannelCylinderRigidity = Rigidity(ChannelCylinderElasticModulus, ChannelCylinderThickness, ChannelCylinderPoissonRatio);
 

@@ -116,22 +116,20 @@ int UexchanTubeSheet::ShowResultOnScreen() {
     if (FlangeRim()) {
         // the allowable that the rim verdict judges against: 1.5 times that of the bolted flange
         const float flangeLimit = static_cast<float>(1.5 * static_cast<double>(FlangeAllowableStress));
-        s += "\n@【管板法兰应力校核】\n";
-        for (int k : cases) {
-            s += std::string(kCaseTitles[k]) + "\n";
-            s += "    法兰预紧力矩 : " + std::string("   ") + ListingNumber(FlangeMoment[k]) + " N.mm\n";
-            s += std::string("    法兰应力 : ") + kGap + ListingNumber(TubeSheetFlangeStress[k]) + " MPa\n";
-            s += std::string("    许 用 值 : ") + kGap + ListingNumber(flangeLimit) + " MPa\n";
-            s += std::string("$    校核结论 : ") + kGap + Verdict(TubeSheetFlangeVerdict[k]) + "\n";
-        }
-        s += t == 5 ? "\n@【管箱法兰强度校核】\n" : "\n@【壳程法兰强度校核】\n";
-        for (int k : cases) {
-            s += std::string(kCaseTitles[k]) + "\n";
-            s += "    法兰设计力矩 : " + std::string("   ") + ListingNumber(FlangeDesignMoment[k]) + "  N.mm\n";
-            s += std::string("    法兰应力 : ") + kGap + ListingNumber(TubeSheetFlangeStress[k]) + " MPa\n";
-            s += std::string("    许 用 值 : ") + kGap + ListingNumber(flangeLimit) + " MPa\n";
-            s += std::string("$    校核结论 : ") + kGap + Verdict(TubeSheetFlangeVerdict[k]) + "\n";
-        }
+        // the two sections show the same rim stress and verdict under their moment
+        auto rimSection = [&](const char* heading, const char* momentLabel, const float* moment, const char* unit) {
+            s += heading;
+            for (int k : cases) {
+                s += std::string(kCaseTitles[k]) + "\n";
+                s += std::string(momentLabel) + "   " + ListingNumber(moment[k]) + unit;
+                s += std::string("    法兰应力 : ") + kGap + ListingNumber(TubeSheetFlangeStress[k]) + " MPa\n";
+                s += std::string("    许 用 值 : ") + kGap + ListingNumber(flangeLimit) + " MPa\n";
+                s += std::string("$    校核结论 : ") + kGap + Verdict(TubeSheetFlangeVerdict[k]) + "\n";
+            }
+        };
+        rimSection("\n@【管板法兰应力校核】\n", "    法兰预紧力矩 : ", FlangeMoment, " N.mm\n");
+        rimSection(t == 5 ? "\n@【管箱法兰强度校核】\n" : "\n@【壳程法兰强度校核】\n", "    法兰设计力矩 : ", FlangeDesignMoment,
+                   "  N.mm\n");
     }
     s += "\n@【换热管轴向应力校核】\n";
     for (int k : cases) {

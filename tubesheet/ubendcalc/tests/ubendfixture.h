@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include "datapackage.h"
 #include "gbktext.h"
@@ -140,6 +142,16 @@ inline void ChannelFlange(DataPackage& d, TubeSheet& t) {
     t.ChannelFlangeIndex = 0;
     t.ConnectionType = 5;
     t.FlangeThicknessDifference = 10;
+}
+
+// The field numbers of the lines of a data sheet.
+inline std::set<int> SheetFields(const std::string& sheet) {
+    std::set<int> fields;
+    std::istringstream in(sheet);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty()) fields.insert(std::stoi(line));
+    return fields;
 }
 
 inline std::string GoldenPath(const std::string& name) {

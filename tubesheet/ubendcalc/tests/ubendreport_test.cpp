@@ -18,15 +18,6 @@ std::set<int> Placeholders(const std::string& t) {
     return found;
 }
 
-std::set<int> Fields(const std::string& sheet) {
-    std::set<int> fields;
-    std::istringstream in(sheet);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty()) fields.insert(std::stoi(line));
-    return fields;
-}
-
 void CopySampleTemplates(const testsupport::TempInstallation& inst) {
     for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
         fs::copy(e.path(), inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
@@ -49,7 +40,7 @@ TEST(UTubeTemplates, MarksAreSheetFields) {
             s.GetInputData(&data);
             s.ConnectionType = t.type;
             s.GenerateDataSheet();
-            for (int f : Fields(fx.Read("tem/kq5.m05"))) written.insert(f);
+            for (int f : ubendfixture::SheetFields(fx.Read("tem/kq5.m05"))) written.insert(f);
             (void)ts;
         }
         for (const std::string prefix : {"", "x", "s"}) {

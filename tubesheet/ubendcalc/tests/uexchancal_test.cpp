@@ -11,15 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<int> Fields(const std::string& sheet) {
-    std::set<int> fields;
-    std::istringstream in(sheet);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty()) fields.insert(std::stoi(line));
-    return fields;
-}
-
 struct Module : ::testing::Test {
     ubendfixture::Installation fx;
     DataPackage data;
@@ -70,7 +61,7 @@ TEST_F(Module, OppositePressuresListCaseTwoOnly) {
     EXPECT_EQ(listing.find(u8"工况一"), std::string::npos);
     EXPECT_EQ(listing.find(u8"工况二"), std::string::npos);
     EXPECT_NE(listing.find(u8" 工况：  ps + pt 共同作用 \n"), std::string::npos);
-    const std::set<int> f = Fields(fx.Read("tem/kq5.m05"));
+    const std::set<int> f = ubendfixture::SheetFields(fx.Read("tem/kq5.m05"));
     for (int n : {123, 126, 129, 132, 135, 144, 156, 225, 236, 261, 272, 337, 354, 409, 412, 457, 459, 467, 469})
         EXPECT_TRUE(f.count(n)) << n;
     for (int n : {121, 122, 201, 212, 213, 301, 319, 401, 405, 451, 454, 461, 464}) EXPECT_FALSE(f.count(n)) << n;
@@ -82,7 +73,7 @@ TEST_F(Module, InnerBoreWeldingHasNoPullOut) {
     const std::string listing = fx.Utf8("tem/m05");
     EXPECT_EQ(listing.find(u8"拉脱力"), std::string::npos);
     const std::string sheet = fx.Read("tem/kq5.m05");
-    const std::set<int> f = Fields(sheet);
+    const std::set<int> f = ubendfixture::SheetFields(sheet);
     EXPECT_EQ(*f.rbegin(), 456);
     EXPECT_FALSE(f.count(461));
 }

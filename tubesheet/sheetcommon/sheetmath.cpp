@@ -57,6 +57,51 @@ void SolveLinearSystem(int n, float* a, float* b, float* x) {
     }
 }
 
+void RimCoefficients(double nu, double rho, float out[8]) {
+    const double A = (1.0 - nu * nu) * (1.0 - rho * rho);
+    const double lnRho = std::log(rho);
+    const double oneMinus = 1.0 - rho * rho;
+    out[0] = static_cast<float>(A / ((1.0 - nu) + (1.0 + nu) * rho * rho));
+    out[1] = static_cast<float>(A / ((1.0 + nu) + (1.0 - nu) * rho * rho));
+    out[2] = out[3] = static_cast<float>(0.5 * A / rho);
+    out[4] = static_cast<float>(1.0 / (0.5 / (1.0 + nu) - rho * rho * lnRho / ((1.0 - nu) * oneMinus)));
+    out[5] = static_cast<float>(1.0 / (0.5 * rho / (1.0 + nu) - rho * lnRho / ((1.0 - nu) * oneMinus)));
+    out[6] = static_cast<float>(1.0 / ((4.0 * (1.0 + nu) * std::pow(rho, 4) / oneMinus * lnRho + (1.0 + 3.0 * nu) * rho * rho +
+                                        (1.0 - nu)) *
+                                       0.125 / (1.0 - nu * nu)));
+    out[7] = static_cast<float>(1.0 / ((4.0 * (1.0 + nu) * std::pow(rho, 3) / oneMinus * lnRho + (3.0 + nu) * rho -
+                                        (1.0 - nu) * std::pow(rho, 3)) *
+                                       0.125 / (1.0 - nu * nu)));
+}
+
+float MinimumTubesheetThickness(int joint, int medium, float d) {
+    if (joint == 1 || joint == 2) {
+        if (medium == 2) return d;
+        if (d <= 25.0f) return 0.75f * d;
+        if (d < 50.0f) return 0.70f * d;
+        return 0.65f * d;
+    }
+    if (joint == 3 || joint == 4) return 12.0f;
+    return 0.0f;
+}
+
+void AdjustExpansionLength(float* length, float nominal) {
+    const float lmin = nominal - 3.0f < 50.0f ? nominal - 3.0f : 50.0f;
+    if (*length < lmin) *length = lmin;
+    if (*length > nominal) *length = nominal - 3.0f;
+}
+
+float BucklingAllowable(float modulus, float yield, float diameter, float thickness, float bucklingLength,
+                        float* criticalSlenderness, float* gyrationRadius) {
+    *criticalSlenderness = static_cast<float>(kPi * std::sqrt(2.0 * modulus / yield));
+    const double inner = diameter - 2.0 * thickness;
+    *gyrationRadius = static_cast<float>(0.25 * std::sqrt(inner * inner + static_cast<double>(diameter) * diameter));
+    const double lambda = bucklingLength / *gyrationRadius;
+    constexpr long double kTwoThirds = 2.0L / 3.0L;
+    if (lambda >= *criticalSlenderness) return static_cast<float>(kTwoThirds * modulus * (kPi / lambda) * (kPi / lambda));
+    return static_cast<float>(kTwoThirds * yield * (1.0 - lambda / (2.0 * *criticalSlenderness)));
+}
+
 std::string InputErrorBlock(const std::string& banner, int count, const std::string& messages) {
     return banner + "\n$发现" + std::to_string(count) + "个数据不合理：\n  " + messages + "\n\n";
 }

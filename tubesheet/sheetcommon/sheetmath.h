@@ -31,6 +31,22 @@ int StressVerdict(float value, double limit);
 // in double precision. A zero pivot throws GeneralException.
 void SolveLinearSystem(int n, float* a, float* b, float* x);
 
+// The coefficients k1..k8 of the unperforated rim of a plate with the radius ratio rho (layout
+// radius over outer radius), as out[0..7].
+void RimCoefficients(double nu, double rho, float out[8]);
+
+// The minimum tubesheet thickness by the tube joint: expanded joints 0.75, 0.7 or 0.65·do (do for
+// a hazardous medium), welded joints 12 mm, inner-bore welding 0.
+float MinimumTubesheetThickness(int joint, int medium, float tubeDiameter);
+
+// The expansion length in a design: at least min(δn − 3, 50), then δn − 3 when it exceeds δn.
+void AdjustExpansionLength(float* length, float nominal);
+
+// The allowable compressive stress of a tube by its slenderness λ = lcr/i (Euler from λ ≥ Cr);
+// writes Cr and the radius of gyration i.
+float BucklingAllowable(float modulus, float yield, float diameter, float thickness, float bucklingLength,
+                        float* criticalSlenderness, float* gyrationRadius);
+
 // The listing block of the input errors: banner, "$发现<n>个数据不合理：", the messages (the first
 // indented by two blanks) and two empty lines.
 std::string InputErrorBlock(const std::string& banner, int count, const std::string& messages);

@@ -9,15 +9,7 @@
 using sheetcommon::kPi;
 
 float UexchanTubeSheet::daltpMin() {
-    const float d = TubeOuterDiameter;
-    if (TubeJoint == 1 || TubeJoint == 2) {
-        if (Medium == 2) return d;
-        if (d <= 25.0f) return 0.75f * d;
-        if (d < 50.0f) return 0.70f * d;
-        return 0.65f * d;
-    }
-    if (TubeJoint == 3 || TubeJoint == 4) return 12.0f;
-    return 0.0f;
+    return sheetcommon::MinimumTubesheetThickness(TubeJoint, Medium, TubeOuterDiameter);
 }
 
 float UexchanTubeSheet::daltpEff() {
@@ -130,20 +122,8 @@ void UexchanTubeSheet::SolveEquationsP(int i) {
     TubeSheetRigidity = static_cast<float>(ElasticModulusDesign * delta * delta * delta / (12.0 * (1.0 - nu * nu)));
 
     const double rho = RadiusRatio;
-    const double A = (1.0 - nu * nu) * (1.0 - rho * rho);
-    const double lnRho = std::log(rho);
     float* k = RimCoefficients;
-    k[0] = static_cast<float>(A / ((1.0 - nu) + (1.0 + nu) * rho * rho));
-    k[1] = static_cast<float>(A / ((1.0 + nu) + (1.0 - nu) * rho * rho));
-    k[2] = k[3] = static_cast<float>(0.5 * A / rho);
-    k[4] = static_cast<float>(1.0 / (0.5 / (1.0 + nu) - rho * rho * lnRho / ((1.0 - nu) * (1.0 - rho * rho))));
-    k[5] = static_cast<float>(1.0 / (0.5 * rho / (1.0 + nu) - rho * lnRho / ((1.0 - nu) * (1.0 - rho * rho))));
-    k[6] = static_cast<float>(
-        1.0 / ((4.0 * (1.0 + nu) * std::pow(rho, 4) / (1.0 - rho * rho) * lnRho + (1.0 + 3.0 * nu) * rho * rho + (1.0 - nu)) *
-               0.125 / (1.0 - nu * nu)));
-    k[7] = static_cast<float>(
-        1.0 / ((4.0 * (1.0 + nu) * std::pow(rho, 3) / (1.0 - rho * rho) * lnRho + (3.0 + nu) * rho - (1.0 - nu) * std::pow(rho, 3)) *
-               0.125 / (1.0 - nu * nu)));
+    sheetcommon::RimCoefficients(nu, rho, k);
 
     const double R = CalculationRadius, Rt = PerforatedRadius, D = TubeSheetRigidity, eta = RigidityWeakeningFactor;
     PressureShear[i] = static_cast<float>(0.5 * p * rho * R);

@@ -20,9 +20,7 @@ void UexchanTubeSheet::CheckTubeStress(int i) {
 
 void UexchanTubeSheet::CheckPOForce(int i) {
     if ((TubeJoint == 1 || TubeJoint == 2) && RunMode == 0) {
-        const float lmin = NominalThickness - 3.0f < 50.0f ? NominalThickness - 3.0f : 50.0f;
-        if (TubeJointLength < lmin) TubeJointLength = lmin;
-        if (TubeJointLength > NominalThickness) TubeJointLength = NominalThickness - 3.0f;
+        sheetcommon::AdjustExpansionLength(&TubeJointLength, NominalThickness);
     }
     if (TubeJoint == 3 || TubeJoint == 4)
         AllowablePullOutForce = 0.5f * std::min(AllowableStressDesign, TubeAllowableStressDesign);
@@ -33,15 +31,8 @@ void UexchanTubeSheet::CheckPOForce(int i) {
 }
 
 float UexchanTubeSheet::AllowCompressiveStress() {
-    CriticalSlenderness = static_cast<float>(kPi * std::sqrt(2.0 * TubeElasticModulus / TubeYieldStrengthDesign));
-    const double inner = TubeOuterDiameter - 2.0 * TubeThickness;
-    TubeGyrationRadius = static_cast<float>(0.25 * std::sqrt(inner * inner + static_cast<double>(TubeOuterDiameter) * TubeOuterDiameter));
-    const double lambda = TubeBucklingLength / TubeGyrationRadius;
-    constexpr long double kTwoThirds = 2.0L / 3.0L;
-    double critical;
-    if (lambda >= CriticalSlenderness)
-        critical = static_cast<double>(kTwoThirds * TubeElasticModulus * (kPi / lambda) * (kPi / lambda));
-    else
-        critical = static_cast<double>((1.0 - lambda / (2.0 * CriticalSlenderness)) * kTwoThirds * TubeYieldStrengthDesign);
-    return std::min(TubeAllowableStressDesign, static_cast<float>(critical));
+    const float critical = sheetcommon::BucklingAllowable(TubeElasticModulus, TubeYieldStrengthDesign, TubeOuterDiameter,
+                                                          TubeThickness, TubeBucklingLength, &CriticalSlenderness,
+                                                          &TubeGyrationRadius);
+    return std::min(TubeAllowableStressDesign, critical);
 }

@@ -42,6 +42,17 @@ int RunDriver(int runMode, int module, const std::function<void()>& check, const
               const std::function<void()>& writeResults, const std::function<float()>& designedThickness,
               float* referenceThickness);
 
+// The effective thickness δ = δn − C1 − max(shell groove, corrosion) − max(tube groove, corrosion);
+// a plate without an entered C1 takes the tolerance for the current thickness.
+template <class Sheet>
+float EffectiveTubesheetThickness(Sheet& s) {
+    if (s.TubeSheetMaterialType == 1 && !s.NegativeToleranceGiven)
+        s.NegativeTolerance = s.TubeSheetThickness.GetC1(s.NominalThickness, s.ExchangerDiameter, s.TubeSheetMaterialType,
+                                                         s.TubeSheetMaterialName, false);
+    return (s.NominalThickness - s.NegativeTolerance) - std::max(s.ShellSideGrooveDepth, s.ShellSideCorrosionAllowance) -
+           std::max(s.TubeSidePartitionGrooveDepth, s.TubeSideCorrosionAllowance);
+}
+
 // Trials of the design loop before it gives up.
 constexpr int kMaxDesignTrials = 500;
 

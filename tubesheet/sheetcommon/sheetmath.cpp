@@ -102,6 +102,33 @@ float BucklingAllowable(float modulus, float yield, float diameter, float thickn
     return static_cast<float>(kTwoThirds * yield * (1.0 - lambda / (2.0 * *criticalSlenderness)));
 }
 
+namespace {
+constexpr int kMaxScanPoints = 100000;
+}
+
+std::vector<float> PerforatedScanPoints(float Rt) {
+    std::vector<float> points;
+    for (int k = 0; k < kMaxScanPoints; ++k) {
+        float r = static_cast<float>(k);
+        if (r > Rt) r = Rt;
+        points.push_back(r);
+        if (!(r < Rt)) break;
+    }
+    return points;
+}
+
+std::vector<float> RimScanPoints(float Rt, float Ro) {
+    std::vector<float> points;
+    float r = Rt;
+    for (int k = 0; k < kMaxScanPoints; ++k) {
+        if (r > Ro) r = Ro;
+        points.push_back(r);
+        if (!(r < Ro)) break;
+        r = k == 0 ? std::floor(Rt + 1.0f) : r + 1.0f;
+    }
+    return points;
+}
+
 std::string InputErrorBlock(const std::string& banner, int count, const std::string& messages) {
     return banner + "\n$发现" + std::to_string(count) + "个数据不合理：\n  " + messages + "\n\n";
 }

@@ -47,6 +47,11 @@ void AdjustExpansionLength(float* length, float nominal);
 float BucklingAllowable(float modulus, float yield, float diameter, float thickness, float bucklingLength,
                         float* criticalSlenderness, float* gyrationRadius);
 
+// The radii of a scan in 1 mm steps: a perforated region 0, 1, 2, ... and the layout radius Rt
+// itself; a rim Rt, ⌊Rt + 1⌋, ⌊Rt + 1⌋ + 1, ... and its outer radius Ro.
+std::vector<float> PerforatedScanPoints(float Rt);
+std::vector<float> RimScanPoints(float Rt, float Ro);
+
 // The listing block of the input errors: banner, "$发现<n>个数据不合理：", the messages (the first
 // indented by two blanks) and two empty lines.
 std::string InputErrorBlock(const std::string& banner, int count, const std::string& messages);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "generalexception.h"
+#include "sheetdriver.h"
 #include "sheetmath.h"
 #include "uexchantubesheet.h"
 
@@ -12,13 +13,7 @@ float UexchanTubeSheet::daltpMin() {
     return sheetcommon::MinimumTubesheetThickness(TubeJoint, Medium, TubeOuterDiameter);
 }
 
-float UexchanTubeSheet::daltpEff() {
-    if (TubeSheetMaterialType == 1 && !NegativeToleranceGiven)
-        NegativeTolerance = TubeSheetThickness.GetC1(NominalThickness, ExchangerDiameter, TubeSheetMaterialType,
-                                                     TubeSheetMaterialName, false);
-    return (NominalThickness - NegativeTolerance) - std::max(ShellSideGrooveDepth, ShellSideCorrosionAllowance) -
-           std::max(TubeSidePartitionGrooveDepth, TubeSideCorrosionAllowance);
-}
+float UexchanTubeSheet::daltpEff() { return sheetcommon::EffectiveTubesheetThickness(*this); }
 
 float UexchanTubeSheet::Ridius() { return ConnectionType == 1 ? GasketLoadDiameter / 2 : ExchangerDiameter / 2; }
 

@@ -1,0 +1,188 @@
+// The floating-head tubesheets: name tables, error collection, the input from the records, and the
+// driver with its check run and design loop.
+#include <cmath>
+#include <cstring>
+#include "datapackage.h"
+#include "floatingsheet.h"
+#include "sheetdriver.h"
+
+FloatingHeadTubeSheet::FloatingHeadTubeSheet(FloatingEdge edge)
+    : Edge(edge), Module(edge == FloatingEdge::ChannelCylinder ? 8 : 7) {
+    MaterialTypeNames[1] = "板材";
+    MaterialTypeNames[2] = "管材";
+    MaterialTypeNames[3] = "锻件";
+    MaterialTypeNamesEnglish[1] = "PLATE";
+    MaterialTypeNamesEnglish[2] = "TUBE";
+    MaterialTypeNamesEnglish[3] = "FORGE";
+    MediumNames[1] = "无害";
+    MediumNames[2] = "易爆、毒性极高或高度危害";
+    const char* types[] = {"", "a型", "b型", "c型", "d型", "e1型", "e2型", "e3型", "f型"};
+    for (int i = 1; i < 9; ++i) ConnectionTypeNames[i] = types[i];
+    TubeArrangementNames[1] = "三角形";
+    TubeArrangementNames[2] = "正方形";
+    const char* joints[] = {"", "不开槽胀接", "开槽胀接", "焊接", "强度焊 + 密封胀", "内孔焊"};
+    for (int i = 1; i < 6; ++i) TubeJointNames[i] = joints[i];
+    VerdictNames[0] = "合格";
+    VerdictNames[1] = "不合格";
+}
+
+FloatingHeadTubeSheet::~FloatingHeadTubeSheet() = default;
+
+const char* FloatingHeadTubeSheet::Banner() const {
+    return Packed() ? "***************填函式热交换器管板计算***************" : "***************浮头式热交换器管板计算***************";
+}
+
+void FloatingHeadTubeSheet::DataError(std::string message) {
+    ErrorText += message + "\n";
+    ++ErrorCount;
+}
+
+namespace {
+
+float Rigidity(float e, float thickness, float nu) {
+    return static_cast<float>(std::pow(static_cast<double>(thickness), 3) * e / (12.0 * (1.0 - static_cast<double>(nu) * nu)));
+}
+
+void CopyName(char (&to)[50], const char (&from)[50]) {
+    std::memcpy(to, from, sizeof to);
+    to[sizeof to - 1] = '\0';
+}
+
+}  // namespace
+
+void FloatingHeadTubeSheet::GetInputData(DataPackage* pkg) {
+    const TubeSheet* ts = pkg ? pkg->TubeSheet[Packed() ? 2 : 1] : nullptr;
+    if (!ts) return;
+    const int s = pkg->MatchingCylinderIndex(ts->ShellCylinderName, ts->ShellCylinderIndex);
+    const int c = pkg->MatchingCylinderIndex(ts->ChannelCylinderName, ts->ChannelCylinderIndex);
+    const int f = pkg->MatchingFlangeIndex(ts->ChannelFlangeName, ts->ChannelFlangeIndex);
+    const int g = Packed() ? pkg->MatchingCylinderIndex(ts->FloatingChannelCylinderName, ts->FloatingChannelCylinderIndex) : -1;
+    const General* shellGeneral = s >= 0 ? pkg->General[s] : nullptr;
+    const General* channelGeneral = c >= 0 ? pkg->General[c] : nullptr;
+    const Cylinder* shell = s >= 0 ? pkg->Cylinder[s] : nullptr;
+    const Cylinder* channel = c >= 0 ? pkg->Cylinder[c] : nullptr;
+    const Flange* flange = f >= 0 ? pkg->Flange[f] : nullptr;
+    ShellCylinderFound = shell && shellGeneral;
+    ChannelCylinderFound = channel && channelGeneral;
+    ChannelFlangeFound = flange != nullptr;
+    FloatingChannelFound = g >= 0 && pkg->Cylinder[g] && pkg->General[g];
+
+    ConnectionType = ts->ConnectionType;
+    if (shellGeneral) {
+        ShellSideDesignPressure = shellGeneral->DesignPressure;
+        ShellSideDesignTemperature = shellGeneral->DesignTemperature;
+        ExchangerDiameter = shellGeneral->InnerDiameter;
+    }
+    if (channelGeneral) {
+        TubeSideDesignPressure = channelGeneral->DesignPressure;
+        TubeSideDesignTemperature = channelGeneral->DesignTemperature;
+    }
+    Medium = ts->Medium;
+    if (FloatingChannelFound) {
+        FloatingChannelThickness = pkg->Cylinder[g]->EffectiveThickness;
+        FloatingRadius = 0.5f * pkg->General[g]->InnerDiameter;
+        FloatingChannelPoissonRatio = pkg->Cylinder[g]->PoissonRatio;
+        FloatingChannelElasticModulus = pkg->Cylinder[g]->ElasticModulusT;
+    }
+    PassPartitionArea = ts->PassPartitionArea;
+    ShellSideGrooveDepth = ts->ShellSideGrooveDepth;
+    TubeSidePartitionGrooveDepth = ts->TubeSidePartitionGrooveDepth;
+    ShellSideCorrosionAllowance = ts->ShellSideCorrosionAllowance;
+    TubeSideCorrosionAllowance = ts->TubeSideCorrosionAllowance;
+    NominalThickness = ts->NominalThickness;
+    if (ConnectionType > 2) {
+        FlangeThicknessDifference = ts->FlangeThicknessDifference;
+        FlangeOuterDiameter = ts->OuterDiameter;
+    }
+    if (!Packed()) FloatingRadius = 0.5f * ts->FloatingOuterDiameter;
+    StrengthWeakeningFactor = ts->StrengthWeakeningFactor;
+    RigidityWeakeningFactor = ts->RigidityWeakeningFactor;
+    TubeSheetMaterialStandard = ts->MaterialStandard;
+    TubeSheetMaterialType = ts->MaterialType;
+    NegativeToleranceGiven = ts->NegativeToleranceGiven != 0;
+    NegativeTolerance = ts->NegativeTolerance;
+    CopyName(TubeSheetMaterialName, ts->MaterialName);
+    AllowableStressDesign = ts->AllowableStressDesign;
+    AllowableStressRoom = ts->AllowableStressRoom;
+    ElasticModulusDesign = ts->ElasticModulusDesign;
+    TubeSheetPoissonRatio = ts->PoissonRatio;
+    TubeCount = ts->TubeCount;
+    TubePitch = ts->TubePitch;
+    TubeOuterDiameter = ts->TubeOuterDiameter;
+    TubeThickness = ts->TubeThickness;
+    CopyName(TubeMaterialName, ts->TubeMaterialName);
+    TubeAllowableStressDesign = ts->TubeAllowableStressDesign;
+    TubeAllowableStressRoom = ts->TubeAllowableStressRoom;
+    TubeYieldStrengthDesign = ts->TubeYieldStrengthDesign;
+    TubeYieldStrengthRoom = ts->TubeYieldStrengthRoom;
+    TubeElasticModulus = ts->TubeElasticModulus;
+    TubeEffectiveLength = ts->TubeEffectiveLength;
+    TubeBucklingLength = ts->TubeBucklingLength;
+    TubeArrangement = ts->TubeLayout;
+    TubeJoint = ts->TubeJoint;
+    TubeJointLength = ts->TubeJointLength;
+    TubeWeldJointFactor = ts->TubeWeldJointFactor;
+    AllowablePullOutForce = ts->AllowablePullOutForce;
+
+    if (ConnectionType == 1 && flange) GasketLoadDiameter = flange->GasketLoadDiameter;
+    if ((ConnectionType == 2 || ConnectionType == 3) && shell) {
+        ShellCylinderThickness = shell->EffectiveThickness;
+        ShellCylinderPoissonRatio = shell->PoissonRatio;
+        ShellCylinderElasticModulus = shell->ElasticModulusT;
+        ShellCylinderRigidity = Rigidity(ShellCylinderElasticModulus, ShellCylinderThickness, ShellCylinderPoissonRatio);
+    }
+    if ((ConnectionType == 2 || ConnectionType == 4) && channel) {
+        // a channel flange with a hub stands in for the channel cylinder; a missing flange is of another form
+        if (flange && flange->Form == 4) {
+            ChannelCylinderThickness = 0.5f * (flange->NeckLargeEndThickness + flange->NeckSmallEndThickness);
+            ChannelCylinderElasticModulus = flange->ElasticModulusDesign;
+        } else {
+            ChannelCylinderThickness = channel->EffectiveThickness;
+            ChannelCylinderElasticModulus = channel->ElasticModulusT;
+        }
+        ChannelCylinderPoissonRatio = channel->PoissonRatio;
+        ChannelCylinderRigidity = Rigidity(ChannelCylinderElasticModulus, ChannelCylinderThickness, ChannelCylinderPoissonRatio);
+    }
+    TubeMetalArea = static_cast<float>(3.141592653589793 * TubeThickness * (TubeOuterDiameter - TubeThickness));
+    RunMode = NominalThickness > 0 ? 1 : 0;
+}
+
+int FloatingHeadTubeSheet::Calculate(DataPackage* pkg) {
+    GetInputData(pkg);
+    if (CheckInputData() > 0) return 1;
+    TubeSheetCal();
+    return 0;
+}
+
+int FloatingHeadTubeSheet::TubeSheetCal() {
+    return sheetcommon::RunDriver(
+        RunMode, Module, [this] { TubeSheetCheck(); }, [this] { TubeSheetDesign(); },
+        [this] {
+            ShowResultOnScreen();
+            GenerateDataSheet();
+        },
+        [this] { return NominalThickness; }, &ReferenceThickness);
+}
+
+int FloatingHeadTubeSheet::TubeSheetCheck() {
+    EffectiveThickness = daltpEff();
+    CalculationRadius = Ridius();
+    CalKf();
+    CalKfF();
+    for (int i = 0; i < sheetcommon::kLoadCases; ++i) {
+        SolveEquations(i);
+        CalTubeSheetStressofPipe(i);
+        CalFTubeSheetStressofPipe(i);
+        CalTubeSheetStressofUnPipe(i);
+        CalFTubeSheetStressofUnPipe(i);
+        CheckTubeSheetStress(i);
+        CheckTubeStress(i);
+        CheckPOForce(i);
+    }
+    return 0;
+}
+
+int FloatingHeadTubeSheet::TubeSheetDesign() {
+    sheetcommon::RunDesignLoop(*this, daltpMin(), ConnectionType == 2 ? 0 : 1, [this] { TubeSheetCheck(); });
+    return 0;
+}

@@ -1,0 +1,155 @@
+// The screen listing ../tem/m07 (floating head) or ../tem/m08 (packed floating head).
+#include <string>
+#include "floatingsheet.h"
+#include "resultfile.h"
+#include "sheetmath.h"
+
+using resultfile::ListingNumber;
+
+namespace {
+
+const char* const kCaseTitles[] = {" 工况一：  ps 单独作用： ", " 工况二：  pt 单独作用： ", " 工况：  ps + pt 共同作用： "};
+const std::string kGap = "       ";
+
+std::string Line(const char* label, float v, const char* unit = "") { return label + ListingNumber(v) + unit + "\n"; }
+std::string Line(const char* label, const std::string& text) { return label + text + "\n"; }
+std::string Pair(const char* label, float tube, float shell, const char* unit) {
+    return label + kGap + ListingNumber(tube) + kGap + ListingNumber(shell) + unit + "\n";
+}
+template <std::size_t N>
+const std::string& Name(const std::string (&table)[N], int code) {
+    static const std::string none;
+    return code >= 0 && code < static_cast<int>(N) ? table[code] : none;
+}
+
+}  // namespace
+
+int FloatingHeadTubeSheet::ShowResultOnScreen() {
+    const std::string listing = resultfile::ListingPath(Module);
+    if (!resultfile::Append(listing, std::string(Banner()) + "\n")) return 1;
+    const int t = ConnectionType;
+    std::string s = "@【计算参数】\n";
+    s += Line("  壳程设计压力 = ", ShellSideDesignPressure, " MPa");
+    s += Line("  壳程设计温度 = ", ShellSideDesignTemperature, " ℃");
+    s += Line("  管程设计压力 = ", TubeSideDesignPressure, " MPa");
+    s += Line("  管程设计温度 = ", TubeSideDesignTemperature, " ℃");
+    s += Line("  热交换器直径 = ", ExchangerDiameter, " mm");
+    s += Line("  管板结构形式 = ", Name(ConnectionTypeNames, t));
+    if (Packed()) {
+        s += Line("  浮动管箱圆筒厚度 = ", FloatingChannelThickness, " mm");
+        s += Line("  浮动管箱圆筒内半径 = ", FloatingRadius, " mm");
+    } else {
+        s += Line("  浮动管板外半径 = ", FloatingRadius, " mm");
+    }
+    s += Line("  管板分程处面积 = ", PassPartitionArea, " mm^2");
+    s += Line("  壳程侧结构开槽深度 = ", ShellSideGrooveDepth, " mm");
+    s += Line("  管程侧分程隔板槽深度 = ", TubeSidePartitionGrooveDepth, " mm");
+    s += Line("  壳程侧管板腐蚀裕量 = ", ShellSideCorrosionAllowance, " mm");
+    s += Line("  管程侧管板腐蚀裕量 = ", TubeSideCorrosionAllowance, " mm");
+    s += Line("  管板名义厚度 = ", NominalThickness, " mm");
+    if (t > 2) {
+        s += Line("  管板与管板法兰厚度之差值 = ", FlangeThicknessDifference, " mm");
+        s += Line("  固定管板外直径 = ", FlangeOuterDiameter, " mm");
+    }
+    s += std::string("  管板材料 : ") + TubeSheetMaterialName + " (" + Name(MaterialTypeNames, TubeSheetMaterialType) + ") \n";
+    s += Line("  设计温度许用应力 = ", AllowableStressDesign, " MPa");
+    s += Line("  常温许用应力 = ", AllowableStressRoom, " MPa");
+    s += Line("  设计温度弹性模量 = ", ElasticModulusDesign, " MPa");
+    s += Line("  管板刚度削弱系数  η= ", RigidityWeakeningFactor);
+    s += "  换热管数量 = " + std::to_string(TubeCount) + "\n";
+    s += Line("  换热管中心间距 = ", TubePitch, " mm");
+    s += Line("  换热管外直径 = ", TubeOuterDiameter, " mm");
+    s += Line("  换热管厚度 = ", TubeThickness, " mm");
+    s += Line("  换热管材料 : ", std::string(TubeMaterialName));
+    s += Line("  设计温度许用应力 = ", TubeAllowableStressDesign, " MPa");
+    s += Line("  常温许用应力 = ", TubeAllowableStressRoom, " MPa");
+    s += Line("  设计温度屈服强度 = ", TubeYieldStrengthDesign, " MPa");
+    s += Line("  常温屈服强度 = ", TubeYieldStrengthRoom, " MPa");
+    s += Line("  设计温度弹性模量 = ", TubeElasticModulus, " MPa");
+    s += Line("  换热管受压失稳当量长度 = ", TubeBucklingLength, " mm");
+    s += Line("  换热管排列形式 = ", Name(TubeArrangementNames, TubeArrangement));
+    s += Line("  管板与换热管连接形式 = ", Name(TubeJointNames, TubeJoint));
+    s += Line("  胀接或焊接长度 = ", TubeJointLength, " mm");
+
+    s += "\n@【中间参数】\n";
+    s += Line("  管板有效厚度 = ", EffectiveThickness, " mm");
+    s += Line("  一根换热管壁金属横截面积 a = ", TubeMetalArea, " mm^2");
+    s += Line("  管板布管区的面积 At = ", PerforatedArea, " mm^2");
+    if (t == 1) s += Line("  管箱法兰垫片压紧力作用中心圆直径 DG = ", GasketLoadDiameter, " mm");
+    s += Line("  管板计算半径 R = ", CalculationRadius, " mm");
+    s += Line("  管板布管区当量半径 Rt = ", PerforatedRadius, " mm");
+    s += Line("  固定端管板边缘刚度参数 Kf = ", Kf, " N.mm");
+    s += Line("  浮动端管板边缘刚度参数 KfF = ", KfF, " N.mm");
+    s += Line("  管板开孔前抗弯刚度 D = ", TubeSheetRigidity, " N.mm");
+    s += Line("  比值 ρt = ", RadiusRatio);
+    s += Line("  比值 ρtF = ", FloatingRadiusRatio);
+    if (t == 2) {
+        s += Line("  壳程圆筒壳体常数 = ", ShellCylinderConstant, " 1/mm");
+        s += Line("  管箱圆筒壳体常数 = ", ChannelCylinderConstant, " 1/mm");
+    }
+    if (Packed()) s += Line("  浮动管箱圆筒壳体常数 = ", FloatingChannelConstant, " 1/mm");
+    s += Line("  管子加强系数 = ", TubeReinforcementFactor, " ");
+    s += Line("  弹性基础系数 = ", FoundationCoefficient, " ");
+
+    const std::vector<int> cases = sheetcommon::GoverningCases(ShellSideDesignPressure, TubeSideDesignPressure);
+    const float limit = static_cast<float>(1.5 * static_cast<double>(AllowableStressDesign));
+    struct RegionRows {
+        const char* heading;
+        const float (&radial)[2][3];
+        const float (&hoop)[2][3];
+        const float (&equivalent)[2][3];
+        const float (&position)[2][3];
+        const int (&verdict)[2][3];
+    };
+    const RegionRows regions[] = {
+        {"  1) 固定管板布管区： ", FixedPerforatedRadialStress, FixedPerforatedHoopStress, FixedPerforatedEquivalentStress,
+         FixedPerforatedStressPosition, FixedPerforatedVerdict},
+        {"  2) 浮动管板布管区： ", FloatingPerforatedRadialStress, FloatingPerforatedHoopStress,
+         FloatingPerforatedEquivalentStress, FloatingPerforatedStressPosition, FloatingPerforatedVerdict},
+        {"  3) 固定管板非布管区： ", FixedRimRadialStress, FixedRimHoopStress, FixedRimEquivalentStress, FixedRimStressPosition,
+         FixedRimVerdict},
+        {"  4) 浮动管板非布管区： ", FloatingRimRadialStress, FloatingRimHoopStress, FloatingRimEquivalentStress,
+         FloatingRimStressPosition, FloatingRimVerdict},
+    };
+    s += "\n@【管板应力校核】\n";
+    for (int k : cases) {
+        s += std::string(kCaseTitles[k]) + "\n";
+        s += "                           管程侧             壳程侧 \n";
+        for (const RegionRows& g : regions) {
+            s += std::string(g.heading) + "\n";
+            s += "    最大应力位置：r =     " + ListingNumber(g.position[0][k]) + kGap + ListingNumber(g.position[1][k]) + " mm\n";
+            s += Pair("    最大径向应力 : ", g.radial[0][k], g.radial[1][k], " MPa");
+            s += Pair("    最大环向应力 : ", g.hoop[0][k], g.hoop[1][k], " MPa");
+            s += Pair("    最大当量应力 : ", g.equivalent[0][k], g.equivalent[1][k], " MPa");
+            s += Pair("    许 用 值 :     ", limit, limit, " MPa");
+            s += "$    校核结论 :     " + kGap + Verdict(g.verdict[0][k]) + kGap + Verdict(g.verdict[1][k]) + "\n";
+        }
+    }
+    s += "\n@【换热管轴向应力校核】\n";
+    for (int k : cases) {
+        s += std::string(kCaseTitles[k]) + "\n";
+        if (TubeTensileStress[k] > 0) {
+            s += "    最大拉应力位置：r = " + ListingNumber(TubeTensilePosition[k]) + " mm\n";
+            s += "    轴向拉应力 : " + kGap + ListingNumber(TubeTensileStress[k]) + " MPa\n";
+            s += "    许 用 值 :   " + kGap + ListingNumber(TubeTensileAllowable[k]) + " MPa\n";
+            s += "$    校核结论 :   " + kGap + Verdict(TubeTensileVerdict[k]) + "\n";
+        }
+        if (TubeCompressiveStress[k] < 0) {
+            s += "    最大压应力位置：r = " + ListingNumber(TubeCompressivePosition[k]) + " mm\n";
+            s += "    轴向压应力 : " + kGap + ListingNumber(TubeCompressiveStress[k]) + " MPa\n";
+            s += "    许 用 值 :   " + kGap + ListingNumber(TubeCompressiveAllowable[k]) + " MPa\n";
+            s += "$    校核结论 :   " + kGap + Verdict(TubeCompressiveVerdict[k]) + "\n";
+        }
+    }
+    if (TubeJoint != 5) {
+        s += "\n@【换热管与管板拉脱力校核】\n";
+        for (int k : cases) {
+            s += std::string(kCaseTitles[k]) + "\n";
+            s += "    拉 脱 力 : " + kGap + ListingNumber(PullOutStress[k]) + " MPa\n";
+            s += "    许 用 值 : " + kGap + ListingNumber(AllowablePullOutForce) + " MPa\n";
+            s += "$    校核结论 : " + kGap + Verdict(PullOutVerdict[k]) + "\n";
+        }
+    }
+    s += "\n";
+    return resultfile::Append(listing, s) ? 0 : 1;
+}

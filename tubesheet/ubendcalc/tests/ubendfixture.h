@@ -154,15 +154,14 @@ inline std::set<int> SheetFields(const std::string& sheet) {
     return fields;
 }
 
-inline std::string GoldenPath(const std::string& name) {
-    return std::string(TARN_SOURCE_DIR) + "/tubesheet/ubendcalc/tests/golden/" + name;
-}
-
-// Compares an installation file with a golden UTF-8 file; TARN_WRITE_GOLDEN=1 writes it afresh.
-inline void ExpectGolden(const Installation& fx, const std::string& rel, const std::string& golden) {
+// Compares an installation file with the golden UTF-8 file of a tubesheet library's tests
+// (tubesheet/<library>/tests/golden/<golden>); TARN_WRITE_GOLDEN=1 writes it afresh.
+inline void ExpectGolden(const Installation& fx, const std::string& rel, const std::string& golden,
+                         const std::string& library = "ubendcalc") {
+    const std::string path = std::string(TARN_SOURCE_DIR) + "/tubesheet/" + library + "/tests/golden/" + golden;
     const std::string got = fx.Read(rel);
-    if (std::getenv("TARN_WRITE_GOLDEN")) std::ofstream(GoldenPath(golden), std::ios::binary) << gbk::ToUtf8(got);
-    EXPECT_EQ(gbk::ToUtf8(got), testsupport::ReadFile(GoldenPath(golden))) << rel;
+    if (std::getenv("TARN_WRITE_GOLDEN")) std::ofstream(path, std::ios::binary) << gbk::ToUtf8(got);
+    EXPECT_EQ(gbk::ToUtf8(got), testsupport::ReadFile(path)) << rel;
 }
 
 }  // namespace ubendfixture

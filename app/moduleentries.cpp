@@ -1,4 +1,6 @@
 // The calculation library entries linked into the program, one line each.
+#include "efextubesheet.h"
+#include "fexchantubesheet.h"
 #include "generalcylinder.h"
 #include "headcal.h"
 #include "mainlogic.h"
@@ -13,6 +15,8 @@ const std::vector<ModuleEntryBinding>& LinkedModuleEntries() {
         {2, [](DataPackage& d, const char* path) { return HeadCal(d.Head, d.Flange, d.Cylinder, d.General, path); }},
         {5, [](DataPackage& d, const char* path) { return UexchanCal(&d, path); }},
         {6, [](DataPackage& d, const char* path) { return FixedCal(&d, path); }},
+        {7, [](DataPackage& d, const char* path) { return FexchanCal(&d, path); }},
+        {8, [](DataPackage& d, const char* path) { return EfexCal(&d, path); }},
     };
     return entries;
 }

@@ -1,7 +1,8 @@
 // A floating-head and a packed floating-head exchanger of type a in one project, run by the
 // program's Run commands: the cylinders, the channel flange (for the gasket load diameter), then
 // both tubesheet items, with the sample data. TARN_FLOATING_PROJECT=<path> also writes the
-// project there, for trying it in the program.
+// project there with the floating-head menu items, TARN_PACKED_PROJECT=<path> with the packed ones
+// (the program offers the items of one exchanger kind, the first cylinder's).
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
@@ -20,11 +21,12 @@ namespace {
 // channel (cylinder 2), Q345R, Di 1000, 100 °C; the worked flange of the flange tests on the
 // channel; both tubesheets of the sample forging 16Mn checked at 60 mm with 500 tubes 25 × 2 of
 // the sample pipe grade 20, the floating tubesheet 1000 across.
-void FloatingExchangers(const std::filesystem::path& path) {
+void FloatingExchangers(const std::filesystem::path& path, int32_t exchangerType = 2) {
     DataPackage d;
     const char* names[] = {"壳程圆筒", "管箱圆筒", "浮动管箱"};
     for (int k = 0; k < 3; ++k) {
         flangefixture::CylinderSlot(d, k, k == 0 ? 1.0f : 1.6f, names[k]);
+        d.General[k]->ExchangerType = exchangerType;
         Cylinder& c = *d.Cylinder[k];
         c.Length = 3000;
         c.TestKind = 1;
@@ -96,7 +98,8 @@ TEST(FloatingRun, CylindersFlangeAndBothTubesheets) {
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     inst.Write("data/Config.ini", "[DataBase]\nCylinder=0\nSphere=0\nFlange=0\n");
     FloatingExchangers(inst.Path("floating.vdz"));
-    if (const char* keep = std::getenv("TARN_FLOATING_PROJECT")) FloatingExchangers(keep);
+    if (const char* keep = std::getenv("TARN_FLOATING_PROJECT")) FloatingExchangers(keep, 2);
+    if (const char* keep = std::getenv("TARN_PACKED_PROJECT")) FloatingExchangers(keep, 3);
     FakeUi ui;
     FakeForms forms;
     MainLogic logic(ui, forms);

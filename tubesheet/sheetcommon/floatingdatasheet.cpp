@@ -5,56 +5,24 @@
 #include "organisation.h"
 #include "reportbuilder.h"
 #include "resultfile.h"
+#include "sheetfields.h"
 #include "sheetmath.h"
 
 int FloatingHeadTubeSheet::GenerateDataSheet() {
     if (!resultfile::CanAppendSheets(Module)) return 1;
-    std::string s;
-    auto num = [&s](int n, float v) { s += GeneralFunc::Out(n, v); };
-    auto text = [&s](int n, const std::string& v) { s += std::string(GeneralFunc::Out(n)) + v; };
-    auto name = [](const std::string* table, int size, int code) { return code >= 0 && code < size ? table[code] : std::string(); };
+    sheetcommon::SheetText f;
+    std::string& s = f.text;
+    auto num = [&f](int n, float v) { f.Num(n, v); };
+    auto text = [&f](int n, const std::string& v) { f.Text(n, v); };
     const int t = ConnectionType;
     if (t >= 1 && t <= 4) s += std::string("0 ") + (Packed() ? "M08E" : "M07F") + static_cast<char>('A' + t - 1) + ".RTF\n";
     s += Packed() ? "1 填函式热交换器管板计算 \n" : "1 浮头式热交换器管板计算 \n";
     s += "2 " + OrganisationName();
-    num(3, ShellSideDesignPressure);
-    num(4, ShellSideDesignTemperature);
-    num(5, TubeSideDesignPressure);
-    num(6, TubeSideDesignTemperature);
-    num(7, ExchangerDiameter);
-    text(8, name(MediumNames, 3, Medium));
-    text(10, TubeSheetMaterialName);
-    text(11, name(MaterialTypeNames, 4, TubeSheetMaterialType));
-    num(12, AllowableStressDesign);
-    num(13, AllowableStressRoom);
-    num(14, ElasticModulusDesign);
-    num(15, TubeSheetPoissonRatio);
-    num(16, NominalThickness);
-    num(17, StrengthWeakeningFactor);
-    num(18, RigidityWeakeningFactor);
-    num(19, PassPartitionArea);
-    num(20, ShellSideGrooveDepth);
-    num(21, TubeSidePartitionGrooveDepth);
-    num(22, ShellSideCorrosionAllowance);
-    num(23, TubeSideCorrosionAllowance);
-    num(24, FlangeOuterDiameter);
-    num(25, FlangeThicknessDifference);
+    sheetcommon::SheetDesignFields(f, *this);
     if (!Packed()) num(26, 2 * FloatingRadius);
-    text(30, TubeMaterialName);
-    num(31, TubeAllowableStressDesign);
-    num(32, TubeAllowableStressRoom);
-    num(33, TubeYieldStrengthRoom);
-    num(34, TubeYieldStrengthDesign);
-    num(35, TubeElasticModulus);
-    num(36, static_cast<float>(TubeCount));
-    num(37, TubePitch);
-    num(38, TubeOuterDiameter);
-    num(39, TubeThickness);
+    sheetcommon::SheetTubeFields(f, *this);
     num(40, TubeBucklingLength);
-    text(41, name(TubeArrangementNames, 3, TubeArrangement));
-    text(42, name(TubeJointNames, 6, TubeJoint));
-    num(43, TubeJointLength);
-    num(44, AllowablePullOutForce);
+    sheetcommon::SheetJointFields(f, *this);
     num(45, TubeEffectiveLength);
     num(52, ShellCylinderElasticModulus);
     num(53, ShellCylinderPoissonRatio);
@@ -66,18 +34,7 @@ int FloatingHeadTubeSheet::GenerateDataSheet() {
         num(74, FloatingChannelThickness);
         num(75, 2 * FloatingRadius);
     }
-    num(101, EffectiveThickness);
-    num(102, PerforatedArea);
-    num(103, PerforatedRadius);
-    num(104, TubeMetalArea);
-    num(98, GasketLoadDiameter);
-    num(105, CalculationRadius);
-    num(106, ShellCylinderThickness);
-    num(107, ShellCylinderConstant);
-    num(99, ShellCylinderRigidity);
-    num(108, ChannelCylinderThickness);
-    num(109, ChannelCylinderConstant);
-    num(100, ChannelCylinderRigidity);
+    sheetcommon::SheetPlateFields(f, *this);
     num(110, ShellFlangeThickness);
     num(111, FlangeWidth);
     num(112, FlangeMeanRadius);

@@ -5,6 +5,8 @@
 #include "datapackage.h"
 #include "floatingsheet.h"
 #include "sheetdriver.h"
+#include "sheetfields.h"
+#include "sheetmath.h"
 
 FloatingHeadTubeSheet::FloatingHeadTubeSheet(FloatingEdge edge)
     : Edge(edge), Module(edge == FloatingEdge::ChannelCylinder ? 8 : 7) {
@@ -37,19 +39,6 @@ void FloatingHeadTubeSheet::DataError(std::string message) {
     ++ErrorCount;
 }
 
-namespace {
-
-float Rigidity(float e, float thickness, float nu) {
-    return static_cast<float>(std::pow(static_cast<double>(thickness), 3) * e / (12.0 * (1.0 - static_cast<double>(nu) * nu)));
-}
-
-void CopyName(char (&to)[50], const char (&from)[50]) {
-    std::memcpy(to, from, sizeof to);
-    to[sizeof to - 1] = '\0';
-}
-
-}  // namespace
-
 void FloatingHeadTubeSheet::GetInputData(DataPackage* pkg) {
     const TubeSheet* ts = pkg ? pkg->TubeSheet[Packed() ? 2 : 1] : nullptr;
     if (!ts) return;
@@ -68,68 +57,28 @@ void FloatingHeadTubeSheet::GetInputData(DataPackage* pkg) {
     FloatingChannelFound = g >= 0 && pkg->Cylinder[g] && pkg->General[g];
 
     ConnectionType = ts->ConnectionType;
-    if (shellGeneral) {
-        ShellSideDesignPressure = shellGeneral->DesignPressure;
-        ShellSideDesignTemperature = shellGeneral->DesignTemperature;
-        ExchangerDiameter = shellGeneral->InnerDiameter;
-    }
-    if (channelGeneral) {
-        TubeSideDesignPressure = channelGeneral->DesignPressure;
-        TubeSideDesignTemperature = channelGeneral->DesignTemperature;
-    }
-    Medium = ts->Medium;
+    sheetcommon::CopyDesignConditions(*this, shellGeneral, channelGeneral);
+    sheetcommon::CopyTubeSheetFields(*this, *ts);
     if (FloatingChannelFound) {
         FloatingChannelThickness = pkg->Cylinder[g]->EffectiveThickness;
         FloatingRadius = 0.5f * pkg->General[g]->InnerDiameter;
         FloatingChannelPoissonRatio = pkg->Cylinder[g]->PoissonRatio;
         FloatingChannelElasticModulus = pkg->Cylinder[g]->ElasticModulusT;
     }
-    PassPartitionArea = ts->PassPartitionArea;
-    ShellSideGrooveDepth = ts->ShellSideGrooveDepth;
-    TubeSidePartitionGrooveDepth = ts->TubeSidePartitionGrooveDepth;
-    ShellSideCorrosionAllowance = ts->ShellSideCorrosionAllowance;
-    TubeSideCorrosionAllowance = ts->TubeSideCorrosionAllowance;
-    NominalThickness = ts->NominalThickness;
     if (ConnectionType > 2) {
         FlangeThicknessDifference = ts->FlangeThicknessDifference;
         FlangeOuterDiameter = ts->OuterDiameter;
     }
     if (!Packed()) FloatingRadius = 0.5f * ts->FloatingOuterDiameter;
-    StrengthWeakeningFactor = ts->StrengthWeakeningFactor;
-    RigidityWeakeningFactor = ts->RigidityWeakeningFactor;
-    TubeSheetMaterialStandard = ts->MaterialStandard;
-    TubeSheetMaterialType = ts->MaterialType;
-    NegativeToleranceGiven = ts->NegativeToleranceGiven != 0;
-    NegativeTolerance = ts->NegativeTolerance;
-    CopyName(TubeSheetMaterialName, ts->MaterialName);
-    AllowableStressDesign = ts->AllowableStressDesign;
-    AllowableStressRoom = ts->AllowableStressRoom;
-    ElasticModulusDesign = ts->ElasticModulusDesign;
-    TubeSheetPoissonRatio = ts->PoissonRatio;
-    TubeCount = ts->TubeCount;
-    TubePitch = ts->TubePitch;
-    TubeOuterDiameter = ts->TubeOuterDiameter;
-    TubeThickness = ts->TubeThickness;
-    CopyName(TubeMaterialName, ts->TubeMaterialName);
-    TubeAllowableStressDesign = ts->TubeAllowableStressDesign;
-    TubeAllowableStressRoom = ts->TubeAllowableStressRoom;
-    TubeYieldStrengthDesign = ts->TubeYieldStrengthDesign;
-    TubeYieldStrengthRoom = ts->TubeYieldStrengthRoom;
-    TubeElasticModulus = ts->TubeElasticModulus;
     TubeEffectiveLength = ts->TubeEffectiveLength;
     TubeBucklingLength = ts->TubeBucklingLength;
-    TubeArrangement = ts->TubeLayout;
-    TubeJoint = ts->TubeJoint;
-    TubeJointLength = ts->TubeJointLength;
-    TubeWeldJointFactor = ts->TubeWeldJointFactor;
-    AllowablePullOutForce = ts->AllowablePullOutForce;
 
     if (ConnectionType == 1 && flange) GasketLoadDiameter = flange->GasketLoadDiameter;
     if ((ConnectionType == 2 || ConnectionType == 3) && shell) {
         ShellCylinderThickness = shell->EffectiveThickness;
         ShellCylinderPoissonRatio = shell->PoissonRatio;
         ShellCylinderElasticModulus = shell->ElasticModulusT;
-        ShellCylinderRigidity = Rigidity(ShellCylinderElasticModulus, ShellCylinderThickness, ShellCylinderPoissonRatio);
+        ShellCylinderRigidity = sheetcommon::CylinderRigidity(ShellCylinderElasticModulus, ShellCylinderThickness, ShellCylinderPoissonRatio);
     }
     if ((ConnectionType == 2 || ConnectionType == 4) && channel) {
         // a channel flange with a hub stands in for the channel cylinder; a missing flange is of another form
@@ -141,7 +90,7 @@ void FloatingHeadTubeSheet::GetInputData(DataPackage* pkg) {
             ChannelCylinderElasticModulus = channel->ElasticModulusT;
         }
         ChannelCylinderPoissonRatio = channel->PoissonRatio;
-        ChannelCylinderRigidity = Rigidity(ChannelCylinderElasticModulus, ChannelCylinderThickness, ChannelCylinderPoissonRatio);
+        ChannelCylinderRigidity = sheetcommon::CylinderRigidity(ChannelCylinderElasticModulus, ChannelCylinderThickness, ChannelCylinderPoissonRatio);
     }
     TubeMetalArea = static_cast<float>(3.141592653589793 * TubeThickness * (TubeOuterDiameter - TubeThickness));
     RunMode = NominalThickness > 0 ? 1 : 0;

@@ -2,6 +2,7 @@
 #include <string>
 #include "floatingsheet.h"
 #include "resultfile.h"
+#include "sheetfields.h"
 #include "sheetmath.h"
 
 using resultfile::ListingNumber;
@@ -11,15 +12,9 @@ namespace {
 const char* const kCaseTitles[] = {" 工况一：  ps 单独作用： ", " 工况二：  pt 单独作用： ", " 工况：  ps + pt 共同作用： "};
 const std::string kGap = "       ";
 
-std::string Line(const char* label, float v, const char* unit = "") { return label + ListingNumber(v) + unit + "\n"; }
-std::string Line(const char* label, const std::string& text) { return label + text + "\n"; }
+using sheetcommon::ListingLine;
 std::string Pair(const char* label, float tube, float shell, const char* unit) {
     return label + kGap + ListingNumber(tube) + kGap + ListingNumber(shell) + unit + "\n";
-}
-template <std::size_t N>
-const std::string& Name(const std::string (&table)[N], int code) {
-    static const std::string none;
-    return code >= 0 && code < static_cast<int>(N) ? table[code] : none;
 }
 
 }  // namespace
@@ -28,68 +23,37 @@ int FloatingHeadTubeSheet::ShowResultOnScreen() {
     const std::string listing = resultfile::ListingPath(Module);
     if (!resultfile::Append(listing, std::string(Banner()) + "\n")) return 1;
     const int t = ConnectionType;
-    std::string s = "@【计算参数】\n";
-    s += Line("  壳程设计压力 = ", ShellSideDesignPressure, " MPa");
-    s += Line("  壳程设计温度 = ", ShellSideDesignTemperature, " ℃");
-    s += Line("  管程设计压力 = ", TubeSideDesignPressure, " MPa");
-    s += Line("  管程设计温度 = ", TubeSideDesignTemperature, " ℃");
-    s += Line("  热交换器直径 = ", ExchangerDiameter, " mm");
-    s += Line("  管板结构形式 = ", Name(ConnectionTypeNames, t));
+    std::string s = sheetcommon::ListingDesignRows(*this);
     if (Packed()) {
-        s += Line("  浮动管箱圆筒厚度 = ", FloatingChannelThickness, " mm");
-        s += Line("  浮动管箱圆筒内半径 = ", FloatingRadius, " mm");
+        s += ListingLine("  浮动管箱圆筒厚度 = ", FloatingChannelThickness, " mm");
+        s += ListingLine("  浮动管箱圆筒内半径 = ", FloatingRadius, " mm");
     } else {
-        s += Line("  浮动管板外半径 = ", FloatingRadius, " mm");
+        s += ListingLine("  浮动管板外半径 = ", FloatingRadius, " mm");
     }
-    s += Line("  管板分程处面积 = ", PassPartitionArea, " mm^2");
-    s += Line("  壳程侧结构开槽深度 = ", ShellSideGrooveDepth, " mm");
-    s += Line("  管程侧分程隔板槽深度 = ", TubeSidePartitionGrooveDepth, " mm");
-    s += Line("  壳程侧管板腐蚀裕量 = ", ShellSideCorrosionAllowance, " mm");
-    s += Line("  管程侧管板腐蚀裕量 = ", TubeSideCorrosionAllowance, " mm");
-    s += Line("  管板名义厚度 = ", NominalThickness, " mm");
-    if (t > 2) {
-        s += Line("  管板与管板法兰厚度之差值 = ", FlangeThicknessDifference, " mm");
-        s += Line("  固定管板外直径 = ", FlangeOuterDiameter, " mm");
-    }
-    s += std::string("  管板材料 : ") + TubeSheetMaterialName + " (" + Name(MaterialTypeNames, TubeSheetMaterialType) + ") \n";
-    s += Line("  设计温度许用应力 = ", AllowableStressDesign, " MPa");
-    s += Line("  常温许用应力 = ", AllowableStressRoom, " MPa");
-    s += Line("  设计温度弹性模量 = ", ElasticModulusDesign, " MPa");
-    s += Line("  管板刚度削弱系数  η= ", RigidityWeakeningFactor);
-    s += "  换热管数量 = " + std::to_string(TubeCount) + "\n";
-    s += Line("  换热管中心间距 = ", TubePitch, " mm");
-    s += Line("  换热管外直径 = ", TubeOuterDiameter, " mm");
-    s += Line("  换热管厚度 = ", TubeThickness, " mm");
-    s += Line("  换热管材料 : ", std::string(TubeMaterialName));
-    s += Line("  设计温度许用应力 = ", TubeAllowableStressDesign, " MPa");
-    s += Line("  常温许用应力 = ", TubeAllowableStressRoom, " MPa");
-    s += Line("  设计温度屈服强度 = ", TubeYieldStrengthDesign, " MPa");
-    s += Line("  常温屈服强度 = ", TubeYieldStrengthRoom, " MPa");
-    s += Line("  设计温度弹性模量 = ", TubeElasticModulus, " MPa");
-    s += Line("  换热管受压失稳当量长度 = ", TubeBucklingLength, " mm");
-    s += Line("  换热管排列形式 = ", Name(TubeArrangementNames, TubeArrangement));
-    s += Line("  管板与换热管连接形式 = ", Name(TubeJointNames, TubeJoint));
-    s += Line("  胀接或焊接长度 = ", TubeJointLength, " mm");
+    s += sheetcommon::ListingPlateRows(*this, "  固定管板外直径 = ");
+    s += sheetcommon::ListingMaterialRows(*this);
+    s += ListingLine("  换热管受压失稳当量长度 = ", TubeBucklingLength, " mm");
+    s += sheetcommon::ListingJointRows(*this);
 
     s += "\n@【中间参数】\n";
-    s += Line("  管板有效厚度 = ", EffectiveThickness, " mm");
-    s += Line("  一根换热管壁金属横截面积 a = ", TubeMetalArea, " mm^2");
-    s += Line("  管板布管区的面积 At = ", PerforatedArea, " mm^2");
-    if (t == 1) s += Line("  管箱法兰垫片压紧力作用中心圆直径 DG = ", GasketLoadDiameter, " mm");
-    s += Line("  管板计算半径 R = ", CalculationRadius, " mm");
-    s += Line("  管板布管区当量半径 Rt = ", PerforatedRadius, " mm");
-    s += Line("  固定端管板边缘刚度参数 Kf = ", Kf, " N.mm");
-    s += Line("  浮动端管板边缘刚度参数 KfF = ", KfF, " N.mm");
-    s += Line("  管板开孔前抗弯刚度 D = ", TubeSheetRigidity, " N.mm");
-    s += Line("  比值 ρt = ", RadiusRatio);
-    s += Line("  比值 ρtF = ", FloatingRadiusRatio);
+    s += ListingLine("  管板有效厚度 = ", EffectiveThickness, " mm");
+    s += ListingLine("  一根换热管壁金属横截面积 a = ", TubeMetalArea, " mm^2");
+    s += ListingLine("  管板布管区的面积 At = ", PerforatedArea, " mm^2");
+    if (t == 1) s += ListingLine("  管箱法兰垫片压紧力作用中心圆直径 DG = ", GasketLoadDiameter, " mm");
+    s += ListingLine("  管板计算半径 R = ", CalculationRadius, " mm");
+    s += ListingLine("  管板布管区当量半径 Rt = ", PerforatedRadius, " mm");
+    s += ListingLine("  固定端管板边缘刚度参数 Kf = ", Kf, " N.mm");
+    s += ListingLine("  浮动端管板边缘刚度参数 KfF = ", KfF, " N.mm");
+    s += ListingLine("  管板开孔前抗弯刚度 D = ", TubeSheetRigidity, " N.mm");
+    s += ListingLine("  比值 ρt = ", RadiusRatio);
+    s += ListingLine("  比值 ρtF = ", FloatingRadiusRatio);
     if (t == 2) {
-        s += Line("  壳程圆筒壳体常数 = ", ShellCylinderConstant, " 1/mm");
-        s += Line("  管箱圆筒壳体常数 = ", ChannelCylinderConstant, " 1/mm");
+        s += ListingLine("  壳程圆筒壳体常数 = ", ShellCylinderConstant, " 1/mm");
+        s += ListingLine("  管箱圆筒壳体常数 = ", ChannelCylinderConstant, " 1/mm");
     }
-    if (Packed()) s += Line("  浮动管箱圆筒壳体常数 = ", FloatingChannelConstant, " 1/mm");
-    s += Line("  管子加强系数 = ", TubeReinforcementFactor, " ");
-    s += Line("  弹性基础系数 = ", FoundationCoefficient, " ");
+    if (Packed()) s += ListingLine("  浮动管箱圆筒壳体常数 = ", FloatingChannelConstant, " 1/mm");
+    s += ListingLine("  管子加强系数 = ", TubeReinforcementFactor, " ");
+    s += ListingLine("  弹性基础系数 = ", FoundationCoefficient, " ");
 
     const std::vector<int> cases = sheetcommon::GoverningCases(ShellSideDesignPressure, TubeSideDesignPressure);
     const float limit = static_cast<float>(1.5 * static_cast<double>(AllowableStressDesign));

@@ -57,6 +57,10 @@ void SolveLinearSystem(int n, float* a, float* b, float* x) {
     }
 }
 
+float CylinderRigidity(float modulus, float thickness, float nu) {
+    return static_cast<float>(std::pow(static_cast<double>(thickness), 3) * modulus / (12.0 * (1.0 - static_cast<double>(nu) * nu)));
+}
+
 void RimCoefficients(double nu, double rho, float out[8]) {
     const double A = (1.0 - nu * nu) * (1.0 - rho * rho);
     const double lnRho = std::log(rho);

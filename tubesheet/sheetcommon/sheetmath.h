@@ -31,6 +31,9 @@ int StressVerdict(float value, double limit);
 // in double precision. A zero pivot throws GeneralException.
 void SolveLinearSystem(int n, float* a, float* b, float* x);
 
+// The flexural rigidity E·δ³/(12·(1 − ν²)) of a cylinder wall, the cube in double precision.
+float CylinderRigidity(float modulus, float thickness, float nu);
+
 // The coefficients k1..k8 of the unperforated rim of a plate with the radius ratio rho (layout
 // radius over outer radius), as out[0..7].
 void RimCoefficients(double nu, double rho, float out[8]);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include "datapackage.h"
+#include "sheetfields.h"
 #include "sheetmath.h"
 #include "uexchantubesheet.h"
 
@@ -33,9 +34,6 @@ void UexchanTubeSheet::DataError(std::string message) {
 
 namespace {
 
-float Rigidity(float e, float thickness, float nu) {
-    return static_cast<float>(e * std::pow(static_cast<double>(thickness), 3) / (12.0 * (1.0 - static_cast<double>(nu) * nu)));
-}
 
 // An integral flange (form 4) bolted to the rim stands in for its cylinder: the mean hub
 // thickness and the flange's modulus.
@@ -43,11 +41,6 @@ void HubStandsIn(const Flange* f, float* thickness, float* modulus) {
     if (!f || f->Form != 4) return;
     *thickness = (f->NeckLargeEndThickness + f->NeckSmallEndThickness) * 0.5f;
     *modulus = f->ElasticModulusDesign;
-}
-
-void CopyName(char (&to)[50], const char (&from)[50]) {
-    std::memcpy(to, from, sizeof to);
-    to[sizeof to - 1] = '\0';
 }
 
 }  // namespace
@@ -71,22 +64,8 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
     ShellFlangeFound = shellFlange != nullptr;
 
     ConnectionType = ts->ConnectionType;
-    if (shellGeneral) {
-        ShellSideDesignPressure = shellGeneral->DesignPressure;
-        ShellSideDesignTemperature = shellGeneral->DesignTemperature;
-        ExchangerDiameter = shellGeneral->InnerDiameter;
-    }
-    if (channelGeneral) {
-        TubeSideDesignPressure = channelGeneral->DesignPressure;
-        TubeSideDesignTemperature = channelGeneral->DesignTemperature;
-    }
-    Medium = ts->Medium;
-    PassPartitionArea = ts->PassPartitionArea;
-    ShellSideGrooveDepth = ts->ShellSideGrooveDepth;
-    TubeSidePartitionGrooveDepth = ts->TubeSidePartitionGrooveDepth;
-    ShellSideCorrosionAllowance = ts->ShellSideCorrosionAllowance;
-    TubeSideCorrosionAllowance = ts->TubeSideCorrosionAllowance;
-    NominalThickness = ts->NominalThickness;
+    sheetcommon::CopyDesignConditions(*this, shellGeneral, channelGeneral);
+    sheetcommon::CopyTubeSheetFields(*this, *ts);
     if (ConnectionType == 3 || ConnectionType == 4) {
         FlangeThicknessDifference = ts->FlangeThicknessDifference;
         FlangeOuterDiameter = ts->OuterDiameter;
@@ -94,33 +73,7 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
         FlangeThicknessDifference = ts->FlangeThicknessDifference;
     }
 
-    TubeSheetMaterialStandard = ts->MaterialStandard;
-    StrengthWeakeningFactor = ts->StrengthWeakeningFactor;
-    RigidityWeakeningFactor = ts->RigidityWeakeningFactor;
-    TubeSheetMaterialType = ts->MaterialType;
-    NegativeToleranceGiven = ts->NegativeToleranceGiven != 0;
-    NegativeTolerance = ts->NegativeTolerance;
-    CopyName(TubeSheetMaterialName, ts->MaterialName);
-    AllowableStressDesign = ts->AllowableStressDesign;
-    AllowableStressRoom = ts->AllowableStressRoom;
-    ElasticModulusDesign = ts->ElasticModulusDesign;
-    TubeSheetPoissonRatio = ts->PoissonRatio;
-    TubeCount = ts->TubeCount;
-    TubePitch = ts->TubePitch;
-    TubeOuterDiameter = ts->TubeOuterDiameter;
-    TubeThickness = ts->TubeThickness;
-    CopyName(TubeMaterialName, ts->TubeMaterialName);
-    TubeAllowableStressDesign = ts->TubeAllowableStressDesign;
-    TubeAllowableStressRoom = ts->TubeAllowableStressRoom;
-    TubeYieldStrengthDesign = ts->TubeYieldStrengthDesign;
-    TubeYieldStrengthRoom = ts->TubeYieldStrengthRoom;
-    TubeElasticModulus = ts->TubeElasticModulus;
     UTubeStraightLength = ts->UTubeStraightLength;
-    TubeArrangement = ts->TubeLayout;
-    TubeJoint = ts->TubeJoint;
-    TubeJointLength = ts->TubeJointLength;
-    TubeWeldJointFactor = ts->TubeWeldJointFactor;
-    AllowablePullOutForce = ts->AllowablePullOutForce;
 
     if (ConnectionType == 1 && channelFlange) GasketLoadDiameter = channelFlange->GasketLoadDiameter;
 
@@ -136,7 +89,7 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
     if (!(ConnectionType == 2 || ConnectionType == 3 || ConnectionType == 5 || ConnectionType == 8))
         ShellCylinderPoissonRatio = 0;
     else
-        ShellCylinderRigidity = Rigidity(ShellCylinderElasticModulus, ShellCylinderThickness, ShellCylinderPoissonRatio);
+        ShellCylinderRigidity = sheetcommon::CylinderRigidity(ShellCylinderElasticModulus, ShellCylinderThickness, ShellCylinderPoissonRatio);
 
     // Channel side.
     const bool channelSide = ConnectionType == 2 || ConnectionType == 4 || ConnectionType == 5 || ConnectionType == 8;
@@ -147,7 +100,7 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
     }
     if (ConnectionType == 5) HubStandsIn(channelFlange, &ChannelCylinderThickness, &ChannelCylinderElasticModulus);
     if (channelSide)
-        ChannelCylinderRigidity = Rigidity(ChannelCylinderElasticModulus, ChannelCylinderThickness, ChannelCylinderPoissonRatio);
+        ChannelCylinderRigidity = sheetcommon::CylinderRigidity(ChannelCylinderElasticModulus, ChannelCylinderThickness, ChannelCylinderPoissonRatio);
 
     // The flange bolted to the rim.
     const Flange* rimFlange = ConnectionType == 5 ? channelFlange : ConnectionType == 8 ? shellFlange : nullptr;

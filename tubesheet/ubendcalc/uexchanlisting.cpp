@@ -1,6 +1,7 @@
 // The screen listing ../tem/m05 of a U-tube tubesheet run.
 #include <string>
 #include "resultfile.h"
+#include "sheetfields.h"
 #include "sheetmath.h"
 #include "uexchantubesheet.h"
 
@@ -11,10 +12,7 @@ namespace {
 const char* const kCaseTitles[] = {" 工况一：  ps 单独作用 ", " 工况二：  pt 单独作用 ", " 工况：  ps + pt 共同作用 "};
 const char* const kGap = "       ";
 
-std::string Line(const char* label, float v, const char* unit = "") {
-    return std::string(label) + ListingNumber(v) + unit + "\n";
-}
-std::string Line(const char* label, const std::string& text) { return std::string(label) + text + "\n"; }
+using sheetcommon::ListingLine;
 std::string Pair(const char* label, double tube, double shell, const char* unit) {
     return std::string(label) + kGap + ListingNumber(static_cast<float>(tube)) + kGap +
            ListingNumber(static_cast<float>(shell)) + unit + "\n";
@@ -26,72 +24,38 @@ int UexchanTubeSheet::ShowResultOnScreen() {
     const std::string listing = resultfile::ListingPath(Module);
     if (!resultfile::Append(listing, "***************U形管式热交换器管板计算***************\n")) return 1;
     const int t = ConnectionType;
-    std::string s = "@【计算参数】\n";
-    s += Line("  壳程设计压力 = ", ShellSideDesignPressure, " MPa");
-    s += Line("  壳程设计温度 = ", ShellSideDesignTemperature, " ℃");
-    s += Line("  管程设计压力 = ", TubeSideDesignPressure, " MPa");
-    s += Line("  管程设计温度 = ", TubeSideDesignTemperature, " ℃");
-    s += Line("  热交换器直径 = ", ExchangerDiameter, " mm");
-    s += Line("  管板结构形式 = ", t >= 0 && t < 9 ? ConnectionTypeNames[t] : std::string());
-    s += Line("  管板分程处面积 = ", PassPartitionArea, " mm^2");
-    s += Line("  壳程侧结构开槽深度 = ", ShellSideGrooveDepth, " mm");
-    s += Line("  管程侧分程隔板槽深度 = ", TubeSidePartitionGrooveDepth, " mm");
-    s += Line("  壳程侧管板腐蚀裕量 = ", ShellSideCorrosionAllowance, " mm");
-    s += Line("  管程侧管板腐蚀裕量 = ", TubeSideCorrosionAllowance, " mm");
-    s += Line("  管板名义厚度 = ", NominalThickness, " mm");
-    if (t > 2) {
-        s += Line("  管板与管板法兰厚度之差值 = ", FlangeThicknessDifference, " mm");
-        s += Line("  管板法兰外直径 = ", FlangeOuterDiameter, " mm");
-    }
-    const int mt = TubeSheetMaterialType;
-    s += std::string("  管板材料 : ") + TubeSheetMaterialName + " (" +
-         (mt >= 0 && mt < 4 ? MaterialTypeNames[mt] : std::string()) + ") \n";
-    s += Line("  设计温度许用应力 = ", AllowableStressDesign, " MPa");
-    s += Line("  常温许用应力 = ", AllowableStressRoom, " MPa");
-    s += Line("  设计温度弹性模量 = ", ElasticModulusDesign, " MPa");
-    s += Line("  管板刚度削弱系数  η= ", RigidityWeakeningFactor);
-    s += "  换热管数量 = " + std::to_string(TubeCount) + "\n";
-    s += Line("  换热管中心间距 = ", TubePitch, " mm");
-    s += Line("  换热管外直径 = ", TubeOuterDiameter, " mm");
-    s += Line("  换热管厚度 = ", TubeThickness, " mm");
-    s += Line("  换热管材料 : ", std::string(TubeMaterialName));
-    s += Line("  设计温度许用应力 = ", TubeAllowableStressDesign, " MPa");
-    s += Line("  常温许用应力 = ", TubeAllowableStressRoom, " MPa");
-    s += Line("  设计温度屈服强度 = ", TubeYieldStrengthDesign, " MPa");
-    s += Line("  常温屈服强度 = ", TubeYieldStrengthRoom, " MPa");
-    s += Line("  设计温度弹性模量 = ", TubeElasticModulus, " MPa");
-    s += Line("  换热管排列形式 = ", TubeArrangement >= 0 && TubeArrangement < 3 ? TubeArrangementNames[TubeArrangement]
-                                                                                 : std::string());
-    s += Line("  管板与换热管连接形式 = ", TubeJoint >= 0 && TubeJoint < 6 ? TubeJointNames[TubeJoint] : std::string());
-    s += Line("  胀接或焊接长度 = ", TubeJointLength, " mm");
+    std::string s = sheetcommon::ListingDesignRows(*this);
+    s += sheetcommon::ListingPlateRows(*this, "  管板法兰外直径 = ");
+    s += sheetcommon::ListingMaterialRows(*this);
+    s += sheetcommon::ListingJointRows(*this);
 
     s += "\n@【中间参数】\n";
-    s += Line("  管板有效厚度 = ", EffectiveThickness, " mm");
-    s += Line("  一根换热管壁金属横截面积 a = ", TubeMetalArea, " mm^2");
-    s += Line("  管板布管区的面积 At = ", PerforatedArea, " mm^2");
-    if (t == 1) s += Line("  管箱法兰垫片压紧力作用中心圆直径 DG = ", GasketLoadDiameter, " mm");
-    s += Line("  管板计算半径 R = ", CalculationRadius, " mm");
-    s += Line("  管板布管区当量半径 Rt = ", PerforatedRadius, " mm");
-    s += Line("  管板边缘刚度参数 Kf = ", Kf, " N.mm");
-    s += Line("  管板开孔前抗弯刚度 D = ", TubeSheetRigidity, " N.mm");
-    s += Line("  比值 ρt = ", RadiusRatio);
+    s += ListingLine("  管板有效厚度 = ", EffectiveThickness, " mm");
+    s += ListingLine("  一根换热管壁金属横截面积 a = ", TubeMetalArea, " mm^2");
+    s += ListingLine("  管板布管区的面积 At = ", PerforatedArea, " mm^2");
+    if (t == 1) s += ListingLine("  管箱法兰垫片压紧力作用中心圆直径 DG = ", GasketLoadDiameter, " mm");
+    s += ListingLine("  管板计算半径 R = ", CalculationRadius, " mm");
+    s += ListingLine("  管板布管区当量半径 Rt = ", PerforatedRadius, " mm");
+    s += ListingLine("  管板边缘刚度参数 Kf = ", Kf, " N.mm");
+    s += ListingLine("  管板开孔前抗弯刚度 D = ", TubeSheetRigidity, " N.mm");
+    s += ListingLine("  比值 ρt = ", RadiusRatio);
     if (t == 2) {
-        s += Line("  壳程圆筒壳体常数 = ", ShellCylinderConstant, " 1/mm");
-        s += Line("  管箱圆筒壳体常数 = ", ChannelCylinderConstant, " 1/mm");
+        s += ListingLine("  壳程圆筒壳体常数 = ", ShellCylinderConstant, " 1/mm");
+        s += ListingLine("  管箱圆筒壳体常数 = ", ChannelCylinderConstant, " 1/mm");
     }
     if (t == 5) {
-        s += Line("  管板法兰宽度 bf = ", FlangeWidth, " mm");
-        s += Line("  法兰环平均半径 Rf = ", FlangeMeanRadius, " mm");
-        s += Line("  管板法兰厚度 = ", ShellFlangeThickness, " mm");
-        s += Line("  管箱法兰厚度 = ", ChannelFlangeThickness, " mm");
-        s += Line("  壳程圆筒壳体常数 = ", ShellCylinderConstant, " 1/mm");
-        s += Line("  管箱圆筒壳体常数 = ", ChannelCylinderConstant, " 1/mm");
-        s += Line("  基本法兰力矩 Mm = ", BoltUpMoment, " N.mm");
-        s += Line("  管程压力操作工况下的管箱法兰力矩 Mp = ", OperatingMoment, " N.mm");
+        s += ListingLine("  管板法兰宽度 bf = ", FlangeWidth, " mm");
+        s += ListingLine("  法兰环平均半径 Rf = ", FlangeMeanRadius, " mm");
+        s += ListingLine("  管板法兰厚度 = ", ShellFlangeThickness, " mm");
+        s += ListingLine("  管箱法兰厚度 = ", ChannelFlangeThickness, " mm");
+        s += ListingLine("  壳程圆筒壳体常数 = ", ShellCylinderConstant, " 1/mm");
+        s += ListingLine("  管箱圆筒壳体常数 = ", ChannelCylinderConstant, " 1/mm");
+        s += ListingLine("  基本法兰力矩 Mm = ", BoltUpMoment, " N.mm");
+        s += ListingLine("  管程压力操作工况下的管箱法兰力矩 Mp = ", OperatingMoment, " N.mm");
     }
     if (t == 8) {
-        s += Line("  基本法兰力矩 Mm = ", BoltUpMoment, " N.mm");
-        s += Line("  壳程压力操作工况下的壳体法兰力矩 Mp = ", OperatingMoment, " N.mm");
+        s += ListingLine("  基本法兰力矩 Mm = ", BoltUpMoment, " N.mm");
+        s += ListingLine("  壳程压力操作工况下的壳体法兰力矩 Mp = ", OperatingMoment, " N.mm");
     }
 
     const std::vector<int> cases = sheetcommon::GoverningCases(ShellSideDesignPressure, TubeSideDesignPressure);

@@ -4,6 +4,7 @@
 #include "organisation.h"
 #include "reportbuilder.h"
 #include "resultfile.h"
+#include "sheetfields.h"
 #include "sheetmath.h"
 #include "uexchantubesheet.h"
 
@@ -25,51 +26,16 @@ const char* TemplateOf(int type) {
 
 int UexchanTubeSheet::GenerateDataSheet() {
     if (!resultfile::CanAppendSheets(Module)) return 1;
-    std::string s;
-    auto num = [&s](int n, float v) { s += GeneralFunc::Out(n, v); };
-    auto text = [&s](int n, const std::string& v) { s += std::string(GeneralFunc::Out(n)) + v; };
-    auto name = [](const std::string* table, int size, int code) {
-        return code >= 0 && code < size ? table[code] : std::string();
-    };
+    sheetcommon::SheetText f;
+    std::string& s = f.text;
+    auto num = [&f](int n, float v) { f.Num(n, v); };
+    auto text = [&f](int n, const std::string& v) { f.Text(n, v); };
     if (const char* templ = TemplateOf(ConnectionType)) s += std::string("0 ") + templ + "\n";
     s += "1 U型换热器管板计算 \n";
     s += "2 " + OrganisationName();
-    num(3, ShellSideDesignPressure);
-    num(4, ShellSideDesignTemperature);
-    num(5, TubeSideDesignPressure);
-    num(6, TubeSideDesignTemperature);
-    num(7, ExchangerDiameter);
-    text(8, name(MediumNames, 3, Medium));
-    text(10, TubeSheetMaterialName);
-    text(11, name(MaterialTypeNames, 4, TubeSheetMaterialType));
-    num(12, AllowableStressDesign);
-    num(13, AllowableStressRoom);
-    num(14, ElasticModulusDesign);
-    num(15, TubeSheetPoissonRatio);
-    num(16, NominalThickness);
-    num(17, StrengthWeakeningFactor);
-    num(18, RigidityWeakeningFactor);
-    num(19, PassPartitionArea);
-    num(20, ShellSideGrooveDepth);
-    num(21, TubeSidePartitionGrooveDepth);
-    num(22, ShellSideCorrosionAllowance);
-    num(23, TubeSideCorrosionAllowance);
-    num(24, FlangeOuterDiameter);
-    num(25, FlangeThicknessDifference);
-    text(30, TubeMaterialName);
-    num(31, TubeAllowableStressDesign);
-    num(32, TubeAllowableStressRoom);
-    num(33, TubeYieldStrengthRoom);
-    num(34, TubeYieldStrengthDesign);
-    num(35, TubeElasticModulus);
-    num(36, static_cast<float>(TubeCount));
-    num(37, TubePitch);
-    num(38, TubeOuterDiameter);
-    num(39, TubeThickness);
-    text(41, name(TubeArrangementNames, 3, TubeArrangement));
-    text(42, name(TubeJointNames, 6, TubeJoint));
-    num(43, TubeJointLength);
-    num(44, AllowablePullOutForce);
+    sheetcommon::SheetDesignFields(f, *this);
+    sheetcommon::SheetTubeFields(f, *this);
+    sheetcommon::SheetJointFields(f, *this);
     num(52, ShellCylinderElasticModulus);
     num(53, ShellCylinderPoissonRatio);
     num(62, ChannelCylinderElasticModulus);
@@ -82,18 +48,7 @@ int UexchanTubeSheet::GenerateDataSheet() {
     num(83, ChannelFlangeElasticModulus);
     num(84, ChannelFlangeThickness);
     num(85, FlangeFactorY);
-    num(101, EffectiveThickness);
-    num(102, PerforatedArea);
-    num(103, PerforatedRadius);
-    num(104, TubeMetalArea);
-    num(98, GasketLoadDiameter);
-    num(105, CalculationRadius);
-    num(106, ShellCylinderThickness);
-    num(107, ShellCylinderConstant);
-    num(99, ShellCylinderRigidity);
-    num(108, ChannelCylinderThickness);
-    num(109, ChannelCylinderConstant);
-    num(100, ChannelCylinderRigidity);
+    sheetcommon::SheetPlateFields(f, *this);
     if (ConnectionType == 3 || ConnectionType == 5) num(110, ShellFlangeThickness);
     if (ConnectionType == 4 || ConnectionType == 8) num(110, ChannelFlangeThickness);
     num(111, FlangeWidth);

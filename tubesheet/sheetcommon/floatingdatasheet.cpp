@@ -24,10 +24,7 @@ int FloatingHeadTubeSheet::GenerateDataSheet() {
     num(40, TubeBucklingLength);
     sheetcommon::SheetJointFields(f, *this);
     num(45, TubeEffectiveLength);
-    num(52, ShellCylinderElasticModulus);
-    num(53, ShellCylinderPoissonRatio);
-    num(62, ChannelCylinderElasticModulus);
-    num(63, ChannelCylinderPoissonRatio);
+    sheetcommon::SheetCylinderFields(f, *this);
     if (Packed()) {
         num(72, FloatingChannelElasticModulus);
         num(73, FloatingChannelPoissonRatio);

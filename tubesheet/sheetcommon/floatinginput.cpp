@@ -10,22 +10,7 @@
 
 FloatingHeadTubeSheet::FloatingHeadTubeSheet(FloatingEdge edge)
     : Edge(edge), Module(edge == FloatingEdge::ChannelCylinder ? 8 : 7) {
-    MaterialTypeNames[1] = "板材";
-    MaterialTypeNames[2] = "管材";
-    MaterialTypeNames[3] = "锻件";
-    MaterialTypeNamesEnglish[1] = "PLATE";
-    MaterialTypeNamesEnglish[2] = "TUBE";
-    MaterialTypeNamesEnglish[3] = "FORGE";
-    MediumNames[1] = "无害";
-    MediumNames[2] = "易爆、毒性极高或高度危害";
-    const char* types[] = {"", "a型", "b型", "c型", "d型", "e1型", "e2型", "e3型", "f型"};
-    for (int i = 1; i < 9; ++i) ConnectionTypeNames[i] = types[i];
-    TubeArrangementNames[1] = "三角形";
-    TubeArrangementNames[2] = "正方形";
-    const char* joints[] = {"", "不开槽胀接", "开槽胀接", "焊接", "强度焊 + 密封胀", "内孔焊"};
-    for (int i = 1; i < 6; ++i) TubeJointNames[i] = joints[i];
-    VerdictNames[0] = "合格";
-    VerdictNames[1] = "不合格";
+    sheetcommon::FillNameTables(*this);
 }
 
 FloatingHeadTubeSheet::~FloatingHeadTubeSheet() = default;

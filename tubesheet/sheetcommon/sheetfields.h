@@ -22,6 +22,27 @@ const std::string& NameOf(const std::string (&table)[N], int code) {
     return code >= 0 && code < static_cast<int>(N) ? table[code] : none;
 }
 
+// The name tables of the listing and the data sheets.
+template <class Sheet>
+void FillNameTables(Sheet& s) {
+    s.MaterialTypeNames[1] = "板材";
+    s.MaterialTypeNames[2] = "管材";
+    s.MaterialTypeNames[3] = "锻件";
+    s.MaterialTypeNamesEnglish[1] = "PLATE";
+    s.MaterialTypeNamesEnglish[2] = "TUBE";
+    s.MaterialTypeNamesEnglish[3] = "FORGE";
+    s.MediumNames[1] = "无害";
+    s.MediumNames[2] = "易爆、毒性极高或高度危害";
+    const char* types[] = {"", "a型", "b型", "c型", "d型", "e1型", "e2型", "e3型", "f型"};
+    for (int i = 1; i < 9; ++i) s.ConnectionTypeNames[i] = types[i];
+    s.TubeArrangementNames[1] = "三角形";
+    s.TubeArrangementNames[2] = "正方形";
+    const char* joints[] = {"", "不开槽胀接", "开槽胀接", "焊接", "强度焊 + 密封胀", "内孔焊"};
+    for (int i = 1; i < 6; ++i) s.TubeJointNames[i] = joints[i];
+    s.VerdictNames[0] = "合格";
+    s.VerdictNames[1] = "不合格";
+}
+
 // Pressures and temperatures of the shell and channel sides; the exchanger diameter is the shell's.
 template <class Sheet>
 void CopyDesignConditions(Sheet& s, const General* shell, const General* channel) {
@@ -141,6 +162,19 @@ std::string ListingJointRows(const Sheet& s) {
     return t;
 }
 
+// The first listing lines of the intermediate values: δ, a, At, DG of type a, R and Rt.
+template <class Sheet>
+std::string ListingParameterRows(const Sheet& s) {
+    std::string t = "\n@【中间参数】\n";
+    t += ListingLine("  管板有效厚度 = ", s.EffectiveThickness, " mm");
+    t += ListingLine("  一根换热管壁金属横截面积 a = ", s.TubeMetalArea, " mm^2");
+    t += ListingLine("  管板布管区的面积 At = ", s.PerforatedArea, " mm^2");
+    if (s.ConnectionType == 1) t += ListingLine("  管箱法兰垫片压紧力作用中心圆直径 DG = ", s.GasketLoadDiameter, " mm");
+    t += ListingLine("  管板计算半径 R = ", s.CalculationRadius, " mm");
+    t += ListingLine("  管板布管区当量半径 Rt = ", s.PerforatedRadius, " mm");
+    return t;
+}
+
 // A data sheet being built: numbered fields after GeneralFunc::Out.
 struct SheetText {
     std::string text;
@@ -197,6 +231,15 @@ void SheetJointFields(SheetText& f, const Sheet& s) {
     f.Text(42, NameOf(s.TubeJointNames, s.TubeJoint));
     f.Num(43, s.TubeJointLength);
     f.Num(44, s.AllowablePullOutForce);
+}
+
+// Fields 52, 53, 62, 63 (the shell and channel cylinders).
+template <class Sheet>
+void SheetCylinderFields(SheetText& f, const Sheet& s) {
+    f.Num(52, s.ShellCylinderElasticModulus);
+    f.Num(53, s.ShellCylinderPoissonRatio);
+    f.Num(62, s.ChannelCylinderElasticModulus);
+    f.Num(63, s.ChannelCylinderPoissonRatio);
 }
 
 // Fields 101 to 100 in their written order: δ, At, Rt, a, DG, R, δs, βs, Ds, δh, βh, Dh.

@@ -29,13 +29,7 @@ int UexchanTubeSheet::ShowResultOnScreen() {
     s += sheetcommon::ListingMaterialRows(*this);
     s += sheetcommon::ListingJointRows(*this);
 
-    s += "\n@【中间参数】\n";
-    s += ListingLine("  管板有效厚度 = ", EffectiveThickness, " mm");
-    s += ListingLine("  一根换热管壁金属横截面积 a = ", TubeMetalArea, " mm^2");
-    s += ListingLine("  管板布管区的面积 At = ", PerforatedArea, " mm^2");
-    if (t == 1) s += ListingLine("  管箱法兰垫片压紧力作用中心圆直径 DG = ", GasketLoadDiameter, " mm");
-    s += ListingLine("  管板计算半径 R = ", CalculationRadius, " mm");
-    s += ListingLine("  管板布管区当量半径 Rt = ", PerforatedRadius, " mm");
+    s += sheetcommon::ListingParameterRows(*this);
     s += ListingLine("  管板边缘刚度参数 Kf = ", Kf, " N.mm");
     s += ListingLine("  管板开孔前抗弯刚度 D = ", TubeSheetRigidity, " N.mm");
     s += ListingLine("  比值 ρt = ", RadiusRatio);

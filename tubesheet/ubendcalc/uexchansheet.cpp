@@ -36,10 +36,7 @@ int UexchanTubeSheet::GenerateDataSheet() {
     sheetcommon::SheetDesignFields(f, *this);
     sheetcommon::SheetTubeFields(f, *this);
     sheetcommon::SheetJointFields(f, *this);
-    num(52, ShellCylinderElasticModulus);
-    num(53, ShellCylinderPoissonRatio);
-    num(62, ChannelCylinderElasticModulus);
-    num(63, ChannelCylinderPoissonRatio);
+    sheetcommon::SheetCylinderFields(f, *this);
     num(72, FlangeAllowableStress);
     num(73, ShellFlangeElasticModulus);
     num(74, ShellFlangeThickness);

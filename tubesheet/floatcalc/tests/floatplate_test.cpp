@@ -182,6 +182,22 @@ TEST_F(Worked, LayoutLargerThanEitherPlate) {
             EXPECT_EQ(gbk::ToUtf8(e.Message()), c.message);
         }
     }
+    // a layout as large as either plate
+    data.Flange[0]->GasketLoadDiameter = 1040;
+    ts->FloatingOuterDiameter = 1000;
+    for (bool floating : {false, true}) {
+        FexchanTubeSheet t;
+        t.GetInputData(&data);
+        t.TubeSheetCheck();
+        (floating ? t.FloatingRadius : t.CalculationRadius) = t.PerforatedRadius;
+        try {
+            t.SolveEquations(0);
+            ADD_FAILURE() << floating;
+        } catch (const GeneralException& e) {
+            EXPECT_EQ(gbk::ToUtf8(e.Message()), floating ? u8"浮动端管板布管区面积等于管板面积，请检查管束和管板输入数据 !"
+                                                         : u8"固定端管板布管区面积等于管板面积，请检查管束和管板输入数据 !");
+        }
+    }
     // a tube bundle so stiff that K passes 60
     FexchanTubeSheet stiff;
     stiff.GetInputData(&data);

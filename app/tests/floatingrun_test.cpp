@@ -13,6 +13,7 @@
 #include "mainlogic.h"
 #include "projectfile.h"
 #include "recordingdesktop.h"
+#include "sampletubesheet.h"
 #include "testsupport.h"
 
 namespace {
@@ -51,35 +52,9 @@ void FloatingExchangers(const std::filesystem::path& path, int32_t exchangerType
         gbk::SetField(t.ChannelFlangeName, "管箱法兰");
         t.ChannelFlangeIndex = 0;
         t.ConnectionType = 1;
-        t.Medium = 1;
-        t.ShellSideCorrosionAllowance = 2;
-        t.TubeSidePartitionGrooveDepth = 4;
-        t.TubeSideCorrosionAllowance = 2;
-        t.NominalThickness = 60;
-        t.MaterialType = 3;
-        gbk::SetField(t.MaterialName, "16Mn");
-        t.AllowableStressDesign = 183;
-        t.AllowableStressRoom = 200;
-        t.ElasticModulusDesign = 1.97e5f;
-        t.PoissonRatio = 0.3f;
-        t.StrengthWeakeningFactor = 0.4f;
-        t.RigidityWeakeningFactor = 0.4f;
-        t.TubeCount = 500;
-        t.TubePitch = 32;
-        t.TubeLayout = 1;
-        t.TubeOuterDiameter = 25;
-        t.TubeThickness = 2;
-        gbk::SetField(t.TubeMaterialName, "20");
-        t.TubeAllowableStressDesign = 147;
-        t.TubeAllowableStressRoom = 163;
-        t.TubeYieldStrengthRoom = 245;
-        t.TubeYieldStrengthDesign = 220;
-        t.TubeElasticModulus = 1.97e5f;
+        SampleTubeSheet(t, 500, 2);
         t.TubeEffectiveLength = 6000;
         t.TubeBucklingLength = 3000;
-        t.TubeJoint = 3;
-        t.TubeJointLength = 3.5f;
-        t.AllowablePullOutForce = 40;
     }
     d.TubeSheet[1]->FloatingOuterDiameter = 1000;
     gbk::SetField(d.TubeSheet[2]->FloatingChannelCylinderName, names[2]);

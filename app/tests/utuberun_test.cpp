@@ -10,6 +10,7 @@
 #include "mainlogic.h"
 #include "projectfile.h"
 #include "recordingdesktop.h"
+#include "sampletubesheet.h"
 #include "testsupport.h"
 
 namespace {
@@ -45,34 +46,8 @@ void UTubeExchanger(DataPackage& d) {
     gbk::SetField(t.ChannelCylinderName, names[1]);
     t.ChannelCylinderIndex = 1;
     t.ConnectionType = 2;
-    t.Medium = 1;
+    SampleTubeSheet(t, 200, 2.5f);
     t.PassPartitionArea = 12000;
-    t.ShellSideCorrosionAllowance = 2;
-    t.TubeSidePartitionGrooveDepth = 4;
-    t.TubeSideCorrosionAllowance = 2;
-    t.NominalThickness = 60;
-    t.MaterialType = 3;
-    gbk::SetField(t.MaterialName, "16Mn");
-    t.AllowableStressDesign = 183;
-    t.AllowableStressRoom = 200;
-    t.ElasticModulusDesign = 1.97e5f;
-    t.PoissonRatio = 0.3f;
-    t.StrengthWeakeningFactor = 0.4f;
-    t.RigidityWeakeningFactor = 0.4f;
-    t.TubeCount = 200;
-    t.TubePitch = 32;
-    t.TubeLayout = 1;
-    t.TubeOuterDiameter = 25;
-    t.TubeThickness = 2.5f;
-    gbk::SetField(t.TubeMaterialName, "20");
-    t.TubeAllowableStressDesign = 147;
-    t.TubeAllowableStressRoom = 163;
-    t.TubeYieldStrengthRoom = 245;
-    t.TubeYieldStrengthDesign = 220;
-    t.TubeElasticModulus = 1.97e5f;
-    t.TubeJoint = 3;
-    t.TubeJointLength = 3.5f;
-    t.AllowablePullOutForce = 40;
     t.UTubeStraightLength = 3000;
 }
 

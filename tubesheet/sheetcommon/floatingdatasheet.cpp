@@ -33,15 +33,7 @@ int FloatingHeadTubeSheet::GenerateDataSheet() {
     }
     sheetcommon::SheetPlateFields(f, *this);
     num(110, ShellFlangeThickness);
-    num(111, FlangeWidth);
-    num(112, FlangeMeanRadius);
-    num(113, TubeSheetRigidity);
-    num(114, RadiusRatio);
-    num(115, ShellEdgeRigidityTerm);
-    num(116, ShellFlangeKf);
-    num(117, ChannelEdgeRigidityTerm);
-    num(118, ChannelFlangeKf);
-    num(119, Kf);
+    sheetcommon::SheetRimFields(f, *this);
     num(120, FloatingRadius);
     num(121, FloatingRadiusRatio);
     num(122, FloatingChannelConstant);

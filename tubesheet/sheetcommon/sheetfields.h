@@ -259,4 +259,18 @@ void SheetPlateFields(SheetText& f, const Sheet& s) {
     f.Num(100, s.ChannelCylinderRigidity);
 }
 
+// Fields 111 to 119: the rim of the fixed tubesheet, D, ρt and the edge stiffness terms.
+template <class Sheet>
+void SheetRimFields(SheetText& f, const Sheet& s) {
+    f.Num(111, s.FlangeWidth);
+    f.Num(112, s.FlangeMeanRadius);
+    f.Num(113, s.TubeSheetRigidity);
+    f.Num(114, s.RadiusRatio);
+    f.Num(115, s.ShellEdgeRigidityTerm);
+    f.Num(116, s.ShellFlangeKf);
+    f.Num(117, s.ChannelEdgeRigidityTerm);
+    f.Num(118, s.ChannelFlangeKf);
+    f.Num(119, s.Kf);
+}
+
 }  // namespace sheetcommon

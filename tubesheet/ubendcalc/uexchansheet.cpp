@@ -48,15 +48,7 @@ int UexchanTubeSheet::GenerateDataSheet() {
     sheetcommon::SheetPlateFields(f, *this);
     if (ConnectionType == 3 || ConnectionType == 5) num(110, ShellFlangeThickness);
     if (ConnectionType == 4 || ConnectionType == 8) num(110, ChannelFlangeThickness);
-    num(111, FlangeWidth);
-    num(112, FlangeMeanRadius);
-    num(113, TubeSheetRigidity);
-    num(114, RadiusRatio);
-    num(115, ShellEdgeRigidityTerm);
-    num(116, ShellFlangeKf);
-    num(117, ChannelEdgeRigidityTerm);
-    num(118, ChannelFlangeKf);
-    num(119, Kf);
+    sheetcommon::SheetRimFields(f, *this);
     num(120, FlangeSideKf);
 
     const std::vector<int> cases = sheetcommon::GoverningCases(ShellSideDesignPressure, TubeSideDesignPressure);

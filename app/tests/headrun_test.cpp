@@ -27,3 +27,24 @@ TEST(HeadRunBinding, PassesHeadsFlangesCylindersAndGenerals) {
     EXPECT_EQ(inst.Read("tem/m02").find("不合理"), std::string::npos);
     EXPECT_TRUE(desktop.messages.empty());
 }
+
+TEST(HeadRunBinding, ACaseOfTheConeReachesItsInputCheck) {
+    testsupport::TempInstallation inst;
+    platform::RecordingDesktop desktop;
+    const auto& entries = LinkedModuleEntries();
+    auto it = std::find_if(entries.begin(), entries.end(), [](const ModuleEntryBinding& b) { return b.Module == 2; });
+    ASSERT_NE(it, entries.end());
+    DataPackage data;
+    gbk::SetField(data.Cylinder[1]->Name, "筒2");
+    data.General[1]->DesignPressure = 1.6f;
+    Head& h = *data.Head[0];
+    gbk::SetField(h.Name, "锥");
+    h.Kind = 6;
+    h.CylinderIndex = 1;
+    h.ConeSegmentCalculatedThickness[0] = 5;
+    EXPECT_EQ(it->Entry(data, "/x/tem/kq5.vdz"), 0);
+    // nothing entered: the cone's own error block, and no thickness (the installation has no
+    // material tables, which the lookups report in message boxes)
+    EXPECT_EQ(inst.Read("tem/m02").rfind("***************锥壳计算***************\n$发现", 0), 0u);
+    EXPECT_EQ(+h.ConeSegmentCalculatedThickness[0], 0.0f);
+}

@@ -122,6 +122,19 @@ public:
     // The allowable stress at design temperature at a junction's nominal thickness.
     float JunctionSmt(const KtDaThickness& junction);
 
+    // Combined extra loads under internal pressure: the segment as a cylinder of its large-end
+    // inner diameter, membrane and bending stresses divided by cos α, shear from the inclined wall.
+    int InternalPressureExtraLoadCheck();
+    int InternalPressureExtraLoadDesign(KtDaThickness& t, KtDaMaterial& m, GeneralCylinderExtraLoad& e);
+    // Stresses, equivalent stresses, their pass flags and the axial compressive check of one
+    // thickness chain and material into e.
+    void ExtraLoadStresses(GeneralThickness& t, GeneralMaterial& m, GeneralCylinderExtraLoad& e);
+
+    // The segment as an equivalent cylinder under external pressure (and for the extra loads).
+    float GetEquivalentLength();
+    float GetEquivalentDiameter(float D);
+    void PrepareEquivalentCylinder(GeneralCylinder& c);
+
     // Listing block and data sheets of the internal-pressure pass.
     void ShowInternalResultOnScreen();
     void GenerateInternalDataSheet();

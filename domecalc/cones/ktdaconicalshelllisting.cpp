@@ -1,4 +1,5 @@
 // The listing block of a cone segment after its internal-pressure pass (../tem/m02).
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include "ktdaconicalshell.h"
@@ -84,6 +85,24 @@ void KtDaConicalShell::ShowInternalResultOnScreen() {
         b += "  (1+Ks)SII = " + N(stress) + " MPa\n";
         b += "  k*Smt = " + N(k * Smt) + " MPa (k=1.1;当外载荷考虑风载荷或地震载荷,k=1.2)\n";
         b += "$  校核结论 : " + Verdict(KtFunc::Le(stress, k * Smt)) + "\n";
+    }
+    if (KtFunc::Ge(DesignPressure, 0) && HasExtraLoad) {
+        const GeneralCylinderExtraLoad& e = ExtraLoad;
+        b += "\n@【承受组合载荷的圆筒应力评定】\n";
+        b += "  附加轴向力 = " + N(e.AxialForce) + " N\n";
+        b += "  附加弯矩 = " + N(e.BendingMoment) + " N.mm\n";
+        b += "  主 应 力 = ";
+        if (e.SigmaT[0] != 0) b += N(e.SigmaT[0]);
+        if (e.SigmaT[1] != 0) b += " / " + N(e.SigmaT[1]);
+        b += " MPa\n";
+        b += "  许 用 值 = " + N(e.LoadFactor * Material.AllowableStress) + " MPa\n";
+        b += "$  校核结论 : " + Verdict(e.CheckPassed[0] == 1 && e.CheckPassed[1] == 1) + "\n";
+        const float m = std::min(e.Sigmax[0], e.Sigmax[1]);
+        if (m < 0) {
+            b += "  轴向薄膜应力 = " + N(m) + " MPa\n";
+            b += "  许用轴向压缩应力 = " + N(e.AllowedAxialCompressive) + " MPa\n";
+            b += "$  校核结论 : " + Verdict(e.CheckPassed[2] == 1) + "\n";
+        }
     }
     if (SuppressRoundError && !RoundFailed) b += resultfile::ReferenceHint(SecondThickness.NominalThickness);
     resultfile::Append(path, b);

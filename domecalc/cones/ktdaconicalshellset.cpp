@@ -106,7 +106,6 @@ void KtDaConicalShellSet::SetEndCylinderLengths() {
 void KtDaConicalShellSet::Calculate() {
     SetSegmentLengths();
     if (!KtFunc::Ge(DesignPressure, 0)) throw GeneralException("本版本不含外压锥壳的计算 !");
-    if (HasExtraLoad) throw GeneralException("本版本不含承受附加载荷锥壳的计算 !");
     LargeEndCylinder.Calculate();
     SmallEndCylinder.Calculate();
     Segments.front().LargeEndCylinder = LargeEndCylinder;
@@ -122,6 +121,7 @@ void KtDaConicalShellSet::CheckInternal() {
     for (KtDaConicalShell& s : Segments) {
         s.SuppressRoundError = true;
         s.InternalPressureCheck();
+        if (HasExtraLoad) s.InternalPressureExtraLoadCheck();
         s.LargeEndJunction();
         s.SmallEndJunction();
         s.CombineCheckResults();
@@ -135,6 +135,7 @@ void KtDaConicalShellSet::DesignInternal() {
     const float p = std::fabs(DesignPressure);
     for (KtDaConicalShell& s : Segments) {
         s.InternalPressureDesign(s.Thickness, s.Material);
+        if (HasExtraLoad) s.InternalPressureExtraLoadDesign(s.Thickness, s.Material, s.ExtraLoad);
         s.LargeEndJunction();
         s.SmallEndJunction();
         s.CombineDesignResults();

@@ -31,8 +31,8 @@ public:
     bool SmallEndSupportLine;
     bool HasExtraLoad;
 
-    // The whole calculation; the results stay in the segments. A cone under external pressure or
-    // with extra loads raises GeneralException: this version does not calculate them.
+    // The whole calculation; the results stay in the segments. A cone under external pressure
+    // raises GeneralException: this version does not calculate it.
     void Calculate();
     void CheckInternal();
     void DesignInternal();

@@ -1,4 +1,5 @@
 // The data sheets of a cone segment after its internal-pressure pass (kq5.m02 and kq5.x02).
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include "gbktext.h"
@@ -133,4 +134,32 @@ void KtDaConicalShell::GenerateInternalDataSheet() {
     }
     s.Verdict(195, WallPassed());
     resultfile::AppendSheets(kModule, s.c, s.e);
+    if (KtFunc::Ge(DesignPressure, 0) && HasExtraLoad) {
+        const GeneralCylinderExtraLoad& x = ExtraLoad;
+        Sheet a;
+        a.Text(0, "KtDaConicalShellForStressAssess.rtf");
+        a.Both(1, "承受组合载荷的元件应力评定", "Stress Assessment of Components Subjected to Combined Loads");
+        a.Num(2, x.AxialForce);
+        a.Num(3, x.BendingMoment);
+        a.Num(5, x.LoadFactor);
+        a.Num(60, x.SigmaThetam);
+        a.Num(51, x.Sigmax[0]);
+        a.Num(61, x.Sigmax[1]);
+        a.Num(62, x.Tau);
+        a.Num(55, x.Sigma2[0]);
+        a.Num(65, x.Sigma2[1]);
+        a.Num(53, x.Sigma1[0]);
+        a.Num(63, x.Sigma1[1]);
+        a.Num(54, x.SigmaT[0]);
+        a.Num(64, x.SigmaT[1]);
+        a.Verdict(66, x.CheckPassed[0] == 1 && x.CheckPassed[1] == 1);
+        a.Num(67, x.LoadFactor * Material.AllowableStress);
+        const float m = std::min(x.Sigmax[0], x.Sigmax[1]);
+        if (m < 0) {
+            a.Num(107, m);
+            a.Num(97, x.AllowedAxialCompressive);
+            a.Verdict(240, x.CheckPassed[2] == 1);
+        }
+        resultfile::AppendSheets(kModule, a.c, a.e);
+    }
 }

@@ -54,6 +54,21 @@ TEST_F(ConeGolden, TwoSegmentCheck) {
     headfixture::RunAndCompareGolden(fx.inst, data, "cone_two_segment_check");
 }
 
+// Internal check of one kind-1 segment of 10 mm with extra loads F 1e5 N, M 2e8 N·mm, θ 0, K 1
+// (α 30°, p 1.6, D_L 1000, D_S 500): σT 86.270 and 84.096 ≤ 189 (coneextraload_test), no axial
+// compression; δ 6.3762 and σT 133.72 as without loads (the slant length 500 lies at the limit
+// 5√(1000·10), so the large-end junction governs); the reference design is 7.
+TEST_F(ConeGolden, ExtraLoadCheck) {
+    Head& h = conefixture::ConeOnCylinder(data, 0, 6, 1.6f, 30, 1000, 500, {10}, "锥壳B");
+    h.HasExtraLoad = 1;
+    h.AxialForce = 1e5f;
+    h.BendingMoment = 2e8f;
+    headfixture::RunAndCompareGolden(fx.inst, data, "cone_extra_load_check");
+    std::string templ;
+    headfixture::SheetFields(fx.inst.Read("tem/kq5.m02"), &templ);  // the last sheet's template
+    EXPECT_EQ(templ, "KtDaConicalShellForStressAssess.rtf");
+}
+
 TEST_F(ConeGolden, RejectedConeGetsNoThickness) {
     Head& h = TwoSegments(10, 8);
     h.ConeHalfAngle = 0;

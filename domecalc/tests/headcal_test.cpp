@@ -18,6 +18,14 @@ struct HeadRun : ::testing::Test {
         gbk::SetField(data.Cylinder[0]->Name, "筒体1");
         gbk::SetField(data.Flange[0]->Name, "法兰1");
     }
+    // A cone under external pressure, which this version lists as not calculated: on cylinder 1.
+    Head& AddExternalCone(int slot, int32_t kind, const std::string& name) {
+        gbk::SetField(data.Cylinder[1]->Name, "筒体2");
+        data.General[1]->DesignPressure = -0.5f;
+        Head& h = AddHead(slot, kind, name);
+        h.CylinderIndex = 1;
+        return h;
+    }
     Head& AddHead(int slot, int32_t kind, const std::string& name) {
         Head& h = *data.Head[slot];
         gbk::SetField(h.Name, name);
@@ -38,10 +46,10 @@ TEST_F(HeadRun, WithoutHeadsRemovesOldFilesAndReturnsZero) {
 }
 
 TEST_F(HeadRun, KindZeroStopsTheRunWithAMessage) {
-    AddHead(0, 6, "锥1").HasExtraLoad = 1;  // a cone of a kind this version lists as not calculated
+    AddExternalCone(0, 6, "锥1");
     AddHead(1, 5, "平盖1");
     AddHead(2, 0, "未定");
-    AddHead(3, 6, "锥2").HasExtraLoad = 1;
+    AddExternalCone(3, 6, "锥2");
     EXPECT_EQ(Run(), -1);
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].caption, "出错信息");
@@ -54,10 +62,10 @@ TEST_F(HeadRun, KindZeroStopsTheRunWithAMessage) {
 }
 
 TEST_F(HeadRun, KindsNotBuiltAreListedAndTheRunGoesOn) {
-    AddHead(0, 7, "锥7").HasExtraLoad = 1;  // cones with extra loads are not calculated yet
-    AddHead(1, 10, "偏心锥").HasExtraLoad = 1;
+    AddExternalCone(0, 7, "锥7");
+    AddExternalCone(1, 10, "偏心锥");
     AddHead(2, 11, "十一");  // skipped without a line
-    AddHead(3, 6, "锥1").HasExtraLoad = 1;
+    AddExternalCone(3, 6, "锥1");
     data.Head[1]->CalculatedThickness = 7.5f;
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(Listing(),
@@ -69,7 +77,7 @@ TEST_F(HeadRun, KindsNotBuiltAreListedAndTheRunGoesOn) {
 }
 
 TEST_F(HeadRun, TenHeadsAreAllTakenAndNoEleventhRecordIsRead) {
-    for (int i = 0; i < 10; ++i) AddHead(i, 7, "锥" + std::to_string(i)).HasExtraLoad = 1;
+    for (int i = 0; i < 10; ++i) AddExternalCone(i, 7, "锥" + std::to_string(i));
     EXPECT_EQ(Run(), 0);
     const std::string listing = Listing();
     for (int i = 0; i < 10; ++i) EXPECT_NE(listing.find("(锥" + std::to_string(i) + ")"), std::string::npos) << i;

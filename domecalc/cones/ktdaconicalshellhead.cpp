@@ -8,7 +8,7 @@
 namespace headdispatch {
 
 void CalculateCone(HeadRecords& r) {
-    if (!KtFunc::Ge(r.general->DesignPressure, 0)) {
+    if (!KtFunc::Ge(r.general->DesignPressure, 0) && r.head->HasExtraLoad) {
         ListNotCalculated(*r.head, *Find(r.head->Kind));
         return;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include "conefixture.h"
 #include "headcal.h"
 #include "reportbuilder.h"
@@ -67,6 +68,85 @@ TEST_F(ConeGolden, ExtraLoadCheck) {
     std::string templ;
     headfixture::SheetFields(fx.inst.Read("tem/kq5.m02"), &templ);  // the last sheet's template
     EXPECT_EQ(templ, "KtDaConicalShellForStressAssess.rtf");
+}
+
+// External check of two kind-1 segments of 10 mm with a flat-bar ring inside at 200 mm (the
+// ring case of coneexternal_test: Is,req 822194 ≤ Is,act 900114), both junctions support lines,
+// end cylinders of 10 mm with calculation lengths 1000 and 800.
+Head& RingedExternalCone(DataPackage& data) {
+    Head& h = conefixture::ConeOnCylinder(data, 0, 6, -0.5f, 30, 1000, 500, {10, 10}, "锥壳C");
+    data.Cylinder[0]->NominalThickness = 10;
+    h.SmallEndCylinderNominalThickness = 10;
+    h.LargeEndCylinderCalcLength = 1000;
+    h.SmallEndCylinderCalcLength = 800;
+    h.LargeEndSupportLine = 1;
+    h.SmallEndSupportLine = 1;
+    h.ConeHasRings = 1;
+    h.ConeRingCount = 1;
+    h.RingPosition = 1;
+    h.ConeRingAxialPosition[0] = 200;
+    gbk::SetField(h.ConeRingMaterialName[0], "TS1");
+    h.ConeRingYieldStrengthT[0] = 345;
+    gbk::SetField(h.ConeRingSectionType[0], "扁钢");
+    gbk::SetField(h.ConeRingSectionSize[0], "-85x12");
+    h.ConeRingArea[0] = 1020;
+    h.ConeRingInertia[0] = 614125;
+    h.ConeRingC[0] = 42.5f;
+    h.ConeRingD[0] = 42.5f;
+    return h;
+}
+
+TEST_F(ConeGolden, ExternalCheckWithARing) {
+    RingedExternalCone(data);
+    headfixture::RunAndCompareGolden(fx.inst, data, "cone_external_ring_check");
+}
+
+// Every sheet of the three runs names a sample template whose formal and English forms show every
+// field the sheet writes.
+TEST_F(ConeGolden, SheetsFindTheirTemplatesWithTheirFields) {
+    auto loaded = [](DataPackage& d) {
+        Head& h = conefixture::ConeOnCylinder(d, 0, 6, 1.6f, 30, 1000, 500, {10}, "锥壳B");
+        h.HasExtraLoad = 1;
+        h.AxialForce = -4e6f;
+        h.BendingMoment = 2e8f;
+    };
+    std::set<std::string> seen;
+    for (int run = 0; run < 3; ++run) {
+        conefixture::Installation inst;
+        DataPackage d;
+        if (run == 0) loaded(d);
+        if (run == 1) RingedExternalCone(d);
+        if (run == 2) {
+            Head& h = conefixture::ConeOnCylinder(d, 0, 9, 1.6f, 30, 1000, 500, {10, 8});
+            h.ConeSegmentAxialLength[0] = 200;
+            h.ConeLargeEndKnuckleRadius = 100;
+            h.ConeSmallEndKnuckleRadius = 50;
+        }
+        ASSERT_EQ(HeadCal(d.Head, d.Flange, d.Cylinder, d.General, ""), 0);
+        std::istringstream in(inst.inst.Read("tem/kq5.m02"));
+        std::string line, sheet;
+        auto check = [&](const std::string& text) {
+            if (text.empty()) return;
+            std::string templ;
+            const std::set<int> fields = headfixture::SheetFields(text, &templ);
+            seen.insert(templ);
+            for (const char* prefix : {"", "x"}) {
+                const std::set<int> marks = headfixture::Placeholders(
+                    testsupport::ReadFile(std::string(TARN_STAGE_DIR) + "/dot/" + prefix + templ));
+                for (int f : fields) EXPECT_TRUE(marks.count(f)) << prefix << templ << " lacks field " << f;
+            }
+        };
+        while (std::getline(in, line)) {
+            if (line.rfind("0 ", 0) == 0) {
+                check(sheet);
+                sheet.clear();
+            }
+            sheet += line + "\n";
+        }
+        check(sheet);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"KtDaConicalShellOfInP.rtf", "KtDaConicalShellForStressAssess.rtf",
+                                           "KtDaConicalShellOfExP.rtf", "KtDaConicalShellForRing.RTF"}));
 }
 
 TEST_F(ConeGolden, RejectedConeGetsNoThickness) {

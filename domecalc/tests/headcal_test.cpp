@@ -18,12 +18,14 @@ struct HeadRun : ::testing::Test {
         gbk::SetField(data.Cylinder[0]->Name, "筒体1");
         gbk::SetField(data.Flange[0]->Name, "法兰1");
     }
-    // A cone under external pressure, which this version lists as not calculated: on cylinder 1.
+    // A cone under external pressure with extra loads, which this version lists as not
+    // calculated: on cylinder 1.
     Head& AddExternalCone(int slot, int32_t kind, const std::string& name) {
         gbk::SetField(data.Cylinder[1]->Name, "筒体2");
         data.General[1]->DesignPressure = -0.5f;
         Head& h = AddHead(slot, kind, name);
         h.CylinderIndex = 1;
+        h.HasExtraLoad = 1;
         return h;
     }
     Head& AddHead(int slot, int32_t kind, const std::string& name) {

@@ -10,7 +10,9 @@ other characters as \\uN? escapes. Placeholders $$$nnn are copied as they stand;
 builder fills them with the fields of the data sheet.
 
 Source lines (fields separated by " | "; "#" starts a comment line):
-  file NAME                        the template name as field 0 of the sheet gives it
+  file NAME [NAME ...]             the template name as field 0 of the sheet gives it; several
+                                   names write the same sheet under each of them
+  only NAME[,NAME...] LINE         a row line (v, t, f, c, n) that only those templates show
   title ZH | EN                    title line (a placeholder or a fixed text)
   org ZH                           organisation line at the top right (e.g. $$$002)
   sec ZH | EN                      section heading
@@ -109,7 +111,7 @@ def header(chinese):
 
 class Sheet:
     def __init__(self, path):
-        self.name = None
+        self.names = []
         self.title = ("", "")
         self.org = None
         self.rows = []
@@ -120,10 +122,15 @@ class Sheet:
                 if not line.strip() or line.lstrip().startswith("#"):
                     continue
                 kind, _, rest = line.partition(" ")
+                only = None
+                if kind == "only":
+                    names, _, rest = rest.partition(" ")
+                    only = set(names.split(","))
+                    kind, _, rest = rest.partition(" ")
                 fields = [x.strip() for x in re.split(r" \|(?= |$)", rest)] if rest else []
                 where = "%s:%d" % (path, number)
                 if kind == "file":
-                    self.name = rest.strip()
+                    self.names = rest.split()
                 elif kind == "title":
                     self.title = self.need(fields, 2, where)
                 elif kind == "org":
@@ -132,10 +139,10 @@ class Sheet:
                     self.cover = True
                 elif kind in ("sec", "v", "t", "f", "c", "n"):
                     count = {"sec": 2, "v": 5, "t": 4, "f": 7, "c": 5, "n": 4}[kind]
-                    self.rows.append((kind, self.need(fields, count, where)))
+                    self.rows.append((kind, self.need(fields, count, where), only))
                 else:
                     raise ValueError(where + ": unknown line kind " + kind)
-        if not self.name:
+        if not self.names:
             raise ValueError(path + ": no file line")
 
     @staticmethod
@@ -157,7 +164,11 @@ class Sheet:
         out += "\\pard\\qc\\sb120\\sa240{\\b\\fs32 " + escape(title, zh) + "}\\par\n"
         return out
 
-    def formal(self, chinese):
+    def shown(self, name):
+        """The rows of the template of that name."""
+        return [(kind, f) for kind, f, only in self.rows if only is None or name in only]
+
+    def formal(self, chinese, name):
         zh = chinese
         if self.cover:
             return cover(zh)
@@ -166,7 +177,7 @@ class Sheet:
         heads = ["项目", "符号", "公式及计算", "结果"] if zh else ["Item", "Symbol", "Formula and calculation", "Result"]
         first = True
         section = 0
-        for kind, f in self.rows:
+        for kind, f in self.shown(name):
             label = escape(f[0] if zh else f[1], zh)
             if kind == "sec":
                 section += 1
@@ -189,12 +200,12 @@ class Sheet:
                 out += row([label, escape(f[2] if zh else f[3], zh)], [2300, TEXT_WIDTH - 2300])
         return out + "\\pard\\par\n}\n"
 
-    def concise(self):
+    def concise(self, name):
         if self.cover:
             return cover(True, concise=True)
         out = self.top(True)
         widths = [4000, TEXT_WIDTH - 4000]
-        for kind, f in self.rows:
+        for kind, f in self.shown(name):
             label = escape(f[0], True)
             if kind == "sec":
                 out += row(["{\\b " + escape(f[0], True) + "}", ""], widths, shade=True)
@@ -237,12 +248,13 @@ def main():
         if not source.endswith(".txt"):
             continue
         sheet = Sheet(os.path.join(SOURCES, source))
-        outputs = {sheet.name: sheet.formal(True), "x" + sheet.name: sheet.formal(False),
-                   "s" + sheet.name: sheet.concise()}
-        for name, text in outputs.items():
-            with open(os.path.join(target, name), "w", encoding="ascii", newline="\n") as f:
-                f.write(text)
-            written.append(name)
+        for base in sheet.names:
+            outputs = {base: sheet.formal(True, base), "x" + base: sheet.formal(False, base),
+                       "s" + base: sheet.concise(base)}
+            for name, text in outputs.items():
+                with open(os.path.join(target, name), "w", encoding="ascii", newline="\n") as f:
+                    f.write(text)
+                written.append(name)
     print("%d templates written into %s" % (len(written), target))
 
 

@@ -37,10 +37,10 @@ std::vector<std::string> FindRecords(headdispatch::HeadRecords& r, const headdis
     if (kind.usesFlange) {
         const int32_t f = r.head->FlangeIndex;
         r.flange = RecordAt(flanges, FlangeCapacity, f);
-        // a bolted cover (types 1 and 2) needs its paired flange; the others only a valid slot
+        // only a bolted cover (types 1 and 2) uses its paired flange; the others do without one
         const bool bolted = r.head->FlatCoverType == 1 || r.head->FlatCoverType == 2;
-        if (!r.flange || (bolted && !IsUsed(r.flange->Name))) {
-            errors.push_back("与平盖配对的法兰序号 " + std::to_string(f) + " 无对应法兰，不合理");
+        if (!r.flange || !IsUsed(r.flange->Name)) {
+            if (bolted) errors.push_back("与平盖配对的法兰序号 " + std::to_string(f) + " 无对应法兰，不合理");
             r.flange = nullptr;
         }
     }

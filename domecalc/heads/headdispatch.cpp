@@ -6,8 +6,10 @@
 #include "generalhead.h"
 #include "generalsphericalshell.h"
 #include "generaltorisphericalhead.h"
+#include "flange.h"
 #include "head.h"
 #include "ktdaconicalshellhead.h"
+#include "ktdaflathead.h"
 #include "recordenums.h"
 #include "resultfile.h"
 
@@ -46,13 +48,21 @@ void CalculateKnuckled(HeadRecords& r) {
         head.DesignPressure > 0 ? head.Thickness.StressThickness : head.Thickness.CalculatedThickness;
 }
 
+// A flat cover: types 1 and 2 come with their paired flange; any other type reads a flange record
+// it makes no use of, a default one when its reference names none.
+void CalculateFlatCover(HeadRecords& r) {
+    Flange unpaired;
+    KtDaFlatHeadCalc cover;
+    cover.Calculate(r.head, r.flange ? r.flange : &unpaired, r.cylinder, r.general);
+}
+
 // One line a kind: the calculations of the kinds not yet built stay nullptr.
 const KindEntry Kinds[] = {
     {HeadKind::Hemispherical, "半球形封头", "球形封头计算终止!", false, CalculateHemispherical},
     {HeadKind::Ellipsoidal, "椭圆形封头", "椭圆形封头计算终止!", false, CalculateKnuckled<GeneralEllipsoidalHead>},
     {HeadKind::Dished, "碟形封头", "碟形封头计算终止!", false, CalculateKnuckled<GeneralDishedHead>},
     {HeadKind::SphericalCap, "球冠形封头", "球冠形封头计算终止!", false, CalculateSphericalCap},
-    {HeadKind::FlatCover, "平盖", "平盖计算终止!", true, nullptr},
+    {HeadKind::FlatCover, "平盖", "平盖计算终止!", true, CalculateFlatCover},
     {HeadKind::ConeNoKnuckle, "两端无折边锥壳", "锥形封头计算终止!", false, CalculateCone},
     {HeadKind::ConeLargeEndKnuckle, "大端有折边锥壳", "锥形封头计算终止!", false, CalculateCone},
     {HeadKind::ConeSmallEndKnuckle, "小端有折边锥壳", "锥形封头计算终止!", false, CalculateCone},

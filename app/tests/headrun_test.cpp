@@ -43,8 +43,8 @@ TEST(HeadRunBinding, ACaseOfTheConeReachesItsInputCheck) {
     h.CylinderIndex = 1;
     h.ConeSegmentCalculatedThickness[0] = 5;
     EXPECT_EQ(it->Entry(data, "/x/tem/kq5.vdz"), 0);
-    // nothing entered: the cone's own error block, and no thickness (the installation has no
-    // material tables, which the lookups report in message boxes)
+    // nothing entered: the cone's own error block, and no thickness
     EXPECT_EQ(inst.Read("tem/m02").rfind("***************锥壳计算***************\n$发现", 0), 0u);
     EXPECT_EQ(+h.ConeSegmentCalculatedThickness[0], 0.0f);
+    EXPECT_TRUE(desktop.messages.empty());
 }

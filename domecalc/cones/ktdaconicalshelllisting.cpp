@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "extraloadwriting.h"
 #include "ktdaconicalshell.h"
 #include "ktfunc.h"
 #include "resultfile.h"
@@ -151,6 +152,10 @@ void KtDaConicalShell::ShowExternalResultOnScreen() {
         b += "[加强圈校核]  作为小加强圈支撑线考虑时所需的惯性矩" + N(r.RequiredInertia) + "实际有效组合截面惯性矩" +
              N(r.ActualInertia) + "\n";
         b += std::string(r.InertiaPassed == 1 ? "校核结果:合格" : "校核结果:不合格") + "\n";
+    }
+    if (HasExtraLoad) {
+        b += "[组合载荷作用下的许用压缩应力计算及校核]\n";
+        b += extraloadwriting::CaseLines(ExternalExtraLoadCylinder.ExtraLoad, ExternalExtraLoadCylinder.DesignPressure);
     }
     b += "\n@【耐压试验应力计算及校核】\n";
     if (const char* word = TestKindWord(TestKind)) b += std::string("  试验类型 : ") + word + "\n";

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "extraloadwriting.h"
 #include "gbktext.h"
 #include "ktdaconicalshell.h"
 #include "ktfunc.h"
@@ -253,6 +254,16 @@ void KtDaConicalShell::GenerateExternalDataSheet() {
     }
     resultfile::AppendSheets(kModule, s.c, s.e);
 
+    if (HasExtraLoad) {
+        const GeneralCylinder& x = ExternalExtraLoadCylinder;
+        Sheet l;
+        l.Text(0, "KtDaConicalShellForExtraLoad.RTF");
+        l.Both(1, "组合载荷作用下的压缩应力校核", "Check of Compressive Stress Under Combined Load");
+        extraloadwriting::SheetFields(x.ExtraLoad, x.Chart, x.DesignPressure, "Safe", "UnSafe", l.c, l.e);
+        l.c += "\n";
+        l.e += "\n";
+        resultfile::AppendSheets(kModule, l.c, l.e);
+    }
     if (P == 0 || P == 1) {
         const GeneralCylinderStiffeningRingData& r = JunctionCylinder.SmallRing;
         Sheet g;

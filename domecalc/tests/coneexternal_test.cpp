@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include "conefixture.h"
+#include "headcal.h"
 #include "ktdaconicalshellcalc.h"
 
 namespace {
@@ -99,6 +100,58 @@ TEST(ConeExternal, EachSegmentListedTwice) {
     // one segment gets the end stresses at both of its ends
     EXPECT_GT(calc.Set().Segments[0].LargeEndAllowableStress, 0);
     EXPECT_GT(calc.Set().Segments[1].SmallEndAllowableAxialStress, 0);
+}
+
+// Extra loads under external pressure, case by case (the extra-load cylinder carries the
+// segment's negative p): the listing names the case, and exactly one mark of the extra-load
+// sheet is "■".
+TEST(ConeExternal, ExtraLoadCases) {
+    struct Case {
+        float F, M;
+        const char* name;
+        int mark;
+    } cases[] = {
+        {0, 0, "仅受外压", 71},
+        {-1e5f, 0, "均匀轴向受压和周向受压组合", 74},
+        {0, 2e7f, "弯矩引起的轴向受压和周向受压组合", 75},
+        {-1e5f, 2e7f, "轴向受压、弯矩和周向受压组合", 76},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        conefixture::Installation fx;
+        DataPackage data;
+        Head& h = conefixture::ConeOnCylinder(data, 0, 6, -0.5f, 30, 1000, 500, {10});
+        data.Cylinder[0]->NominalThickness = 10;
+        h.SmallEndCylinderNominalThickness = 10;
+        h.LargeEndCylinderCalcLength = 1000;
+        h.SmallEndCylinderCalcLength = 800;
+        h.LargeEndSupportLine = 1;
+        h.SmallEndSupportLine = 1;
+        h.HasExtraLoad = 1;
+        h.AxialForce = c.F;
+        h.BendingMoment = c.M;
+        h.Ku = 1;
+        h.UnsupportedLength = 500;
+        h.Cm = 1;
+        ASSERT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), 0);
+        const std::string listing = fx.inst.Read("tem/m02");
+        EXPECT_NE(listing.find(std::string("[组合载荷作用下的许用压缩应力计算及校核]\n  组合载荷 : ") + c.name + "\n"),
+                  std::string::npos);
+        const std::string sheets = fx.inst.Read("tem/kq5.m02");
+        const size_t start = sheets.find("0 KtDaConicalShellForExtraLoad.RTF");
+        ASSERT_NE(start, std::string::npos);
+        std::string sheet = sheets.substr(start);
+        sheet = sheet.substr(0, sheet.find("\n0 ", 1));
+        int filled = 0;
+        for (int f = 71; f <= 77; ++f) {
+            const std::string on = "\n" + std::to_string(f) + " ■";
+            if (sheet.find(on) != std::string::npos) {
+                ++filled;
+                EXPECT_EQ(f, c.mark);
+            }
+        }
+        EXPECT_EQ(filled, 1);
+    }
 }
 
 }  // namespace

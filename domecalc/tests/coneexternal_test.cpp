@@ -152,6 +152,23 @@ TEST(ConeExternal, ExtraLoadCases) {
         }
         EXPECT_EQ(filled, 1);
     }
+    // the only segment: its end stresses at both ends
+    conefixture::Installation fx;
+    DataPackage data;
+    Head& h = conefixture::ConeOnCylinder(data, 0, 6, -0.5f, 30, 1000, 500, {10});
+    data.Cylinder[0]->NominalThickness = 10;
+    h.SmallEndCylinderNominalThickness = 10;
+    h.LargeEndSupportLine = 1;
+    h.SmallEndSupportLine = 1;
+    h.LargeEndCylinderCalcLength = 1000;
+    h.SmallEndCylinderCalcLength = 800;
+    KtDaConicalShellCalc calc;
+    calc.Calculate(data.Head[0], data.Cylinder[0], data.General[0]);
+    const KtDaConicalShell& s = calc.Set().Segments[0];
+    EXPECT_GT(s.LargeEndAllowableStress, 0);
+    EXPECT_GT(s.LargeEndAllowableAxialStress, 0);
+    EXPECT_GT(s.SmallEndAllowableStress, s.LargeEndAllowableStress);  // 0.4·δe/D is larger at the small end
+    EXPECT_GT(s.SmallEndAllowableAxialStress, 0);
 }
 
 }  // namespace

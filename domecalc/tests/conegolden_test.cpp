@@ -115,7 +115,15 @@ TEST_F(ConeGolden, SheetsFindTheirTemplatesWithTheirFields) {
         conefixture::Installation inst;
         DataPackage d;
         if (run == 0) loaded(d);
-        if (run == 1) RingedExternalCone(d);
+        if (run == 1) {
+            Head& h = RingedExternalCone(d);
+            h.HasExtraLoad = 1;
+            h.AxialForce = -1e5f;
+            h.BendingMoment = 2e7f;
+            h.Ku = 1;
+            h.UnsupportedLength = 500;
+            h.Cm = 1;
+        }
         if (run == 2) {
             Head& h = conefixture::ConeOnCylinder(d, 0, 9, 1.6f, 30, 1000, 500, {10, 8});
             h.ConeSegmentAxialLength[0] = 200;
@@ -146,7 +154,8 @@ TEST_F(ConeGolden, SheetsFindTheirTemplatesWithTheirFields) {
         check(sheet);
     }
     EXPECT_EQ(seen, (std::set<std::string>{"KtDaConicalShellOfInP.rtf", "KtDaConicalShellForStressAssess.rtf",
-                                           "KtDaConicalShellOfExP.rtf", "KtDaConicalShellForRing.RTF"}));
+                                           "KtDaConicalShellOfExP.rtf", "KtDaConicalShellForRing.RTF",
+                                           "KtDaConicalShellForExtraLoad.RTF"}));
 }
 
 TEST_F(ConeGolden, RejectedConeGetsNoThickness) {

@@ -8,32 +8,7 @@
 
 namespace {
 
-// Two kind-1 segments, α 30°, p −0.5, D_L 1000, D_S 500, a ring at 200 mm, every δn 10 (C1 0.3
-// entered, C2 1), both junctions support lines; the flat bar "-85x12" with As 1020, Is 614125
-// mm⁴ and e 42.5 as entered, ReL 345; chart E 2e5.
-Head& RingedCone(DataPackage& data, int position) {
-    Head& h = conefixture::ConeOnCylinder(data, 0, 6, -0.5f, 30, 1000, 500, {10, 10});
-    data.Cylinder[0]->NominalThickness = 10;
-    h.SmallEndCylinderNominalThickness = 10;
-    h.LargeEndCylinderCalcLength = 1000;
-    h.SmallEndCylinderCalcLength = 800;
-    h.LargeEndSupportLine = 1;
-    h.SmallEndSupportLine = 1;
-    h.ConeHasRings = 1;
-    h.ConeRingCount = 1;
-    h.RingPosition = position;
-    h.ConeRingAxialPosition[0] = 200;
-    gbk::SetField(h.ConeRingMaterialName[0], "TS1");
-    h.ConeRingYieldStrengthT[0] = 345;
-    gbk::SetField(h.ConeRingSectionType[0], "扁钢");
-    gbk::SetField(h.ConeRingSectionSize[0], "-85x12");
-    h.ConeRingArea[0] = 1020;
-    h.ConeRingInertia[0] = 614125;
-    h.ConeRingC[0] = 42.5f;
-    h.ConeRingD[0] = 42.5f;
-    return h;
-}
-
+// The ringed cone of the fixture (two kind-1 segments of 10 mm, α 30°, p −0.5, ring at 200 mm).
 // Lengths 200 and 433.013 − 200 = 233.013; segment 1's small end d = 1000 − 2·tan 30°·200 =
 // 769.060, outer 769.060 + 20/cos 30° = 792.154; Le = L/cos α: 230.940 and 269.060;
 // De = (1020 + 792.154)/2/cos 30° = 1046.25 and (792.154 + 520)/2/cos 30° = 757.57.
@@ -53,7 +28,7 @@ TEST(ConeExternal, RingBetweenTwoSegmentsByHand) {
         SCOPED_TRACE(c.position);
         conefixture::Installation fx;
         DataPackage data;
-        RingedCone(data, c.position);
+        conefixture::RingedCone(data, c.position);
         KtDaConicalShellCalc calc;
         EXPECT_EQ(calc.Calculate(data.Head[0], data.Cylinder[0], data.General[0]), 1);
         const auto& s = calc.Set().Segments;
@@ -88,7 +63,7 @@ TEST(ConeExternal, RingBetweenTwoSegmentsByHand) {
 TEST(ConeExternal, EachSegmentListedTwice) {
     conefixture::Installation fx;
     DataPackage data;
-    RingedCone(data, 1);
+    conefixture::RingedCone(data, 1);
     KtDaConicalShellCalc calc;
     calc.Calculate(data.Head[0], data.Cylinder[0], data.General[0]);
     const std::string l = fx.inst.Read("tem/m02");
@@ -120,13 +95,7 @@ TEST(ConeExternal, ExtraLoadCases) {
         SCOPED_TRACE(c.name);
         conefixture::Installation fx;
         DataPackage data;
-        Head& h = conefixture::ConeOnCylinder(data, 0, 6, -0.5f, 30, 1000, 500, {10});
-        data.Cylinder[0]->NominalThickness = 10;
-        h.SmallEndCylinderNominalThickness = 10;
-        h.LargeEndCylinderCalcLength = 1000;
-        h.SmallEndCylinderCalcLength = 800;
-        h.LargeEndSupportLine = 1;
-        h.SmallEndSupportLine = 1;
+        Head& h = conefixture::ExternalCone(data, {10});
         h.HasExtraLoad = 1;
         h.AxialForce = c.F;
         h.BendingMoment = c.M;
@@ -155,13 +124,7 @@ TEST(ConeExternal, ExtraLoadCases) {
     // the only segment: its end stresses at both ends
     conefixture::Installation fx;
     DataPackage data;
-    Head& h = conefixture::ConeOnCylinder(data, 0, 6, -0.5f, 30, 1000, 500, {10});
-    data.Cylinder[0]->NominalThickness = 10;
-    h.SmallEndCylinderNominalThickness = 10;
-    h.LargeEndSupportLine = 1;
-    h.SmallEndSupportLine = 1;
-    h.LargeEndCylinderCalcLength = 1000;
-    h.SmallEndCylinderCalcLength = 800;
+    conefixture::ExternalCone(data, {10});
     KtDaConicalShellCalc calc;
     calc.Calculate(data.Head[0], data.Cylinder[0], data.General[0]);
     const KtDaConicalShell& s = calc.Set().Segments[0];

@@ -70,34 +70,10 @@ TEST_F(ConeGolden, ExtraLoadCheck) {
     EXPECT_EQ(templ, "KtDaConicalShellForStressAssess.rtf");
 }
 
-// External check of two kind-1 segments of 10 mm with a flat-bar ring inside at 200 mm (the
-// ring case of coneexternal_test: Is,req 822194 ≤ Is,act 900114), both junctions support lines,
-// end cylinders of 10 mm with calculation lengths 1000 and 800.
-Head& RingedExternalCone(DataPackage& data) {
-    Head& h = conefixture::ConeOnCylinder(data, 0, 6, -0.5f, 30, 1000, 500, {10, 10}, "锥壳C");
-    data.Cylinder[0]->NominalThickness = 10;
-    h.SmallEndCylinderNominalThickness = 10;
-    h.LargeEndCylinderCalcLength = 1000;
-    h.SmallEndCylinderCalcLength = 800;
-    h.LargeEndSupportLine = 1;
-    h.SmallEndSupportLine = 1;
-    h.ConeHasRings = 1;
-    h.ConeRingCount = 1;
-    h.RingPosition = 1;
-    h.ConeRingAxialPosition[0] = 200;
-    gbk::SetField(h.ConeRingMaterialName[0], "TS1");
-    h.ConeRingYieldStrengthT[0] = 345;
-    gbk::SetField(h.ConeRingSectionType[0], "扁钢");
-    gbk::SetField(h.ConeRingSectionSize[0], "-85x12");
-    h.ConeRingArea[0] = 1020;
-    h.ConeRingInertia[0] = 614125;
-    h.ConeRingC[0] = 42.5f;
-    h.ConeRingD[0] = 42.5f;
-    return h;
-}
-
+// External check of the fixture's ringed cone, the ring inside (the ring case of
+// coneexternal_test: Is,req 822194 ≤ Is,act 900114).
 TEST_F(ConeGolden, ExternalCheckWithARing) {
-    RingedExternalCone(data);
+    conefixture::RingedCone(data, 1, "锥壳C");
     headfixture::RunAndCompareGolden(fx.inst, data, "cone_external_ring_check");
 }
 
@@ -116,7 +92,7 @@ TEST_F(ConeGolden, SheetsFindTheirTemplatesWithTheirFields) {
         DataPackage d;
         if (run == 0) loaded(d);
         if (run == 1) {
-            Head& h = RingedExternalCone(d);
+            Head& h = conefixture::RingedCone(d, 1, "锥壳C");
             h.HasExtraLoad = 1;
             h.AxialForce = -1e5f;
             h.BendingMoment = 2e7f;

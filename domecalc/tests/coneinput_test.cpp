@@ -131,6 +131,19 @@ TEST_F(ConeInput, TheErrorBlockAndASegmentNumber) {
     EXPECT_FALSE(std::filesystem::exists(fx.inst.Path("tem/kq5.m02")));
 }
 
+// A listing that cannot be opened: a message names it, the cone is not calculated and the run
+// goes on.
+TEST_F(ConeInput, AListingThatCannotBeOpenedIsReported) {
+    std::filesystem::create_directories(fx.inst.Path("tem/m02"));  // a folder where the file belongs
+    conefixture::ConeOnCylinder(data, 0, 6, 1.6f, 30, 1000, 500, {10});
+    KtDaConicalShellCalc calc;
+    EXPECT_EQ(calc.Calculate(data.Head[0], data.Cylinder[0], data.General[0]), 0);
+    EXPECT_TRUE(calc.InputRejected);
+    ASSERT_EQ(fx.desktop.messages.size(), 1u);
+    EXPECT_EQ(fx.desktop.messages[0].caption, "出错信息");
+    EXPECT_NE(fx.desktop.messages[0].text.find("../tem/m02"), std::string::npos);
+}
+
 TEST_F(ConeInput, RingsAndTheirSections) {
     Head& h = conefixture::ConeOnCylinder(data, 0, 6, -0.5f, 30, 1000, 500, {10, 10, 10});
     h.ConeHasRings = 1;

@@ -5,6 +5,7 @@
 #include "binding.h"
 #include "gbktext.h"
 #include "listhelpers.h"
+#include "materiallookups.h"
 #include "numtext.h"
 #include "platform.h"
 
@@ -28,8 +29,6 @@ constexpr int CylinderRecord = 1;
     ::formmodel::Field{CylinderRecord, offsetof(Cylinder, SegmentLengths) + 4 * (k), ::formmodel::FieldType::Float, 4}
 
 const char* const PropertyTexts[] = {"一般容器圆筒", "热交换器管箱圆筒", "热交换器壳程圆筒"};
-const char* const SectionTypes[] = {"扁钢", "T形钢", "等边角钢", "反置等边角钢", "不等边角钢", "反置不等边角钢", "槽钢", "工字钢"};
-const char* const MaterialCaption = "材料性能数据不能找到原因";
 const char* const CInsideCaption = "加强圈截面形心至筒体内壁的距离C(mm)：";
 const char* const COutsideCaption = "加强圈截面形心至筒体外壁的距离C(mm)：";
 
@@ -738,9 +737,7 @@ void CylinderForm::Edit33Exit() {
 
 // ---- Material and ring-section look-ups ----
 
-void CylinderForm::ReportMaterial(const std::string& reason) {
-    platform::ShowMessage(MaterialCaption, reason, platform::Icon::Error, platform::Buttons::Ok);
-}
+void CylinderForm::ReportMaterial(const std::string& reason) { formmodel::ShowMaterialFailure(reason); }
 
 void CylinderForm::ShowMaterialValue(const formmodel::MaterialAnswer& a, const char* edit) {
     if (a.status == 0) form_[edit].SetText(ShowNumber(a.value));
@@ -851,19 +848,7 @@ void CylinderForm::RingSizeList(const RingControls& r) {
 }
 
 void CylinderForm::RingSectionProperties(const RingControls& r) {
-    std::string designation = form_[r.sectionSize].Text();
-    for (const char* e : {r.area, r.inertia, r.d, r.c}) form_[e].SetText("");
-    if (designation.empty() || designation == " " || !services_.rings) return;
-    formmodel::SectionProperties s;
-    if (!services_.rings->Properties(designation, s)) {
-        Warn("型钢规格“" + designation + "”在截面特性表中没有找到，请输入截面数据。");
-        return;
-    }
-    float area = 100 * s.a, inertia = 10000 * s.i, c = 10 * s.e, d = s.h - c;
-    form_[r.area].SetText(ShowNumber(area));
-    form_[r.inertia].SetText(ShowNumber(inertia));
-    form_[r.c].SetText(ShowNumber(c));
-    form_[r.d].SetText(ShowNumber(d));
+    ShowRingSectionProperties(form_, services_.rings, r.sectionSize, r.area, r.inertia, r.c, r.d);
 }
 
 void CylinderForm::ComboBox3Change() { RingSectionPicture(*SmallRing()); }
@@ -951,11 +936,7 @@ void CylinderForm::LoadRingPage(const RingControls& r) {
     if (r.large) formmodel::LoadRows(form_, LargeRingSection, Records());
     else formmodel::LoadRows(form_, SmallRingSection, Records());
 
-    int picture = 2;
-    for (int k = 0; k < 8; ++k) {
-        if (type == SectionTypes[k]) picture = k;
-    }
-    form_[r.picture].SetPictureIndex(picture, true);
+    form_[r.picture].SetPictureIndex(SectionPictureOf(type), true);
 
     if (r.large) {
         formmodel::LoadRows(form_, LargeRingSpacing, Records());

@@ -340,12 +340,18 @@ void DensePiece(QPainter& p, int form) {
 }
 
 void DrawNozzlePictures(const QString& dir) {
+    // The four forms side by side in one picture, each panel captioned with its button's text.
     static const char* const forms[4] = {"A型", "B型", "C型", "D型"};
-    for (int k = 1; k <= 4; ++k)
-        Save(dir, QString("dense-%1").arg(QChar('a' + k - 1)), 300, 200, [k](QPainter& p) {
+    Save(dir, "dense-forms", 440, 300, [](QPainter& p) {
+        for (int k = 1; k <= 4; ++k) {
+            p.save();
+            p.translate(((k - 1) % 2) * 220, ((k - 1) / 2) * 150);
+            p.scale(220.0 / 300, 150.0 / 200);
             DensePiece(p, k);
-            Caption(p, 300, QStringLiteral("密集补强结构 ") + QString::fromUtf8(forms[k - 1]) + QStringLiteral("（示意）"));
-        });
+            Caption(p, 300, QString::fromUtf8(forms[k - 1]));
+            p.restore();
+        }
+    });
     Save(dir, "nozzle-loads", 300, 220, [](QPainter& p) {
         // The shell seen from the side, the nozzle standing on it, the loads at the nozzle's root.
         p.setPen(QPen(Ink, 2));

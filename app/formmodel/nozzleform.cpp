@@ -194,15 +194,12 @@ void NozzleForm::Build() {
     row(1, "", "壳体材料常温下抗拉强度（MPa）：", "Edit20");
     row(1, "", "设计温度下平均线胀系数（mm/(mm.℃)）：", "Edit21");
 
-    // Page 2: the four forms, each button beside its drawing.
+    // Page 2: the four forms, the buttons beside one drawing of the four captioned alike.
     f.Add("GroupBox1", Kind::GroupBox, 2, "密集补强结构选择：");
     const char* const types[4] = {"A型", "B型", "C型", "D型"};
-    for (int k = 1; k <= 4; ++k) {
-        Control& b = f.Add("RadioButton" + std::to_string(k), Kind::RadioButton, 2, types[k - 1]);
-        b.group = "dense";
-        Control& img = f.Add("Image" + std::to_string(k), Kind::Image, 2);
-        img.SetPicture(PictureFile(std::string("dense-") + static_cast<char>('a' + k - 1)));
-    }
+    for (int k = 1; k <= 4; ++k)
+        f.Add("RadioButton" + std::to_string(k), Kind::RadioButton, 2, types[k - 1]).group = "dense";
+    f.Add("Image1", Kind::Image, 2).SetPicture(PictureFile("dense-forms"));
     row(2, "", "补强件外直径（mm）：", "Edit34");
     row(2, "", "补强件外侧过渡段径向宽度（mm）：", "Edit35");
     row(2, "", "补强件坡角1（°）", "Edit36");
@@ -235,7 +232,7 @@ void NozzleForm::Build() {
     row(4, "", "接管作用于主壳的横向剪切力Py（N）：", "Edit12");
     row(4, "", "沿接管轴向作用于圆筒径向的拉力Pz（N）：", "Edit13");
     f.Add("CheckBox3", Kind::CheckBox, 4, "按最危险工况计算");
-    f.Add("Image5", Kind::Image, 4).SetPicture(PictureFile("nozzle-loads"));
+    f.Add("Image2", Kind::Image, 4).SetPicture(PictureFile("nozzle-loads"));
 
     // State at creation: only page 0's tab; the hidden controls of the form resource.
     SetTabs(ShellDataPage, NozzleLoadPage, false);

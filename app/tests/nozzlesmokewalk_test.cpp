@@ -4,6 +4,7 @@
 // each shell, good and bad numbers in every edit, nozzles added, renamed and deleted past thirty,
 // the project saved and opened again with what was typed.
 #include <gtest/gtest.h>
+#include <QLabel>
 #include "Newreinforform.h"
 #include "smokewalk.h"
 
@@ -123,6 +124,11 @@ TEST_F(NozzleWalk, ANozzleOnEveryShellWithEveryOption) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("开孔补强"));
     for (formmodel::Control* c : form.Model().Form().Controls())
         EXPECT_NE(form.findChild<QWidget*>(QString::fromStdString(c->Name())), nullptr) << c->Name();
+    for (const char* picture : {"Image1", "Image2"}) {  // the sample installation's drawings
+        auto* l = form.findChild<QLabel*>(QString::fromLatin1(picture));
+        ASSERT_NE(l, nullptr);
+        EXPECT_FALSE(l->pixmap().isNull()) << picture;
+    }
     int walk = 0;
     for (const Shell& s : Shells) {
         SCOPED_TRACE(s.name);

@@ -4,6 +4,7 @@
 #include <vector>
 #include "binding.h"
 #include "gbktext.h"
+#include "entrylist.h"
 #include "listhelpers.h"
 #include "materiallookups.h"
 #include "platform.h"
@@ -17,7 +18,6 @@ using formmodel::Kind;
 using formmodel::ReadNumber;
 
 bool HeadFormPrimed = false;
-int& HeadNameCounter = EntryNumbers.Head;
 
 namespace {
 
@@ -388,25 +388,14 @@ void HeadForm::Build() {
     for (const auto& s : sheets) f.AddPage(s[0], s[1]);
     f.Add("PageControl1", Kind::GroupBox, -1);
 
-    // A row: a label and its control; labels the form does not name are "Lbl" + the control.
     auto row = [&f](int page, const std::string& label, const std::string& caption, const std::string& name,
-                    Kind kind = Kind::Edit) -> Control& {
-        f.Add(label.empty() ? "Lbl" + name : label, Kind::Label, page, caption);
-        Control& c = f.Add(name, kind, page);
-        c.sameRow = true;
-        return c;
-    };
+                    Kind kind = Kind::Edit) -> Control& { return f.AddRow(page, label, caption, name, kind); };
     auto group = [&f](int page, const std::string& name, const std::string& caption,
                       const std::vector<std::string>& items, int columns = 1) -> Control& {
-        Control& c = f.Add(name, Kind::RadioGroup, page, caption);
-        c.SetItems(items);
-        c.columns = columns;
-        return c;
+        return f.AddChoice(page, name, caption, items, columns);
     };
     auto note = [&f](int page, const std::string& name, const std::string& caption) -> Control& {
-        Control& c = f.Add(name, Kind::Label, page, caption);
-        c.emphasis = true;
-        return c;
+        return f.AddNote(page, name, caption);
     };
     const std::vector<std::string> plateForging = {"板材", "锻件"};
     const std::vector<std::string> threeTypes = {"板材", "管材", "锻件"};
@@ -814,17 +803,6 @@ void* const* HeadForm::Records(bool warnMissing, bool cylinder, bool flange) {
     return records_;
 }
 
-std::string HeadForm::PropertyText(int32_t property) const {
-    return property >= 1 && property <= 3 ? PropertyTexts[property - 1] : std::string();
-}
-
-formmodel::ListItem HeadForm::ListItemOf(const std::string& name, int32_t property) const {
-    formmodel::ListItem item{name, {}};
-    std::string text = PropertyText(property);
-    if (!text.empty()) item.subItems.push_back(text);
-    return item;
-}
-
 void HeadForm::SetTabs(int first, int last, bool visible) {
     for (int page = first; page <= last; ++page) form_.SetTabVisible(page, visible);
 }
@@ -847,18 +825,7 @@ void HeadForm::FormCreate() {
 }
 
 void HeadForm::FormActivate() {
-    Control& list = form_["ListBox1"];
-    list.ClearListItems();
-    if (IsEmptySlotName(package_.Head[0]->Name)) list.AddListItem(ListItemOf("封头1", package_.Head[0]->Property));
-    // Used slots are packed at the front; a row's position is its slot.
-    int used = package_.UsedHeadCount();
-    for (int i = 0; i < used; ++i) {
-        const ::Head& h = *package_.Head[i];
-        list.AddListItem(ListItemOf(gbk::GetField(h.Name), h.Property));
-    }
-    if (list.ListItems().empty()) list.AddListItem({"封头1", {}});
-    if (current_ >= static_cast<int>(list.ListItems().size())) current_ = 0;
-    SelectCurrentRow();
+    current_ = formmodel::RebuildEntryList(form_["ListBox1"], package_.Head, HeadCapacity, "封头1", PropertyTexts, current_);
     LoadVisibleHeadPages();
     RadioGroup1Click();
 }
@@ -892,16 +859,7 @@ void HeadForm::ListBox1MouseUp() {
     if (form_["ListBox1"].Selected() < 0) SelectCurrentRow();
 }
 
-void HeadForm::Edit97Change() {
-    const std::string& text = form_["Edit97"].Text();
-    if (text.empty() || text == EmptySlotName) return;
-    Control& list = form_["ListBox1"];
-    int selected = list.Selected();
-    if (selected < 0) return;
-    formmodel::ListItem item = list.ListItems()[selected];
-    item.caption = text;
-    list.SetListItem(selected, item);
-}
+void HeadForm::Edit97Change() { formmodel::RenameSelectedRow(form_["ListBox1"], form_["Edit97"].Text()); }
 
 void HeadForm::Button1Click() {
     StoreVisibleHeadPages();
@@ -912,13 +870,7 @@ void HeadForm::Button1Click() {
         Warn("请选择最后一个封头的属性。");
         return;
     }
-    int free = -1;
-    for (int i = 0; i < HeadCapacity; ++i) {
-        if (IsEmptySlotName(package_.Head[i]->Name)) {
-            free = i;
-            break;
-        }
-    }
+    int free = formmodel::FirstFreeSlot(package_.Head, HeadCapacity);
     if (free < 0) {
         Warn("封头数量已达最大值10，不能再增加。", platform::Buttons::OkCancel);
     } else {

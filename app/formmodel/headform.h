@@ -36,8 +36,6 @@ constexpr int HeadPageCount = 17;
 
 // 0 until page 0 has been loaded once; the form's close sets it back.
 extern bool HeadFormPrimed;
-// The head form's name for its counter.
-extern int& HeadNameCounter;
 
 class HeadForm {
 public:
@@ -136,8 +134,6 @@ private:
     ::Cylinder* ConnectedCylinder();
     ::Flange* PairedFlange();
     void* const* Records(bool warnMissing = false, bool cylinder = false, bool flange = false);
-    std::string PropertyText(int32_t property) const;
-    formmodel::ListItem ListItemOf(const std::string& name, int32_t property) const;
     void SelectCurrentRow();
     void SetTabs(int first, int last, bool visible);
     void FillCylinderList();

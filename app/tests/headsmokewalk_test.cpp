@@ -246,18 +246,9 @@ TEST_F(HeadWalk, HeadsAddedDeletedSavedAndReopened) {
     Hands h{form, form.Model().Form()};
     auto listMatchesRecords = [&] {
         const DataPackage& d = window->Logic().Records();
-        const auto& items = form.Model()["ListBox1"].ListItems();
-        int used = d.UsedHeadCount();
-        if (used == 0) return items.size() == 1;
-        if (static_cast<int>(items.size()) != used) return false;
-        for (int i = 0; i < used; ++i)
-            if (items[i].caption != gbk::GetField(d.Head[i]->Name)) return false;
-        return true;
+        return ListMatchesRecords(form.Model()["ListBox1"], d.Head, d.UsedHeadCount());
     };
-    auto store = [&] {
-        window->Logic().CollectFormInputs();
-        QApplication::processEvents();
-    };
+    auto store = [&] { StoreForms(); };
     h.Click("Button1");  // the first has no property yet: refused
     for (int i = 0; i < 11; ++i) {
         Attach(h, "1.5", i % 5);
@@ -297,7 +288,7 @@ TEST_F(HeadWalk, HeadsAddedDeletedSavedAndReopened) {
     desktop.answers = {platform::Answer::No};
     Trigger("FileOpenItem");
     EXPECT_EQ(window->Logic().Records().UsedHeadCount(), 10);
-    EXPECT_FLOAT_EQ(window->Logic().Records().Head[2]->NominalThickness, 16.5f);
+    EXPECT_FLOAT_EQ(+window->Logic().Records().Head[2]->NominalThickness, 16.5f);
     Trigger("D2");
     TForm2* reopened = OpenForm<TForm2>();
     ASSERT_NE(reopened, nullptr);

@@ -144,55 +144,40 @@ void NozzleForm::Build() {
     f.AddPage("TabSheet5", "接管外载荷");
     f.Add("PageControl1", Kind::GroupBox, -1);
 
-    // A row: a label and its control; labels the form does not name are "Lbl" + the control.
-    auto row = [&f](int page, const std::string& label, const std::string& caption, const std::string& name,
-                    Kind kind = Kind::Edit) -> Control& {
-        f.Add(label.empty() ? "Lbl" + name : label, Kind::Label, page, caption);
-        Control& c = f.Add(name, kind, page);
-        c.sameRow = true;
-        return c;
-    };
-    auto group = [&f](int page, const std::string& name, const std::string& caption,
-                      const std::vector<std::string>& items, int columns) -> Control& {
-        Control& c = f.Add(name, Kind::RadioGroup, page, caption);
-        c.SetItems(items);
-        c.columns = columns;
-        return c;
-    };
     const std::vector<std::string> threeTypes = {"板材", "管材", "锻件"};
 
     // Page 0.
-    row(0, "", "管口符号：", "Edit1");
-    group(0, "RadioGroup6", "开孔部位：", {"圆筒", "封头"}, 2);
-    row(0, "", "壳体名称：", "ComboBox3", Kind::ComboBox);
-    row(0, "Label43", "开孔位于第几段锥壳上：", "ComboBox4", Kind::ComboBox);
+    f.AddRow(0, "", "管口符号：", "Edit1");
+    f.AddChoice(0, "RadioGroup6", "开孔部位：", {"圆筒", "封头"}, 2);
+    f.AddRow(0, "", "壳体名称：", "ComboBox3", Kind::ComboBox);
+    f.AddRow(0, "Label43", "开孔位于第几段锥壳上：", "ComboBox4", Kind::ComboBox);
     f.Add("LblListBox1", Kind::Label, 0, "管口符号          开孔部位及对应壳体名称");
     f.Add("ListBox1", Kind::ListView, 0).columns = 2;
     f.Add("Button1", Kind::Button, 0, "增加");
     f.Add("Button2", Kind::Button, 0, "删除").sameRow = true;
-    f.Add("Label124", Kind::Label, 0, "注：在输入开孔补强参数前，请先选择开孔所在壳体名称。").emphasis = true;
+    f.AddNote(0, "Label124", "注：在输入开孔补强参数前，请先选择开孔所在壳体名称。");
 
     // Page 1.
-    group(1, "RadioGroup2", "球壳补强型式：", {"平齐接管型", "密集补强型"}, 2);
-    row(1, "", "壳体设计压力（MPa）：", "Edit2");
-    row(1, "", "开孔处液柱静压力（MPa）：", "Edit3");
-    row(1, "", "壳体设计温度（℃）：", "Edit4");
-    row(1, "", "壳体内直径（mm）：", "Edit5");
-    row(1, "", "最低操作温度（℃）：", "Edit6");
-    row(1, "", "最高操作温度（℃）：", "Edit7");
-    row(1, "Label25", "沿壳体长度方向加厚段长度（mm）：", "Edit22");
-    row(1, "", "壳体名义厚度（mm）：", "Edit14");
-    row(1, "", "壳体腐蚀裕量（mm）：", "Edit15");
-    row(1, "", "壳体计算厚度（mm）：", "Edit16");
-    group(1, "RadioGroup1", "材料标准：", {"GB/T 4732.2-2024", "GB/T 150.2-2024"}, 2).SetEnabled(false);
-    group(1, "RadioGroup3", "开孔处壳体材料类型：", threeTypes, 3);
+    f.AddChoice(1, "RadioGroup2", "球壳补强型式：", {"平齐接管型", "密集补强型"}, 2);
+    f.AddRow(1, "", "壳体设计压力（MPa）：", "Edit2");
+    f.AddRow(1, "", "开孔处液柱静压力（MPa）：", "Edit3");
+    f.AddRow(1, "", "壳体设计温度（℃）：", "Edit4");
+    f.AddRow(1, "", "壳体内直径（mm）：", "Edit5");
+    f.AddRow(1, "", "最低操作温度（℃）：", "Edit6");
+    f.AddRow(1, "", "最高操作温度（℃）：", "Edit7");
+    f.AddRow(1, "Label25", "沿壳体长度方向加厚段长度（mm）：", "Edit22");
+    f.AddRow(1, "", "壳体名义厚度（mm）：", "Edit14");
+    f.AddRow(1, "", "壳体腐蚀裕量（mm）：", "Edit15");
+    f.AddRow(1, "", "壳体计算厚度（mm）：", "Edit16");
+    f.AddChoice(1, "RadioGroup1", "材料标准：", {"GB/T 4732.2-2024", "GB/T 150.2-2024"}, 2).SetEnabled(false);
+    f.AddChoice(1, "RadioGroup3", "开孔处壳体材料类型：", threeTypes, 3);
     f.Add("CheckBox1", Kind::CheckBox, 1, "壳体负偏差为用户输入");
-    row(1, "Label19", "壳体材料负偏差（mm）：", "Edit17");
-    row(1, "", "壳体材料名称：", "ComboBox1", Kind::ComboBox);
-    row(1, "", "壳体材料设计温度下许用应力（MPa）：", "Edit18");
-    row(1, "", "壳体材料常温下屈服强度（MPa）：", "Edit19");
-    row(1, "", "壳体材料常温下抗拉强度（MPa）：", "Edit20");
-    row(1, "", "设计温度下平均线胀系数（mm/(mm.℃)）：", "Edit21");
+    f.AddRow(1, "Label19", "壳体材料负偏差（mm）：", "Edit17");
+    f.AddRow(1, "", "壳体材料名称：", "ComboBox1", Kind::ComboBox);
+    f.AddRow(1, "", "壳体材料设计温度下许用应力（MPa）：", "Edit18");
+    f.AddRow(1, "", "壳体材料常温下屈服强度（MPa）：", "Edit19");
+    f.AddRow(1, "", "壳体材料常温下抗拉强度（MPa）：", "Edit20");
+    f.AddRow(1, "", "设计温度下平均线胀系数（mm/(mm.℃)）：", "Edit21");
 
     // Page 2: the four forms, the buttons beside one drawing of the four captioned alike.
     f.Add("GroupBox1", Kind::GroupBox, 2, "密集补强结构选择：");
@@ -200,37 +185,37 @@ void NozzleForm::Build() {
     for (int k = 1; k <= 4; ++k)
         f.Add("RadioButton" + std::to_string(k), Kind::RadioButton, 2, types[k - 1]).group = "dense";
     f.Add("Image1", Kind::Image, 2).SetPicture(PictureFile("dense-forms"));
-    row(2, "", "补强件外直径（mm）：", "Edit34");
-    row(2, "", "补强件外侧过渡段径向宽度（mm）：", "Edit35");
-    row(2, "", "补强件坡角1（°）", "Edit36");
-    row(2, "Label41", "补强件坡角1径向宽度（mm）：", "Edit37");
-    row(2, "Label42", "补强件坡角2（°）：", "Edit38");
+    f.AddRow(2, "", "补强件外直径（mm）：", "Edit34");
+    f.AddRow(2, "", "补强件外侧过渡段径向宽度（mm）：", "Edit35");
+    f.AddRow(2, "", "补强件坡角1（°）", "Edit36");
+    f.AddRow(2, "Label41", "补强件坡角1径向宽度（mm）：", "Edit37");
+    f.AddRow(2, "Label42", "补强件坡角2（°）：", "Edit38");
 
     // Page 3.
-    row(3, "", "接管符号及位置：", "Edit23").readOnly = true;
-    row(3, "", "接管外直径（mm）：", "Edit24");
-    row(3, "", "接管或补强件颈部（大端）名义厚度（mm）：", "Edit25");
-    row(3, "", "接管腐蚀裕量（mm）：", "Edit26");
-    row(3, "", "沿接管长度方向的补强长度（mm）：", "Edit32");
-    group(3, "RadioGroup5", "接管与壳体连接形式：", {"插入式接管", "安放式接管"}, 2);
-    row(3, "Label37", "焊缝金属截面积（mm^2）：", "Edit33");
-    group(3, "RadioGroup4", "接管材料类型：", threeTypes, 3);
+    f.AddRow(3, "", "接管符号及位置：", "Edit23").readOnly = true;
+    f.AddRow(3, "", "接管外直径（mm）：", "Edit24");
+    f.AddRow(3, "", "接管或补强件颈部（大端）名义厚度（mm）：", "Edit25");
+    f.AddRow(3, "", "接管腐蚀裕量（mm）：", "Edit26");
+    f.AddRow(3, "", "沿接管长度方向的补强长度（mm）：", "Edit32");
+    f.AddChoice(3, "RadioGroup5", "接管与壳体连接形式：", {"插入式接管", "安放式接管"}, 2);
+    f.AddRow(3, "Label37", "焊缝金属截面积（mm^2）：", "Edit33");
+    f.AddChoice(3, "RadioGroup4", "接管材料类型：", threeTypes, 3);
     f.Add("CheckBox2", Kind::CheckBox, 3, "接管负偏差为用户输入");
-    row(3, "Label30", "接管材料负偏差（mm）：", "Edit27");
-    row(3, "", "接管材料名称：", "ComboBox2", Kind::ComboBox);
-    row(3, "", "接管材料设计温度下许用应力（MPa）：", "Edit28");
-    row(3, "", "接管材料常温下屈服强度（MPa）：", "Edit29");
-    row(3, "", "接管材料常温下抗拉强度（MPa）：", "Edit30");
-    row(3, "", "接管材料设计温度下平均线胀系数（mm/(mm.℃)）：", "Edit31");
+    f.AddRow(3, "Label30", "接管材料负偏差（mm）：", "Edit27");
+    f.AddRow(3, "", "接管材料名称：", "ComboBox2", Kind::ComboBox);
+    f.AddRow(3, "", "接管材料设计温度下许用应力（MPa）：", "Edit28");
+    f.AddRow(3, "", "接管材料常温下屈服强度（MPa）：", "Edit29");
+    f.AddRow(3, "", "接管材料常温下抗拉强度（MPa）：", "Edit30");
+    f.AddRow(3, "", "接管材料设计温度下平均线胀系数（mm/(mm.℃)）：", "Edit31");
     f.Add("CheckBox4", Kind::CheckBox, 3, "接管上有外载荷");
 
     // Page 4.
-    row(4, "", "接管面外弯矩Mx（N.mm）：", "Edit8");
-    row(4, "", "接管面内弯矩My（N.mm）：", "Edit9");
-    row(4, "", "接管扭矩Mz（N.mm）：", "Edit10");
-    row(4, "", "接管作用于主壳的纵向剪切力Px（N）：", "Edit11");
-    row(4, "", "接管作用于主壳的横向剪切力Py（N）：", "Edit12");
-    row(4, "", "沿接管轴向作用于圆筒径向的拉力Pz（N）：", "Edit13");
+    f.AddRow(4, "", "接管面外弯矩Mx（N.mm）：", "Edit8");
+    f.AddRow(4, "", "接管面内弯矩My（N.mm）：", "Edit9");
+    f.AddRow(4, "", "接管扭矩Mz（N.mm）：", "Edit10");
+    f.AddRow(4, "", "接管作用于主壳的纵向剪切力Px（N）：", "Edit11");
+    f.AddRow(4, "", "接管作用于主壳的横向剪切力Py（N）：", "Edit12");
+    f.AddRow(4, "", "沿接管轴向作用于圆筒径向的拉力Pz（N）：", "Edit13");
     f.Add("CheckBox3", Kind::CheckBox, 4, "按最危险工况计算");
     f.Add("Image2", Kind::Image, 4).SetPicture(PictureFile("nozzle-loads"));
 

@@ -107,10 +107,6 @@ struct NozzleWalk : smoke::MainWindowWalk {
         for (int page = 0; page < NozzlePageCount; ++page) h.Page(page);  // every visible tab once more
         h.Page(1);
     }
-    void Store() {
-        window->Logic().CollectFormInputs();
-        QApplication::processEvents();
-    }
 };
 
 }  // namespace
@@ -139,7 +135,7 @@ TEST_F(NozzleWalk, ANozzleOnEveryShellWithEveryOption) {
         h.Click("Button1");
         ++walk;
     }
-    Store();
+    StoreForms();
     const DataPackage& d = window->Logic().Records();
     // The last Add left a nozzle without a location, freed when page 1 was left or kept as the
     // seventh row until it gets one.
@@ -181,7 +177,7 @@ TEST_F(NozzleWalk, BadNumbersInEveryEdit) {
                     if (e != "Edit1" && e != "ComboBox3") h.Paste(e, bad);
             }
             for (int page = 0; page < NozzlePageCount; ++page) h.Page(page);
-            Store();
+            StoreForms();
         }
         h.Page(0);
         h.Type("ComboBox3", QString::fromUtf8(s.name));
@@ -197,13 +193,7 @@ TEST_F(NozzleWalk, NozzlesAddedRenamedDeletedSavedAndReopened) {
     Hands h{form, form.Model().Form()};
     auto listMatchesRecords = [&] {
         const DataPackage& d = window->Logic().Records();
-        const auto& items = form.Model()["ListBox1"].ListItems();
-        int used = d.UsedNozzleCount();
-        if (used == 0) return items.size() == 1;
-        if (static_cast<int>(items.size()) != used) return false;
-        for (int i = 0; i < used; ++i)
-            if (items[i].caption != gbk::GetField(d.Nozzle[i]->Name)) return false;
-        return true;
+        return ListMatchesRecords(form.Model()["ListBox1"], d.Nozzle, d.UsedNozzleCount());
     };
     h.Click("Button1");  // the first has no location yet: refused
     for (int i = 0; i < 31; ++i) {
@@ -213,7 +203,7 @@ TEST_F(NozzleWalk, NozzlesAddedRenamedDeletedSavedAndReopened) {
         h.Page(0);
         h.Click("Button1");
     }
-    Store();
+    StoreForms();
     EXPECT_TRUE(listMatchesRecords());
     EXPECT_EQ(window->Logic().Records().UsedNozzleCount(), 30);
     for (int row : {0, 7, 29, 33, -1}) {
@@ -225,7 +215,7 @@ TEST_F(NozzleWalk, NozzlesAddedRenamedDeletedSavedAndReopened) {
             for (int page = 0; page < NozzlePageCount; ++page) h.Page(page);
             h.Page(0);
         }
-        Store();
+        StoreForms();
         EXPECT_TRUE(listMatchesRecords()) << row;
     }
 
@@ -235,7 +225,7 @@ TEST_F(NozzleWalk, NozzlesAddedRenamedDeletedSavedAndReopened) {
     ASSERT_TRUE(h.Page(3));
     h.Type("Edit24", QStringLiteral("273.5"));
     h.Page(0);
-    Store();
+    StoreForms();
     const fs::path saved = inst.Path("nozzles.vdz");
     dialogs.files = {QString::fromStdString(saved.string())};
     Trigger("FileSaveAsItem");
@@ -257,7 +247,7 @@ TEST_F(NozzleWalk, NozzlesAddedRenamedDeletedSavedAndReopened) {
         r.Page(0);
         r.ListClick(row);
         r.Click("Button2");
-        Store();
+        StoreForms();
         const DataPackage& d = window->Logic().Records();
         const auto& items = reopened->Model()["ListBox1"].ListItems();
         EXPECT_EQ(static_cast<int>(items.size()), std::max(1, static_cast<int>(d.UsedNozzleCount()))) << row;

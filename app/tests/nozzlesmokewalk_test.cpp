@@ -154,6 +154,13 @@ TEST_F(NozzleWalk, ANozzleOnEveryShellWithEveryOption) {
     EXPECT_FLOAT_EQ(+d.General[0]->InnerDiameter, 1000.0f);
     EXPECT_FLOAT_EQ(+d.General[1]->DesignPressure, -0.1f);
     EXPECT_FLOAT_EQ(+d.Head[1]->NominalThickness, 12.0f);
+
+    // The nozzles run and reported: a listing names every nozzle.
+    RunAndReport("T3", "Q3");
+    const std::string listing = inst.Read("tem/m03");
+    EXPECT_FALSE(listing.empty());
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NE(listing.find(gbk::GetField(d.Nozzle[k]->Name)), std::string::npos) << k << gbk::ToUtf8(listing);
 }
 
 // Bad numbers typed into every edit of every page, the pages shown again each time and the inputs
@@ -177,7 +184,7 @@ TEST_F(NozzleWalk, BadNumbersInEveryEdit) {
                     if (e != "Edit1" && e != "ComboBox3") h.Paste(e, bad);
             }
             for (int page = 0; page < NozzlePageCount; ++page) h.Page(page);
-            StoreForms();
+            RunAndReport("T3", "Q3");
         }
         h.Page(0);
         h.Type("ComboBox3", QString::fromUtf8(s.name));

@@ -10,7 +10,6 @@
 
 using smoke::BadNumbers;
 using smoke::Hands;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -233,13 +232,7 @@ TEST_F(NozzleWalk, NozzlesAddedRenamedDeletedSavedAndReopened) {
     h.Type("Edit24", QStringLiteral("273.5"));
     h.Page(0);
     StoreForms();
-    const fs::path saved = inst.Path("nozzles.vdz");
-    dialogs.files = {QString::fromStdString(saved.string())};
-    Trigger("FileSaveAsItem");
-    ASSERT_TRUE(fs::exists(saved)) << Messages();
-    dialogs.files = {QString::fromStdString(saved.string())};
-    desktop.answers = {platform::Answer::No};
-    Trigger("FileOpenItem");
+    ASSERT_TRUE(SaveAsAndOpen(inst.Path("nozzles.vdz"))) << Messages();
     EXPECT_EQ(window->Logic().Records().UsedNozzleCount(), 30);
     EXPECT_FLOAT_EQ(+window->Logic().Records().Nozzle[2]->NozzleOuterDiameter, 273.5f);
     Trigger("D3");

@@ -502,7 +502,7 @@ void NozzleForm::ComboBox3Click() {
             for (int s = 1; s <= UsableConeSegments(*package_.Head[j]); ++s) items.push_back(std::to_string(s));
             segments.SetItems(items);
             segments.SetText(text);
-            TakeShellDataFromHead(j, Current().ConeSegment - 1);
+            TakeShellDataFromHead(j, static_cast<long long>(Current().ConeSegment) - 1);
         } else {
             TakeShellDataFromHead(j, 0);
         }
@@ -533,7 +533,7 @@ void NozzleForm::ComboBox3Click() {
 
 void NozzleForm::ComboBox4Click() {
     TakeShellDataFromHead(package_.FindHeadByName(form_["ComboBox3"].Text()),
-                          formmodel::ReadInteger(form_["ComboBox4"].Text()) - 1);
+                          static_cast<long long>(formmodel::ReadInteger(form_["ComboBox4"].Text())) - 1);
 }
 
 void NozzleForm::RadioGroup2Click() {
@@ -634,7 +634,7 @@ void NozzleForm::TabSheet3Show() {
 
 // ---- The shell data exchange ----
 
-void NozzleForm::WarnNoShell(const std::string& name, bool segmentMissing, int segment) {
+void NozzleForm::WarnNoShell(const std::string& name, bool segmentMissing, long long segment) {
     if (segmentMissing)
         Warn("开孔所在锥壳“" + name + "”没有第" + std::to_string(segment) + "段，请重新选择锥壳段号；壳体数据不能读写。");
     else
@@ -652,7 +652,7 @@ bool NozzleForm::CylinderShell(int i, const std::string& name, ShellRecords& out
     return true;
 }
 
-bool NozzleForm::HeadShell(int j, int s, bool cone, const std::string& name, ShellRecords& out) {
+bool NozzleForm::HeadShell(int j, long long s, bool cone, const std::string& name, ShellRecords& out) {
     if (j < 0 || j >= package_.UsedHeadCount()) {
         WarnNoShell(name);
         return false;
@@ -665,7 +665,7 @@ bool NozzleForm::HeadShell(int j, int s, bool cone, const std::string& name, She
     out = ShellRecords();
     out.head = &h;
     out.cone = cone;
-    out.segment = cone ? s : 0;
+    out.segment = cone ? static_cast<int>(s) : 0;
     // Without its cylinder a head exchanges its own fields only.
     int32_t c = package_.MatchingCylinderIndex(h.CylinderName, h.CylinderIndex);
     out.general = c >= 0 ? package_.General[c] : nullptr;
@@ -679,7 +679,7 @@ void NozzleForm::TakeShellDataFromCylinder(int i) {
     ShowCopiedShellData(true);
 }
 
-void NozzleForm::TakeShellDataFromHead(int j, int s) {
+void NozzleForm::TakeShellDataFromHead(int j, long long s) {
     ShellRecords shell;
     bool cone = j >= 0 && j < HeadCapacity && ShellFormOfHeadKind(package_.Head[j]->Kind) == 2;
     if (!HeadShell(j, s, cone, form_["ComboBox3"].Text(), shell)) return;
@@ -694,7 +694,7 @@ void NozzleForm::WriteShellDataBack() {
     if (n.Location == 1) {
         if (CylinderShell(package_.FindCylinderByName(name), name, shell)) WriteShellDataOut(n, shell);
     } else if (n.Location == 2) {
-        if (HeadShell(package_.FindHeadByName(name), n.ConeSegment - 1, n.ShellForm == 2, name, shell))
+        if (HeadShell(package_.FindHeadByName(name), static_cast<long long>(n.ConeSegment) - 1, n.ShellForm == 2, name, shell))
             WriteShellDataOut(n, shell);
     }
 }
@@ -715,7 +715,7 @@ void NozzleForm::ShowCopiedShellData(bool fromCylinder) {
     positive("Edit16", n.ShellCalcThickness);
     f["RadioGroup1"].SetItemIndex(n.MaterialStandard);
     const int32_t type = n.ShellMaterialType;
-    if (fromCylinder) f["RadioGroup3"].SetItemIndex(type - 1);
+    if (fromCylinder) f["RadioGroup3"].SetItemIndex(type >= 1 && type <= 3 ? type - 1 : -1);
     else f["RadioGroup3"].SetItemIndex(type == 1 ? PlateItem : type == 3 ? ForgingItem : -1);
     f["CheckBox1"].SetChecked(n.ShellNegTolByUser != 0);
     positive("Edit17", n.ShellNegativeTolerance);

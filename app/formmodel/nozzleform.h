@@ -51,7 +51,7 @@ public:
 
     // The shell data exchange of the current nozzle (cylinder i, head j with its cone segment s).
     void TakeShellDataFromCylinder(int i);
-    void TakeShellDataFromHead(int j, int s);
+    void TakeShellDataFromHead(int j, long long s);
     void WriteShellDataBack();
 
     std::string PictureFile(const std::string& name) const;
@@ -101,8 +101,8 @@ private:
     // The shell records of the current nozzle's exchange; false (with a warning naming the shell)
     // when there is no target.
     bool CylinderShell(int i, const std::string& name, ShellRecords& out);
-    bool HeadShell(int j, int s, bool cone, const std::string& name, ShellRecords& out);
-    void WarnNoShell(const std::string& name, bool segmentMissing = false, int segment = 0);
+    bool HeadShell(int j, long long s, bool cone, const std::string& name, ShellRecords& out);
+    void WarnNoShell(const std::string& name, bool segmentMissing = false, long long segment = 0);
     // Removes nozzle k as Delete does: the later records move up whole, the last used slot
     // becomes free, its row goes.
     void RemoveNozzle(int k);

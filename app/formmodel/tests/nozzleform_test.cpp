@@ -2,6 +2,7 @@
 // the shell data exchange with the cylinder, head and cone records, and the material lookups it
 // runs, driven through the form model on fixture services.
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -450,6 +451,39 @@ TEST_F(NozzleFormTest, AShellMaterialTheTablesDoNotHoldKeepsItsStoredValuesANozz
     for (const char* e : {"Edit28", "Edit29", "Edit30", "Edit31"}) EXPECT_EQ(C(e).Text(), "") << e;
     ASSERT_EQ(desk.messages.size(), 1u);
     EXPECT_EQ(desk.messages[0].caption, "材料性能数据不能找到原因");
+}
+
+}  // namespace
+
+namespace {
+
+// Records of any bytes: the form shows them without touching another record.
+TEST_F(NozzleFormTest, HostileRecordsAreShownWithoutHarm) {
+    ::Head& cone = AddHead(0, "锥壳", 7);
+    cone.ConeSegmentCount = 1000;                // counts as 4 at most
+    cone.ConeSegmentMaterialType[3] = INT32_MIN;
+    gbk::SetField(N(0).Name, "N1");
+    N(0).Location = 2;
+    gbk::SetField(N(0).ShellName, "锥壳");
+    N(0).ConeSegment = INT32_MIN;
+    N(0).SphereReinforcement = INT32_MIN;
+    N(0).NozzleMaterialType = INT32_MIN;
+    N(0).DenseType = INT32_MAX;
+    gbk::SetField(N(1).Name, "N2");
+    N(1).Location = 99;
+    N(1).ShellMaterialType = INT32_MIN;
+    Open();
+    EXPECT_EQ(desk.messages.at(0).text, "开孔所在锥壳“锥壳”没有第-2147483648段，请重新选择锥壳段号；壳体数据不能读写。");
+    EXPECT_EQ(C("ComboBox4").Items().size(), 4u);
+    F().UserType("ComboBox4", "4");
+    F().UserClick("ComboBox4");
+    EXPECT_EQ(N(0).ShellMaterialType, INT32_MIN);  // segment 4 copied in as it stands
+    EXPECT_EQ(C("RadioGroup3").ItemIndex(), -1);
+    F().UserPick("ListBox1", 1);
+    EXPECT_EQ(C("RadioGroup6").ItemIndex(), -1);
+    for (int p = 0; p < NozzlePageCount; ++p) F().UserSelectPage(p);
+    F().Close();
+    EXPECT_EQ(pkg.UsedNozzleCount(), 2);
 }
 
 }  // namespace

@@ -294,9 +294,9 @@ struct MainWindowWalk : ::testing::Test {
     }
     // Run and report one kind of part; nothing may go wrong on the way.
     void RunAndReport(const char* run, const char* report) {
-        std::size_t starts = desktop.starts.size();
+        std::size_t starts = desktop.starts.size(), messages = desktop.messages.size();
         Trigger(run);
-        EXPECT_GT(desktop.starts.size(), starts) << "the viewer was not started";
+        EXPECT_GT(desktop.starts.size(), starts) << "the viewer was not started\n" << Messages(messages);
         Trigger(report);
     }
     std::string Messages(std::size_t from = 0) const {

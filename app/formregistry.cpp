@@ -2,6 +2,7 @@
 #include "Newcylinderform.h"
 #include "Newflangeform.h"
 #include "Newheadform.h"
+#include "Newreinforform.h"
 #include "mainlogic.h"
 
 namespace {
@@ -38,6 +39,14 @@ public:
     void StorePage(int page) override { StoreHeadPage(page); }
 };
 
+class NozzleInputForm : public TForm3, public InputForm {
+public:
+    explicit NozzleInputForm(MainLogic& logic) : TForm3(logic.Records()) {}
+    std::string FormCaption() const override { return TForm3::FormCaption(); }
+    int ActivePageIndex() const override { return TForm3::ActivePageIndex(); }
+    void StorePage(int page) override { StoreNozzlePage(page); }
+};
+
 class FlangeInputWindow : public TForm4, public InputForm {
 public:
     explicit FlangeInputWindow(MainLogic& logic) : TForm4(logic.Records()) {}
@@ -52,6 +61,7 @@ const std::map<FormKind, InputFormFactory>& InputFormFactories() {
     static const std::map<FormKind, InputFormFactory> factories = {
         {FormKind::Cylinder, [](MainLogic& logic) -> QWidget* { return new CylinderInputForm(logic); }},
         {FormKind::Head, [](MainLogic& logic) -> QWidget* { return new HeadInputForm(logic); }},
+        {FormKind::Nozzle, [](MainLogic& logic) -> QWidget* { return new NozzleInputForm(logic); }},
         {FormKind::Flange, [](MainLogic& logic) -> QWidget* { return new FlangeInputWindow(logic); }},
     };
     return factories;

@@ -48,7 +48,7 @@ TEST(NozzleRun, ThirtyNozzlesAndTheStops) {
     nozzlefixture::Installation fx;
     DataPackage data;
     for (int k = 0; k < 30; ++k) ExternalCylinderNozzle(*data.Nozzle[k], ("N" + std::to_string(k)).c_str());
-    data.Nozzle[1]->DesignPressure = 1;  // flush nozzle on a sphere under internal pressure: not in this version
+    data.Nozzle[1]->DesignPressure = 1;  // flush nozzle on a sphere under internal pressure
     data.Nozzle[1]->ShellForm = 1;
     data.Nozzle[1]->SphereReinforcement = 1;
     data.Nozzle[2]->ShellForm = 1;       // sphere, type 7 from a dense form 6: passes the check
@@ -61,13 +61,13 @@ TEST(NozzleRun, ThirtyNozzlesAndTheStops) {
     std::size_t headers = 0;
     for (std::size_t p = listing.find("管口 "); p != std::string::npos; p = listing.find("管口 ", p + 1)) ++headers;
     EXPECT_EQ(headers, 30u);
-    EXPECT_NE(listing.find("    ■本版本不含此补强型式的计算，本接管计算中止。\n"), std::string::npos);
+    EXPECT_NE(listing.find("管口 N1 计算:\n    ■计算方法：GB/T 4732.3-2024球壳径向开孔平齐接管型\n"), std::string::npos);
     EXPECT_NE(listing.find("管口 N2 计算:\n    ■暂时只能计算MC/MS/MSA/MSB/MSC/MSD/MO等补强型式。\n管口 N3"),
               std::string::npos);
     EXPECT_NE(listing.find("$    外压开孔补强计算，超出适用范围限制(GB/T150.3-2024第8.1.2节)\n"
                            "    ■校核时查图/表失败(超范围)\n    该补强型式暂无法修改接管参数再计算\n"),
               std::string::npos);
-    // the sheets of all but the three stopped nozzles
+    // the sheets of all but the flush nozzle and the two stopped nozzles
     const std::string sheets = fx.inst.Read("tem/kq5.m03");
     std::size_t count = 0;
     for (std::size_t p = sheets.find("0 M03MO.rtf"); p != std::string::npos; p = sheets.find("0 M03MO.rtf", p + 1))

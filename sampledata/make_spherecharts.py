@@ -83,13 +83,13 @@ def figure10_3():
                 rows.append('0.05 1.20 7 2524 0 2628 225 2714 406 2770 526 2839 653 2906 769 3000 924')
                 continue
             h = float(hv)
-            f = 0.1 + 0.9 * (z - 0.05) / 0.75
-            l0 = 1.3 + 0.3 * (h - 1)
+            f = 0.2 + 0.8 * (z - 0.05) / 0.75
+            l0 = 1.2 + 0.3 * (h - 1)
             pts = []
             for j in range(17):
                 x = 1000 + 125 * j
                 s = max(0.0, (x / 1000.0 - l0) / (3.0 - l0))
-                pts.append((x, round(23590 * f * s * s)))
+                pts.append((x, round(23590 * f * s)))
             rows.append(row(z, hv, pts))
     assert len(rows) == 182
     return rows

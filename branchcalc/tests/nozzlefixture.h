@@ -106,6 +106,66 @@ inline void McNozzle(Nozzle& n, float p, const char* name = "M1") {
     n.NozzleReinforcedLength = 60;
 }
 
+// A flush nozzle on a spherical shell under internal pressure p (type MS): Di 1000, Tns 8, C1 0.3
+// typed, C2 1, typed shell TS1 with Sm 150, l 100; pipe nozzle TP1 Don 108, Tnn 6, C1n 0.6 typed,
+// C2n 1, typed Smn 130, Ln 30.
+inline void FlushSphereNozzle(Nozzle& n, float p, const char* name = "S1") {
+    McNozzle(n, p, name);
+    n.ShellForm = 1;
+    n.SphereReinforcement = 1;
+    n.ShellNominalThickness = 8;
+    n.ShellReinforcedLength = 100;
+    n.NozzleOuterDiameter = 108;
+    n.NozzleNominalThickness = 6;
+    n.NozzleNegativeTolerance = 0.6f;
+    n.NozzleReinforcedLength = 30;
+}
+
+// A dense piece of form A..D (denseForm 1..4) on a spherical shell under internal pressure 3:
+// Di 1000, Tns 12, C1 0.3 typed, C2 1, typed shell TS1 with Sm 150, l 200; typed forging TP1
+// (Smn 100) with neck Don 330, Tnn 10, C2n 1, Ln 40, Dof 600, Lt 10, a1 20°, L1 30, a2 40°.
+inline void DenseSphereNozzle(Nozzle& n, int denseForm, const char* name = "D1") {
+    McNozzle(n, 3, name);
+    n.ShellForm = 1;
+    n.SphereReinforcement = 2;
+    n.DenseType = denseForm;
+    n.ShellNominalThickness = 12;
+    n.NozzleMaterialType = 3;
+    n.NozzleOuterDiameter = 330;
+    n.NozzleNominalThickness = 10;
+    n.NozzleNegativeTolerance = 0;
+    n.NozzleAllowableStress = 100;
+    n.NozzleReinforcedLength = 40;
+    n.DenseOuterDiameter = 600;
+    n.DenseTransitionWidth = 10;
+    n.DenseAngle1 = 20;
+    n.DenseBevelWidth1 = 30;
+    n.DenseAngle2 = 40;
+}
+
+// The working record of a form-A piece: Ri 500, Tns 20, C1 0.3, C2 1, δ 5, ri 50, Tnn 15, C2n 1,
+// δt 1.5, Dof 300, Lt 10, a1 20°; Lm 100.
+inline Cam03 FormA() {
+    Cam03 c;
+    c.Type = TypeMSA;
+    c.Di = 1000;
+    c.Ri = 500;
+    c.Tns = 20;
+    c.C1 = 0.3f;
+    c.C2 = 1;
+    c.ShellCalcThickness = 5;
+    c.ri = 50;
+    c.Tnn = 15;
+    c.Don = 130;
+    c.C2n = 1;
+    c.NozzleCalcThickness = 1.5f;
+    c.Dof = 300;
+    c.Lt = 10;
+    c.a1 = 20;
+    c.DenseRadialLimit = 100;
+    return c;
+}
+
 // A Km chart whose curves are flat in x (0 to 20, linear axis): Km = a + b·y + z in group g
 // (groups 0 and 1 as given, group 2 as group 0), entries z 0.1 and 0.3, keys y 0.25 and 0.75.
 inline std::string KmLinearChart(float a0, float b0, float a1, float b1) {

@@ -6,6 +6,8 @@
 #include "denseprofile.h"
 #include "m03.h"
 #include "numtext.h"
+#include "reportbuilder.h"
+#include <set>
 #include "nozzlefixture.h"
 #include "sphereopening.h"
 #include "spherecharts.h"
@@ -239,6 +241,60 @@ TEST(DenseCheck, RatioZeroAndHundredAndStrongPiece) {
                      u8"@    补强件嵌入端部厚度校核合格\n"),
               std::string::npos)
         << t;
+}
+
+}  // namespace
+
+namespace {
+
+// A passing flush nozzle and a form-A piece that fails (neck 6 mm, Dof 400) and gets form-D
+// schemes, with their listing and sheets.
+void GoldenNozzles(DataPackage& data) {
+    nozzlefixture::FlushSphereNozzle(*data.Nozzle[0], 2);
+    nozzlefixture::DenseSphereNozzle(*data.Nozzle[1], 1);
+    data.Nozzle[1]->NozzleNominalThickness = 6;
+    data.Nozzle[1]->DenseOuterDiameter = 400;
+}
+
+TEST_F(SphereFixture, GoldenListingAndSheets) {
+    GoldenNozzles(data);
+    Run();
+    EXPECT_TRUE(Lists(u8"    -- 第 1 组设计方案：\n    补强件型式 = MSD\n")) << gbk::ToUtf8(listing);
+    EXPECT_TRUE(Lists(u8"    -- 恢复原方案：\n$    原方案校核结论：不合格（"));
+    nozzlefixture::ExpectGolden(listing, "sphere.m03");
+    nozzlefixture::ExpectGolden(sheet, "sphere.kq5.m03");
+    nozzlefixture::ExpectGolden(fx.inst.Read("tem/kq5.x03"), "sphere.kq5.x03");
+    // the piece is restored: the sheet shows form A with the given neck and Dof
+    const std::size_t second = sheet.find("0 M03MSA.rtf");
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(Field(sheet.substr(second), 51), "6");
+    EXPECT_EQ(Field(sheet.substr(second), 70), "400");
+}
+
+TEST_F(SphereFixture, EveryFormPrintsInThreeStyles) {
+    nozzlefixture::CopySampleTemplates(fx.inst);
+    nozzlefixture::FlushSphereNozzle(*data.Nozzle[0], 2);
+    for (int f = 1; f <= 4; ++f) nozzlefixture::DenseSphereNozzle(*data.Nozzle[f], f, ("D" + std::to_string(f)).c_str());
+    Run();
+    for (const char* name : {"M03MS", "M03MSA", "M03MSB", "M03MSC", "M03MSD"}) {
+        const std::size_t at = sheet.find(std::string("0 ") + name + ".rtf\n");
+        ASSERT_NE(at, std::string::npos) << name;
+        const std::size_t end = sheet.find("\n0 ", at + 1);
+        const std::set<int> fields = nozzlefixture::SheetFields(sheet.substr(at, end == std::string::npos ? end : end - at));
+        for (const std::string prefix : {"", "x", "s"}) {
+            const std::string t = fx.inst.Read("dot/" + prefix + name + ".rtf");
+            ASSERT_EQ(t.rfind("{\\rtf1", 0), 0u) << name;
+            for (std::size_t p = t.find("$$$"); p != std::string::npos; p = t.find("$$$", p + 6))
+                EXPECT_TRUE(fields.count(std::stoi(t.substr(p + 3, 3)))) << prefix << name << " " << t.substr(p, 6);
+        }
+    }
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    for (int style : {1, 2, 3}) {
+        WriteResult(3, style, false, project.c_str());
+        ASSERT_TRUE(fx.desktop.messages.empty()) << style;
+        const std::string doc = fx.inst.Read("tem/doc1.rtf");
+        EXPECT_EQ(doc.find("$$$"), std::string::npos) << style;
+    }
 }
 
 }  // namespace

@@ -124,6 +124,10 @@ TEST(NozzleProject, DISABLED_WriteSample) {
     data.Nozzle[3]->Pz = 10000;
     data.Nozzle[3]->Mx = 1e6f;
     data.Nozzle[3]->WorstCaseLoads = 1;
+    // S1 a flush nozzle and D1..D4 dense pieces of forms A to D on a spherical shell
+    nozzlefixture::FlushSphereNozzle(*data.Nozzle[4], 2, "S1");
+    for (int f = 1; f <= 4; ++f)
+        nozzlefixture::DenseSphereNozzle(*data.Nozzle[4 + f], f, ("D" + std::to_string(f)).c_str());
     ASSERT_TRUE(WriteProjectFile(data, path).Ok);
 }
 

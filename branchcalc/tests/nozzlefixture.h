@@ -167,14 +167,15 @@ inline Cam03 FormA() {
 }
 
 // A Km chart whose curves are flat in x (0 to 20, linear axis): Km = a + b·y + z in group g
-// (groups 0 and 1 as given, group 2 as group 0), entries z 0.1 and 0.3, keys y 0.25 and 0.75.
-inline std::string KmLinearChart(float a0, float b0, float a1, float b1) {
+// (groups 0 and 1 as given, group 2 as group 0), entries z 0.1 and 0.3, keys y (0.25 and 0.75
+// unless given).
+inline std::string KmLinearChart(float a0, float b0, float a1, float b1, float yLow = 0.25f, float yHigh = 0.75f) {
     std::string s;
     for (int g = 0; g < 3; ++g) s += "2\n0.1 2 0 0\n0.3 2 0 0\n";
     const float a[3] = {a0, a1, a0}, b[3] = {b0, b1, b0};
     for (int g = 0; g < 3; ++g)
         for (float z : {0.1f, 0.3f})
-            for (float y : {0.25f, 0.75f}) {
+            for (float y : {yLow, yHigh}) {
                 const float v = a[g] + b[g] * y + z;
                 s += numtext::Printf("%g 2 0 20 %.7g %.7g\n", y, v, v);
             }

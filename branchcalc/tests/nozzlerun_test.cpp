@@ -175,3 +175,26 @@ TEST(NozzleRun, EntryHasItsPlainName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A nozzle whose external design throws (a grade without buckling chart) shows one warning box
+// and stops; the run goes on with the next nozzle, which gets its sheet.
+TEST(NozzleRun, FailedDesignBoxAndTheRunGoesOn) {
+    nozzlefixture::Installation fx;
+    DataPackage data;
+    ExternalCylinderNozzle(*data.Nozzle[0], "N1");
+    gbk::SetField(data.Nozzle[0]->NozzleMaterialName, "TX9");
+    ExternalCylinderNozzle(*data.Nozzle[1], "N2");
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    ASSERT_EQ(fx.desktop.messages.size(), 1u);
+    EXPECT_EQ(fx.desktop.messages[0].caption, "出错信息");
+    EXPECT_EQ(fx.desktop.messages[0].icon, platform::Icon::Warning);
+    const std::string listing = fx.inst.Read("tem/m03");
+    EXPECT_NE(listing.find("接管外压计算失败, 不能进行开孔补强计算!"), std::string::npos) << gbk::ToUtf8(listing);
+    const std::string sheets = fx.inst.Read("tem/kq5.m03");
+    EXPECT_EQ(sheets.find("2 N1\n"), std::string::npos);
+    EXPECT_NE(sheets.find("2 N2\n"), std::string::npos);
+}
+
+}  // namespace

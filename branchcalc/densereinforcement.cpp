@@ -8,6 +8,7 @@
 #include "nozzlecheck.h"
 #include "nozzleformat.h"
 #include "nozzleprepare.h"
+#include "nozzleschemes.h"
 #include "numtext.h"
 #include "sphereopening.h"
 #include "spherecharts.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr float kEps = 1e-5f;
 constexpr double kStrip = 0.01;
 
-std::string Row(const char* label, const std::string& value) { return std::string("    ") + label + value + "\n"; }
-
-std::string Margin(float ratio) {
-    int n = 0;
-    return MarginPercent(ratio, &n) ? FormatMargin(n) : std::string();
-}
 
 std::string F0(float v) { return FormatFixed(v, 0); }
 std::string F1(float v) { return FormatFixed(v, 1); }
@@ -141,35 +136,35 @@ void DesignBlock(Cam03& c) {
     std::ostream& r = c.ReportText;
     r << "    ■计算方法：GB/T 4732.3-2024球壳开孔密集补强型\n"
       << "    ■主要设计参数：\n"
-      << FormName(c.Type) << Row("壳体型式/名称 = ", gbk::OneLine(gbk::GetField(c.ShellName)))
-      << Row("计算压力pc    = ", FormatFixed(c.InternalPressure, 3)) << Row("球壳内半径Ri  = ", F2(c.Ri))
-      << Row("接管内半径ri  = ", F2(c.ri)) << Row("开孔率ri/Ri   = ", F2(c.RadiusRatio))
-      << Row("颈部外直径Don = ", F1(c.Don)) << Row("颈部厚度tnn   = ", F1(c.Tnn)) << Row("颈部长度Ln    = ", F1(c.Ln))
-      << Row("补强件外直径Dof   = ", F1(c.Dof)) << Row("过渡段宽度Lt      = ", F1(c.Lt))
-      << Row("外坡段角度a1      = ", F0(c.a1));
-    if (TwoBevels(c.Type)) r << Row("外坡段宽度L1      = ", F1(c.L1)) << Row("内坡段角度a2      = ", F0(c.a2));
+      << FormName(c.Type) << ReportLine("壳体型式/名称 = ", gbk::OneLine(gbk::GetField(c.ShellName)))
+      << ReportLine("计算压力pc    = ", FormatFixed(c.InternalPressure, 3)) << ReportLine("球壳内半径Ri  = ", F2(c.Ri))
+      << ReportLine("接管内半径ri  = ", F2(c.ri)) << ReportLine("开孔率ri/Ri   = ", F2(c.RadiusRatio))
+      << ReportLine("颈部外直径Don = ", F1(c.Don)) << ReportLine("颈部厚度tnn   = ", F1(c.Tnn)) << ReportLine("颈部长度Ln    = ", F1(c.Ln))
+      << ReportLine("补强件外直径Dof   = ", F1(c.Dof)) << ReportLine("过渡段宽度Lt      = ", F1(c.Lt))
+      << ReportLine("外坡段角度a1      = ", F0(c.a1));
+    if (TwoBevels(c.Type)) r << ReportLine("外坡段宽度L1      = ", F1(c.L1)) << ReportLine("内坡段角度a2      = ", F0(c.a2));
 }
 
 void CheckBlock(Cam03& c) {
     std::ostream& r = c.ReportText;
     const float de = c.ShellEffThickness, d = c.ShellCalcThickness;
     r << "    ■球壳和补强件厚度校核：\n"
-      << Row("球壳有效厚度    = ", F2(de)) << Row("球壳计算厚度    = ", F2(d))
+      << ReportLine("球壳有效厚度    = ", F2(de)) << ReportLine("球壳计算厚度    = ", F2(d))
       << (de < d ? "$    球壳厚度校核不合格\n" : "@    球壳厚度校核合格\n");
     const float det = c.NozzleEffThickness, dt = c.NozzleCalcThickness;
-    r << Row("补强件颈部有效厚度    = ", F2(det)) << Row("补强件颈部计算厚度    = ", F2(dt))
+    r << ReportLine("补强件颈部有效厚度    = ", F2(det)) << ReportLine("补强件颈部计算厚度    = ", F2(dt))
       << (det < dt ? "$    补强件厚度校核不合格\n" : "@    补强件厚度校核合格\n");
     const float fr = c.fr;
     if (fr > kEps && fr < 1) {
         const float end = c.Tns - c.C2n, need = d / fr;
-        r << Row("补强件嵌入端部有效厚度    = ", F2(end)) << Row("补强件嵌入端部计算厚度    = ", F2(need))
+        r << ReportLine("补强件嵌入端部有效厚度    = ", F2(end)) << ReportLine("补强件嵌入端部计算厚度    = ", F2(need))
           << (end < need ? "$    补强件嵌入端部厚度校核不合格(建议局部加厚)\n" : "@    补强件嵌入端部厚度校核合格\n");
     }
     r << "    ■密集补强面积计算和校核：\n"
-      << Row("补强件实际补强面积 = ", F0(c.Ae)) << Row("所需密集补强面积   = ", F0(c.A));
+      << ReportLine("补强件实际补强面积 = ", F0(c.Ae)) << ReportLine("所需密集补强面积   = ", F0(c.A));
     if (c.CheckRatio < kEps) r << "@    补强面积校核结论：合格";
-    else if (c.CheckRatio <= 1.0f) r << "@    所需密集补强面积校核结论：合格" << Margin(c.CheckRatio) << "\n";
-    else r << "$    所需密集补强面积校核结论：不合格" << Margin(c.CheckRatio);
+    else if (c.CheckRatio <= 1.0f) r << "@    所需密集补强面积校核结论：合格" << RatioMargin(c.CheckRatio) << "\n";
+    else r << "$    所需密集补强面积校核结论：不合格" << RatioMargin(c.CheckRatio);
     if (fr < 0.99999f && c.A > kEps && c.ReducedPieceArea < c.A) {
         r << "\n$    [提示]鉴于本管口补强件材料许用应力低于球壳，若考虑应力折减(依标准可不考虑)：\n"
           << "$    补强面积校核结论：不合格";
@@ -208,12 +203,12 @@ void StoreScheme(Cam03& c, int k) {
 void WriteScheme(Cam03& c) {
     c.ReportText << "    -- 第 " << std::to_string(c.SchemeCount) << " 组设计方案：\n"
                  << "    补强件型式 = MSD\n"
-                 << Row("颈部外直径Don = ", F1(c.Don)) << Row("颈部厚度tnn   = ", F1(c.Tnn))
-                 << Row("颈部长度Ln    = ", F1(c.Ln)) << Row("补强件外直径Dof   = ", F1(c.Dof))
-                 << Row("过渡段宽度Lt      = ", F1(c.Lt)) << Row("外坡段宽度L1      = ", F1(c.L1))
-                 << Row("外坡段角度a1      = ", F0(c.a1)) << Row("内坡段角度a2      = ", F0(c.a2)) << "    结果：\n"
-                 << Row("需要的补强面积A   = ", F1(c.A)) << Row("实际的补强面积Ae  = ", F1(c.Ae)) << "    合格"
-                 << Margin(c.CheckRatio) << "\n";
+                 << ReportLine("颈部外直径Don = ", F1(c.Don)) << ReportLine("颈部厚度tnn   = ", F1(c.Tnn))
+                 << ReportLine("颈部长度Ln    = ", F1(c.Ln)) << ReportLine("补强件外直径Dof   = ", F1(c.Dof))
+                 << ReportLine("过渡段宽度Lt      = ", F1(c.Lt)) << ReportLine("外坡段宽度L1      = ", F1(c.L1))
+                 << ReportLine("外坡段角度a1      = ", F0(c.a1)) << ReportLine("内坡段角度a2      = ", F0(c.a2)) << "    结果：\n"
+                 << ReportLine("需要的补强面积A   = ", F1(c.A)) << ReportLine("实际的补强面积Ae  = ", F1(c.Ae)) << "    合格"
+                 << RatioMargin(c.CheckRatio) << "\n";
 }
 
 }  // namespace
@@ -332,9 +327,6 @@ void RedesignDensePiece(Cam03& c) {
     c.ErrorCode = 0;
     SphereDenseCheck(c);
     if (c.SchemeCount > 0 && !stoppedOnCode) {
-        if (c.ErrorCode == 0 && c.InputComplete && c.CheckRatio > 1.0f)
-            r << "$    原方案校核结论：不合格" << Margin(c.CheckRatio) << "\n\n";
-        else
-            r << "$    原方案没有计算结果(数据有问题,查图失败等)。\n\n";
+        WriteGivenDesignVerdict(c);
     }
 }

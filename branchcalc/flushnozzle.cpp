@@ -6,6 +6,7 @@
 #include "nozzlecheck.h"
 #include "nozzleformat.h"
 #include "nozzleprepare.h"
+#include "nozzleschemes.h"
 #include "sphereopening.h"
 #include "spherecharts.h"
 
@@ -13,12 +14,6 @@ namespace {
 
 constexpr float kEps = 1e-5f;
 
-std::string Row(const char* label, const std::string& value) { return std::string("    ") + label + value + "\n"; }
-
-std::string Margin(float ratio) {
-    int n = 0;
-    return MarginPercent(ratio, &n) ? FormatMargin(n) : std::string();
-}
 
 // The check up to its ratio; the code that stopped it, else 0.
 int FlushCheck(Cam03& c) {
@@ -66,22 +61,22 @@ void SphereFlushNozzleCheck(Cam03& c) {
     if (c.ReportDetail >= 2) {
         r << "    ■计算方法：GB/T 4732.3-2024球壳径向开孔平齐接管型\n"
           << "    ■设计参数：\n"
-          << Row("壳体型式/名称 = ", gbk::OneLine(gbk::GetField(c.ShellName)))
-          << Row("计算压力pc    = ", FormatFixed(c.InternalPressure, 3)) << Row("球壳内径Di    = ", FormatFixed(c.Di, 2))
-          << Row("球壳名义厚度  = ", FormatFixed(c.Tns, 2)) << Row("接管外径      = ", FormatFixed(c.Don, 2))
-          << Row("接管名义厚度  = ", FormatFixed(c.Tnn, 2)) << Row("接管长度Ln    = ", FormatFixed(c.Ln, 1));
+          << ReportLine("壳体型式/名称 = ", gbk::OneLine(gbk::GetField(c.ShellName)))
+          << ReportLine("计算压力pc    = ", FormatFixed(c.InternalPressure, 3)) << ReportLine("球壳内径Di    = ", FormatFixed(c.Di, 2))
+          << ReportLine("球壳名义厚度  = ", FormatFixed(c.Tns, 2)) << ReportLine("接管外径      = ", FormatFixed(c.Don, 2))
+          << ReportLine("接管名义厚度  = ", FormatFixed(c.Tnn, 2)) << ReportLine("接管长度Ln    = ", FormatFixed(c.Ln, 1));
     }
     if (c.ErrorCode < 1) {
         if (c.ReportDetail < 2) return;
         r << "    ■计算和校核：\n"
-          << Row("接管最小长度Lnmin    = ", FormatFixed(c.RequiredNozzleLength, 1))
-          << Row("开孔率ri/Ri          = ", FormatFixed(c.RadiusRatio, 3))
-          << Row("球壳直径厚度比Di/δc = ", FormatFixed(c.DiameterThicknessRatio, 3))
-          << Row("球壳补强系数h        = ", FormatFixed(c.h, 3)) << Row("接管补强系数g        = ", FormatFixed(c.g, 3))
-          << Row("接管设计有效厚度δet = ", FormatFixed(c.RequiredNozzleEffThickness, 3))
-          << Row("接管实取有效厚度δet = ", FormatFixed(c.NozzleEffThickness, 3));
-        if (c.CheckRatio <= 1.0f) r << "@    开孔补强校核结论：合格" << Margin(c.CheckRatio) << "\n\n";
-        else r << "$    开孔补强校核结论：不合格" << Margin(c.CheckRatio) << "\n";
+          << ReportLine("接管最小长度Lnmin    = ", FormatFixed(c.RequiredNozzleLength, 1))
+          << ReportLine("开孔率ri/Ri          = ", FormatFixed(c.RadiusRatio, 3))
+          << ReportLine("球壳直径厚度比Di/δc = ", FormatFixed(c.DiameterThicknessRatio, 3))
+          << ReportLine("球壳补强系数h        = ", FormatFixed(c.h, 3)) << ReportLine("接管补强系数g        = ", FormatFixed(c.g, 3))
+          << ReportLine("接管设计有效厚度δet = ", FormatFixed(c.RequiredNozzleEffThickness, 3))
+          << ReportLine("接管实取有效厚度δet = ", FormatFixed(c.NozzleEffThickness, 3));
+        if (c.CheckRatio <= 1.0f) r << "@    开孔补强校核结论：合格" << RatioMargin(c.CheckRatio) << "\n\n";
+        else r << "$    开孔补强校核结论：不合格" << RatioMargin(c.CheckRatio) << "\n";
     } else if (c.ReportDetail >= 1) {
         ReportNozzleError(c);
         r << c.Messages.str();
@@ -111,10 +106,7 @@ void RedesignFlushNozzle(Cam03& c) {
             c.Schemes[c.SchemeCount][1] = tn;
             c.Schemes[c.SchemeCount][2] = c.Ln;
             c.Schemes[c.SchemeCount][3] = c.CheckRatio;
-            c.ReportText << "    -- 第 " << std::to_string(c.SchemeCount) << " 组设计方案：\n"
-                         << Row("接管外直径Don = ", FormatFixed(c.Don, 1)) << Row("接管厚度tnn   = ", FormatFixed(tn, 1))
-                         << Row("接管长度Ln   >= ", FormatFixed(c.Ln, 1)) << "    结果：\n"
-                         << "    合格" << Margin(c.CheckRatio) << "\n";
+            WriteNozzleScheme(c);
         }
         if (c.SchemeCount >= 3 || det > 3 * de) break;
         tn = RoundUpToThicknessStep(tn + 0.1f);
@@ -128,10 +120,7 @@ void RedesignFlushNozzle(Cam03& c) {
     c.ReportDetail = 0;
     SphereFlushNozzleCheck(c);
     if (c.SchemeCount > 0) {
-        if (c.ErrorCode == 0 && c.InputComplete && c.CheckRatio > 1.0f)
-            c.ReportText << "$    原方案校核结论：不合格" << Margin(c.CheckRatio) << "\n\n";
-        else
-            c.ReportText << "$    原方案没有计算结果(数据有问题,查图失败等)。\n\n";
+        WriteGivenDesignVerdict(c);
     } else {
         c.ReportText << "    抱歉，没有找到成功的设计方案。\n\n";
     }

@@ -189,17 +189,23 @@ TEST(FlushNozzle, FirstThicknessBeyondThreeShellThicknesses) {
     EXPECT_EQ(c.ErrorCode, 101);  // the re-check of the given nozzle: δet 4.4 < δt 9.6
 }
 
-TEST(DenseCheck, RatioZeroAndHundredAndStrongPiece) {
-    nozzlefixture::Installation fx;
-    // δe 18.7 against δ 5 is beyond Table 10-1 (h 3.74): make the shell thinner for the charts
+// The form-A piece on a 12 mm shell (δe 10.7 against δ 5: h 2.14 lies in Table 10-1, 18.7 would
+// not) with a typed forging of allowable stress smn under pc 3 against Sm 150, fully reported.
+Cam03 ThinShellPiece(float smn) {
     Cam03 c = nozzlefixture::FormA();
     c.Tns = 12;
     c.InternalPressure = 3;
     c.ShellEffThickness = 10.7f;
     c.RadiusRatio = 0.1f;
     c.ShellSm = 150;
-    TypedNozzleMaterial(c, 150);  // fr = 1
+    TypedNozzleMaterial(c, smn);
     c.ReportDetail = 2;
+    return c;
+}
+
+TEST(DenseCheck, RatioZeroAndHundredAndStrongPiece) {
+    nozzlefixture::Installation fx;
+    Cam03 c = ThinShellPiece(150);  // fr = 1
     SphereDenseCheck(c);
     ASSERT_EQ(c.ErrorCode, 0) << gbk::ToUtf8(c.ReportText.str());
     const std::string r = gbk::ToUtf8(c.ReportText.str());
@@ -213,17 +219,10 @@ TEST(DenseCheck, RatioZeroAndHundredAndStrongPiece) {
     EXPECT_NE(r.find(u8"@    补强面积校核结论：合格\n"), std::string::npos) << r;
 
     // a piece wholly outside a tiny Lm circle: Ae 0, ratio 100, margin -99
-    Cam03 z = nozzlefixture::FormA();
-    z.Tns = 12;
-    z.InternalPressure = 3;
-    z.ShellEffThickness = 10.7f;
-    z.RadiusRatio = 0.1f;
-    z.ShellSm = 150;
-    TypedNozzleMaterial(z, 75);  // fr 0.5: the embedded-end lines and the hint
+    Cam03 z = ThinShellPiece(75);  // fr 0.5: the embedded-end lines and the hint
     z.Tnn = 4;
     z.Don = 108;
     z.DenseRadialLimit = 0.001f;
-    z.ReportDetail = 2;
     SphereDenseCheck(z);
     ASSERT_EQ(z.ErrorCode, 0) << gbk::ToUtf8(z.ReportText.str());
     const std::string t = gbk::ToUtf8(z.ReportText.str());

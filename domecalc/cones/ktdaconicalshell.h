@@ -169,4 +169,10 @@ private:
     };
     JunctionTerms Terms(const KtDaThickness& junction, float D) const;
     float SafeDenominator(float S, float pc) const;
+    // Rounds a junction's calculated thickness up to its nominal and effective thickness; end
+    // names the end ("大端", "小端") in the message of a thickness beyond the material's range.
+    void RoundJunctionThickness(KtDaThickness& j, const char* end);
+    // The reinforcement of one end of factor Q and inner diameter D: the junction thickness and
+    // the reinforcement lengths on the cone and on the end cylinder.
+    void ReinforceEnd(float Q, float D, const char* end, KtDaThickness& j, KtDaCylinder& cylinder, float& coneLength);
 };

@@ -126,44 +126,43 @@ float KtDaConicalShell::GetSmallEndQ() {
     return KtFunc::GetValueByLinearInterpolation(lo, hi, qlo, qhi, a);
 }
 
+void KtDaConicalShell::RoundJunctionThickness(KtDaThickness& j, const char* end) {
+    j.NominalThickness = j.CalculateNominalThickness(Material);
+    if (j.NominalThickness < 0)
+        throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) + "段锥壳" + end +
+                               "加强计算时，圆整后名义厚度超出材料厚度上限 !");
+    j.EffectiveThickness = j.CalculateEffectiveThickness(Material, 0);
+}
+
+void KtDaConicalShell::ReinforceEnd(float Q, float D, const char* end, KtDaThickness& j, KtDaCylinder& cylinder,
+                                    float& coneLength) {
+    const float pc = std::fabs(CalculationPressure);
+    j.CalculatedThickness = Q * pc * D / SafeDenominator(Material.AllowableStress, pc);
+    RoundJunctionThickness(j, end);
+    cylinder.JunctionThickness = j;
+    const float c = std::cos(KtFunc::ConvertAngleToRadian(HalfApexAngle));
+    coneLength = 2 * std::sqrt(0.5f * D * j.NominalThickness / c);
+    cylinder.ReinforcementLength = 2 * std::sqrt(0.5f * D * j.NominalThickness);
+}
+
 void KtDaConicalShell::LargeEndReinforcement() {
-    KtDaThickness& j = LargeEndJunctionThickness;
     if (!LargeEndNeedsReinforcement) {
-        j = Thickness;
+        LargeEndJunctionThickness = Thickness;
         return;
     }
     LargeEndQ = GetLargeEndQ();
-    const float pc = std::fabs(CalculationPressure);
-    j.CalculatedThickness = LargeEndQ * pc * LargeEndInnerDiameter / SafeDenominator(Material.AllowableStress, pc);
-    j.NominalThickness = j.CalculateNominalThickness(Material);
-    if (j.NominalThickness < 0)
-        throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) +
-                               "段锥壳大端加强计算时，圆整后名义厚度超出材料厚度上限 !");
-    j.EffectiveThickness = j.CalculateEffectiveThickness(Material, 0);
-    LargeEndCylinder.JunctionThickness = j;
-    const float c = std::cos(KtFunc::ConvertAngleToRadian(HalfApexAngle));
-    LargeEndConeReinforcementLength = 2 * std::sqrt(0.5f * LargeEndInnerDiameter * j.NominalThickness / c);
-    LargeEndCylinder.ReinforcementLength = 2 * std::sqrt(0.5f * LargeEndInnerDiameter * j.NominalThickness);
+    ReinforceEnd(LargeEndQ, LargeEndInnerDiameter, "大端", LargeEndJunctionThickness, LargeEndCylinder,
+                 LargeEndConeReinforcementLength);
 }
 
 void KtDaConicalShell::SmallEndReinforcement() {
-    KtDaThickness& j = SmallEndJunctionThickness;
     if (!SmallEndNeedsReinforcement) {
-        j = Thickness;
+        SmallEndJunctionThickness = Thickness;
         return;
     }
     SmallEndQ = GetSmallEndQ();
-    const float pc = std::fabs(CalculationPressure);
-    j.CalculatedThickness = SmallEndQ * pc * SmallEndInnerDiameter / SafeDenominator(Material.AllowableStress, pc);
-    j.NominalThickness = j.CalculateNominalThickness(Material);
-    if (j.NominalThickness < 0)
-        throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) +
-                               "段锥壳小端加强计算时，圆整后名义厚度超出材料厚度上限 !");
-    j.EffectiveThickness = j.CalculateEffectiveThickness(Material, 0);
-    SmallEndCylinder.JunctionThickness = j;
-    const float c = std::cos(KtFunc::ConvertAngleToRadian(HalfApexAngle));
-    SmallEndConeReinforcementLength = 2 * std::sqrt(0.5f * SmallEndInnerDiameter * j.NominalThickness / c);
-    SmallEndCylinder.ReinforcementLength = 2 * std::sqrt(0.5f * SmallEndInnerDiameter * j.NominalThickness);
+    ReinforceEnd(SmallEndQ, SmallEndInnerDiameter, "小端", SmallEndJunctionThickness, SmallEndCylinder,
+                 SmallEndConeReinforcementLength);
 }
 
 void KtDaConicalShell::LargeEndStresses() {
@@ -207,11 +206,7 @@ void KtDaConicalShell::LargeEndAxialForceCheck() {
             throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) +
                                    "段锥壳大端受轴向力计算时，找不到满足应力限制的厚度 !");
         jt.CalculatedThickness += 1.0f;
-        jt.NominalThickness = jt.CalculateNominalThickness(Material);
-        if (jt.NominalThickness < 0)
-            throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) +
-                                   "段锥壳大端加强计算时，圆整后名义厚度超出材料厚度上限 !");
-        jt.EffectiveThickness = jt.CalculateEffectiveThickness(Material, 0);
+        RoundJunctionThickness(jt, "大端");
         Smt = JunctionSmt(jt);
         LargeEndStresses();
         terms();
@@ -235,11 +230,7 @@ void KtDaConicalShell::SmallEndAxialForceCheck() {
             throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) +
                                    "段锥壳小端受轴向力计算时，找不到满足应力限制的厚度 !");
         jt.CalculatedThickness += 1.0f;
-        jt.NominalThickness = jt.CalculateNominalThickness(Material);
-        if (jt.NominalThickness < 0)
-            throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) +
-                                   "段锥壳小端加强计算时，圆整后名义厚度超出材料厚度上限 !");
-        jt.EffectiveThickness = jt.CalculateEffectiveThickness(Material, 0);
+        RoundJunctionThickness(jt, "小端");
         Smt = JunctionSmt(jt);
         SmallEndStresses();
         terms();

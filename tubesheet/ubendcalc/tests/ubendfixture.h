@@ -111,6 +111,26 @@ inline TubeSheet& WorkedExchanger(DataPackage& d) {
     return t;
 }
 
+// A test on the installation with worked records: the U-tube exchanger unless WorkedRecords
+// names others; ts is their tubesheet.
+struct ExchangerTest : ::testing::Test {
+    Installation fx;
+    DataPackage data;
+    TubeSheet* ts = nullptr;
+    void SetUp() override { ts = &WorkedRecords(data); }
+    virtual TubeSheet& WorkedRecords(DataPackage& d) { return WorkedExchanger(d); }
+};
+
+// The same with the records read into the calculation object s.
+template <class Sheet, class Base = ExchangerTest>
+struct LoadedTest : Base {
+    Sheet s;
+    void SetUp() override {
+        Base::SetUp();
+        s.GetInputData(&this->data);
+    }
+};
+
 // The channel flange of a type e1 tubesheet (flange 0, "CF", form 1): rim Df 960, δf 40,
 // E 1.91e5, [σ]f 140; flange results Am 5000, LG 40, [σ]b 200 (Mm = 4e7), Mp 2e7, Y 2.0.
 inline void ChannelFlange(DataPackage& d, TubeSheet& t) {

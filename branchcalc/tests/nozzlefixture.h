@@ -109,12 +109,7 @@ inline std::string KmLinearChart(float a0, float b0, float a1, float b1) {
     return s + "-99\n";
 }
 
-// Copies the staged sample report templates into the installation's dot folder.
-inline void CopySampleTemplates(const testsupport::TempInstallation& inst) {
-    namespace fs = std::filesystem;
-    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
-        fs::copy(e.path(), inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
-}
+using installationfixture::CopySampleTemplates;
 
 // The mapped and checked record of a nozzle, as the run has it before the material steps.
 inline Cam03 Mapped(const Nozzle& n) {

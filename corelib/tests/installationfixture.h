@@ -1,6 +1,8 @@
 #pragma once
 // The set-up the installation fixtures of the calculation tests share: a temporary installation
 // with a desktop that records what the program shows, and its material tables written from text.
+#include <filesystem>
+#include <set>
 #include <string>
 #include "materialfixture.h"
 #include "recordingdesktop.h"
@@ -37,5 +39,20 @@ struct Installation {
             inst.Write(f, Table(TableKind::Curves, curve));
     }
 };
+
+// Copies the staged sample report templates into the installation's dot folder.
+inline void CopySampleTemplates(const testsupport::TempInstallation& inst) {
+    namespace fs = std::filesystem;
+    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
+        fs::copy(e.path(), inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+// The field numbers of the "$$$nnn" marks of a report template.
+inline std::set<int> Placeholders(const std::string& t) {
+    std::set<int> found;
+    for (size_t p = t.find("$$$"); p != std::string::npos; p = t.find("$$$", p + 6))
+        found.insert(std::stoi(t.substr(p + 3, 3)));
+    return found;
+}
 
 }  // namespace installationfixture

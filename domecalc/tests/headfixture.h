@@ -155,20 +155,8 @@ inline std::set<int> SheetFields(const std::string& sheet, std::string* templ = 
     return fields;
 }
 
-// The field numbers of the "$$$nnn" marks of a report template.
-inline std::set<int> Placeholders(const std::string& t) {
-    std::set<int> found;
-    for (size_t p = t.find("$$$"); p != std::string::npos; p = t.find("$$$", p + 6))
-        found.insert(std::stoi(t.substr(p + 3, 3)));
-    return found;
-}
-
-// Copies the staged sample report templates into the installation's dot folder.
-inline void CopySampleTemplates(const testsupport::TempInstallation& inst) {
-    namespace fs = std::filesystem;
-    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
-        fs::copy(e.path(), inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
-}
+using installationfixture::CopySampleTemplates;
+using installationfixture::Placeholders;
 
 // Builds the report of a run of two heads in the style: no message, two documents, each filled
 // with no mark left and its braces balanced.

@@ -70,6 +70,17 @@ struct Sheet {
     }
 };
 
+// The heading fields of a segment's sheet: the template, the titles of the pressure side ("内压",
+// "Internal Pressure") with the segment and the mode, and the organisation.
+void Heading(Sheet& s, const KtDaConicalShell& k, const char* templ, const char* side, const char* sideEnglish) {
+    const std::string number = KtFunc::ConvertIntToStr(k.SegmentNumber);
+    s.Text(0, templ);
+    s.Text(1, "第" + number + "段" + side + "锥壳" + k.ModeText);
+    s.English(1, std::string(sideEnglish) + " Conical Shell " + (k.ModeText == "校核" ? "Check" : "Design") +
+                     "(Segment No" + number + ")");
+    s.Both(2, gbk::OneLine(OrganisationName()), gbk::OneLine(OrganisationNameEnglish()));
+}
+
 // The test fields, alike in the internal and the external sheet.
 void TestFields(Sheet& s, const KtDaConicalShell& k) {
     s.TestKind(150, k.TestKind);
@@ -87,13 +98,8 @@ void KtDaConicalShell::GenerateInternalDataSheet() {
     if (!resultfile::CanAppendSheets(kModule)) return;
     const int P = Position, K = ConeKind;
     const bool largeEnd = P == 1 || P == 3, smallEnd = P == 2 || P == 3;
-    const std::string number = KtFunc::ConvertIntToStr(SegmentNumber);
     Sheet s;
-    s.Text(0, "KtDaConicalShellOfInP.rtf");
-    s.Text(1, "第" + number + "段内压锥壳" + ModeText);
-    s.English(1, std::string("Internal Pressure Conical Shell ") + (ModeText == "校核" ? "Check" : "Design") +
-                     "(Segment No" + number + ")");
-    s.Both(2, gbk::OneLine(OrganisationName()), gbk::OneLine(OrganisationNameEnglish()));
+    Heading(s, *this, "KtDaConicalShellOfInP.rtf", "内压", "Internal Pressure");
     s.Text(250, "GB/T 4732.3-2024");
     s.Num(10, std::fabs(CalculationPressure));
     s.Num(11, DesignTemperature);
@@ -196,13 +202,8 @@ void KtDaConicalShell::GenerateExternalDataSheet() {
     if (!resultfile::CanAppendSheets(kModule)) return;
     const int P = Position;
     const bool largeEnd = P == 1 || P == 3, smallEnd = P == 2 || P == 3;
-    const std::string number = KtFunc::ConvertIntToStr(SegmentNumber);
     Sheet s;
-    s.Text(0, "KtDaConicalShellOfExP.rtf");
-    s.Text(1, "第" + number + "段外压锥壳" + ModeText);
-    s.English(1, std::string("External Pressure Conical Shell ") + (ModeText == "校核" ? "Check" : "Design") +
-                     "(Segment No" + number + ")");
-    s.Both(2, gbk::OneLine(OrganisationName()), gbk::OneLine(OrganisationNameEnglish()));
+    Heading(s, *this, "KtDaConicalShellOfExP.rtf", "外压", "External Pressure");
     s.Text(250, "GB/T 4732-2024");
     s.Num(10, DesignPressure);
     s.Num(11, DesignTemperature);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include "domeexport.h"
 #include "generalcylinder.h"
@@ -175,4 +176,8 @@ private:
     // The reinforcement of one end of factor Q and inner diameter D: the junction thickness and
     // the reinforcement lengths on the cone and on the end cylinder.
     void ReinforceEnd(float Q, float D, const char* end, KtDaThickness& j, KtDaCylinder& cylinder, float& coneLength);
+    // Thickens a junction under an axial force by whole millimetres until stress() is within
+    // factor·Smt; update() works out the junction's stresses and factors again after each step.
+    void ThickenJunction(KtDaThickness& jt, const char* end, float factor, const std::function<float()>& stress,
+                         const std::function<void()>& update);
 };

@@ -190,10 +190,23 @@ float KtDaConicalShell::JunctionSmt(const KtDaThickness& junction) {
     return Material.QueryAllowStress(junction.NominalThickness, DesignTemperature);
 }
 
+void KtDaConicalShell::ThickenJunction(KtDaThickness& jt, const char* end, float factor,
+                                       const std::function<float()>& stress, const std::function<void()>& update) {
+    float Smt = JunctionSmt(jt);
+    for (int step = 0; KtFunc::Gt(stress(), factor * Smt); ++step) {
+        if (step >= kMaxAxialForceSteps)
+            throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) + "段锥壳" + end +
+                                   "受轴向力计算时，找不到满足应力限制的厚度 !");
+        jt.CalculatedThickness += 1.0f;
+        RoundJunctionThickness(jt, end);
+        Smt = JunctionSmt(jt);
+        update();
+    }
+}
+
 void KtDaConicalShell::LargeEndAxialForceCheck() {
     KtDaThickness& jt = LargeEndJunctionThickness;
     const float F = LargeEndAxialForce;
-    float Smt = JunctionSmt(jt);
     auto terms = [&] {
         const JunctionTerms j = Terms(jt, LargeEndInnerDiameter);
         XL = F / (kPi * j.R * j.R * std::fabs(CalculationPressure));
@@ -201,23 +214,16 @@ void KtDaConicalShell::LargeEndAxialForceCheck() {
         KL = XL / (1 - std::sqrt(j.t / j.R) * YL);
     };
     terms();
-    for (int step = 0; KtFunc::Gt((1 + KL) * LargeEndSIV, 3 * Smt); ++step) {
-        if (step >= kMaxAxialForceSteps)
-            throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) +
-                                   "段锥壳大端受轴向力计算时，找不到满足应力限制的厚度 !");
-        jt.CalculatedThickness += 1.0f;
-        RoundJunctionThickness(jt, "大端");
-        Smt = JunctionSmt(jt);
+    ThickenJunction(jt, "大端", 3, [&] { return (1 + KL) * LargeEndSIV; }, [&] {
         LargeEndStresses();
         terms();
-    }
+    });
 }
 
 void KtDaConicalShell::SmallEndAxialForceCheck() {
     KtDaThickness& jt = SmallEndJunctionThickness;
     const float F = SmallEndAxialForce;
     const float k = ExtraLoad.LoadFactor;
-    float Smt = JunctionSmt(jt);
     auto terms = [&] {
         const JunctionTerms j = Terms(jt, SmallEndInnerDiameter);
         Xs = F / (kPi * j.R * j.R * std::fabs(CalculationPressure));
@@ -225,16 +231,10 @@ void KtDaConicalShell::SmallEndAxialForceCheck() {
         Ks = Xs / (std::sqrt(j.t / j.R) * Ys + 1);
     };
     terms();
-    for (int step = 0; KtFunc::Gt((1 + Ks) * SmallEndSII, k * Smt); ++step) {
-        if (step >= kMaxAxialForceSteps)
-            throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) +
-                                   "段锥壳小端受轴向力计算时，找不到满足应力限制的厚度 !");
-        jt.CalculatedThickness += 1.0f;
-        RoundJunctionThickness(jt, "小端");
-        Smt = JunctionSmt(jt);
+    ThickenJunction(jt, "小端", k, [&] { return (1 + Ks) * SmallEndSII; }, [&] {
         SmallEndStresses();
         terms();
-    }
+    });
 }
 
 bool KtDaConicalShell::LargeEndAxialForceApplies() const {

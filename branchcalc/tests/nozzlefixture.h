@@ -19,30 +19,18 @@
 #include "gbktext.h"
 #include "materialtext.h"
 #include "numtext.h"
-#include "recordingdesktop.h"
-#include "testsupport.h"
+#include "../../corelib/tests/installationfixture.h"
 
 namespace nozzlefixture {
 
-inline std::string Table(materialtext::TableKind kind, const std::string& source, const std::string& names = "") {
-    std::string bytes, error;
-    EXPECT_TRUE(materialtext::Build(kind, source, names, false, &bytes, &error)) << error;
-    return bytes;
-}
+using installationfixture::Table;
 
-struct Installation {
-    testsupport::TempInstallation inst;
-    platform::RecordingDesktop desktop;
-
+struct Installation : installationfixture::Installation {
     Installation() {
-        using materialtext::TableKind;
         const std::string names = "Q345R 2\n20 5\n";
         const std::string rows = u8"1 0 Q345R GB/T713 热轧 1 -20 475 3 16 1 510 345 1 1 200 200 200 200\n"
                                  u8"2 0 20 GB/T8163 热轧 1 -20 475 1 16 1 410 245 1 1 160 160 160 160\n";
-        inst.Write("data/matnA.db", Table(TableKind::Names, names));
-        inst.Write("data/m61a.db", Table(TableKind::Rows, rows, names));
-        inst.Write("data/EMA.db", Table(TableKind::Curves, "1 20 201 500 150\n"));
-        inst.Write("data/alpeA.db", Table(TableKind::Curves, "1 20 12 500 12\n"));
+        WriteTables(names, rows, "1 20 201 500 150\n", "1 20 12 500 12\n");
         inst.Write("data/MatA_B_1.txt", "TS1 CH1 x 20 500 2 1\n");
         inst.Write("data/MatA_B_2.txt", "TP1 CH1 x 20 500 2 2\n");
         inst.Write("data/CH1", "3 1 0.1 0.00001 0\n0.00001 0.001 0.1\n500 200000 1.3333333 133.33333 200\n");
@@ -182,12 +170,7 @@ inline std::string KmLinearChart(float a0, float b0, float a1, float b1, float y
     return s + "-99\n";
 }
 
-// Copies the staged sample report templates into the installation's dot folder.
-inline void CopySampleTemplates(const testsupport::TempInstallation& inst) {
-    namespace fs = std::filesystem;
-    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
-        fs::copy(e.path(), inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
-}
+using installationfixture::CopySampleTemplates;
 
 // The mapped and checked record of a nozzle, as the run has it before the material steps.
 inline Cam03 Mapped(const Nozzle& n) {

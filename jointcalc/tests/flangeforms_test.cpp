@@ -94,3 +94,139 @@ TEST(FlangeForms, LooseReverseFlangeByHand) {
     EXPECT_NEAR(d.Flange[0]->MomentArmLT, -13.527550f, 1e-5);
     EXPECT_TRUE(Has(fx.Sheet(), "\n075 1.252\n"));
 }
+
+// The other forms of Shape checked at 60 mm, against the formulas worked by hand. Common to the
+// forms on the worked gasket (D1 1015, D2 1055, b0 10 > 6.4): b = 8.000562, DG = 1038.998875,
+// LG = 25.500562, Fp = 167134.2, F = π/4·DG²·1.6 = 1356563.2, Wp 1523697.4, Am = Wp/176 =
+// 8657.37, Ab 12176.21, W 2041691.5, Ma = W·LG = 5.20643e7; K = 1130/1000 = 1.13: Y 15.905816,
+// Z 8.222824, U 17.478880, T 1.866257; h0 = √(1000·12) = 109.5445.
+//
+// Form 1, loose (h 0): DG = (Di + lip 1060)/2 = 1030, b as above; Wa = π·1030·b·11 = 284776,
+//   Fp = 165688.7, Wp = π/4·1030²·1.6 + Fp = 1498853, Am = 8516.21, W 2027858;
+//   LD = (1090 − 1000)/2 = 45, LT = LG = 30; Ma = W·30 = 6.08357e7; FD = 1256637,
+//   FT = F − FD = 76529.2; Mp = FD·45 + FT·30 + Fp·30 = 6.38151e7 = Mo;
+//   σT = Y·Mo/(60²·1000) = 281.953, (σH + σT)/2 = 140.977;
+//   Ja = 109.4·Ma/(201000·60³·0.2·ln 1.13) = 6.27137, Jp (191000, Mp) = 6.92293;
+//   the search: σT ≤ 160 from t ≥ √(Y·Mo/(160·1000)) = 79.65, Jp ≤ 1 from t ≥ 114.353 → 115;
+//   shear on the lip: τ = W/(π·1000·20) = 32.2744, Wp/(π·1000·20) = 23.855.
+// Form 2 with a hub, as integral (F = FL, V = VL of A = 2/3, h/h0 = 40/109.5445): FL 2.156151,
+//   VL 2.464330, f 1, B1 = Di (20·20 ≤ 1000); e = FL/h0 = 0.0196829, d = 12²·h0·U/VL =
+//   111882, L = 60³/d + (60e + 1)/T = 3.099206; LD 45, LT = (45 + LG)/2 = 35.250281;
+//   Mp = FD·45 + FT·LT + Fp·LG = 6.43331e7 = Mo; σH = Mo/(L·20²·1000) = 51.8948,
+//   σR = (1.33·60e + 1)·Mo/(L·60²·1000) = 14.8229, σT = Y·Mo/(60²·1000) − Z·σR = 162.356;
+//   Ja = |52.14·VL·Ma/(L·201000·12²·0.2·h0)| = 3.40393, Jp 4.42627; [σ]H = 1.5·160 = 240.
+// Form 3, loose (weld height 10 as h): Di = 1000 + 2·12 = 1024 after the bolt loads; LD =
+//   (1090 − 1024)/2 = 33, LT = (33 + LG)/2 = 29.250281; K = 1130/1024 = 1.103516: Y 19.669992;
+//   FD = π/4·1024²·1.6 = 1317679, FT = 38883.7; Mp = 4.88828e7 > Ma·160/178 = 4.67994e7, so
+//   Mo = Mp; σT = Y·Mo/(60²·1024) = 260.83; Ja = 109.4·Ma/(201000·60³·0.2·ln K) = 6.65942,
+//   Jp 6.57984; the search: Ja ≤ 1 from t ≥ 112.883 → 113; shear on D = 1024: 31.7329, 23.682.
+// Form 5 (as Form 4 of the worked check at 60): F 0.862914, V 0.315914, f 1.206909, B1 = Di,
+//   L = 60³/d + (60e + 1)/T = 1.036575, Mo 5.17667e7: σH = f·Mo/(L·400·1000) = 150.683,
+//   σR 22.5925, σT 42.9459, (σH + σR)/2 86.6379, (σH + σT)/2 96.8146; Ja 0.869777,
+//   Jp 0.910084; [σ]H = min(240, 1.5·170) = 240; shear on D = Di + 2δ0 = 1024: 31.7329, 23.682.
+// Form 6, integral reverse: Di = 1002, Do = 1026, Df 800, Db 900, 24 bolts, gasket 820/870:
+//   b 8.944901, DG 852.110198, LG 23.944901, Wp 1065684, Am 6055.02, Ab 8117.48, W 1388905,
+//   Ma 3.32572e7; LD = (Do − Db − δ1)/2 = 53, LT = (Db − (Di + DG)/2)/2 = −13.527550;
+//   FD = π/4·1002²·1.6 = 1261669, FT = π/4·(1002² − DG²)·1.6 = 349234.8;
+//   Mp = |FD·53 + FT·LT − Fp·LG| = 5.84746e7 = Mo; K = 1026/800 = 1.2825: Y 7.944240,
+//   Z 4.101707, U 8.729915, T 1.804805; αr = (1 + 0.668·2.2825/Y)/K² = 0.724661, Ur 6.326227,
+//   Tr = αr·T·(Z + 0.3)/(Z − 0.3) = 1.514285, Yr = αr·Y = 5.756879; h0 = √(1026·12) =
+//   110.9595: F 0.863770, V 0.317584, f 1.222077, e 0.00778456, L = 60³/(12²·h0·Ur/V) +
+//   (60e + 1)/Tr = 1.647466; σHr = f·Mo/(L·400·800) = 135.55, σRr = (1.33·60e + 1)·Mo/
+//   (L·60²·800) = 19.9801, σTr = Yr·Mo/(60²·800) − Z·σRr·(0.67·60e + 1)/(1.33·60e + 1) =
+//   50.5165, σ'Tr = Mo/(60²·800)·(Y − 2K²(1 + 40e)/((K² − 1)L)) = 78.8449; Ja 0.346941,
+//   Jp 0.641947; [σ]H = min(240, 2.5·170) = 240.
+TEST(FlangeForms, OtherFormsByHand) {
+    const struct {
+        int form;
+        bool hub;
+        int result;
+        float DG, LD, LT, Mp, Y;
+        const char* stresses;
+        const char* after;
+    } cases[] = {
+        {1, false, CheckFailed, 1030, 45, 30, 6.38151e7f, 15.905816f,
+         "法兰应力计算： \n          环向应力：许用应力: 160MPa          σT=281.953MPa       \n$应力校核不合格。 \n"
+         "预紧状态下的刚度系数：Ja=6.27137\n操作状态下的刚度系数：Jp=6.92293\n",
+         "$刚度校核不合格。 \n@满足强度及刚度的法兰有效厚度(mm):115 \n"
+         "预紧状态下的切应力：许用应力: 151.2MPa         τ=32.2744MPa       \n"
+         "操作状态下的切应力：许用应力: 136MPa         τ=23.855MPa       \n@切应力校核合格。 \n"},
+        {2, true, CheckFailed, 1038.998875f, 45, 35.250281f, 6.43331e7f, 15.905816f,
+         "法兰应力计算： \n          轴向应力：许用应力: 240MPa          σH=51.8948MPa       \n"
+         "          径向应力：许用应力: 160MPa          σR=14.8229MPa       \n"
+         "          环向应力：许用应力: 160MPa          σT=162.356MPa       \n"
+         "          组合应力：许用应力: 160MPa  (σH+σR)/2=33.3588MPa       \n"
+         "          组合应力：许用应力: 160MPa  (σH+σT)/2=107.125MPa       \n$应力校核不合格。 \n"
+         "预紧状态下的刚度系数：Ja=3.40393\n操作状态下的刚度系数：Jp=4.42627\n",
+         "$刚度校核不合格。 \n"},
+        {3, false, CheckFailed, 1038.998875f, 33, 29.250281f, 4.88828e7f, 19.669992f,
+         "法兰应力计算： \n          环向应力：许用应力: 160MPa          σT=260.83MPa       \n$应力校核不合格。 \n"
+         "预紧状态下的刚度系数：Ja=6.65942\n操作状态下的刚度系数：Jp=6.57984\n",
+         "$刚度校核不合格。 \n@满足强度及刚度的法兰有效厚度(mm):113 \n"
+         "预紧状态下的切应力：许用应力: 151.2MPa         τ=31.7329MPa       \n"
+         "操作状态下的切应力：许用应力: 136MPa         τ=23.682MPa       \n@切应力校核合格。 \n"},
+        {5, true, CheckPassed, 1038.998875f, 35, 35.250281f, 5.17667e7f, 15.905816f,
+         "法兰应力计算： \n          轴向应力：许用应力: 240MPa          σH=150.683MPa       \n"
+         "          径向应力：许用应力: 160MPa          σR=22.5925MPa       \n"
+         "          环向应力：许用应力: 160MPa          σT=42.9459MPa       \n"
+         "          组合应力：许用应力: 160MPa  (σH+σR)/2=86.6379MPa       \n"
+         "          组合应力：许用应力: 160MPa  (σH+σT)/2=96.8146MPa       \n@应力校核合格。 \n"
+         "预紧状态下的刚度系数：Ja=0.869777\n操作状态下的刚度系数：Jp=0.910084\n",
+         "@刚度校核合格。 \n预紧状态下的切应力：许用应力: 151.2MPa         τ=31.7329MPa       \n"
+         "操作状态下的切应力：许用应力: 136MPa         τ=23.682MPa       \n@切应力校核合格。 \n\n"},
+        {6, true, CheckPassed, 852.110198f, 53, -13.527550f, 5.84746e7f, 7.944240f,
+         "反向法兰应力计算： \n  法兰颈部轴向应力：许用应力: 240MPa          σHr=135.55MPa       \n"
+         "法兰外径处径向应力：许用应力: 160MPa          σRr=19.9801MPa       \n"
+         "法兰外径处环向应力：许用应力: 160MPa          σTr=50.5165MPa       \n"
+         "          组合应力：许用应力: 160MPa  (σHr+σRr)/2=77.765MPa       \n"
+         "          组合应力：许用应力: 160MPa  (σHr+σTr)/2=93.0332MPa       \n"
+         "法兰内径处环向应力：许用应力: 160MPa          σ'Tr=78.8449MPa       \n@应力校核合格。 \n"
+         "预紧状态下的刚度系数：Ja=0.346941\n操作状态下的刚度系数：Jp=0.641947\n",
+         "@刚度校核合格。 \n\n"},  // no shear check for Form 6
+    };
+    for (const auto& c : cases) {
+        Installation fx;
+        DataPackage d;
+        WorkedVessel(d, 60);
+        Shape(*d.Flange[0], c.form, c.hub);
+        const int r = FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", 0);
+        const std::string listing = fx.Listing();
+        SCOPED_TRACE(testing::Message() << "form " << c.form << "\n" << gbk::ToUtf8(listing));
+        EXPECT_EQ(r, c.result);
+        const Flange& f = *d.Flange[0];
+        EXPECT_NEAR(f.GasketLoadDiameter, c.DG, 1e-3);
+        EXPECT_NEAR(f.MomentArmLD, c.LD, 1e-4);
+        EXPECT_NEAR(f.MomentArmLT, c.LT, 1e-4);
+        EXPECT_NEAR(f.OperatingMoment, c.Mp, c.Mp * 1e-5);
+        EXPECT_NEAR(f.FactorY, c.Y, 1e-5);
+        EXPECT_TRUE(Has(listing, std::string("t=60mm时： \n") + c.stresses + c.after));
+    }
+}
+
+// The allowable hub stress by form, with [σ]tr 160 and a weaker shell [σ]n_t 100 (1.5·100 =
+// 150, 2.5·100 = 250), and 60 (2.5·60 = 150) for the tapered Form 4.
+TEST(FlangeForms, AllowableHubStressByForm) {
+    const struct {
+        int form, kind;
+        double d0, d1, shell, expected;
+    } cases[] = {
+        {1, 1, 12, 20, 100, 240}, {2, 1, 12, 20, 100, 240},       // 1.5·[σ]tr
+        {3, 1, 12, 20, 100, 150}, {5, 1, 12, 20, 100, 150},       // min(1.5·[σ]tr, 1.5·[σ]n_t)
+        {4, 1, 12, 20, 100, 240}, {4, 1, 12, 20, 60, 150},        // tapered: min(240, 2.5·[σ]n_t)
+        {4, 1, 12, 12, 60, 240},                                  // straight hub: 1.5·[σ]tr
+        {6, 1, 12, 20, 60, 150}, {7, 2, 12, 12, 60, 240},
+        {1, 2, 12, 20, 100, -1}, {3, 2, 12, 20, 100, -1},         // loose: left as it was
+    };
+    for (const auto& c : cases) {
+        output w;
+        w.Form = c.form;
+        w.CalcKind = c.kind;
+        w.NeckSmallEndThickness = c.d0;
+        w.NeckLargeEndThickness = c.d1;
+        w.AllowableStressTrial = 160;
+        w.ShellAllowableStressDesign = c.shell;
+        w.AllowableHubStress = -1;
+        CalculateAllowableHubStress(w);
+        EXPECT_DOUBLE_EQ(w.AllowableHubStress, c.expected) << c.form << " " << c.kind << " " << c.shell;
+    }
+}

@@ -230,3 +230,61 @@ TEST(FlangeForms, AllowableHubStressByForm) {
         EXPECT_DOUBLE_EQ(w.AllowableHubStress, c.expected) << c.form << " " << c.kind << " " << c.shell;
     }
 }
+
+// External loads and external pressure at 60 mm (the numbers of OtherFormsByHand otherwise).
+// M 3e7 N·mm, Fa 2e5 N: Wp = 1523697.4 + 2e5 + 4·3e7/DG (115495.8) = 1839193, Am = Wp/176 =
+//   10449.96, W = (Am + 12176.21)/2·196 = 2217365, Ma = W·LG = 5.65441e7;
+//   Form 2 loose: R = ln 1.13·60³·1000/24 = 1099959, J = Jr(60, 65) = 2123062, share
+//   R/(R + 0.3846·J) = 0.573945; Mp = 6.43331e7 + Fa·45 + 0.573945·4M·45/(1090 − 90) = 6.43331e7
+//   + 9e6 + 3.09930e6 = 7.64324e7; σT = Y·Mp/(60²·1000) = 337.7; Ja 5.82895, Jp 8.29171.
+//   Form 5: L 1.036575, R = 0.0874·12²·L·h0·1000/V = 4523733, J = Jr(60, 65) + Jh(16, 40) =
+//   2170795, share 0.844197; Mp = 5.17667e7 + 2e5·35 + 0.844197·4M·35/(1090 − 70) = 6.22428e7;
+//   σH = 1.206909·Mp/(L·400·1000) = 181.177; Ja 0.944616, Jp 1.09426.
+// p −0.5 (pc 0.5): Am = Aa = 287262/196 = 1465.62, W = 1336900, Ma = 3.40917e7, FD = π/4·1000²·0.5
+//   = 392699, FT = π/4·DG²·0.5 − FD = 31226.9; Mp = (LD − LG)·FD + (LT − LG)·FT, Mo = max(Ma·160/178
+//   = 3.06442e7, Mp):
+//   Form 2 loose (LD 45, LT 35.250281): Mp = 7657374 + 304452 = 7.96186e6, σT = Y·Mo/(60²·1000)
+//   = 135.395, Ja = 109.4·Ma/(201000·60³·0.2·ln 1.13) = 3.51441, Jp (Mp) 0.863736;
+//   Form 5 (LD 35): Mp = 3730428 + 304452 = 4.03487e6, σH = f·Mo/(L·400·1000) = 89.1996.
+TEST(FlangeForms, ExternalLoadsAndExternalPressureByHand) {
+    const struct {
+        int form;
+        bool hub;
+        float p, M, F;
+        float Am, Mp, Mo;
+        const char* lines;
+    } cases[] = {
+        {2, false, 1.6f, 3e7f, 2e5f, 10449.96f, 7.64324e7f, 7.64324e7f,
+         "环向应力：许用应力: 160MPa          σT=337.7MPa       \n$应力校核不合格。 \n"
+         "预紧状态下的刚度系数：Ja=5.82895\n操作状态下的刚度系数：Jp=8.29171\n"},
+        {5, true, 1.6f, 3e7f, 2e5f, 10449.96f, 6.22428e7f, 6.22428e7f,
+         "轴向应力：许用应力: 240MPa          σH=181.177MPa       \n"},
+        {2, false, -0.5f, 0, 0, 1465.62f, 7.96186e6f, 3.06442e7f,
+         "环向应力：许用应力: 160MPa          σT=135.395MPa       \n@应力校核合格。 \n"
+         "预紧状态下的刚度系数：Ja=3.51441\n操作状态下的刚度系数：Jp=0.863736\n"},
+        {5, true, -0.5f, 0, 0, 1465.62f, 4.03487e6f, 3.06442e7f,
+         "轴向应力：许用应力: 240MPa          σH=89.1996MPa       \n"},
+    };
+    for (const auto& c : cases) {
+        Installation fx;
+        DataPackage d;
+        WorkedVessel(d, 60);
+        d.General[0]->DesignPressure = c.p;
+        Flange& f = *d.Flange[0];
+        Shape(f, c.form, c.hub);
+        f.BendingMoment = c.M;
+        f.AxialForce = c.F;
+        FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", 0);
+        const std::string listing = fx.Listing();
+        SCOPED_TRACE(testing::Message() << "form " << c.form << " p " << c.p << "\n" << gbk::ToUtf8(listing));
+        EXPECT_NEAR(f.BoltAreaRequired, c.Am, 0.01);
+        EXPECT_NEAR(f.OperatingMoment, c.Mp, c.Mp * 1e-5);
+        EXPECT_NEAR(f.DesignMoment, c.Mo, c.Mo * 1e-5);
+        EXPECT_TRUE(Has(listing, c.lines));
+        // under external pressure only the required and the actual areas are listed
+        if (c.p < 0) {
+            EXPECT_TRUE(Has(listing, "当螺栓为36×M24 时： \n需要的螺栓总截面积Am(mm^2)：1465.62 \n"
+                                     "实际使用的螺栓总截面积Am(mm^2)：12176.2 \n@螺栓面积校核合格。\n"));
+        }
+    }
+}

@@ -288,3 +288,58 @@ TEST(FlangeForms, ExternalLoadsAndExternalPressureByHand) {
         }
     }
 }
+
+// The warnings on the bolt spacing π·1090/n against 2d + 6δf/(m + 0.5) = 48 + 300/2.5 = 168 at
+// 50 mm and the minimum 56 of M24: 12 bolts, 285.361 > 168 (and Ab = 12·π/4·20.752² = 4058.74
+// < Am 8657.37: result 4 after the warning); 80 bolts, 42.8042 < 56, the check goes on.
+TEST(FlangeForms, BoltSpacingWarnings) {
+    const struct {
+        int bolts, result;
+        const char* lines;
+    } cases[] = {
+        {12, BoltAreaInsufficient,
+         "当螺栓为12×M24 时： \n螺栓最大间距(mm)：168 \n实际螺栓间距(mm)：285.361 \n$螺栓间距不宜超过螺栓最大间距。\n"},
+        {80, CheckFailed,
+         "当螺栓为80×M24 时： \n螺栓最小间距(mm)：56 \n实际螺栓间距(mm)：42.8042 \n$螺栓间距不宜小于螺栓最小间距。\n"},
+    };
+    for (const auto& c : cases) {
+        Installation fx;
+        DataPackage d;
+        WorkedVessel(d, 50);
+        d.Flange[0]->BoltCount = c.bolts;
+        EXPECT_EQ(FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", 0), c.result) << c.bolts;
+        EXPECT_TRUE(Has(fx.Listing(), c.lines)) << gbk::ToUtf8(fx.Listing());
+    }
+}
+
+// A shear height of 2 mm at 60 mm (loads of OtherFormsByHand): the shear verdict fails and the
+// minimum height max(1.25·W/(π·D·189), 1.25·Wp/(π·D·170)) is listed; the result stays that of
+// the stresses. Form 1 on the lip, D = Di 1000: τ = 2027857.6/(π·1000·2) = 322.744, 238.55,
+// minimum 1.25·2027857.6/(π·1000·189) = 4.2690948. Form 5, D = 1000 + 2·12:
+// τ = 2041691.5/(π·1024·2) = 317.329, 236.82, minimum 4.19748.
+TEST(FlangeForms, ShearCheckThatFails) {
+    const struct {
+        int form;
+        bool hub;
+        int result;
+        const char* lines;
+    } cases[] = {
+        {1, false, CheckFailed,
+         "预紧状态下的切应力：许用应力: 151.2MPa         τ=322.744MPa       \n"
+         "操作状态下的切应力：许用应力: 136MPa         τ=238.55MPa       \n$切应力校核不合格。 \n@最小翻边厚度(mm):4.26909 \n"},
+        {5, true, CheckPassed,
+         "预紧状态下的切应力：许用应力: 151.2MPa         τ=317.329MPa       \n"
+         "操作状态下的切应力：许用应力: 136MPa         τ=236.82MPa       \n$切应力校核不合格。 \n"
+         "@最小剪切面计算高度(mm):4.19748 \n"},
+    };
+    for (const auto& c : cases) {
+        Installation fx;
+        DataPackage d;
+        WorkedVessel(d, 60);
+        Shape(*d.Flange[0], c.form, c.hub);
+        d.Flange[0]->LipThickness = 2;
+        d.Flange[0]->ShearHeight = 2;
+        EXPECT_EQ(FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", 0), c.result) << c.form;
+        EXPECT_TRUE(Has(fx.Listing(), c.lines)) << gbk::ToUtf8(fx.Listing());
+    }
+}

@@ -130,3 +130,29 @@ TEST(FlatCoverTypes, ChannelCoverDeflectionByDiameter) {
         }
     }
 }
+
+// The ribbed cover of the fixture checked: δ = 0.55·400·√(1.6/150) = 22.722 in both rows, the
+// ribs need W_req = 245760. δn 25 (δe 23.7 ≥ 22.722) fails on the ribs alone (W 244483); δn 26
+// (δe 24.7, W 247174) passes. The reference design gives 26 either way.
+TEST(FlatCoverTypes, RibbedCoverCheckedWithItsRibs) {
+    const struct {
+        float nominal, W;
+        const char* verdict;
+    } cases[] = {{25, 244483, "不合格"}, {26, 247174, "合格"}};
+    for (const auto& k : cases) {
+        headfixture::Installation fx;
+        DataPackage data;
+        Head& h = flatcoverfixture::RibbedCover(data, 0, k.nominal);
+        KtDaFlatHeadCalc calc;
+        calc.Calculate(data.Head[0], data.Flange[0], data.Cylinder[0], data.General[0]);
+        KtDaFlatHead& f = calc.FlatHead;
+        EXPECT_NEAR(h.CalculatedThickness, 22.722f, 1e-3);
+        EXPECT_FLOAT_EQ(h.NominalThickness, k.nominal);
+        EXPECT_TRUE(f.CoverPasses());
+        // the rib values are those of the checked plate, not of the reference design
+        EXPECT_NEAR(f.RibSectionModulus, k.W, 2);
+        EXPECT_FLOAT_EQ(f.SecondThickness.NominalThickness, 26);
+        const std::string listing = fx.inst.Read("tem/m02");
+        EXPECT_NE(listing.find(std::string("  [平盖]   应力校核:  ") + k.verdict + "\n"), std::string::npos) << k.nominal;
+    }
+}

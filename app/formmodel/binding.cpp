@@ -1,4 +1,5 @@
 #include "binding.h"
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include "gbktext.h"
@@ -57,6 +58,13 @@ void PutNumber(void* const* r, const Field& f, double v) {
     }
 }
 
+// The item a stored code selects, code - offset; -1, no item, for a code that names no item
+// index at all (INT_MIN, not a number), which the control would refuse in any case.
+int ItemOfCode(double code, int offset) {
+    const double index = code - offset;
+    return index >= -1 && index <= INT_MAX ? static_cast<int>(index) : -1;
+}
+
 }  // namespace
 
 void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* records) {
@@ -82,10 +90,10 @@ void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* r
             c.SetText(v > 0 ? ShowExponent(v) : std::string());
             break;
         }
-        case Code::ItemPlusOne: c.SetItemIndex(static_cast<int>(Number(records, f)) - 1); break;
-        case Code::ItemItself: c.SetItemIndex(static_cast<int>(Number(records, f))); break;
+        case Code::ItemPlusOne: c.SetItemIndex(ItemOfCode(Number(records, f), 1)); break;
+        case Code::ItemItself: c.SetItemIndex(ItemOfCode(Number(records, f), 0)); break;
         case Code::PlateOrForging: {
-            int v = static_cast<int>(Number(records, f));
+            const double v = Number(records, f);
             if (v == 1) c.SetItemIndex(0);
             else if (v == 3) c.SetItemIndex(1);
             break;

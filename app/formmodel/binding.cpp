@@ -58,14 +58,12 @@ void PutNumber(void* const* r, const Field& f, double v) {
     }
 }
 
-// The item a stored code selects, code - offset; -1, no item, for a code that names no item
-// index at all (INT_MIN, not a number), which the control would refuse in any case.
+}  // namespace
+
 int ItemOfCode(double code, int offset) {
     const double index = code - offset;
     return index >= -1 && index <= INT_MAX ? static_cast<int>(index) : -1;
 }
-
-}  // namespace
 
 void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* records) {
     for (std::size_t i = 0; i < count; ++i) {

@@ -48,25 +48,22 @@ TEST_F(HostileHead, TheCapsCylinderStandardIsCheckedToo) {
         << Listing();
 }
 
-// A tolerance of 1e30 mm leaves the effective thickness at -1e30, where a step of 0.01 mm changes
-// nothing: the external-pressure search of the sphere stops at once instead of spending its
-// 100000 steps (each with its material lookups) in vain.
-TEST_F(HostileHead, ASphereSearchThatCannotStepStopsAtOnce) {
-    headfixture::Hemisphere(data, 0, -0.5f, 0);
-    data.Head[0]->NegativeTolerance = 1e30f;
-    EXPECT_EQ(Run(), -1);
-    ASSERT_EQ(install.desktop.messages.size(), 1u);
-    EXPECT_EQ(gbk::ToUtf8(install.desktop.messages[0].text),
-              u8"外压球壳设计计算时，有效厚度搜索步数超限，未找到满足许用外压的厚度 !球形封头计算终止!");
-}
-
-// A radius of 1e30 mm keeps the sphere outside the range of the formulas at any thickness the
-// search can reach: it stops before the first step.
-TEST_F(HostileHead, ASphereThatNoThicknessBringsInRangeStopsAtOnce) {
-    headfixture::Hemisphere(data, 0, -0.5f, 0);
-    data.Head[0]->SphereInnerRadius = 1e30f;
-    EXPECT_EQ(Run(), -1);
-    ASSERT_EQ(install.desktop.messages.size(), 1u);
-    EXPECT_EQ(gbk::ToUtf8(install.desktop.messages[0].text),
-              u8"外压球壳设计计算时，有效厚度搜索步数超限，未找到满足许用外压的厚度 !球形封头计算终止!");
+// External-pressure designs of a sphere whose search cannot succeed stop at once instead of
+// spending their 100000 steps (each with its material lookups) in vain: a tolerance of 1e30 mm
+// leaves the effective thickness at -1e30, where a step of 0.01 mm changes nothing; a radius of
+// 1e30 mm keeps the sphere outside the range of the formulas at any thickness the search reaches.
+TEST_F(HostileHead, ASphereSearchThatCannotSucceedStopsAtOnce) {
+    const std::function<void(Head&)> cases[] = {
+        [](Head& h) { h.NegativeTolerance = 1e30f; },
+        [](Head& h) { h.SphereInnerRadius = 1e30f; },
+    };
+    for (const auto& spoil : cases) {
+        headfixture::Hemisphere(data, 0, -0.5f, 0);
+        spoil(*data.Head[0]);
+        install.desktop.messages.clear();
+        EXPECT_EQ(Run(), -1);
+        ASSERT_EQ(install.desktop.messages.size(), 1u);
+        EXPECT_EQ(gbk::ToUtf8(install.desktop.messages[0].text),
+                  u8"外压球壳设计计算时，有效厚度搜索步数超限，未找到满足许用外压的厚度 !球形封头计算终止!");
+    }
 }

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <clocale>
+#include <cstdio>
 #include <memory>
 #include "datapackage.h"
 #include "mainwindow.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");  // number texts always use "."
     // every relative path of the program resolves against the installation's BIN folder
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    if (!InstallQtTranslation(app))
+        std::fprintf(stderr, "tarn: Qt's Chinese translation (qtbase_zh_CN) was not found\n");
     QtDesktop desktop;
     platform::SetDesktop(&desktop);
     auto window = std::make_unique<TMainForm>();

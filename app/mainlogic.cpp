@@ -418,7 +418,15 @@ void MainLogic::OpenSettings() {
 
 void MainLogic::OpenManual() {
     std::string path = installpath::Resolve(InstallationFolder() + u8"/data/KQ5-2024 使用说明.pdf");
-    platform::OpenDocument(gbk::FromUtf8(path));  // nothing is reported when it fails
+    // the desktop's opener tells only standard error of a failure: both are shown here
+    if (!installpath::Exists(path)) {
+        platform::ShowMessage("帮助", "使用说明文件 " + gbk::FromUtf8(path) + " 不存在。", platform::Icon::Error,
+                              platform::Buttons::Ok);
+        return;
+    }
+    if (!platform::OpenDocument(gbk::FromUtf8(path)))
+        platform::ShowMessage("帮助", "使用说明文件 " + gbk::FromUtf8(path) + " 不能打开。", platform::Icon::Error,
+                              platform::Buttons::Ok);
 }
 
 void MainLogic::About() { ui_.ShowAbout(); }

@@ -1,4 +1,5 @@
 // The calculation library entries linked into the program, one line each.
+#include "flangecal.h"
 #include "generalcylinder.h"
 #include "headcal.h"
 #include "mainlogic.h"
@@ -10,6 +11,7 @@ const std::vector<ModuleEntryBinding>& LinkedModuleEntries() {
     static const std::vector<ModuleEntryBinding> entries = {
         {1, [](DataPackage& d, const char* path) { return CylinderCal(d.Cylinder, d.General, path); }},
         {2, [](DataPackage& d, const char* path) { return HeadCal(d.Head, d.Flange, d.Cylinder, d.General, path); }},
+        {4, [](DataPackage& d, const char* path) { return FlangeCal(d.Flange, d.Cylinder, d.General, path); }},
         {6, [](DataPackage& d, const char* path) { return FixedCal(&d, path); }},
     };
     return entries;

@@ -1,12 +1,50 @@
 #include "qtdesktop.h"
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QStringList>
+#include <QTranslator>
 #include <QUrl>
+#include <QWidget>
 #include <cstdlib>
 #include "qtext.h"
+
+namespace {
+
+// A box raised inside a run, while the run holds the mouse capture and the wait cursor, takes
+// the mouse and shows the normal cursor like any other box; both go back to the run after it.
+class RunPausedForBox {
+public:
+    RunPausedForBox() : grabber_(QWidget::mouseGrabber()), cursorOverridden_(QApplication::overrideCursor() != nullptr) {
+        if (grabber_) grabber_->releaseMouse();
+        if (cursorOverridden_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~RunPausedForBox() {
+        if (cursorOverridden_) QApplication::restoreOverrideCursor();
+        if (grabber_) grabber_->grabMouse();
+    }
+    RunPausedForBox(const RunPausedForBox&) = delete;
+    RunPausedForBox& operator=(const RunPausedForBox&) = delete;
+
+private:
+    QPointer<QWidget> grabber_;
+    bool cursorOverridden_;
+};
+
+}  // namespace
+
+QTranslator* InstallQtTranslation(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
 
 platform::Answer QtDesktop::MessageBox(const std::string& caption, const std::string& text, platform::Icon icon,
                                        platform::Buttons buttons) {
@@ -29,7 +67,12 @@ platform::Answer QtDesktop::MessageBox(const std::string& caption, const std::st
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    int answer;
+    {
+        RunPausedForBox paused;
+        answer = box.exec();
+    }
+    switch (answer) {
     case QMessageBox::Cancel: return platform::Answer::Cancel;
     case QMessageBox::Yes: return platform::Answer::Yes;
     case QMessageBox::No: return platform::Answer::No;

@@ -1,7 +1,14 @@
 #pragma once
 #include "platform.h"
 
+class QCoreApplication;
+class QTranslator;
 class QWidget;
+
+// Installs Qt's own Chinese texts (standard buttons, file dialogs) from Qt's translations folder,
+// before the first window is made; the translator (owned by app), or nullptr when the
+// translation is not installed.
+QTranslator* InstallQtTranslation(QCoreApplication& app);
 
 // The desktop calls of the libraries, answered with Qt: message boxes, QProcess with an
 // argument list, QDesktopServices.

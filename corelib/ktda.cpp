@@ -44,14 +44,14 @@ void CopyThicknesses(const From& f, To& t) {
 KtDaMaterial::KtDaMaterial()
     : AllowableStress(0), AllowableStress20(0), YieldStrength(0), YieldStrength20(0), ElasticModulus(0),
       Reserved(0), Kind(1), ReservedFlag(false), MillUndertoleranceGiven(false), Category(1),
-      ReservedFactor(0.3f), Standard(1) {}
+      PoissonRatio(0.3f), Standard(1) {}
 
 KtDaMaterial::~KtDaMaterial() = default;
 
 GeneralMaterial KtDaMaterial::Fresh() const {
     GeneralMaterial g;
     gbk::SetField(g.Name, Name);
-    g.Kind = Kind;
+    CopyMaterialValues(*this, g);
     return g;
 }
 
@@ -195,8 +195,8 @@ void KtDaThickness::ReceiveData(GeneralThickness& g) { CopyThicknesses(g, *this)
 
 KtDaShell::KtDaShell()
     : DesignPressure(0), DesignTemperature(0), CalculationPressure(0), TestPressure(0), LiquidPressure(0),
-      Reserved1(0), InnerDiameter(0), Reserved2(0), TestKind(1), Reserved3(0), ErrorCount(0), Reserved4(0),
-      ReservedFlag(false), RoundFailed(false) {}
+      Reserved1(0), InnerDiameter(0), Reserved2(0), TestKind(1), TestStress(0), ErrorCount(0), Reserved4(0),
+      SuppressRoundError(false), RoundFailed(false) {}
 
 KtDaShell::~KtDaShell() = default;
 

@@ -9,7 +9,8 @@
 // GeneralThickness, with which the cylinder classes work. All copy member by member.
 
 // The material of a part: a front end to GeneralMaterial. Every query builds a fresh
-// GeneralMaterial from Name and Kind (typed values 0) and passes Standard as the table choice.
+// GeneralMaterial from Name and Kind with this material's own values as the typed ones (so a
+// grade the tables lack answers what was entered) and passes Standard as the table choice.
 class CORE_API KtDaMaterial {
 public:
     KtDaMaterial();
@@ -27,7 +28,7 @@ public:
     bool ReservedFlag;
     bool MillUndertoleranceGiven;  // C1 was entered by the user
     int Category;
-    float ReservedFactor;
+    float PoissonRatio;     // 0.3 unless the part gives its own
     int Standard;           // 1: GB/T 4732.2 tables, otherwise GB/T 150.2
 
     int QueryCategory();
@@ -111,10 +112,10 @@ public:
     float InnerDiameter;
     float Reserved2;
     int TestKind;               // 1 hydrostatic, 2 pneumatic, 3 combined
-    float Reserved3;
+    float TestStress;           // MPa
     int ErrorCount;
     int Reserved4;
     std::string ErrorText;
-    bool ReservedFlag;
+    bool SuppressRoundError;    // a rounding beyond the material's range sets RoundFailed instead of raising
     bool RoundFailed;
 };

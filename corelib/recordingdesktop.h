@@ -21,6 +21,7 @@ public:
     std::vector<std::string> opened;
     std::deque<Answer> answers;  // answers given in order; Ok/Yes when empty
     bool startResult = true;
+    bool openResult = true;
 
     RecordingDesktop() { previous_ = SetDesktop(this); }
     ~RecordingDesktop() override { SetDesktop(previous_); }
@@ -40,7 +41,7 @@ public:
     }
     bool OpenDocument(const std::string& path) override {
         opened.push_back(path);
-        return true;
+        return openResult;
     }
     // Ending the process is recorded by throwing, so the test goes on.
     [[noreturn]] void ExitProcess(int code) override { throw ProcessExit(code); }

@@ -10,7 +10,9 @@ other characters as \\uN? escapes. Placeholders $$$nnn are copied as they stand;
 builder fills them with the fields of the data sheet.
 
 Source lines (fields separated by " | "; "#" starts a comment line):
-  file NAME                        the template name as field 0 of the sheet gives it
+  file NAME [NAME ...]             the template name as field 0 of the sheet gives it; several
+                                   names write the same sheet under each of them
+  only NAME[,NAME...] LINE         a row line (v, t, f, c, n) that only those templates show
   title ZH | EN                    title line (a placeholder or a fixed text)
   org ZH                           organisation line at the top right (e.g. $$$002)
   sec ZH | EN                      section heading
@@ -19,7 +21,14 @@ Source lines (fields separated by " | "; "#" starts a comment line):
   f ZH | EN | SYMBOL | FORMULA | SUBST | RESULT | UNIT   a formula, its values and the result
   c ZH | EN | CONDITION | SUBST | VERDICT      a check and its verdict
   n ZH | EN | ZHTEXT | ENTEXT                  a note row (formal reports only)
+  cols ZH | EN | V1 | V2 | V3 | V4             a row of four values under column heads (also a cols row)
   cover                            the cover sheet layout (field 3: the organisation)
+A row whose value the sheet leaves out in some cases begins with "?" (?v, ?t, ?f, ?c) and ends
+with two more fields, the case in which it does not apply: WHENZH | WHENEN. Its label says so
+("...时不适用") and its unit stands beside the symbol, so that an absent value leaves no bare
+unit; an optional formula shows no substitution (SUBST empty), and an optional check's
+substitution must hold no sign of its own (the sheet writes the sign as a field, or the values
+get rows of their own).
 Markup inside texts: _{..} subscript, ^{..} superscript.
 """
 import os
@@ -32,20 +41,52 @@ SOURCES = os.path.join(HERE, "reports")
 TEXT_WIDTH = 9354  # A4 with margins of 25 and 20 mm, in twips
 
 
+BODY_SIZE = 21  # body text size of the sheets, in half-points
+
+
+def markup_end(text, start):
+    """Index of the "}" that closes the markup group whose "{" is at start (-1 when none)."""
+    depth = 0
+    i = start
+    while i < len(text):
+        if text[i] == "{":
+            depth += 1
+        elif text[i] == "}":
+            depth -= 1
+            if depth == 0:
+                return i
+        i += 1
+    return -1
+
+
 def escape(text, chinese):
-    """RTF body text of a source text with the _{..} and ^{..} markup."""
+    """RTF body text of a source text with the _{..} and ^{..} markup.
+
+    A group without markup inside is written as \\sub or \\super. A group that holds another
+    (the exponent p_{c}/S_{mt} of e) is written with explicit raises and sizes for every level, as
+    RTF readers reset the inner \\sub to the base line."""
     out = []
-    depth = []
+    levels = []  # per open group: (raise in half-points, size in half-points) or None for \\sub/\\super
     i = 0
     while i < len(text):
         c = text[i]
         if c in "_^" and text[i + 1:i + 2] == "{":
-            out.append("{\\sub " if c == "_" else "{\\super ")
-            depth.append(c)
+            end = markup_end(text, i + 1)
+            nested = end > 0 and ("_{" in text[i + 2:end] or "^{" in text[i + 2:end])
+            parent = levels[-1] if levels else None
+            if parent is None and not nested:
+                out.append("{\\sub " if c == "_" else "{\\super ")
+                levels.append(None)
+            else:
+                rise, size = parent if parent else (0, BODY_SIZE)
+                rise += round(size / 3) if c == "^" else -round(size / 5)
+                size = max(round(size * 0.7), 12)  # 6 pt at least, so that an inner index stays legible
+                out.append("{\\%s%d\\fs%d " % ("up" if rise >= 0 else "dn", abs(rise), size))
+                levels.append((rise, size))
             i += 2
             continue
-        if c == "}" and depth:
-            depth.pop()
+        if c == "}" and levels:
+            levels.pop()
             out.append("}")
         elif c in "\\{}":
             out.append("\\" + c)
@@ -64,7 +105,7 @@ def escape(text, chinese):
                 cp = ord(c)
                 out.append("\\u%d?" % (cp - 65536 if cp > 32767 else cp))
         i += 1
-    if depth:
+    if levels:
         raise ValueError("unclosed markup in: " + text)
     return "".join(out)
 
@@ -107,9 +148,27 @@ def header(chinese):
     return head
 
 
+def optional_row(kind, fields, where):
+    """The plain row of an optional source row: label with the case it does not apply to, unit
+    beside the symbol, no substitution."""
+    zh, en, when_zh, when_en = fields[0], fields[1], fields[-2], fields[-1]
+    f = fields[:-2]
+    f[0] = zh + "（" + when_zh + "时不适用）"
+    f[1] = en + " (not applicable " + when_en + ")"
+    if kind == "cols":
+        return (kind, f)
+    if kind in ("v", "f") and f[-1]:
+        f[2] = f[2] + " (" + f[-1] + ")" if f[2] else f[-1]
+        f[-1] = ""
+    if kind == "f":
+        if f[4]:
+            raise ValueError(where + ": an optional formula row shows no substitution")
+    return (kind, f)
+
+
 class Sheet:
     def __init__(self, path):
-        self.name = None
+        self.names = []
         self.title = ("", "")
         self.org = None
         self.rows = []
@@ -120,10 +179,15 @@ class Sheet:
                 if not line.strip() or line.lstrip().startswith("#"):
                     continue
                 kind, _, rest = line.partition(" ")
+                only = None
+                if kind == "only":
+                    names, _, rest = rest.partition(" ")
+                    only = set(names.split(","))
+                    kind, _, rest = rest.partition(" ")
                 fields = [x.strip() for x in re.split(r" \|(?= |$)", rest)] if rest else []
                 where = "%s:%d" % (path, number)
                 if kind == "file":
-                    self.name = rest.strip()
+                    self.names = rest.split()
                 elif kind == "title":
                     self.title = self.need(fields, 2, where)
                 elif kind == "org":
@@ -132,10 +196,15 @@ class Sheet:
                     self.cover = True
                 elif kind in ("sec", "v", "t", "f", "c", "n"):
                     count = {"sec": 2, "v": 5, "t": 4, "f": 7, "c": 5, "n": 4}[kind]
-                    self.rows.append((kind, self.need(fields, count, where)))
+                    self.rows.append((kind, self.need(fields, count, where), only))
+                elif kind == "cols":
+                    self.rows.append((kind, self.need(fields, 6, where), only))
+                elif kind in ("?v", "?t", "?f", "?c", "?cols"):
+                    count = {"?v": 5, "?t": 4, "?f": 7, "?c": 5, "?cols": 6}[kind] + 2
+                    self.rows.append(optional_row(kind[1:], self.need(fields, count, where), where) + (only,))
                 else:
                     raise ValueError(where + ": unknown line kind " + kind)
-        if not self.name:
+        if not self.names:
             raise ValueError(path + ": no file line")
 
     @staticmethod
@@ -157,7 +226,11 @@ class Sheet:
         out += "\\pard\\qc\\sb120\\sa240{\\b\\fs32 " + escape(title, zh) + "}\\par\n"
         return out
 
-    def formal(self, chinese):
+    def shown(self, name):
+        """The rows of the template of that name."""
+        return [(kind, f) for kind, f, only in self.rows if only is None or name in only]
+
+    def formal(self, chinese, name):
         zh = chinese
         if self.cover:
             return cover(zh)
@@ -166,7 +239,7 @@ class Sheet:
         heads = ["项目", "符号", "公式及计算", "结果"] if zh else ["Item", "Symbol", "Formula and calculation", "Result"]
         first = True
         section = 0
-        for kind, f in self.rows:
+        for kind, f in self.shown(name):
             label = escape(f[0] if zh else f[1], zh)
             if kind == "sec":
                 section += 1
@@ -187,14 +260,18 @@ class Sheet:
                 out += row([label, "", calc, escape(f[4], zh)], widths, bold_last=True)
             elif kind == "n":
                 out += row([label, escape(f[2] if zh else f[3], zh)], [2300, TEXT_WIDTH - 2300])
+            elif kind == "cols":
+                quarter = (TEXT_WIDTH - 2300) // 4
+                out += row([label] + [escape(v, zh) for v in f[2:6]], [2300] + [quarter] * 3 +
+                           [TEXT_WIDTH - 2300 - 3 * quarter])
         return out + "\\pard\\par\n}\n"
 
-    def concise(self):
+    def concise(self, name):
         if self.cover:
             return cover(True, concise=True)
         out = self.top(True)
         widths = [4000, TEXT_WIDTH - 4000]
-        for kind, f in self.rows:
+        for kind, f in self.shown(name):
             label = escape(f[0], True)
             if kind == "sec":
                 out += row(["{\\b " + escape(f[0], True) + "}", ""], widths, shade=True)
@@ -206,6 +283,8 @@ class Sheet:
                 out += row([label + " " + escape(f[2], True), escape(f[5] + " " + f[6], True)], widths)
             elif kind == "c":
                 out += row([label + " (" + escape(f[2], True) + ")", escape(f[4], True)], widths, bold_last=True)
+            elif kind == "cols":
+                out += row([label, escape("   ".join(f[2:6]), True)], widths)
         return out + "\\pard\\par\n}\n"
 
 
@@ -237,12 +316,13 @@ def main():
         if not source.endswith(".txt"):
             continue
         sheet = Sheet(os.path.join(SOURCES, source))
-        outputs = {sheet.name: sheet.formal(True), "x" + sheet.name: sheet.formal(False),
-                   "s" + sheet.name: sheet.concise()}
-        for name, text in outputs.items():
-            with open(os.path.join(target, name), "w", encoding="ascii", newline="\n") as f:
-                f.write(text)
-            written.append(name)
+        for base in sheet.names:
+            outputs = {base: sheet.formal(True, base), "x" + base: sheet.formal(False, base),
+                       "s" + base: sheet.concise(base)}
+            for name, text in outputs.items():
+                with open(os.path.join(target, name), "w", encoding="ascii", newline="\n") as f:
+                    f.write(text)
+                written.append(name)
     print("%d templates written into %s" % (len(written), target))
 
 

@@ -1,11 +1,41 @@
 #include "listingview.h"
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QTextEdit>
+#include <filesystem>
 #include <fstream>
 #include "installpath.h"
 #include "qtext.h"
+#include "resultfiles.h"
 #include "viewerfiles.h"
+
+namespace {
+
+constexpr int HandOverTimeoutMs = 2000;
+constexpr qsizetype MaxRequestBytes = 64 * 1024;  // a request is two short lines
+
+// The request with its listing path made absolute, so that it means the same file to any viewer.
+std::string AbsoluteRequest(const std::string& bytes) {
+    std::string title, listing;
+    if (!viewerfiles::ParseRequest(bytes, title, listing)) return bytes;
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(listing, ec);
+    if (ec) return bytes;
+    return title + "\n" + absolute.lexically_normal().string();
+}
+
+}  // namespace
+
+bool IsFailureLine(const ListingLine& line) {
+    if (line.kind != ListingLine::Kind::Highlight) return false;
+    if (line.text.find("不合格") != std::string::npos) return true;
+    // the error count of an input check: "发现N个数据不合理："
+    return line.text.rfind("发现", 0) == 0 && line.text.find("个数据不合理") != std::string::npos;
+}
 
 
 std::vector<ListingLine> ParseListing(const std::string& bytes) {
@@ -33,8 +63,17 @@ QString ListingHtml(const std::vector<ListingLine>& lines) {
             html += QStringLiteral("<h3 style=\"color:#1a3c8c\">%1</h3>").arg(text);
             break;
         case ListingLine::Kind::Highlight:
-            html += QStringLiteral("<div style=\"color:#a00000;background-color:#fff3b0;font-weight:bold\">%1</div>")
-                        .arg(text);
+            // a failure in red on a pink band, a pass in dark green and a hint in black on the
+            // yellow highlight
+            if (IsFailureLine(l))
+                html += QStringLiteral("<div style=\"color:#d00000;background-color:#ffd0d0;font-weight:bold\">%1</div>")
+                            .arg(text);
+            else if (l.text.find("合 格") != std::string::npos || l.text.find("合格") != std::string::npos)
+                html += QStringLiteral("<div style=\"color:#1e5a1e;background-color:#fff3b0;font-weight:bold\">%1</div>")
+                            .arg(text);
+            else
+                html += QStringLiteral("<div style=\"color:#000000;background-color:#fff3b0;font-weight:bold\">%1</div>")
+                            .arg(text);
             break;
         case ListingLine::Kind::Plain:
             html += QStringLiteral("<div>%1</div>").arg(text.isEmpty() ? QStringLiteral("&nbsp;") : text);
@@ -50,9 +89,17 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QMainWindow(parent) {
     view_->setReadOnly(true);
     setCentralWidget(view_);
     resize(900, 700);
+    std::string request;
+    if (!installpath::ReadFileBytes(viewerfiles::RequestFile, request)) request.clear();
+    ShowRequest(request);
+    connect(&watch_, &QTimer::timeout, this, &PreviewWindow::WatchTitle);
+}
 
-    std::string request, title, listing;
-    if (!installpath::ReadFileBytes(viewerfiles::RequestFile, request) || !viewerfiles::ParseRequest(request, title, listing)) {
+PreviewWindow::~PreviewWindow() = default;
+
+void PreviewWindow::ShowRequest(const std::string& request) {
+    std::string title, listing;
+    if (!viewerfiles::ParseRequest(request, title, listing)) {
         title = viewerfiles::RequestTitle;
         view_->setPlainText(QStringLiteral("没有找到计算结果的显示请求（../tem/display）。"));
     } else {
@@ -71,10 +118,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QMainWindow(parent) {
         out << word;
         titleWritten_ = static_cast<bool>(out);
     }
-    if (titleWritten_) {
-        connect(&watch_, &QTimer::timeout, this, &PreviewWindow::WatchTitle);
-        watch_.start(400);
-    }
+    if (titleWritten_ && !watch_.isActive()) watch_.start(400);
 }
 
 QString PreviewWindow::ShownHtml() const { return view_->toHtml(); }
@@ -84,4 +128,79 @@ void PreviewWindow::WatchTitle() {
         watch_.stop();
         close();
     }
+}
+
+bool PreviewWindow::Listen(const QString& serverName) {
+    delete server_;
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_->listen(serverName)) {
+        delete server_;
+        server_ = nullptr;
+        return false;
+    }
+    connect(server_, &QLocalServer::newConnection, this, &PreviewWindow::TakeConnection);
+    return true;
+}
+
+void PreviewWindow::TakeConnection() {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QLocalSocket::readyRead, socket, [socket, buffer] {
+            buffer->append(socket->readAll());
+            if (buffer->size() > MaxRequestBytes) socket->abort();
+        });
+        // the sender writes the request and closes: the request is whole when the socket is
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            socket->deleteLater();
+            if (buffer->size() > MaxRequestBytes) return;
+            ShowRequest(buffer->toStdString());
+            if (isMinimized()) showNormal();
+            show();
+            raise();
+            activateWindow();
+        });
+    }
+}
+
+QString ViewerServerName(const std::string& installationFolder) {
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::weakly_canonical(installationFolder, ec);
+    if (ec) folder = installationFolder;
+    folder = folder.lexically_normal();
+    if (folder.filename().empty() && folder.has_parent_path()) folder = folder.parent_path();  // "/opt/a/"
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QDir::homePath().toUtf8());
+    hash.addData(QByteArrayView("\n"));
+    hash.addData(QByteArray::fromStdString(folder.string()));
+    return QStringLiteral("tarn-preview-") + QString::fromLatin1(hash.result().toHex().left(24));
+}
+
+bool HandToRunningViewer(const QString& serverName, const std::string& request) {
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    if (!socket.waitForConnected(HandOverTimeoutMs)) return false;
+    socket.write(QByteArray::fromStdString(request));
+    if (!socket.waitForBytesWritten(HandOverTimeoutMs) && socket.bytesToWrite() > 0) return false;
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(HandOverTimeoutMs);
+    return true;
+}
+
+std::unique_ptr<PreviewWindow> StartViewer() {
+    QString name = ViewerServerName(InstallationFolder());
+    std::string request;
+    if (!installpath::ReadFileBytes(viewerfiles::RequestFile, request)) request.clear();
+    request = AbsoluteRequest(request);
+    if (HandToRunningViewer(name, request)) return nullptr;
+    auto window = std::make_unique<PreviewWindow>();
+    if (!window->Listen(name)) {
+        // two viewers started at once: the one that lost the race hands its request over
+        if (HandToRunningViewer(name, request)) return nullptr;
+        // otherwise the name is held by a socket of a viewer that did not end normally
+        QLocalServer::removeServer(name);
+        window->Listen(name);
+    }
+    return window;
 }

@@ -24,6 +24,6 @@ TEST(HeadRunBinding, PassesHeadsFlangesCylindersAndGenerals) {
     h.FlangeIndex = 0;
     EXPECT_EQ(it->Entry(data, "/x/tem/kq5.vdz"), 0);
     // both references were found in their groups, so the head reached its kind's calculation
-    EXPECT_EQ(inst.Read("tem/m02").find("不合理"), std::string::npos);
+    EXPECT_EQ(inst.Read("tem/m02").find("无对应"), std::string::npos);
     EXPECT_TRUE(desktop.messages.empty());
 }

@@ -537,3 +537,18 @@ TEST_F(Commands, ManualIsOpenedFromTheDataFolder) {
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0], gbk::FromUtf8((inst.root.path / u8"data/KQ5-2024 使用说明.pdf").string()));
 }
+
+TEST_F(Commands, MissingOrUnopenableManualIsNamedInAMessage) {
+    std::string manual = gbk::FromUtf8((inst.root.path / u8"data/KQ5-2024 使用说明.pdf").string());
+    MainLogic& m = Started();
+    m.OpenManual();
+    EXPECT_TRUE(desktop.opened.empty());  // no opener for a file that is not there
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, "使用说明文件 " + manual + " 不存在。");
+
+    inst.Write(u8"data/KQ5-2024 使用说明.pdf", "%PDF");
+    desktop.openResult = false;
+    m.OpenManual();
+    ASSERT_EQ(desktop.messages.size(), 2u);
+    EXPECT_EQ(desktop.messages[1].text, "使用说明文件 " + manual + " 不能打开。");
+}

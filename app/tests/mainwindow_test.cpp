@@ -7,15 +7,20 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QTranslator>
 #include <filesystem>
 #include <stdexcept>
 #include "Newcylinderform.h"
 #include "dialogs.h"
 #include "mainwindow.h"
 #include "qtapp.h"
+#include "qtdesktop.h"
 #include "recordingdesktop.h"
 #include "testsupport.h"
 
@@ -32,6 +37,11 @@ public:
 
 int StubEntry(DataPackage&, const char*) { return 0; }
 int ThrowingEntry(DataPackage&, const char*) { throw std::runtime_error("stub"); }
+// an entry that stops with its error box, as a calculation does on a fatal input
+int BoxRaisingEntry(DataPackage&, const char*) {
+    platform::ShowMessage("出错信息", "设计压力超出适用范围圆筒计算终止!");
+    return -1;
+}
 
 struct MainWindowTest : ::testing::Test {
     testsupport::TempInstallation inst;
@@ -131,6 +141,60 @@ TEST_F(MainWindowTest, CursorAndMouseComeBackAfterAnyRun) {
     EXPECT_EQ(desktop.messages.back().caption, "出错信息");
     EXPECT_TRUE(window->isVisible());
     desktop.answers = {platform::Answer::No};
+}
+
+TEST_F(MainWindowTest, ABoxRaisedInsideARunTakesAMouseClick) {
+    window = std::make_unique<TMainForm>(std::vector<ModuleEntryBinding>{{1, &BoxRaisingEntry}}, ReportWriter(),
+                                         std::map<FormKind, InputFormFactory>());
+    window->show();
+    window->Item("FileNewItem")->trigger();
+    QtDesktop qt;
+    platform::Desktop* recorder = platform::SetDesktop(&qt);
+    bool grabbedDuringRun = false, arrowOnBox = false, clicked = false, forced = false;
+    QTimer poll;
+    int waited = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        if (++waited > 60) {  // the click did not reach the box: close it so that the test ends
+            forced = true;
+            box->done(QMessageBox::Ok);
+            return;
+        }
+        if (clicked) return;
+        clicked = true;
+        grabbedDuringRun = QApplication::overrideCursor() != nullptr;
+        arrowOnBox = grabbedDuringRun && QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        // through the window system, as a real click comes, so that a mouse capture would take it
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, ok->mapTo(box, ok->rect().center()));
+    });
+    poll.start(50);
+    window->Item("T1")->trigger();
+    poll.stop();
+    platform::SetDesktop(recorder);
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(forced) << "the box did not answer the mouse";
+    EXPECT_TRUE(grabbedDuringRun);
+    EXPECT_TRUE(arrowOnBox);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    desktop.answers = {platform::Answer::No};
+}
+
+TEST(QtTranslation, StandardButtonsSpeakChinese) {
+    QApplication& app = TestApplication();
+    QTranslator* translator = InstallQtTranslation(app);
+    ASSERT_NE(translator, nullptr) << "qtbase_zh_CN is not installed";
+    {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_TRUE(box.button(QMessageBox::Yes)->text().contains(QStringLiteral("是")));
+        EXPECT_TRUE(box.button(QMessageBox::No)->text().contains(QStringLiteral("否")));
+        EXPECT_TRUE(box.button(QMessageBox::Cancel)->text().contains(QStringLiteral("取消")));
+    }
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
 }
 
 TEST_F(MainWindowTest, SettingsDialogWritesWhatItShows) {

@@ -130,7 +130,7 @@ TEST(NominalThickness, CyclingToleranceEndsWithAMessage) {
 TEST(KtDaMaterial, QueriesThroughAFreshMaterial) {
     Installation f;
     KtDaMaterial q = Material("Q345R");
-    q.AllowableStress = 999;  // the object's own values do not enter the lookups
+    q.AllowableStress = 999;  // a grade of the tables answers the tables, not the object's values
     EXPECT_FLOAT_EQ(q.QueryAllowStress(10, 20), 190);
     EXPECT_FLOAT_EQ(q.QueryAllowStress(10, 15), 190);   // at or below 20: the room-temperature value
     EXPECT_FLOAT_EQ(q.QueryAllowStress(10, 100), 180);
@@ -141,8 +141,16 @@ TEST(KtDaMaterial, QueriesThroughAFreshMaterial) {
     EXPECT_FLOAT_EQ(s.QueryAllowStress(10, 150, 2), 103);  // row 2 asks the upper row first
     EXPECT_FLOAT_EQ(s.QueryAllowStress(10, 100, 2), 137);  // upper row -1: the lower row
     EXPECT_EQ(s.QueryCategory(), 2);
+    // a grade the tables lack answers the values the material holds, never 0
     KtDaMaterial u = Material("Unknown");
-    EXPECT_EQ(u.QueryAllowStress(10, 100), 0);  // typed values of a fresh material are 0
+    u.AllowableStress = 150;
+    u.AllowableStress20 = 170;
+    u.YieldStrength = 250;
+    u.YieldStrength20 = 300;
+    EXPECT_FLOAT_EQ(u.QueryAllowStress(10, 100), 150);
+    EXPECT_FLOAT_EQ(u.QueryAllowStress(10, 20), 170);
+    EXPECT_FLOAT_EQ(u.QueryYieldStrength(10, 100), 250);
+    EXPECT_FLOAT_EQ(u.QueryYieldStrength(10, 20), 300);
     EXPECT_EQ(u.QueryCategory(), 0);
     EXPECT_THROW(q.QueryAllowStress(50, 100), GeneralException);  // beyond the grade's rows
     EXPECT_FLOAT_EQ(q.AllowableStress, 999);

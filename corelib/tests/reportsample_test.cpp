@@ -2,7 +2,9 @@
 // each is plain-ASCII RTF with balanced groups, and its placeholders are exactly the fields that
 // the cylinder writers put on that sheet.
 #include <gtest/gtest.h>
+#include <cctype>
 #include <filesystem>
+#include <vector>
 #include <set>
 #include "recordingdesktop.h"
 #include "reportbuilder.h"
@@ -39,6 +41,33 @@ bool WellFormed(const std::string& t, std::string& why) {
     }
     if (depth != 0) { why = "unclosed groups"; return false; }
     return t.rfind("{\\rtf1", 0) == 0;
+}
+
+// A \\sub or \\super inside a group that is already sub- or superscripted: readers reset the
+// inner one to the base line (the exponent p_c/S_mt of e would lose its indices).
+bool NestsScripts(const std::string& t, std::string& where) {
+    std::vector<bool> scripted{false};
+    for (size_t i = 0; i < t.size(); ++i) {
+        char c = t[i];
+        if (c == '{') {
+            scripted.push_back(scripted.back());
+        } else if (c == '}') {
+            if (scripted.size() > 1) scripted.pop_back();
+        } else if (c == '\\') {
+            size_t e = i + 1;
+            while (e < t.size() && std::isalpha(static_cast<unsigned char>(t[e]))) ++e;
+            std::string word = t.substr(i + 1, e - i - 1);
+            if (word == "sub" || word == "super") {
+                if (scripted.back()) {
+                    where = t.substr(i > 40 ? i - 40 : 0, 80);
+                    return true;
+                }
+                scripted.back() = true;
+            }
+            i = e > i + 1 ? e - 1 : i + 1;
+        }
+    }
+    return false;
 }
 
 struct Family { const char* name; std::set<int> fields; };
@@ -82,6 +111,21 @@ TEST(SampleTemplates, EachCylinderSheetHasItsThreeTemplates) {
         }
     }
     EXPECT_EQ(testsupport::ReadFile(kDot / "suffix.txt"), "m01 m02 m03 m04 m05 m06 m07 m08\n");
+}
+
+TEST(SampleTemplates, NoIndexIsNestedInAnother) {
+    int checked = 0;
+    for (auto& e : fs::directory_iterator(kDot)) {
+        std::string name = e.path().filename().string();
+        if (name.size() < 4 || (name.substr(name.size() - 4) != ".RTF" && name.substr(name.size() - 4) != ".rtf")) continue;
+        std::string where;
+        EXPECT_FALSE(NestsScripts(testsupport::ReadFile(e.path()), where)) << name << ": " << where;
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+    std::string where;
+    EXPECT_TRUE(NestsScripts("e{\\super p{\\sub c}}", where));  // the form that readers flatten
+    EXPECT_FALSE(NestsScripts("e{\\up7\\fs15 p{\\up4\\fs12 c}} R{\\sub eL}{\\super t}", where));
 }
 
 TEST(SampleTemplates, CylinderReportFromTheSampleTemplates) {

@@ -37,10 +37,10 @@ std::vector<std::string> FindRecords(headdispatch::HeadRecords& r, const headdis
     if (kind.usesFlange) {
         const int32_t f = r.head->FlangeIndex;
         r.flange = RecordAt(flanges, FlangeCapacity, f);
-        // a bolted cover (types 1 and 2) needs its paired flange; the others only a valid slot
+        // only a bolted cover (types 1 and 2) uses its paired flange; the others do without one
         const bool bolted = r.head->FlatCoverType == 1 || r.head->FlatCoverType == 2;
-        if (!r.flange || (bolted && !IsUsed(r.flange->Name))) {
-            errors.push_back("与平盖配对的法兰序号 " + std::to_string(f) + " 无对应法兰，不合理");
+        if (!r.flange || !IsUsed(r.flange->Name)) {
+            if (bolted) errors.push_back("与平盖配对的法兰序号 " + std::to_string(f) + " 无对应法兰，不合理");
             r.flange = nullptr;
         }
     }
@@ -54,12 +54,6 @@ void ListReferenceErrors(const Head& head, const headdispatch::KindEntry& kind,
     block += "$发现" + std::to_string(errors.size()) + "个数据不合理：\n";
     for (const std::string& e : errors) block += "  " + e + "\n";
     resultfile::Append(resultfile::ListingPath(GeneralHead::ResultModule), block);
-}
-
-void ListNotCalculated(const Head& head, const headdispatch::KindEntry& kind) {
-    resultfile::Append(resultfile::ListingPath(GeneralHead::ResultModule),
-                       std::string("$") + kind.name + "(" + gbk::OneLine(gbk::GetField(head.Name)) +
-                           ")：本版本不含此类封头的计算，未计算\n\n");
 }
 
 }  // namespace
@@ -84,7 +78,7 @@ extern "C" int HeadCal(Head** heads, Flange** flanges, Cylinder** cylinders, Gen
                 continue;
             }
             if (!kind->calculate) {
-                ListNotCalculated(*head, *kind);
+                headdispatch::ListNotCalculated(*head, *kind);
                 continue;
             }
             kind->calculate(records);

@@ -1,10 +1,17 @@
 #include "headdispatch.h"
+#include <string>
+#include "gbktext.h"
 #include "generaldishedhead.h"
 #include "generalellipsoidalhead.h"
+#include "generalhead.h"
 #include "generalsphericalshell.h"
 #include "generaltorisphericalhead.h"
+#include "flange.h"
 #include "head.h"
+#include "ktdaconicalshellhead.h"
+#include "ktdaflathead.h"
 #include "recordenums.h"
+#include "resultfile.h"
 
 namespace headdispatch {
 
@@ -41,18 +48,26 @@ void CalculateKnuckled(HeadRecords& r) {
         head.DesignPressure > 0 ? head.Thickness.StressThickness : head.Thickness.CalculatedThickness;
 }
 
+// A flat cover: types 1 and 2 come with their paired flange; any other type reads a flange record
+// it makes no use of, a default one when its reference names none.
+void CalculateFlatCover(HeadRecords& r) {
+    Flange unpaired;
+    KtDaFlatHeadCalc cover;
+    cover.Calculate(r.head, r.flange ? r.flange : &unpaired, r.cylinder, r.general);
+}
+
 // One line a kind: the calculations of the kinds not yet built stay nullptr.
 const KindEntry Kinds[] = {
     {HeadKind::Hemispherical, "半球形封头", "球形封头计算终止!", false, CalculateHemispherical},
     {HeadKind::Ellipsoidal, "椭圆形封头", "椭圆形封头计算终止!", false, CalculateKnuckled<GeneralEllipsoidalHead>},
     {HeadKind::Dished, "碟形封头", "碟形封头计算终止!", false, CalculateKnuckled<GeneralDishedHead>},
     {HeadKind::SphericalCap, "球冠形封头", "球冠形封头计算终止!", false, CalculateSphericalCap},
-    {HeadKind::FlatCover, "平盖", "平盖计算终止!", true, nullptr},
-    {HeadKind::ConeNoKnuckle, "两端无折边锥壳", "锥形封头计算终止!", false, nullptr},
-    {HeadKind::ConeLargeEndKnuckle, "大端有折边锥壳", "锥形封头计算终止!", false, nullptr},
-    {HeadKind::ConeSmallEndKnuckle, "小端有折边锥壳", "锥形封头计算终止!", false, nullptr},
-    {HeadKind::ConeBothKnuckles, "两端有折边锥壳", "锥形封头计算终止!", false, nullptr},
-    {HeadKind::EccentricCone, "偏心锥壳", "锥形封头计算终止!", false, nullptr},
+    {HeadKind::FlatCover, "平盖", "平盖计算终止!", true, CalculateFlatCover},
+    {HeadKind::ConeNoKnuckle, "两端无折边锥壳", "锥形封头计算终止!", false, CalculateCone},
+    {HeadKind::ConeLargeEndKnuckle, "大端有折边锥壳", "锥形封头计算终止!", false, CalculateCone},
+    {HeadKind::ConeSmallEndKnuckle, "小端有折边锥壳", "锥形封头计算终止!", false, CalculateCone},
+    {HeadKind::ConeBothKnuckles, "两端有折边锥壳", "锥形封头计算终止!", false, CalculateCone},
+    {HeadKind::EccentricCone, "偏心锥壳", "锥形封头计算终止!", false, CalculateCone},
 };
 
 }  // namespace
@@ -69,6 +84,12 @@ void WriteBackNoResult(Head& head) {
     if (head.Kind >= HeadKind::ConeNoKnuckle && head.Kind <= HeadKind::EccentricCone) {
         for (int k = 0; k < 4; ++k) head.ConeSegmentCalculatedThickness[k] = 0.0f;
     }
+}
+
+void ListNotCalculated(const Head& head, const KindEntry& kind) {
+    resultfile::Append(resultfile::ListingPath(GeneralHead::ResultModule),
+                       std::string("$") + kind.name + "(" + gbk::OneLine(gbk::GetField(head.Name)) +
+                           ")：本版本不含此类封头的计算，未计算\n\n");
 }
 
 }  // namespace headdispatch

@@ -38,4 +38,7 @@ DOME_API const KindEntry* Find(int32_t kind);
 // segments' for cones).
 DOME_API void WriteBackNoResult(Head& head);
 
+// The listing line of a head whose calculation this version does not have.
+DOME_API void ListNotCalculated(const Head& head, const KindEntry& kind);
+
 }  // namespace headdispatch

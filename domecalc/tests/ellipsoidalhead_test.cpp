@@ -51,7 +51,9 @@ TEST_F(Knuckled, EllipsoidInputRules) {
         e.GetInputData(&head(), &general());
         EXPECT_EQ(e.CheckInputData(), c.errors ? 1 : 0) << c.p << " " << c.hi;
         EXPECT_EQ(e.ErrorCount, c.errors) << c.p << " " << c.hi;
-        if (c.message) EXPECT_TRUE(Has(e.ListingText, std::string("  ") + c.message + "\n")) << c.p << " " << c.hi;
+        if (c.message) {
+            EXPECT_TRUE(Has(e.ListingText, std::string("  ") + c.message + "\n")) << c.p << " " << c.hi;
+        }
     }
 }
 
@@ -311,7 +313,9 @@ TEST_F(Knuckled, DishedGeometryRules) {
         d.GetInputData(&head(), &general());
         EXPECT_EQ(d.CheckInputData(), c.errors ? 1 : 0) << c.p << " " << c.Ri << " " << c.r;
         EXPECT_EQ(d.ErrorCount, c.errors) << c.p << " " << c.Ri << " " << c.r;
-        if (c.message) EXPECT_TRUE(Has(d.ListingText, std::string("  ") + c.message + "\n")) << c.Ri << " " << c.r;
+        if (c.message) {
+            EXPECT_TRUE(Has(d.ListingText, std::string("  ") + c.message + "\n")) << c.Ri << " " << c.r;
+        }
     }
     headfixture::Dished(data, 0, -0.3f, 10);
     head().KnuckleRadius = 500;

@@ -38,10 +38,10 @@ TEST_F(HeadRun, WithoutHeadsRemovesOldFilesAndReturnsZero) {
 }
 
 TEST_F(HeadRun, KindZeroStopsTheRunWithAMessage) {
-    AddHead(0, 6, "锥1");
+    AddHead(0, 6, "锥1").HasExtraLoad = 1;  // a cone of a kind this version lists as not calculated
     AddHead(1, 5, "平盖1");
     AddHead(2, 0, "未定");
-    AddHead(3, 6, "锥2");
+    AddHead(3, 6, "锥2").HasExtraLoad = 1;
     EXPECT_EQ(Run(), -1);
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].caption, "出错信息");
@@ -49,15 +49,15 @@ TEST_F(HeadRun, KindZeroStopsTheRunWithAMessage) {
     EXPECT_EQ(desktop.messages[0].icon, platform::Icon::Exclamation);
     const std::string listing = Listing();
     EXPECT_NE(listing.find("(锥1)"), std::string::npos);
-    EXPECT_NE(listing.find("(平盖1)"), std::string::npos);
+    EXPECT_NE(listing.find("***************平盖计算***************"), std::string::npos);  // 平盖1's input errors
     EXPECT_EQ(listing.find("(锥2)"), std::string::npos);  // not reached
 }
 
 TEST_F(HeadRun, KindsNotBuiltAreListedAndTheRunGoesOn) {
-    AddHead(0, 7, "锥7");
-    AddHead(1, 10, "偏心锥");
+    AddHead(0, 7, "锥7").HasExtraLoad = 1;  // cones with extra loads are not calculated yet
+    AddHead(1, 10, "偏心锥").HasExtraLoad = 1;
     AddHead(2, 11, "十一");  // skipped without a line
-    AddHead(3, 6, "锥1");
+    AddHead(3, 6, "锥1").HasExtraLoad = 1;
     data.Head[1]->CalculatedThickness = 7.5f;
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(Listing(),
@@ -69,7 +69,7 @@ TEST_F(HeadRun, KindsNotBuiltAreListedAndTheRunGoesOn) {
 }
 
 TEST_F(HeadRun, TenHeadsAreAllTakenAndNoEleventhRecordIsRead) {
-    for (int i = 0; i < 10; ++i) AddHead(i, 7, "锥" + std::to_string(i));
+    for (int i = 0; i < 10; ++i) AddHead(i, 7, "锥" + std::to_string(i)).HasExtraLoad = 1;
     EXPECT_EQ(Run(), 0);
     const std::string listing = Listing();
     for (int i = 0; i < 10; ++i) EXPECT_NE(listing.find("(锥" + std::to_string(i) + ")"), std::string::npos) << i;
@@ -88,16 +88,25 @@ TEST_F(HeadRun, AReferenceToNoRecordIsAnInputError) {
     Head& c = AddHead(2, 5, "盖C");
     c.FlatCoverType = 2;
     c.FlangeIndex = 0;  // an existing flange
+    Head& d = AddHead(3, 5, "盖D");
+    d.FlatCoverType = 7;  // welded: makes no use of a flange
+    d.FlangeIndex = -1;
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(Listing(),
-              "***************小端有折边锥壳计算(锥A)***************\n"
-              "$发现1个数据不合理：\n"
-              "  与封头相连圆筒序号 12 无对应圆筒，不合理\n"
-              "***************平盖计算(盖B)***************\n"
-              "$发现2个数据不合理：\n"
-              "  与封头相连圆筒序号 1 无对应圆筒，不合理\n"
-              "  与平盖配对的法兰序号 -1 无对应法兰，不合理\n"
-              "$平盖(盖C)：本版本不含此类封头的计算，未计算\n\n");
+    const std::string references =
+        "***************小端有折边锥壳计算(锥A)***************\n"
+        "$发现1个数据不合理：\n"
+        "  与封头相连圆筒序号 12 无对应圆筒，不合理\n"
+        "***************平盖计算(盖B)***************\n"
+        "$发现2个数据不合理：\n"
+        "  与封头相连圆筒序号 1 无对应圆筒，不合理\n"
+        "  与平盖配对的法兰序号 -1 无对应法兰，不合理\n";
+    const std::string listing = Listing();
+    EXPECT_EQ(listing.substr(0, references.size()), references);
+    // 盖C and 盖D reach the cover's own input checks (their records hold no design data)
+    const std::string rest = listing.substr(references.size());
+    EXPECT_EQ(rest.find("***************平盖计算***************\n"), 0u);
+    EXPECT_NE(rest.find("***************平盖计算***************\n", 1), std::string::npos);
+    EXPECT_EQ(rest.find("无对应"), std::string::npos);
     EXPECT_EQ(+a.CalculatedThickness, 0.0f);
     EXPECT_EQ(+a.ConeSegmentCalculatedThickness[1], 0.0f);
     EXPECT_EQ(+b.CalculatedThickness, 0.0f);

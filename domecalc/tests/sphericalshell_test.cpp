@@ -249,10 +249,11 @@ TEST_F(Sphere, InputErrorBlockAndWriteBackOfZero) {
 }
 
 TEST_F(Sphere, HeadRunWritesTheCalculatedThicknessBack) {
-    // a hemisphere, a cone (not built yet) and a second hemisphere
+    // a hemisphere, a cone (with extra loads: not calculated yet) and a second hemisphere
     headfixture::Hemisphere(data, 0, 2.0f, 0, "H1");
     gbk::SetField(data.Head[1]->Name, "锥");
     data.Head[1]->Kind = 6;
+    data.Head[1]->HasExtraLoad = 1;
     headfixture::Hemisphere(data, 2, 2.0f, 10, "H3");
     EXPECT_EQ(Run(), 0);
     EXPECT_NEAR(+data.Head[0]->CalculatedThickness, 6.688938f, 1e-4);

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <clocale>
 #include <filesystem>
+#include <memory>
 #include "listingview.h"
 #include "testsupport.h"
 #include "viewerfiles.h"
@@ -74,4 +75,55 @@ TEST(Viewer, MissingRequestOrListingIsShownNotFatal) {
     PreviewWindow w;
     EXPECT_TRUE(w.ShownHtml().contains(QStringLiteral("../tem/m09")));
     EXPECT_TRUE(w.TitleWritten());
+}
+
+TEST(Listing, FailuresStandApartFromPasses) {
+    // the colour of the line: failure red, pass green, hint black, plain text none of them
+    struct { const char* line; bool failure; const char* colour; } cases[] = {
+        {"$  校核结论 :  不合格 ", true, "color:#d00000"},
+        {"$  截面尺寸校核结论 :  不合格 ", true, "color:#d00000"},
+        {"$ 圆筒校核不合格，小加强圈校核无意义", true, "color:#d00000"},
+        {"$发现2个数据不合理：", true, "color:#d00000"},
+        {"$  校核结论 :  合 格 ", false, "color:#1e5a1e"},
+        {"$  校核结论 : 合格", false, "color:#1e5a1e"},
+        {"$  参考厚度 = 12 mm", false, "color:#000000"},
+        {"  说明 : 不合格的数据见上", false, nullptr},  // plain text is never marked
+    };
+    for (const auto& c : cases) {
+        auto lines = ParseListing(c.line);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(IsFailureLine(lines[0]), c.failure) << c.line;
+        QString html = ListingHtml(lines);
+        for (const char* colour : {"color:#d00000", "color:#1e5a1e", "color:#000000"})
+            EXPECT_EQ(html.contains(QLatin1String(colour)), c.colour && std::string(c.colour) == colour) << c.line;
+    }
+}
+
+TEST(Viewer, ALaterStartHandsItsListingToTheRunningViewer) {
+    App();
+    testsupport::TempInstallation inst;
+    inst.Write("tem/m01", "@第一次\n");
+    inst.Write("tem/m02", "@第二次\n");
+    inst.Write("tem/display", viewerfiles::RequestText("../tem/m01"));
+    std::unique_ptr<PreviewWindow> first = StartViewer();
+    ASSERT_NE(first, nullptr);
+    first->show();
+    EXPECT_TRUE(first->ShownHtml().contains(QStringLiteral("第一次")));
+
+    inst.Write("tem/display", viewerfiles::RequestText("../tem/m02"));
+    EXPECT_EQ(StartViewer(), nullptr);  // handed over, no second window
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first->ShownHtml().contains(QStringLiteral("第二次")); }, 3000));
+    EXPECT_TRUE(first->isVisible());
+
+    // once the viewer is closed, the next start opens a new one
+    first.reset();
+    inst.Write("tem/display", viewerfiles::RequestText("../tem/m01"));
+    std::unique_ptr<PreviewWindow> again = StartViewer();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->ShownHtml().contains(QStringLiteral("第一次")));
+}
+
+TEST(Viewer, InstallationsHaveTheirOwnViewer) {
+    EXPECT_EQ(ViewerServerName("/opt/a"), ViewerServerName("/opt/a/"));
+    EXPECT_NE(ViewerServerName("/opt/a"), ViewerServerName("/opt/b"));
 }

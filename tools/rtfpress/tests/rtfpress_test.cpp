@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include "processdesktop.h"
@@ -69,11 +74,61 @@ TEST_F(PressFixture, ProgramInTheInstallationReportsAndEnds) {
     EXPECT_EQ(platform::SpawnProgram((root / "BIN/nothing").string(), {}, true), -1);
 }
 
-TEST_F(PressFixture, ProcessDesktopPassesPathsWithBlanksAsOneArgument) {
-    Write(root / "tem/a b.rtf", "x");
-    platform::ProcessDesktop lister("ls");  // succeeds only when it gets the path as one argument
-    EXPECT_TRUE(lister.OpenDocument((root / "tem/a b.rtf").string()));
-    EXPECT_FALSE(lister.OpenDocument((root / "tem/a").string()));
+namespace {
+// A fake opener: notes "start <path>", sleeps, notes "end <path>" in the log beside it.
+std::string FakeOpener(const fs::path& folder, const char* sleepSeconds) {
+    fs::path script = folder / "opener";
+    std::ofstream(script) << "#!/bin/sh\necho \"start $# $1\" >> \"" << (folder / "log").string() << "\"\nsleep "
+                          << sleepSeconds << "\necho \"end $1\" >> \"" << (folder / "log").string() << "\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    return script.string();
+}
+
+std::vector<std::string> LogLines(const fs::path& log, size_t atLeast) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 200; ++i) {  // up to 10 s
+        lines.clear();
+        std::ifstream in(log);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        if (lines.size() >= atLeast) break;
+        ::usleep(50000);
+    }
+    return lines;
+}
+}  // namespace
+
+TEST_F(PressFixture, EveryOpenerIsStartedWithoutWaitingAndLeavesNoChild) {
+    Write(root / "tem/doc1.rtf", "{\\rtf1 a}");
+    Write(root / "tem/doc 2.rtf", "{\\rtf1 b}");
+    Write(root / "dot/print1.ctr", "../tem/doc1.rtf\n../tem/doc 2.rtf\n../tem/doc3.rtf\n");
+    platform::ProcessDesktop desktop(FakeOpener(tmp.path, "2"));
+    platform::Desktop* previous = platform::SetDesktop(&desktop);
+    auto begin = std::chrono::steady_clock::now();
+    int rc = RunRtfPress({List(), "11"});
+    auto took = std::chrono::steady_clock::now() - begin;
+    platform::SetDesktop(previous);
+    EXPECT_EQ(rc, 1);  // doc3 is missing and reported
+    EXPECT_LT(took, std::chrono::milliseconds(1500));  // did not wait for an opener's two seconds
+    int status = 0;
+    EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);  // no child left to reap
+    EXPECT_EQ(errno, ECHILD);
+    // both started before either ended; the path with a blank came as one argument
+    std::vector<std::string> log = LogLines(tmp.path / "log", 4);
+    ASSERT_EQ(log.size(), 4u);
+    std::vector<std::string> starts(log.begin(), log.begin() + 2);
+    std::sort(starts.begin(), starts.end());
+    EXPECT_EQ(starts, (std::vector<std::string>{"start 1 " + (root / "tem/doc 2.rtf").string(),
+                                                "start 1 " + (root / "tem/doc1.rtf").string()}));
+    EXPECT_EQ(log[2].rfind("end ", 0), 0u);
+    EXPECT_EQ(log[3].rfind("end ", 0), 0u);
+}
+
+TEST_F(PressFixture, AnOpenerThatCannotStartIsReported) {
+    Write(root / "tem/doc1.rtf", "x");
+    Write(root / "dot/print1.ctr", "../tem/doc1.rtf\n");
     platform::ProcessDesktop none((root / "BIN/no opener").string());
-    EXPECT_FALSE(none.OpenDocument((root / "tem/a b.rtf").string()));
+    platform::Desktop* previous = platform::SetDesktop(&none);
+    EXPECT_EQ(RunRtfPress({List(), "12"}), 1);
+    platform::SetDesktop(previous);
+    EXPECT_FALSE(platform::SpawnDetached((root / "BIN/no opener").string(), {}));
 }

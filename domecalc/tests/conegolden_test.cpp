@@ -1,0 +1,114 @@
+// The cone through the head run: golden listing and data sheets of a two-segment cone with
+// knuckles at both ends, designed and checked; rejected input, a missing chart, and the report
+// in the three styles from the sample templates.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <set>
+#include "conefixture.h"
+#include "headcal.h"
+#include "reportbuilder.h"
+#include "reporttemplate.h"
+
+namespace {
+
+struct ConeGolden : ::testing::Test {
+    conefixture::Installation fx;
+    DataPackage data;
+
+    // Kind 9 (knuckles at both ends) in two segments: α 30°, p 1.6, D_L 1000, D_S 500, large-end
+    // knuckle radius 100 with straight height 20, small-end knuckle 50 with height 15, segment 1
+    // ends 200 mm from the large end.
+    Head& TwoSegments(float nominal1, float nominal2) {
+        Head& h = conefixture::ConeOnCylinder(data, 0, 9, 1.6f, 30, 1000, 500, {nominal1, nominal2}, "锥壳A");
+        h.ConeSegmentAxialLength[0] = 200;
+        h.ConeLargeEndKnuckleRadius = 100;
+        h.ConeSmallEndKnuckleRadius = 50;
+        h.ConeLargeEndStraightHeight = 20;
+        h.ConeSmallEndKnuckleHeight = 15;
+        return h;
+    }
+};
+
+// Design. Both segments: δ = 1.6·1000/(378 − 1.6)/cos 30° = 4.9084 at the segment's large end
+// (segment 1 is 200 − (sin 30°·100 − 20) = 170 long, so segment 2 starts at
+// d = 1000 − 2(1 − cos 30°)(100 − 0) − 2·tan 30°·170 = 776.906: δ = 1.6·776.906/376.4/cos 30° =
+// 3.8134). Segment 1 (kind 2, large end 0.008466 < 0.01):
+// δr = 1.5·1.6·1000/376.4 = 6.3762 → δn 8 governs (kind 2: δL ≥ δ), δe 6.7;
+// σT = 2·1000/(2·6.7·cos 30°) + 1 = 173.34. Segment 2 (kind 3, small end 0.008466 ≥ 0.004, no
+// reinforcement): its own chain 3.8134 → δn 6 (3.8134 + 1.3 → 6), δe 4.7;
+// σT = 2·776.906/(2·4.7·cos 30°) + 1 = 191.87.
+TEST_F(ConeGolden, TwoSegmentDesign) {
+    TwoSegments(0, 0);
+    headfixture::RunAndCompareGolden(fx.inst, data, "cone_two_segment_design");
+    EXPECT_NEAR(data.Head[0]->ConeSegmentCalculatedThickness[0], 6.3762f, 1e-3);
+    EXPECT_NEAR(data.Head[0]->ConeSegmentCalculatedThickness[1], 3.8134f, 1e-3);
+}
+
+// Check of 10 and 8 mm: δe 8.7 and 6.7; segment 1 σT = 2·1000/(2·8.7·cos 30°) + 1 = 133.72,
+// reference design 7 (the wall alone); segment 2 starts at 1000 − 2(1 − cos 30°)(110 − 10) −
+// 2·tan 30°·165 = 782.679: δ = 1.6·782.679/376.4/cos 30° = 3.8417. Mass of segment 1 (knuckle
+// r = 100, straight height 20, cone part from 1000 − 2·100(1 − cos 30°) to 782.679, outer
+// diameters + 20/cos 30°): 90.063 kg.
+TEST_F(ConeGolden, TwoSegmentCheck) {
+    TwoSegments(10, 8);
+    headfixture::RunAndCompareGolden(fx.inst, data, "cone_two_segment_check");
+}
+
+TEST_F(ConeGolden, RejectedConeGetsNoThickness) {
+    Head& h = TwoSegments(10, 8);
+    h.ConeHalfAngle = 0;
+    h.ConeSegmentCalculatedThickness[0] = 3;
+    h.ConeSegmentCalculatedThickness[1] = 4;
+    EXPECT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), 0);
+    EXPECT_EQ(+h.ConeSegmentCalculatedThickness[0], 0.0f);
+    EXPECT_EQ(+h.ConeSegmentCalculatedThickness[1], 0.0f);
+    EXPECT_NE(fx.inst.Read("tem/m02").find("  半锥角不合理\n"), std::string::npos);
+    EXPECT_TRUE(fx.desktop.messages.empty());
+}
+
+TEST_F(ConeGolden, MissingChartStopsTheRun) {
+    TwoSegments(10, 8);
+    headfixture::Hemisphere(data, 1, 2.0f, 0, "H2");  // after the cone: not reached
+    data.General[0]->DesignPressure = 1.6f;
+    data.General[0]->InnerDiameter = 1000;
+    std::filesystem::remove(fx.inst.Path("data/KtDaFig5-2.txt"));
+    EXPECT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), -1);
+    ASSERT_EQ(fx.desktop.messages.size(), 1u);
+    EXPECT_EQ(fx.desktop.messages[0].caption, "出错信息");
+    EXPECT_EQ(fx.desktop.messages[0].text, "无法找到数据文件:../data/KtDaFig5-2.txt!锥形封头计算终止!");
+    EXPECT_EQ(fx.inst.Read("tem/m02").find("H2"), std::string::npos);
+}
+
+// The sheet of every segment names the sample template, whose formal and English forms show
+// every field the sheet writes; the report of both segments in the three styles has one
+// document per segment with its own title and verdict.
+TEST_F(ConeGolden, ReportFromTheSampleTemplates) {
+    headfixture::CopySampleTemplates(fx.inst);
+    TwoSegments(10, 8);
+    ASSERT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), 0);
+    std::string templ;
+    const std::set<int> fields = headfixture::SheetFields(fx.inst.Read("tem/kq5.m02"), &templ);
+    EXPECT_EQ(templ, "KtDaConicalShellOfInP.rtf");
+    for (const char* prefix : {"", "x"}) {
+        const std::set<int> marks =
+            headfixture::Placeholders(fx.inst.Read(std::string("dot/") + prefix + "KtDaConicalShellOfInP.rtf"));
+        for (int f : fields) EXPECT_TRUE(marks.count(f)) << prefix << " lacks field " << f;
+    }
+    for (int style : {1, 2, 3}) {
+        SCOPED_TRACE("style " + std::to_string(style));
+        ASSERT_NO_FATAL_FAILURE(headfixture::ExpectTwoFilledDocuments(fx, style));
+        const std::string first = fx.inst.Read("tem/doc1.rtf"), second = fx.inst.Read("tem/doc2.rtf");
+        if (style == 2) {
+            EXPECT_NE(first.find("Internal Pressure Conical Shell Check(Segment No1)"), std::string::npos);
+            EXPECT_NE(second.find("Internal Pressure Conical Shell Check(Segment No2)"), std::string::npos);
+            EXPECT_NE(first.find("Safe"), std::string::npos);
+            EXPECT_NE(second.find("Safe"), std::string::npos);
+            EXPECT_EQ(first.find("Segment No2"), std::string::npos);
+        } else {
+            EXPECT_NE(first.find(report::RtfEscape("第1段内压锥壳校核", true)), std::string::npos);
+            EXPECT_NE(second.find(report::RtfEscape("第2段内压锥壳校核", true)), std::string::npos);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// The flange run: every used flange on its cylinder, each calculated over its own work record.
+#include "flangecal.h"
+#include <exception>
+#include <string>
+#include "datapackage.h"
+#include "flangesteps.h"
+#include "gbktext.h"
+#include "resultfile.h"
+
+namespace {
+
+void ListFlangeLine(const Flange& flange, const std::string& text) {
+    resultfile::Append(resultfile::ListingPath(FlangeModule),
+                       "法兰" + gbk::OneLine(gbk::GetField(flange.Name)) + "：" + gbk::OneLine(text) + "\n");
+}
+
+}  // namespace
+
+extern "C" int FlangeCal(Flange** flanges, Cylinder** cylinders, General** generals, const char* projectPath) {
+    resultfile::RemoveModuleFiles(FlangeModule);
+    const int32_t count = CountUsedSlots(flanges, FlangeCapacity);
+    const int32_t cylindersUsed = CountUsedSlots(cylinders, CylinderCapacity);
+    for (int32_t k = 0; k < count; ++k) {
+        Flange* flange = flanges[k];
+        const int32_t c = flange->CylinderIndex;
+        Cylinder* cylinder = c < cylindersUsed ? RecordAt(cylinders, CylinderCapacity, c) : nullptr;
+        General* general = cylinder ? RecordAt(generals, CylinderCapacity, c) : nullptr;
+        if (!cylinder || !general) {
+            ListFlangeLine(*flange, "与法兰相连圆筒序号 " + std::to_string(c) + " 无对应圆筒，不合理");
+            continue;
+        }
+        FlangeCalculate(flange, cylinder, general, projectPath, 0.0);
+    }
+    return 0;
+}
+
+extern "C" int FlangeCalculate(Flange* flange, Cylinder* cylinder, General* general, const char* /*projectPath*/,
+                               double GivenDesignMoment) {
+    // no exception leaves the entry: one that stops this flange is listed and the run goes on
+    try {
+        output record;
+        GetFlangeInputData(*flange, *general, *cylinder, record);
+        if (CheckFlangeInputData(*flange, *general, *cylinder, record) == 1) return InputRejectedOrDesigned;
+        if (CheckReverseFlangeRatio(*flange, *general, *cylinder, record) == 1) return InputRejectedOrDesigned;
+        const int r = DesignOrCheckFlange(*flange, record, GivenDesignMoment);
+        if (r < BoltAreaInsufficient) {
+            GenerateFlangeDataSheet(record, GivenDesignMoment);
+            StoreFlangeResults(*flange, record);
+        }
+        return r;
+    } catch (const std::exception& e) {
+        ListFlangeLine(*flange, std::string("计算出错：") + e.what());
+    } catch (...) {
+        ListFlangeLine(*flange, "计算出错");
+    }
+    return InputRejectedOrDesigned;
+}

@@ -37,7 +37,8 @@ public:
     // Standard from a record's MaterialStandard: 1 for 0 (GB/T 4732.2-2024), 2 for 1 (GB/T 150.2-2024);
     // 0 for any other value, which is no standard: the input checks list it as an error.
     static int StandardOfRecord(int recordStandard);
-    bool KnownStandard() const { return Standard == 1 || Standard == 2; }
+    static bool IsKnownStandard(int standard) { return standard == 1 || standard == 2; }
+    bool KnownStandard() const { return IsKnownStandard(Standard); }
 
     int Standard;            // MaterialStandard + 1
     char Name[52];           // grade name as listed (with suffixes and user mark)

@@ -1,11 +1,13 @@
 #include "robustrows.h"
 #include <cstring>
+#include "projectfile.h"
 #include "robustvessel.h"
 
 const std::vector<EntryRow>& EntryRows() {
     static const std::vector<EntryRow> rows = {
         {1, "CylinderCal", {RecordKind::Cylinder}, AddCylinders},
         {2, "HeadCal", {RecordKind::Head}, AddHeads},
+        {4, "FlangeCal", {RecordKind::Flange}, AddFlanges},
         {6, "FixedCal", {}, nullptr},
     };
     return rows;
@@ -18,17 +20,25 @@ const std::vector<FormWalkRow>& FormWalkRows() {
     return rows;
 }
 
-void BuildValidVessel(DataPackage& vessel, std::vector<int>* usedSlots) {
+void BuildValidVessel(int which, DataPackage& vessel) {
     for (const EntryRow& row : EntryRows()) {
-        if (row.AddParts) row.AddParts(vessel);
+        if (row.AddParts) row.AddParts(vessel, which);
     }
-    if (!usedSlots) return;
-    usedSlots->clear();
-    DataPackage blank;
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        if (std::memcmp(vessel.SlotRecord(slot), blank.SlotRecord(slot), DataPackage::SlotRecordSize(slot)) != 0)
-            usedSlots->push_back(slot);
+}
+
+std::vector<ValidVessel> ValidVessels() {
+    std::vector<ValidVessel> vessels(ValidVesselCount);
+    const DataPackage blank;
+    for (int which = 0; which < ValidVesselCount; ++which) {
+        DataPackage vessel;
+        BuildValidVessel(which, vessel);
+        vessels[which].Bytes = ProjectFileBytes(vessel);
+        for (int slot = 0; slot < SlotCount; ++slot) {
+            if (std::memcmp(vessel.SlotRecord(slot), blank.SlotRecord(slot), DataPackage::SlotRecordSize(slot)) != 0)
+                vessels[which].Slots.push_back(slot);
+        }
     }
+    return vessels;
 }
 
 ModuleEntry EntryOf(const EntryRow& row) {

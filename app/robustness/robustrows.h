@@ -14,7 +14,7 @@ struct EntryRow {
     int Module;                            // the row of LinkedModuleEntries() that is called
     const char* Name;                      // the entry's name, for the reports
     std::vector<RecordKind> Owns;          // record kinds the entry may write
-    void (*AddParts)(DataPackage& vessel);  // the entry's parts of the valid vessel; may be nullptr
+    void (*AddParts)(DataPackage& vessel, int which);  // its parts of valid vessel 0 or 1; may be nullptr
     ModuleEntry Entry = nullptr;           // set for the harness's own planted entries only
 };
 
@@ -27,8 +27,17 @@ struct FormWalkRow {
 const std::vector<EntryRow>& EntryRows();
 const std::vector<FormWalkRow>& FormWalkRows();
 
-// The valid vessel: the parts of every row in order; the slots it uses are listed in usedSlots.
-void BuildValidVessel(DataPackage& vessel, std::vector<int>* usedSlots = nullptr);
+// The valid vessels the rounds start from, in turn: more parts than the record table holds at
+// once (ten heads) are spread over them. Each holds the parts of every row in order.
+constexpr int ValidVesselCount = 2;
+void BuildValidVessel(int which, DataPackage& vessel);
+
+// A valid vessel as the rounds use it: its project-file bytes and the slots its parts fill.
+struct ValidVessel {
+    std::string Bytes;
+    std::vector<int> Slots;
+};
+std::vector<ValidVessel> ValidVessels();
 
 // The entry of a row: its own, or the run table's entry of its module (nullptr when not linked).
 ModuleEntry EntryOf(const EntryRow& row);

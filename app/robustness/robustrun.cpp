@@ -99,13 +99,14 @@ std::string ReadBytes(const fs::path& path) {
 }
 
 // Runs one round in the worker's installation; failures are appended as text blocks.
-void RunRound(const Worker& w, int round, const std::string& vesselBytes, const std::vector<int>& slots,
+void RunRound(const Worker& w, int round, const std::vector<ValidVessel>& vessels,
               const std::vector<EntryRow>& entries, const std::vector<FormWalkRow>& forms, const RoundOptions& o,
               std::string& failures) {
     const uint64_t seed = RoundSeed(o.Seed, static_cast<uint64_t>(round));
-    std::string bytes = vesselBytes;
+    const std::size_t which = static_cast<std::size_t>(round) % vessels.size();
+    std::string bytes = vessels[which].Bytes;
     std::vector<std::string> log;
-    if (o.Mutate) MutateProjectBytes(bytes, seed, slots, log);
+    if (o.Mutate) MutateProjectBytes(bytes, seed, vessels[which].Slots, log);
     const std::string project = w.Project().string();
     WriteBytes(w.Project(), bytes);
 
@@ -128,7 +129,7 @@ void RunRound(const Worker& w, int round, const std::string& vesselBytes, const 
     std::string block = "round " + std::to_string(round) + " of seed " + std::to_string(o.Seed) + " (round seed " +
                         SeedText(seed) + "), reproduce with TARN_ROBUST_SEED=" + std::to_string(o.Seed) +
                         " TARN_ROBUST_ROUND=" + std::to_string(round) + "; project file kept: " + kept.string() + "\n";
-    block += "mutations:\n";
+    block += "mutations of valid vessel " + std::to_string(which) + ":\n";
     for (const std::string& m : log) block += "  " + m + "\n";
     block += found;
     failures += "#" + std::to_string(round) + "\n" + block + "\x1e\n";
@@ -147,9 +148,8 @@ RoundOptions OptionsFromEnvironment(RoundOptions o) {
     return o;
 }
 
-std::vector<RoundFailure> RunRounds(const std::string& vesselBytes, const std::vector<int>& vesselSlots,
-                                    const std::vector<EntryRow>& entries, const std::vector<FormWalkRow>& forms,
-                                    const RoundOptions& o) {
+std::vector<RoundFailure> RunRounds(const std::vector<ValidVessel>& vessels, const std::vector<EntryRow>& entries,
+                                    const std::vector<FormWalkRow>& forms, const RoundOptions& o) {
     const int jobs = std::max(1, std::min(o.Jobs, o.Rounds));
     std::vector<Worker> workers(jobs);
     for (int j = 0; j < jobs; ++j) {
@@ -170,7 +170,7 @@ std::vector<RoundFailure> RunRounds(const std::string& vesselBytes, const std::v
             fs::current_path(w.Bin(), ec);
             std::string failures;
             for (int round = o.FirstRound + j; round < o.FirstRound + o.Rounds; round += jobs)
-                RunRound(w, round, vesselBytes, vesselSlots, entries, forms, o, failures);
+                RunRound(w, round, vessels, entries, forms, o, failures);
             WriteBytes(w.root / "failures", failures);
             std::fflush(nullptr);
             ::_exit(0);

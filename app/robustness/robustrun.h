@@ -33,7 +33,7 @@ struct RoundFailure {
     std::string Text;
 };
 
-// Runs the rounds over the valid vessel's bytes. Failures are returned in round order.
-std::vector<RoundFailure> RunRounds(const std::string& vesselBytes, const std::vector<int>& vesselSlots,
-                                    const std::vector<EntryRow>& entries, const std::vector<FormWalkRow>& forms,
-                                    const RoundOptions& options);
+// Runs the rounds, round n from valid vessel n mod their count. Failures are returned in round
+// order.
+std::vector<RoundFailure> RunRounds(const std::vector<ValidVessel>& vessels, const std::vector<EntryRow>& entries,
+                                    const std::vector<FormWalkRow>& forms, const RoundOptions& options);

@@ -58,9 +58,10 @@ Head& HeadOn(DataPackage& d, int slot, int cylinder, const char* name, int32_t k
 
 }  // namespace
 
-void AddCylinders(DataPackage& d) {
-    // 0: internal pressure with extra loads, designed.
+void AddCylinders(DataPackage& d, int /*vessel*/) {
+    // 0: internal pressure with extra loads, checked (the flange and the cones sit on it).
     Cylinder& a = ShellOf(d, 0, "内压筒体", 1.6f, 1000);
+    a.NominalThickness = 12;
     a.LiquidHeadPressure = 0.05f;
     a.HasExtraLoad = 1;
     a.AxialForce = 1e5f;
@@ -111,9 +112,22 @@ void AddCylinders(DataPackage& d) {
     c.NominalThickness = 10;
     c.ExternalCalcLength = 0;
     c.RingLayout = StiffeningRingLayout::NoRings;
+
+    // 3: internal pressure, checked: the shell of the welded and ribbed flat covers.
+    Cylinder& e = ShellOf(d, 3, "平盖筒体", 1.0f, 1200);
+    e.NominalThickness = 12;
+
+    // 4: internal pressure, designed, with its test pressure given and a pneumatic test.
+    Cylinder& f = ShellOf(d, 4, "设计筒体", 2.5f, 800);
+    f.TestKind = PressureTestKind::Pneumatic;
+    f.TestPressure = 3.0f;
 }
 
-void AddHeads(DataPackage& d) {
+void AddHeads(DataPackage& d, int vessel) {
+    if (vessel == 1) {
+        AddConesAndCovers(d);
+        return;
+    }
     // On the internal-pressure cylinder, one head of every calculated kind.
     Head& sphere = HeadOn(d, 0, 0, "半球形封头", HeadKind::Hemispherical);
     sphere.SphereInnerRadius = 500;
@@ -147,6 +161,120 @@ void AddHeads(DataPackage& d) {
     intermediate.SphericalCapRadius = 1100;
     intermediate.ConvexSidePressure = 0.3f;
     intermediate.ConvexSideCorrosionAllowance = 1;
+}
+
+namespace {
+
+// A cone segment of Q345R plate.
+void ConeSegment(Head& h, int s, float nominal) {
+    h.ConeSegmentNominalThickness[s] = nominal;
+    h.ConeSegmentNegativeToleranceGiven[s] = 1;
+    h.ConeSegmentNegativeTolerance[s] = 0.3f;
+    h.ConeSegmentMaterialType[s] = 1;
+    gbk::SetField(h.ConeSegmentMaterialName[s], "Q345R");
+    h.ConeSegmentAllowableStressT[s] = 189;
+    h.ConeSegmentAllowableStress20[s] = 189;
+    h.ConeSegmentYieldStrength20[s] = 345;
+    h.ConeSegmentYieldStrengthT[s] = 315;
+    h.ConeSegmentElasticModulusT[s] = 197000;
+    h.ConeSegmentPoissonRatio[s] = 0.3f;
+}
+
+// A cone of the kind on the internal-pressure cylinder, to a small end of 600 mm.
+Head& ConeOn(DataPackage& d, int slot, const char* name, int32_t kind, float alpha, int segments) {
+    Head& h = HeadOn(d, slot, 0, name, kind);
+    h.ConeHalfAngle = alpha;
+    h.ConeSegmentCount = segments;
+    for (int s = 0; s < segments; ++s) ConeSegment(h, s, s == 0 ? 0 : 12);
+    if (segments > 1) h.ConeSegmentAxialLength[0] = 200;
+    h.SmallEndCylinderInnerDiameter = 600;
+    h.SmallEndCylinderNominalThickness = 10;
+    h.SmallEndCylinderCorrosionAllowance = 1;
+    h.SmallEndCylinderNegativeToleranceGiven = 1;
+    h.SmallEndCylinderNegativeTolerance = 0.3f;
+    h.SmallEndCylinderMaterialType = 1;
+    gbk::SetField(h.SmallEndCylinderMaterialName, "Q345R");
+    h.SmallEndCylinderAllowableStressT = 189;
+    return h;
+}
+
+// Gasket and bolts of a flange on the internal-pressure cylinder (Di 1000).
+void GasketAndBolts(Flange& f) {
+    gbk::SetField(f.GasketMaterial, "石棉橡胶板");
+    f.GasketFactorM = 2;
+    f.GasketSeatingStress = 11;
+    f.FacingForm = 1;
+    f.GasketSeatShape = 1;
+    f.GasketInnerDiameter = 1015;
+    f.GasketOuterDiameter = 1055;
+    f.GasketThickness = 3;
+    f.BoltCircleDiameter = 1090;
+    f.BoltCount = 36;
+    gbk::SetField(f.BoltSize, "M24");
+    f.BoltRootDiameter = 20.752f;
+    f.BoltDesignTemperature = 100;
+    gbk::SetField(f.BoltMaterialName, "35CrMoA");
+    f.BoltAllowableStressDesign = 176;
+    f.BoltAllowableStressRoom = 196;
+}
+
+}  // namespace
+
+void AddConesAndCovers(DataPackage& d) {
+    // Cones of every kind the head run calculates, on the internal-pressure cylinder.
+    ConeOn(d, 0, "无折边锥壳", HeadKind::ConeNoKnuckle, 30, 2);
+    Head& large = ConeOn(d, 1, "大端折边锥壳", HeadKind::ConeLargeEndKnuckle, 30, 1);
+    large.ConeLargeEndKnuckleRadius = 100;
+    large.ConeLargeEndStraightHeight = 20;
+    Head& small = ConeOn(d, 2, "小端折边锥壳", HeadKind::ConeSmallEndKnuckle, 30, 1);
+    small.ConeSmallEndKnuckleRadius = 50;
+    small.ConeSmallEndKnuckleHeight = 15;
+    Head& both = ConeOn(d, 3, "两端折边锥壳", HeadKind::ConeBothKnuckles, 30, 2);
+    both.ConeLargeEndKnuckleRadius = 100;
+    both.ConeSmallEndKnuckleRadius = 50;
+    both.ConeLargeEndStraightHeight = 20;
+    both.ConeSmallEndKnuckleHeight = 15;
+    // Flat covers: bolted to the flange in slot 0, welded, ribbed.
+    Head& bolted = HeadOn(d, 4, 0, "螺栓连接平盖", HeadKind::FlatCover);
+    bolted.FlatCoverType = FlatCoverType::Bolted1;
+    bolted.FlangeIndex = 0;
+    gbk::SetField(bolted.FlangeName, "整体法兰");
+    Head& welded = HeadOn(d, 5, 3, "焊接平盖", HeadKind::FlatCover);
+    welded.FlatCoverType = FlatCoverType::Type7;
+    Head& ribbed = HeadOn(d, 6, 3, "带筋平盖", HeadKind::FlatCover);
+    ribbed.FlatCoverType = FlatCoverType::Ribbed14;
+    ribbed.RibRingOuterDiameter = 300;
+    ribbed.RibCount = 6;
+    ribbed.RibThickness = 20;
+    ribbed.RibHeight = 200;
+    gbk::SetField(ribbed.RibMaterialName, "Q345R");
+    ribbed.RibAllowableStressT = 189;
+    ribbed.CentralRingThickness = 30;
+    ribbed.CentralRingHeight = 200;
+}
+
+void AddFlanges(DataPackage& d, int /*vessel*/) {
+    // The worked integral flange on the internal-pressure cylinder, checked.
+    Flange& f = *d.Flange[0];
+    gbk::SetField(f.Name, "整体法兰");
+    std::memcpy(f.CylinderName, d.Cylinder[0]->Name, sizeof f.CylinderName);
+    f.CylinderIndex = 0;
+    f.Property = FlangeProperty::GeneralVessel;
+    f.Form = FlangeForm::Integral1;
+    f.OptionalFlangeMethod = 1;
+    f.InnerDiameter = 1000;
+    f.OuterDiameter = 1130;
+    f.EffectiveThickness = 50;
+    f.NeckSmallEndThickness = 12;
+    f.NeckLargeEndThickness = 20;
+    f.NeckHeight = 40;
+    f.MaterialType = 1;
+    gbk::SetField(f.MaterialName, "Q345R");
+    f.AllowableStressDesign = 160;
+    f.AllowableStressRoom = 178;
+    f.ElasticModulusRoom = 201000;
+    f.ElasticModulusDesign = 191000;
+    GasketAndBolts(f);
 }
 
 namespace {

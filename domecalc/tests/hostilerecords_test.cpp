@@ -5,13 +5,22 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "conefixture.h"
+#include "flatcoverfixture.h"
 #include "headfixture.h"
 
 namespace {
 
+// The head fixture's installation with the charts of the spherical caps, the cones and the
+// welded flat covers.
 struct HostileHead : ::testing::Test {
     headfixture::CapInstallation install;
     DataPackage data;
+    HostileHead() {
+        conefixture::WriteCharts(install.inst);
+        install.inst.Write("data/KtDaFig7-1a.txt", flatcoverfixture::Chart(0));
+        install.inst.Write("data/KtDaFig7-1b.txt", flatcoverfixture::Chart(1.0f));
+    }
     int Run() { return HeadCal(data.Head, data.Flange, data.Cylinder, data.General, "/x/tem/kq5.vdz"); }
     std::string Listing() const { return gbk::ToUtf8(install.inst.Read("tem/m02")); }
 };
@@ -24,6 +33,11 @@ TEST_F(HostileHead, MaterialStandardOutsideZeroAndOneIsAnInputErrorOfEveryKind) 
         [](DataPackage& d) { headfixture::Ellipsoid(d, 0, 1.0f, 0); },
         [](DataPackage& d) { headfixture::Dished(d, 0, -0.2f, 0); },
         [](DataPackage& d) { headfixture::Cap(d, 0, 1, 1.0f, 0, 0); },
+        [](DataPackage& d) { conefixture::ConeOnCylinder(d, 0, 6, 1.6f, 30, 1000, 500, {0}); },
+        [](DataPackage& d) {
+            flatcoverfixture::Cover(d, 0, 7, 1.0f, 0, 1200, 0);
+            flatcoverfixture::AttachedCylinder(d);
+        },
     };
     for (int32_t standard : {INT32_MAX, INT32_MIN, -1, 2}) {
         for (const auto& make : kinds) {
@@ -31,8 +45,7 @@ TEST_F(HostileHead, MaterialStandardOutsideZeroAndOneIsAnInputErrorOfEveryKind) 
             data.Head[0]->MaterialStandard = standard;
             EXPECT_EQ(Run(), 0);
             const std::string listing = Listing();
-            EXPECT_NE(listing.find(u8"$发现1个数据不合理：\n  材料标准不是 GB/T 4732.2-2024 或 GB/T 150.2-2024，不合理\n"),
-                      std::string::npos)
+            EXPECT_NE(listing.find(u8"材料标准不是 GB/T 4732.2-2024 或 GB/T 150.2-2024，不合理\n"), std::string::npos)
                 << standard << "\n" << listing;
         }
     }

@@ -36,12 +36,6 @@ RoundOptions Defaults(const testsupport::TempFolder& work) {
     return o;
 }
 
-std::string VesselBytes(std::vector<int>* slots) {
-    DataPackage vessel;
-    BuildValidVessel(vessel, slots);
-    return ProjectFileBytes(vessel);
-}
-
 }  // namespace
 
 TEST(RobustnessTable, FieldMapsCoverEveryRecordByteOnce) {
@@ -76,26 +70,30 @@ TEST(RobustnessTable, EveryLinkedEntryAndEveryFormHasARow) {
         EXPECT_TRUE(walks.count(kind)) << "form " << FormRowOf(kind).Item << " has no walk";
 }
 
-// The rounds start from a vessel on which every entry runs clean: no input error is listed.
-TEST(RobustnessVessel, EveryEntryRunsTheValidVesselWithoutInputErrors) {
-    testsupport::TempInstallation inst;
-    platform::RecordingDesktop desktop;
-    fs::copy(StageData(), inst.Path("data"), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    DataPackage vessel;
-    BuildValidVessel(vessel);
-    EXPECT_EQ(vessel.UsedCylinderCount(), 3);
-    EXPECT_EQ(vessel.UsedHeadCount(), 8);
-    const std::string path = inst.Path("tem/kq5.vdz").string();
-    for (const EntryRow& row : EntryRows()) {
-        EXPECT_EQ(EntryOf(row)(vessel, path.c_str()), 0) << row.Name;
-        const ModuleRow* module = FindModuleRow(row.Module);
-        ASSERT_NE(module, nullptr);
-        const std::string listing = gbk::ToUtf8(inst.Read(std::string(module->Listing).substr(3)));
-        EXPECT_FALSE(listing.empty()) << row.Name;
-        EXPECT_EQ(listing.find(u8"不合理"), std::string::npos) << row.Name << "\n" << listing;
+// The rounds start from vessels on which every entry runs clean: no input error is listed.
+TEST(RobustnessVessel, EveryEntryRunsTheValidVesselsWithoutInputErrors) {
+    const int heads[ValidVesselCount] = {8, 7};
+    for (int which = 0; which < ValidVesselCount; ++which) {
+        testsupport::TempInstallation inst;
+        platform::RecordingDesktop desktop;
+        fs::copy(StageData(), inst.Path("data"), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        DataPackage vessel;
+        BuildValidVessel(which, vessel);
+        EXPECT_EQ(vessel.UsedCylinderCount(), 5);
+        EXPECT_EQ(vessel.UsedHeadCount(), heads[which]);
+        const std::string path = inst.Path("tem/kq5.vdz").string();
+        for (const EntryRow& row : EntryRows()) {
+            EXPECT_EQ(EntryOf(row)(vessel, path.c_str()), 0) << row.Name << " in vessel " << which;
+            const ModuleRow* module = FindModuleRow(row.Module);
+            ASSERT_NE(module, nullptr);
+            const std::string listing = gbk::ToUtf8(inst.Read(std::string(module->Listing).substr(3)));
+            EXPECT_FALSE(listing.empty()) << row.Name;
+            EXPECT_EQ(listing.find(u8"不合理"), std::string::npos) << row.Name << " in vessel " << which << "\n" << listing;
+            EXPECT_EQ(listing.find(u8"不含此类"), std::string::npos) << row.Name << " in vessel " << which << "\n" << listing;
+        }
+        for (const FormWalkRow& row : FormWalkRows()) row.Walk(vessel);
+        EXPECT_TRUE(desktop.messages.empty()) << "vessel " << which << ": " << gbk::ToUtf8(desktop.messages[0].text);
     }
-    for (const FormWalkRow& row : FormWalkRows()) row.Walk(vessel);
-    EXPECT_TRUE(desktop.messages.empty()) << gbk::ToUtf8(desktop.messages[0].text);
 }
 
 namespace {
@@ -129,9 +127,7 @@ TEST(RobustnessHarness, ReportsPlantedFaults) {
         {0, "WritesAGeneralRecord", {RecordKind::Cylinder}, nullptr, WritesAGeneralRecord},
         {0, "EndsTheProcess", {}, nullptr, EndsTheProcess},
     };
-    std::vector<int> slots;
-    const std::string bytes = VesselBytes(&slots);
-    const std::vector<RoundFailure> failures = RunRounds(bytes, slots, planted, {}, o);
+    const std::vector<RoundFailure> failures = RunRounds(ValidVessels(), planted, {}, o);
     ASSERT_EQ(failures.size(), 1u);
     const std::string& text = failures[0].Text;
     EXPECT_NE(text.find("TARN_ROBUST_SEED=20261226 TARN_ROBUST_ROUND=0"), std::string::npos) << text;
@@ -153,10 +149,9 @@ TEST(RobustnessHarness, ReportsPlantedFaults) {
 TEST(Robustness, HostileProjectFilesThroughEveryEntryAndForm) {
     testsupport::TempFolder work;
     const RoundOptions o = OptionsFromEnvironment(Defaults(work));
-    std::vector<int> slots;
-    const std::string bytes = VesselBytes(&slots);
+    const std::vector<ValidVessel> vessels = ValidVessels();
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<RoundFailure> failures = RunRounds(bytes, slots, EntryRows(), FormWalkRows(), o);
+    const std::vector<RoundFailure> failures = RunRounds(vessels, EntryRows(), FormWalkRows(), o);
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     std::printf("robustness: seed %llu, rounds %d..%d, %d jobs, %.1f s, %zu failing rounds\n",
                 static_cast<unsigned long long>(o.Seed), o.FirstRound, o.FirstRound + o.Rounds - 1, o.Jobs,

@@ -7,6 +7,7 @@ const std::vector<EntryRow>& EntryRows() {
     static const std::vector<EntryRow> rows = {
         {1, "CylinderCal", {RecordKind::Cylinder}, AddCylinders},
         {2, "HeadCal", {RecordKind::Head}, AddHeads},
+        {3, "M03", {}, AddNozzles},
         {4, "FlangeCal", {RecordKind::Flange}, AddFlanges},
         {6, "FixedCal", {}, nullptr},
     };

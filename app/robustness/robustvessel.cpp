@@ -279,6 +279,65 @@ void AddFlanges(DataPackage& d, int /*vessel*/) {
 
 namespace {
 
+// A set-in nozzle of pipe grade 20 (sample tables) Do 108 × 8 on a Q345R shell Di 1000 × 12 under
+// external pressure 0.1 MPa, C1 typed, C2 1.
+Nozzle& NozzleOn(DataPackage& d, int slot, const char* name, const char* shell) {
+    Nozzle& n = *d.Nozzle[slot];
+    gbk::SetField(n.Name, name);
+    gbk::SetField(n.ShellName, shell);
+    n.ShellForm = NozzleShellForm::CylindricalShell;
+    n.DesignPressure = -0.1f;
+    n.DesignTemperature = 100;
+    n.MinOperatingTemperature = 20;
+    n.MaxOperatingTemperature = 100;
+    n.ShellInnerDiameter = 1000;
+    n.ShellNominalThickness = 12;
+    n.ShellNegTolByUser = 1;
+    n.ShellNegativeTolerance = 0.3f;
+    n.ShellCorrosionAllowance = 1;
+    n.ShellMaterialType = 1;
+    gbk::SetField(n.ShellMaterialName, "Q345R");
+    n.ShellCalcThickness = 6;
+    n.ShellReinforcedLength = 200;
+    n.Attachment = NozzleAttachment::SetIn;
+    n.NozzleOuterDiameter = 108;
+    n.NozzleNominalThickness = 8;
+    n.NozzleNegTolByUser = 1;
+    n.NozzleNegativeTolerance = 0.5f;
+    n.NozzleCorrosionAllowance = 1;
+    n.NozzleReinforcedLength = 100;
+    n.NozzleMaterialType = 2;
+    gbk::SetField(n.NozzleMaterialName, "20");
+    return n;
+}
+
+}  // namespace
+
+void AddNozzles(DataPackage& d, int /*vessel*/) {
+    NozzleOn(d, 0, "N1", "外压筒体");
+    // Under internal pressure 2 MPa (shell 20 mm), without and with nozzle loads.
+    for (int k : {1, 2}) {
+        Nozzle& n = NozzleOn(d, k, k == 1 ? "N2" : "N3", "内压筒体");
+        n.DesignPressure = 2;
+        n.ShellNominalThickness = 20;
+        n.NozzleOuterDiameter = 219;
+        n.NozzleNominalThickness = 12;
+        n.NozzleReinforcedLength = 60;
+    }
+    Nozzle& loaded = *d.Nozzle[2];
+    loaded.HasExternalLoads = 1;
+    loaded.Pz = 10000;
+    loaded.Mx = 1e6f;
+    loaded.WorstCaseLoads = 1;
+    // A flush nozzle on a sphere whose length the preparation adjusts.
+    Nozzle& flush = NozzleOn(d, 3, "N4", "半球形封头");
+    flush.ShellForm = NozzleShellForm::SphericalShell;
+    flush.SphereReinforcement = SphereReinforcementForm::FlushNozzle;
+    flush.NozzleReinforcedLength = 20;
+}
+
+namespace {
+
 struct NoMenus : MenuSwitches {
     void SetMenuEnabled(const std::string&, bool) override {}
 };

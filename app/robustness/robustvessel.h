@@ -9,6 +9,8 @@ void AddCylinders(DataPackage& vessel, int which);
 // pressure. Vessel 1: cones of every calculated kind and flat covers, bolted, welded, ribbed.
 void AddHeads(DataPackage& vessel, int which);
 void AddConesAndCovers(DataPackage& vessel);
+// Nozzles on cylinders under external and internal pressure, with loads, and flush on a sphere.
+void AddNozzles(DataPackage& vessel, int which);
 // A checked integral flange on the internal-pressure cylinder, in both vessels.
 void AddFlanges(DataPackage& vessel, int which);
 

@@ -5,7 +5,9 @@
 #include "cylinderform.h"
 #include "gbktext.h"
 #include "listhelpers.h"
+#include "nozzlefixture.h"
 #include "platform.h"
+#include "workedflange.h"
 
 namespace {
 
@@ -198,26 +200,6 @@ Head& ConeOn(DataPackage& d, int slot, const char* name, int32_t kind, float alp
     return h;
 }
 
-// Gasket and bolts of a flange on the internal-pressure cylinder (Di 1000).
-void GasketAndBolts(Flange& f) {
-    gbk::SetField(f.GasketMaterial, "石棉橡胶板");
-    f.GasketFactorM = 2;
-    f.GasketSeatingStress = 11;
-    f.FacingForm = 1;
-    f.GasketSeatShape = 1;
-    f.GasketInnerDiameter = 1015;
-    f.GasketOuterDiameter = 1055;
-    f.GasketThickness = 3;
-    f.BoltCircleDiameter = 1090;
-    f.BoltCount = 36;
-    gbk::SetField(f.BoltSize, "M24");
-    f.BoltRootDiameter = 20.752f;
-    f.BoltDesignTemperature = 100;
-    gbk::SetField(f.BoltMaterialName, "35CrMoA");
-    f.BoltAllowableStressDesign = 176;
-    f.BoltAllowableStressRoom = 196;
-}
-
 }  // namespace
 
 void AddConesAndCovers(DataPackage& d) {
@@ -254,59 +236,21 @@ void AddConesAndCovers(DataPackage& d) {
 }
 
 void AddFlanges(DataPackage& d, int /*vessel*/) {
-    // The worked integral flange on the internal-pressure cylinder, checked.
+    // The worked integral flange of the flange tests on the internal-pressure cylinder, checked.
+    flangefixture::WorkedFlange(d, 0, 50, "整体法兰");
     Flange& f = *d.Flange[0];
-    gbk::SetField(f.Name, "整体法兰");
     std::memcpy(f.CylinderName, d.Cylinder[0]->Name, sizeof f.CylinderName);
-    f.CylinderIndex = 0;
-    f.Property = FlangeProperty::GeneralVessel;
-    f.Form = FlangeForm::Integral1;
-    f.OptionalFlangeMethod = 1;
-    f.InnerDiameter = 1000;
-    f.OuterDiameter = 1130;
-    f.EffectiveThickness = 50;
-    f.NeckSmallEndThickness = 12;
-    f.NeckLargeEndThickness = 20;
-    f.NeckHeight = 40;
-    f.MaterialType = 1;
     gbk::SetField(f.MaterialName, "Q345R");
-    f.AllowableStressDesign = 160;
-    f.AllowableStressRoom = 178;
-    f.ElasticModulusRoom = 201000;
-    f.ElasticModulusDesign = 191000;
-    GasketAndBolts(f);
 }
 
 namespace {
 
-// A set-in nozzle of pipe grade 20 (sample tables) Do 108 × 8 on a Q345R shell Di 1000 × 12 under
-// external pressure 0.1 MPa, C1 typed, C2 1.
+// The nozzle fixture's nozzle on a cylinder under external pressure, of pipe grade 20 of the
+// sample tables, on the named shell.
 Nozzle& NozzleOn(DataPackage& d, int slot, const char* name, const char* shell) {
     Nozzle& n = *d.Nozzle[slot];
-    gbk::SetField(n.Name, name);
+    nozzlefixture::ExternalCylinderNozzle(n, name);
     gbk::SetField(n.ShellName, shell);
-    n.ShellForm = NozzleShellForm::CylindricalShell;
-    n.DesignPressure = -0.1f;
-    n.DesignTemperature = 100;
-    n.MinOperatingTemperature = 20;
-    n.MaxOperatingTemperature = 100;
-    n.ShellInnerDiameter = 1000;
-    n.ShellNominalThickness = 12;
-    n.ShellNegTolByUser = 1;
-    n.ShellNegativeTolerance = 0.3f;
-    n.ShellCorrosionAllowance = 1;
-    n.ShellMaterialType = 1;
-    gbk::SetField(n.ShellMaterialName, "Q345R");
-    n.ShellCalcThickness = 6;
-    n.ShellReinforcedLength = 200;
-    n.Attachment = NozzleAttachment::SetIn;
-    n.NozzleOuterDiameter = 108;
-    n.NozzleNominalThickness = 8;
-    n.NozzleNegTolByUser = 1;
-    n.NozzleNegativeTolerance = 0.5f;
-    n.NozzleCorrosionAllowance = 1;
-    n.NozzleReinforcedLength = 100;
-    n.NozzleMaterialType = 2;
     gbk::SetField(n.NozzleMaterialName, "20");
     return n;
 }

@@ -9,7 +9,10 @@ const std::vector<EntryRow>& EntryRows() {
         {2, "HeadCal", {RecordKind::Head}, AddHeads},
         {3, "M03", {}, AddNozzles},
         {4, "FlangeCal", {RecordKind::Flange}, AddFlanges},
+        {5, "UexchanCal", {}, AddUTubeSheet},
         {6, "FixedCal", {}, nullptr},
+        {7, "FexchanCal", {}, AddFloatingHeadSheet},
+        {8, "EfexCal", {}, AddPackedFloatingHeadSheet},
     };
     return rows;
 }

@@ -7,9 +7,15 @@
 #include "listhelpers.h"
 #include "nozzlefixture.h"
 #include "platform.h"
+#include "sampletubesheet.h"
 #include "workedflange.h"
 
 namespace {
+
+const char ShellName[] = "壳程圆筒";
+const char ChannelName[] = "管箱圆筒";
+const char FloatingChannelName[] = "浮动管箱";
+const char ChannelFlangeName[] = "管箱法兰";
 
 // Typed properties of Q345R plate at 100 °C after the sample tables; C1 = 0.3 entered, C2 = 1.
 template <class R>
@@ -123,6 +129,16 @@ void AddCylinders(DataPackage& d, int /*vessel*/) {
     Cylinder& f = ShellOf(d, 4, "设计筒体", 2.5f, 800);
     f.TestKind = PressureTestKind::Pneumatic;
     f.TestPressure = 3.0f;
+
+    // 5, 6, 7: shell, channel and floating channel of the exchangers, Di 1000, checked.
+    const char* exchanger[] = {ShellName, ChannelName, FloatingChannelName};
+    for (int k = 0; k < 3; ++k) {
+        Cylinder& x = ShellOf(d, 5 + k, exchanger[k], k == 0 ? 1.0f : 1.6f, 1000);
+        x.Property = k == 0 ? CylinderProperty::ExchangerShell : CylinderProperty::ExchangerChannel;
+        x.NominalThickness = 12;
+        x.PoissonRatio = 0.3f;
+        d.General[5 + k]->ExchangerType = ExchangerType::FloatingHead;
+    }
 }
 
 void AddHeads(DataPackage& d, int vessel) {
@@ -236,11 +252,61 @@ void AddConesAndCovers(DataPackage& d) {
 }
 
 void AddFlanges(DataPackage& d, int /*vessel*/) {
-    // The worked integral flange of the flange tests on the internal-pressure cylinder, checked.
-    flangefixture::WorkedFlange(d, 0, 50, "整体法兰");
-    Flange& f = *d.Flange[0];
-    std::memcpy(f.CylinderName, d.Cylinder[0]->Name, sizeof f.CylinderName);
-    gbk::SetField(f.MaterialName, "Q345R");
+    // The worked integral flange of the flange tests, checked, on the internal-pressure cylinder
+    // and on the exchangers' channel.
+    for (int k = 0; k < 2; ++k) {
+        const int cylinder = k == 0 ? 0 : 6;
+        flangefixture::WorkedFlange(d, k, 50, k == 0 ? "整体法兰" : ChannelFlangeName);
+        Flange& f = *d.Flange[k];
+        std::memcpy(f.CylinderName, d.Cylinder[cylinder]->Name, sizeof f.CylinderName);
+        f.CylinderIndex = cylinder;
+        gbk::SetField(f.MaterialName, "Q345R");
+    }
+}
+
+namespace {
+
+// The program tests' sample tubesheet between the exchangers' shell and channel.
+TubeSheet& SheetOf(DataPackage& d, int slot, int32_t tubes, float tubeThickness) {
+    TubeSheet& t = *d.TubeSheet[slot];
+    gbk::SetField(t.ShellCylinderName, ShellName);
+    t.ShellCylinderIndex = 5;
+    gbk::SetField(t.ChannelCylinderName, ChannelName);
+    t.ChannelCylinderIndex = 6;
+    SampleTubeSheet(t, tubes, tubeThickness);
+    return t;
+}
+
+// The floating-head and packed floating-head sheets: type a, flanged to the channel.
+TubeSheet& FloatingSheetOf(DataPackage& d, int slot) {
+    TubeSheet& t = SheetOf(d, slot, 500, 2);
+    gbk::SetField(t.ChannelFlangeName, ChannelFlangeName);
+    t.ChannelFlangeIndex = 1;
+    t.ConnectionType = TubeSheetType::A;
+    t.TubeEffectiveLength = 6000;
+    t.TubeBucklingLength = 3000;
+    return t;
+}
+
+}  // namespace
+
+void AddUTubeSheet(DataPackage& d, int vessel) {
+    if (vessel != 1) return;
+    TubeSheet& t = SheetOf(d, 0, 250, 2.5f);
+    t.ConnectionType = TubeSheetType::B;
+    t.PassPartitionArea = 12000;
+    t.UTubeStraightLength = 3000;
+}
+
+void AddFloatingHeadSheet(DataPackage& d, int vessel) {
+    if (vessel == 1) FloatingSheetOf(d, 1).FloatingOuterDiameter = 1000;
+}
+
+void AddPackedFloatingHeadSheet(DataPackage& d, int vessel) {
+    if (vessel != 1) return;
+    TubeSheet& t = FloatingSheetOf(d, 2);
+    gbk::SetField(t.FloatingChannelCylinderName, FloatingChannelName);
+    t.FloatingChannelCylinderIndex = 7;
 }
 
 namespace {

@@ -25,6 +25,14 @@ namespace {
 
 fs::path StageData() { return fs::path(TARN_STAGE_DIR) / "data"; }
 
+// Does the row put parts of its own into the valid vessel?
+bool HasPartsIn(const EntryRow& row, int which) {
+    if (!row.AddParts) return false;
+    DataPackage blank, parts;
+    row.AddParts(parts, which);
+    return ProjectFileBytes(parts) != ProjectFileBytes(blank);
+}
+
 RoundOptions Defaults(const testsupport::TempFolder& work) {
     RoundOptions o;
     o.Seed = 20261226;
@@ -70,7 +78,8 @@ TEST(RobustnessTable, EveryLinkedEntryAndEveryFormHasARow) {
         EXPECT_TRUE(walks.count(kind)) << "form " << FormRowOf(kind).Item << " has no walk";
 }
 
-// The rounds start from vessels on which every entry runs clean: no input error is listed.
+// The rounds start from vessels on which every entry runs clean over its parts: no input error
+// is listed.
 TEST(RobustnessVessel, EveryEntryRunsTheValidVesselsWithoutInputErrors) {
     const int heads[ValidVesselCount] = {8, 7};
     for (int which = 0; which < ValidVesselCount; ++which) {
@@ -84,6 +93,8 @@ TEST(RobustnessVessel, EveryEntryRunsTheValidVesselsWithoutInputErrors) {
         const std::string path = inst.Path("tem/kq5.vdz").string();
         for (const EntryRow& row : EntryRows()) {
             EXPECT_EQ(EntryOf(row)(vessel, path.c_str()), 0) << row.Name << " in vessel " << which;
+            // a row without parts of this vessel may list the records it misses
+            if (row.AddParts && !HasPartsIn(row, which)) continue;
             const ModuleRow* module = FindModuleRow(row.Module);
             ASSERT_NE(module, nullptr);
             const std::string listing = gbk::ToUtf8(inst.Read(std::string(module->Listing).substr(3)));

@@ -224,6 +224,17 @@ int GeneralCylinder::ExternalPressureDesign2(GeneralThickness& t, GeneralMateria
     e.Do = 2 * dn + InnerDiameter;
     e.CalculationLength = e.Do;
 
+    // The lengthening ends at the latest where the shell turns length-independent, at
+    // Mx = 2·(Do/δe)^0.94; a shell that steps of 1000 mm cannot bring there within the bound of
+    // the search (walls of 1e8 mm) cannot settle: it fails at once instead of spending its rounds
+    // of chart reads in vain.
+    const double de = t.EffectiveThickness, Do = e.Do;
+    if (de > 0 && Do > 0) {
+        const double independent = 2.0 * std::pow(Do / de, 0.94) * std::sqrt(0.5 * Do * de);
+        if (!((independent - e.CalculationLength) / 1000.0 < kMaxLengthRounds))
+            throw GeneralException(LengthSearchFailed);
+    }
+
     bool shortening = false;
     for (int pass = 0;; ++pass) {
         if (pass >= kMaxLengthRounds)

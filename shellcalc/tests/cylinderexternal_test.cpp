@@ -174,6 +174,21 @@ TEST(ExternalPressureDesign, ALengthSearchThatCannotStepStopsAtOnce) {
     }
 }
 
+// A wall of 1e9 mm (Do = 2e9) turns length-independent only at L = 2·2^0.94·1e9 = 3.84e9 mm,
+// 1.84e9 mm beyond its start at L = Do: more than the 200000 steps of at most 1000 mm reach, so
+// the length search fails at once.
+TEST(ExternalPressureDesign, ALengthSearchThatCannotReachItsEndStopsAtOnce) {
+    Installation inst;
+    GeneralCylinder c;
+    MakeCylinder(c, -0.2f, 100, 1000, 1e9f, 0);
+    try {
+        c.ExternalPressureDesign2(c.Thickness, c.Material, c.ExternalPressure, c.Chart);
+        ADD_FAILURE() << "no exception";
+    } catch (const GeneralException& e) {
+        EXPECT_EQ(gbk::ToUtf8(e.Message()), u8"外压圆筒已知厚度设计计算长度时，长度搜索未能收敛 !");
+    }
+}
+
 // A designed thickness passes its own check: the downward search stops at the minimum thickness
 // and at Do/de = 2000.
 TEST(ExternalPressureDesign, DesignPassesItsOwnCheck) {

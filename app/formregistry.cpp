@@ -1,5 +1,7 @@
 #include "formregistry.h"
 #include "Newcylinderform.h"
+#include "Newheadform.h"
+#include "Newreinforform.h"
 #include "mainlogic.h"
 
 namespace {
@@ -28,11 +30,29 @@ public:
     void StorePage(int page) override { StoreCylinderPage(page); }
 };
 
+class HeadInputForm : public TForm2, public InputForm {
+public:
+    explicit HeadInputForm(MainLogic& logic) : TForm2(logic.Records()) {}
+    std::string FormCaption() const override { return TForm2::FormCaption(); }
+    int ActivePageIndex() const override { return TForm2::ActivePageIndex(); }
+    void StorePage(int page) override { StoreHeadPage(page); }
+};
+
+class NozzleInputForm : public TForm3, public InputForm {
+public:
+    explicit NozzleInputForm(MainLogic& logic) : TForm3(logic.Records()) {}
+    std::string FormCaption() const override { return TForm3::FormCaption(); }
+    int ActivePageIndex() const override { return TForm3::ActivePageIndex(); }
+    void StorePage(int page) override { StoreNozzlePage(page); }
+};
+
 }  // namespace
 
 const std::map<FormKind, InputFormFactory>& InputFormFactories() {
     static const std::map<FormKind, InputFormFactory> factories = {
         {FormKind::Cylinder, [](MainLogic& logic) -> QWidget* { return new CylinderInputForm(logic); }},
+        {FormKind::Head, [](MainLogic& logic) -> QWidget* { return new HeadInputForm(logic); }},
+        {FormKind::Nozzle, [](MainLogic& logic) -> QWidget* { return new NozzleInputForm(logic); }},
     };
     return factories;
 }

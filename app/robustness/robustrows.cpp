@@ -20,6 +20,8 @@ const std::vector<EntryRow>& EntryRows() {
 const std::vector<FormWalkRow>& FormWalkRows() {
     static const std::vector<FormWalkRow> rows = {
         {FormKind::Cylinder, "TForm1", WalkCylinderForm},
+        {FormKind::Head, "TForm2", WalkHeadForm},
+        {FormKind::Nozzle, "TForm3", WalkNozzleForm},
     };
     return rows;
 }

@@ -3,9 +3,11 @@
 #include "robustvessel.h"
 #include <cstring>
 #include "cylinderform.h"
+#include "headform.h"
 #include "gbktext.h"
 #include "listhelpers.h"
 #include "nozzlefixture.h"
+#include "nozzleform.h"
 #include "platform.h"
 #include "sampletubesheet.h"
 #include "workedflange.h"
@@ -354,6 +356,27 @@ struct NoMenus : MenuSwitches {
 
 }  // namespace
 
+namespace {
+
+// Activates the form, then loads every page of every listed record and stores it back, and
+// closes the form.
+template <class Model>
+void WalkListedRecords(Model& form, int pages, void (Model::*load)(int), void (Model::*store)(int)) {
+    form.Form().Activate();
+    const int listed = static_cast<int>(form["ListBox1"].ListItems().size());
+    for (int i = 0; i < listed && i < NozzleCapacity; ++i) {
+        form["ListBox1"].SetSelected(i);
+        form.ListBox1Click();
+        for (int page = 0; page < pages; ++page) {
+            (form.*load)(page);
+            (form.*store)(page);
+        }
+    }
+    form.FormClose();
+}
+
+}  // namespace
+
 void WalkCylinderForm(DataPackage& records) {
     formmodel::StandardMaterialLookup materials;
     InstalledRingSections rings;
@@ -363,15 +386,25 @@ void WalkCylinderForm(DataPackage& records) {
     services.rings = &rings;
     services.menus = &menus;
     CylinderForm form(records, services);
-    form.Form().Activate();
-    const int listed = static_cast<int>(form["ListBox1"].ListItems().size());
-    for (int i = 0; i < listed && i < CylinderCapacity; ++i) {
-        form["ListBox1"].SetSelected(i);
-        form.ListBox1Click();
-        for (int page = NamePage; page <= ExtraLoadPage; ++page) {
-            form.LoadCylinderPage(page);
-            form.StoreCylinderPage(page);
-        }
-    }
-    form.FormClose();
+    WalkListedRecords(form, ExtraLoadPage + 1, &CylinderForm::LoadCylinderPage, &CylinderForm::StoreCylinderPage);
+}
+
+void WalkHeadForm(DataPackage& records) {
+    formmodel::StandardMaterialLookup materials;
+    InstalledRingSections rings;
+    InstalledGaskets gaskets;
+    HeadForm::Services services;
+    services.materials = &materials;
+    services.rings = &rings;
+    services.gaskets = &gaskets;
+    HeadForm form(records, services);
+    WalkListedRecords(form, HeadPageCount, &HeadForm::LoadHeadPage, &HeadForm::StoreHeadPage);
+}
+
+void WalkNozzleForm(DataPackage& records) {
+    formmodel::StandardMaterialLookup materials;
+    NozzleForm::Services services;
+    services.materials = &materials;
+    NozzleForm form(records, services);
+    WalkListedRecords(form, NozzlePageCount, &NozzleForm::LoadNozzlePage, &NozzleForm::StoreNozzlePage);
 }

@@ -20,4 +20,7 @@ void AddUTubeSheet(DataPackage& vessel, int which);
 void AddFloatingHeadSheet(DataPackage& vessel, int which);
 void AddPackedFloatingHeadSheet(DataPackage& vessel, int which);
 
+// The walks of the form models: every page of every listed record loaded and stored back.
 void WalkCylinderForm(DataPackage& records);
+void WalkHeadForm(DataPackage& records);
+void WalkNozzleForm(DataPackage& records);

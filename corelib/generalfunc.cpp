@@ -1,5 +1,6 @@
 #include "generalfunc.h"
 #include <cmath>
+#include "generalexception.h"
 #include "numtext.h"
 
 namespace {
@@ -77,4 +78,10 @@ std::string GeneralFunc::ConvertCharToStr(const char* text) { return text ? std:
 
 float GeneralFunc::ConvertStrToFloat(const std::string& text) {
     return static_cast<float>(numtext::ParseLeading(text.c_str()));
+}
+
+float GeneralFunc::Step(float value, float step, const std::string& message) {
+    const float next = value + step;
+    if (!(std::isfinite(next) && next != value)) throw GeneralException(message);
+    return next;
 }

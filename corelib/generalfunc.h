@@ -20,6 +20,11 @@ public:
     // digits 0: St0; 1..6 fixed decimals; -1..-6 exponent form; otherwise St
     static const char* Out(int n, float v, int digits);
 
+    // value + step for one step of a search. When the step no longer changes the value (a float
+    // this large, or one that is no number) the search cannot move: GeneralException with the
+    // search's message at once, instead of spending the whole bound of its loop in vain.
+    static float Step(float value, float step, const std::string& message);
+
     static std::string ConvertCharToStr(const char* text);
     // leading decimal number of the text (atof rules, C locale), 0 when none
     static float ConvertStrToFloat(const std::string& text);

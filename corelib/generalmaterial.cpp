@@ -57,6 +57,10 @@ GeneralMaterial::GeneralMaterial()
 
 GeneralMaterial::~GeneralMaterial() = default;
 
+int GeneralMaterial::StandardOfRecord(int recordStandard) {
+    return recordStandard == 0 || recordStandard == 1 ? recordStandard + 1 : 0;
+}
+
 float GeneralMaterial::GetAllowableStress(float temperature, float size, int row, int db) {
     MaterialLookupResult r;
     int16_t s = Ask(db, Kind, row, gbk::GetField(Name), temperature, size, &r);

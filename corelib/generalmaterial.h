@@ -6,6 +6,9 @@
 // the material tables; a grade the tables do not know gives the typed value (FromTable false), a
 // thickness or temperature outside the grade's rows (or a damaged table) throws GeneralException
 // with the lookup's reason text. The Query operations answer row data of a named grade.
+// The input checks' line for a record whose MaterialStandard is neither 0 nor 1.
+inline constexpr char UnknownStandardText[] = "材料标准不是 GB/T 4732.2-2024 或 GB/T 150.2-2024，不合理";
+
 class CORE_API GeneralMaterial {
 public:
     GeneralMaterial();
@@ -30,6 +33,12 @@ public:
     // The creep temperature of the grade from data/creepageA.txt: the last record of this name
     // (exact bytes), material type and a thickness range holding size; 2000 when none applies.
     float GetCreepTemperature(int kind, char* name, float size);
+
+    // Standard from a record's MaterialStandard: 1 for 0 (GB/T 4732.2-2024), 2 for 1 (GB/T 150.2-2024);
+    // 0 for any other value, which is no standard: the input checks list it as an error.
+    static int StandardOfRecord(int recordStandard);
+    static bool IsKnownStandard(int standard) { return standard == 1 || standard == 2; }
+    bool KnownStandard() const { return IsKnownStandard(Standard); }
 
     int Standard;            // MaterialStandard + 1
     char Name[52];           // grade name as listed (with suffixes and user mark)

@@ -70,7 +70,7 @@ void GeneralCylinder::GetInputData(Cylinder* cylinder, General* general) {
     Thickness.NominalThickness = c.NominalThickness;
     FormulaChoice = c.FormulaChoice;
     ReferenceThickness = Thickness;
-    Material.Standard = c.MaterialStandard + 1;
+    Material.Standard = GeneralMaterial::StandardOfRecord(c.MaterialStandard);
     Material.Kind = c.MaterialType;
     gbk::CopyField(Material.Name, c.MaterialName);
     Material.AllowableStress = c.AllowableStressT;

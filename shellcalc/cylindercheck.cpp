@@ -44,6 +44,7 @@ int GeneralCylinder::CheckInputData() {
     if (Material.Kind <= 0) DataError("未选择圆筒材料类型，不合理");
     if (Material.Kind > 3) DataError("圆筒材料类型  > 3，不合理");
     if (Material.Name[0] == '\0') DataError("未输入材料名称，不合理");
+    if (!Material.KnownStandard()) DataError(UnknownStandardText);
     if (NotPositive(Material.AllowableStress)) DataError("设计温度下许用应力  <= 0.0 MPa，不合理");
     if (NotPositive(Material.AllowableStress20)) DataError("常温下许用应力  <= 0.0 MPa，不合理");
     if (NotPositive(Material.YieldStrength20)) DataError("常温下屈服强度  <= 0.0 MPa，不合理");

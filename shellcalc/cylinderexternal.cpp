@@ -11,6 +11,8 @@ namespace {
 // Bounds of the searches; a search that has not settled by then cannot settle at all.
 constexpr int kMaxThicknessRounds = 200000;
 constexpr int kMaxLengthRounds = 200000;
+constexpr char ThicknessSearchFailed[] = "外压圆筒已知计算长度设计厚度时，厚度搜索未能收敛 !";
+constexpr char LengthSearchFailed[] = "外压圆筒已知厚度设计计算长度时，长度搜索未能收敛 !";
 
 // The buckling data of one shell: Mx, A, the chart moduli, the buckling stresses, the factor of
 // safety and the allowable external pressure. With a search, a value that cannot be computed
@@ -156,7 +158,7 @@ int GeneralCylinder::ExternalPressureDesign1(GeneralThickness& t, GeneralMateria
     bool atFloor = false;   // thinning stopped at the minimum thickness or the range of the formulas
     for (int pass = 0;; ++pass) {
         if (pass >= kMaxThicknessRounds)
-            throw GeneralException("外压圆筒已知计算长度设计厚度时，厚度搜索未能收敛 !");
+            throw GeneralException(ThicknessSearchFailed);
         Buckling(*this, t, m, e, c, true, false);
         const float pa = e.AllowedPc;
         if (pc > pa) {
@@ -168,13 +170,13 @@ int GeneralCylinder::ExternalPressureDesign1(GeneralThickness& t, GeneralMateria
             else if (ratio > 0.4f) step = 0.4f;
             else if (ratio > 0.3f) step = 0.3f;
             else if (ratio > 0.2f) step = 0.2f;
-            t.EffectiveThickness += step;
+            t.EffectiveThickness = GeneralFunc::Step(t.EffectiveThickness, step, ThicknessSearchFailed);
             if (!round(true)) return -1;
             rounded = true;
             refresh();
         } else if (pc < pa && !raised) {
             // Thinner only while the shell keeps the minimum thickness and Do/de stays in range.
-            const float next = t.EffectiveThickness - 0.01f;
+            const float next = GeneralFunc::Step(t.EffectiveThickness, -0.01f, ThicknessSearchFailed);
             if (next < dmin || !(e.Do / next <= 2000.0f)) {
                 atFloor = true;
                 break;
@@ -222,16 +224,27 @@ int GeneralCylinder::ExternalPressureDesign2(GeneralThickness& t, GeneralMateria
     e.Do = 2 * dn + InnerDiameter;
     e.CalculationLength = e.Do;
 
+    // The lengthening ends at the latest where the shell turns length-independent, at
+    // Mx = 2·(Do/δe)^0.94; a shell that steps of 1000 mm cannot bring there within the bound of
+    // the search (walls of 1e8 mm) cannot settle: it fails at once instead of spending its rounds
+    // of chart reads in vain.
+    const double de = t.EffectiveThickness, Do = e.Do;
+    if (de > 0 && Do > 0) {
+        const double independent = 2.0 * std::pow(Do / de, 0.94) * std::sqrt(0.5 * Do * de);
+        if (!((independent - e.CalculationLength) / 1000.0 < kMaxLengthRounds))
+            throw GeneralException(LengthSearchFailed);
+    }
+
     bool shortening = false;
     for (int pass = 0;; ++pass) {
         if (pass >= kMaxLengthRounds)
-            throw GeneralException("外压圆筒已知厚度设计计算长度时，长度搜索未能收敛 !");
+            throw GeneralException(LengthSearchFailed);
         Buckling(*this, t, m, e, c, true, true);
         const float pa = e.AllowedPc;
         if (pc > pa) {
             if (e.LengthIndependent == 1) break;
             shortening = true;
-            e.CalculationLength -= 1.0f;
+            e.CalculationLength = GeneralFunc::Step(e.CalculationLength, -1.0f, LengthSearchFailed);
         } else if (pc < pa && !shortening) {
             if (e.LengthIndependent == 1) break;
             const float ratio = (pa - pc) / pc;
@@ -240,7 +253,7 @@ int GeneralCylinder::ExternalPressureDesign2(GeneralThickness& t, GeneralMateria
             else if (ratio > 0.5f) step = 500.0f;
             else if (ratio > 0.1f) step = 100.0f;
             else if (ratio > 0.01f) step = 10.0f;
-            e.CalculationLength += step;
+            e.CalculationLength = GeneralFunc::Step(e.CalculationLength, step, LengthSearchFailed);
         } else {
             break;
         }

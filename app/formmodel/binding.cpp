@@ -1,5 +1,6 @@
 #include "binding.h"
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include "gbktext.h"
@@ -60,6 +61,11 @@ void PutNumber(void* const* r, const Field& f, double v) {
 
 }  // namespace
 
+int ItemOfCode(double code, int offset) {
+    const double index = code - offset;
+    return index >= -1 && index <= INT_MAX ? static_cast<int>(index) : -1;
+}
+
 void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* records) {
     for (std::size_t i = 0; i < count; ++i) {
         const Binding& b = rows[i];
@@ -95,12 +101,10 @@ void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* r
             c.SetText(v > 0 ? ShowExponent(v) : std::string());
             break;
         }
-        case Code::ItemPlusOne:  // 0 and below, from a record of any bytes, choose nothing
-            c.SetItemIndex(static_cast<int>(std::max(Number(records, f), 0.0)) - 1);
-            break;
-        case Code::ItemItself: c.SetItemIndex(static_cast<int>(Number(records, f))); break;
+        case Code::ItemPlusOne: c.SetItemIndex(ItemOfCode(Number(records, f), 1)); break;
+        case Code::ItemItself: c.SetItemIndex(ItemOfCode(Number(records, f), 0)); break;
         case Code::PlateOrForging: {
-            int v = static_cast<int>(Number(records, f));
+            const double v = Number(records, f);
             if (v == 1) c.SetItemIndex(0);
             else if (v == 3) c.SetItemIndex(1);
             break;

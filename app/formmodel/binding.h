@@ -54,6 +54,10 @@ int32_t ReadInteger(const std::string& text);
 std::string ShowNumber(double value);
 std::string ShowExponent(double value);  // 4 significant digits, exponent of at least two digits
 
+// The item a code stored in a record selects, code - offset; -1, no item, for a code that names
+// no item index at all (INT_MIN, not a number). Controls refuse indices beyond their items.
+int ItemOfCode(double code, int offset);
+
 // A row whose record is missing (nullptr in records) is skipped both ways: its control keeps what
 // it shows and nothing is written.
 // Fills the rows' controls from the records, in table order; setting a choice runs its rule.

@@ -431,9 +431,9 @@ void CylinderForm::SelectListedCylinder(const char* clearedChoice) {
     form_[clearedChoice].SetItemIndex(-1);
     LoadVisibleCylinderPages();
     const ::Cylinder& c = Cyl();
-    if (c.Property != 0) form_["RadioGroup7"].SetItemIndex(c.Property - 1);
+    if (c.Property != 0) form_["RadioGroup7"].SetItemIndex(formmodel::ItemOfCode(c.Property, 1));
     if (c.RingLayout != 0) {
-        form_["RadioGroup3"].SetItemIndex(c.RingLayout - 1);
+        form_["RadioGroup3"].SetItemIndex(formmodel::ItemOfCode(c.RingLayout, 1));
         RadioGroup3Click();
     }
     form_["Edit51"].SetText(list.ListItems()[current_].caption);
@@ -842,11 +842,11 @@ void CylinderForm::StoreNamePage() {
 void CylinderForm::LoadNamePage() {
     const ::Cylinder& c = Cyl();
     form_["Edit51"].SetText(IsEmptySlotName(c.Name) ? std::string("圆筒1") : gbk::GetField(c.Name));
-    form_["RadioGroup7"].SetItemIndex(c.Property - 1);
+    form_["RadioGroup7"].SetItemIndex(formmodel::ItemOfCode(c.Property, 1));
     Control& exchanger = form_["RadioGroup9"];
     int property = form_["RadioGroup7"].ItemIndex();
     if (property == 1 || property == 2) {
-        exchanger.SetItemIndex(Gen().ExchangerType - 1);
+        exchanger.SetItemIndex(formmodel::ItemOfCode(Gen().ExchangerType, 1));
         exchanger.SetVisible(true);
     } else {
         HideExchangerChoice();

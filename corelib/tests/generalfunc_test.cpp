@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cfloat>
+#include "generalexception.h"
 #include "generalfunc.h"
 #include "testsupport.h"
 
@@ -47,4 +49,13 @@ TEST(GeneralFunc, ToleranceComparisons) {
     EXPECT_FALSE(GeneralFunc::Eq(nan, 1.0f));
     EXPECT_FALSE(GeneralFunc::Le(nan, 1.0f));
     EXPECT_FALSE(GeneralFunc::Ge(nan, 1.0f));
+}
+
+// A search step that no longer changes the value is refused with the search's message.
+TEST(GeneralFunc, StepRefusesAStepThatChangesNothing) {
+    EXPECT_FLOAT_EQ(GeneralFunc::Step(8.0f, 0.01f, "x"), 8.01f);
+    EXPECT_FLOAT_EQ(GeneralFunc::Step(8.0f, -1.0f, "x"), 7.0f);
+    const float stuck[] = {2e15f, -1e30f, NAN, INFINITY, -INFINITY};
+    for (float v : stuck) EXPECT_THROW(GeneralFunc::Step(v, 0.01f, "no progress"), GeneralException) << v;
+    EXPECT_THROW(GeneralFunc::Step(FLT_MAX, 3e38f, "overflow"), GeneralException);
 }

@@ -5,6 +5,7 @@
 #include "cylinder.h"
 #include "gbktext.h"
 #include "general.h"
+#include "generalmaterial.h"
 #include "head.h"
 #include "ktfunc.h"
 
@@ -102,7 +103,7 @@ void KtDaConicalShellCalc::GetInputData(Head* head, Cylinder* cylinder, General*
     if (!CountError.empty()) n = 1;
     set.Segments.assign(static_cast<size_t>(n), KtDaConicalShell());
 
-    const int standard = h.MaterialStandard + 1;
+    const int standard = GeneralMaterial::StandardOfRecord(h.MaterialStandard);
     float position = 0;
     for (int s = 0; s < n; ++s) {
         KtDaConicalShell& k = set.Segments[s];

@@ -5,6 +5,7 @@
 #include <string>
 #include "gbktext.h"
 #include "generalexception.h"
+#include "generalmaterial.h"
 #include "ktdaconicalshellcalc.h"
 #include "ktfunc.h"
 #include "platform.h"
@@ -89,6 +90,7 @@ int KtDaConicalShellCalc::CheckInputData() {
     if (KtFunc::Eq(p, 0) && !set.HasExtraLoad) DataError("设计压力  = 0.0 MPa，不合理");
     if (set.Segments.front().TestKind < 1) DataError("未选择耐压试验类型，不合理");
     if (!CountError.empty()) DataError(CountError);
+    if (!GeneralMaterial::IsKnownStandard(set.Segments.front().Material.Standard)) DataError(UnknownStandardText);
 
     CheckEndCylinder(set.LargeEndCylinder, "大端");
     CheckEndCylinder(set.SmallEndCylinder, "小端");

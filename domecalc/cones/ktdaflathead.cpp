@@ -5,6 +5,7 @@
 #include "flange.h"
 #include "gbktext.h"
 #include "general.h"
+#include "generalmaterial.h"
 #include "head.h"
 #include "ktfunc.h"
 #include "recordenums.h"
@@ -77,9 +78,8 @@ void KtDaFlatHeadCalc::GetInputData(Head* head, Flange* flange, Cylinder* cylind
     m.YieldStrength = h.YieldStrengthT;
     m.YieldStrength20 = h.YieldStrength20;
     m.ElasticModulus = h.ElasticModulusT;
-    // 1 picks the GB/T 4732.2 tables, 2 the GB/T 150.2 ones (MaterialStandard + 1, without the
-    // arithmetic on a value a project file may hold)
-    const int standard = h.MaterialStandard == 0 ? 1 : 2;
+    // 1 picks the GB/T 4732.2 tables, 2 the GB/T 150.2 ones; another value is listed as an input error
+    const int standard = GeneralMaterial::StandardOfRecord(h.MaterialStandard);
     m.Standard = standard;
 
     f.CoverType = h.FlatCoverType;

@@ -1,6 +1,7 @@
 // The input checks of a flat cover and their error block.
 #include <cmath>
 #include <string>
+#include "generalmaterial.h"
 #include "ktdaflathead.h"
 #include "ktfunc.h"
 #include "platform.h"
@@ -44,6 +45,7 @@ int KtDaFlatHead::CheckInputData() {
     if (m.MillUndertoleranceGiven && Negative(t.C1)) DataError("平盖材料负偏差  < 0.0 mm，不合理");
     if (m.Kind <= 0) DataError("未选择平盖材料类型，不合理");
     if (m.Name.empty()) DataError("未输入平盖材料名称，不合理");
+    if (!GeneralMaterial::IsKnownStandard(m.Standard)) DataError(std::string("平盖") + UnknownStandardText);
     if (NotPositive(m.AllowableStress)) DataError("平盖材料设计温度下许用应力  <= 0.0 MPa，不合理");
     if (NotPositive(m.AllowableStress20)) DataError("平盖材料常温下许用应力  <= 0.0 MPa，不合理");
     if (NotPositive(m.YieldStrength20)) DataError("平盖材料常温下屈服强度  <= 0.0 MPa，不合理");

@@ -58,7 +58,7 @@ void GeneralHead::GetHeadInput(const Head& head, const General& general) {
     Thickness.C1 = head.NegativeTolerance;
     Thickness.NominalThickness = head.NominalThickness;
     CalculationMode = Thickness.NominalThickness > 0 ? 1 : 0;
-    Material.Standard = head.MaterialStandard + 1;
+    Material.Standard = GeneralMaterial::StandardOfRecord(head.MaterialStandard);
     Material.Kind = head.MaterialType;
     gbk::CopyField(Material.Name, head.MaterialName);
     Material.AllowableStress = head.AllowableStressT;
@@ -105,6 +105,7 @@ void GeneralHead::CheckTestAndThickness() {
 void GeneralHead::CheckMaterial() {
     if (Material.Kind < 1) DataError("未选择材料类型，不合理");
     if (Material.Name[0] == '\0') DataError("未输入材料名称，不合理");
+    if (!Material.KnownStandard()) DataError(UnknownStandardText);
     if (!(Material.AllowableStress > 0)) DataError("设计温度下许用应力  <= 0.0 MPa，不合理");
     if (!(Material.AllowableStress20 > 0)) DataError("常温下许用应力  <= 0.0 MPa，不合理");
     if (!(Material.YieldStrength20 > 0)) DataError("常温下屈服强度  <= 0.0 MPa，不合理");

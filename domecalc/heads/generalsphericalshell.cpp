@@ -6,6 +6,7 @@
 #include "gbktext.h"
 #include "general.h"
 #include "generalexception.h"
+#include "generalfunc.h"
 #include "head.h"
 
 namespace {
@@ -52,6 +53,7 @@ int GeneralSphericalShell::CheckInputData() {
     // the sphere's own texts of the material rules
     if (Material.Kind < 1) DataError("未选择材料类型，不合理");
     if (Material.Name[0] == '\0') DataError("未输入材料名称，不合理");
+    if (!Material.KnownStandard()) DataError(UnknownStandardText);
     if (!(Material.AllowableStress > 0)) DataError("设计温度下许用应力  < 0.0 MPa，不合理");
     if (!(Material.AllowableStress20 > 0)) DataError("常温下许用应力  < 0.0 MPa，不合理");
     if (!(Material.YieldStrength20 > 0)) DataError("常温下屈服强度  < 0.0 MPa，不合理");
@@ -290,8 +292,10 @@ int GeneralSphericalShell::SearchExternalThickness(const ExternalSearch& s, Gene
     thk.EffectiveThickness = thk.CalculateEffectiveThickness(thk.NominalThickness, thk.C1, thk.C2);
     float de = thk.EffectiveThickness;
 
+    const std::string searchFailed =
+        std::string(s.word) + "设计计算时，有效厚度搜索步数超限，未找到满足许用外压的厚度 !";
     auto stepUp = [&]() -> bool {
-        de += 0.01f;
+        de = GeneralFunc::Step(de, 0.01f, searchFailed);
         thk.NominalThickness = thk.RoundThickness(de + thk.C1 + thk.C2, mat.Kind, mat.Name, db);
         if (thk.NominalThickness < 0) {
             if (thk.SuppressRoundError) {
@@ -304,10 +308,12 @@ int GeneralSphericalShell::SearchExternalThickness(const ExternalSearch& s, Gene
         return true;
     };
 
+    // Do/de falls as the thickness grows: a sphere outside the range of the formulas at the
+    // thickest the search can reach never comes within it (radii of 1e30 mm).
+    const float deLast = de + kMaxSearchSteps * 0.01f;
+    if (!InScope(2.0f * Ri + 2.0f * (deLast + thk.C1 + thk.C2), deLast)) throw GeneralException(searchFailed);
     for (int step = 0;; ++step) {
-        if (step >= kMaxSearchSteps)
-            throw GeneralException(std::string(s.word) +
-                                   "设计计算时，有效厚度搜索步数超限，未找到满足许用外压的厚度 !");
+        if (step >= kMaxSearchSteps) throw GeneralException(searchFailed);
         if (!InScope(epd.Do, de)) {
             if (!stepUp()) return -1;
             placeOuter();
@@ -321,7 +327,7 @@ int GeneralSphericalShell::SearchExternalThickness(const ExternalSearch& s, Gene
         }
         // Thinning stops before a step that would leave the scope of the standard.
         if (pc < epd.AllowedPc && start && InScope(epd.Do, de - 0.01f)) {
-            de -= 0.01f;
+            de = GeneralFunc::Step(de, -0.01f, searchFailed);
             thk.NominalThickness = thk.RoundThickness(de + thk.C1 + thk.C2, mat.Kind, mat.Name, db);
             atNominal();
             continue;

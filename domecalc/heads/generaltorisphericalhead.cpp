@@ -72,7 +72,7 @@ void GeneralTorisphericalHead::GetInputData(Head* head, Cylinder* cylinder, Gene
 
     GeneralMaterial& cm = AttachedCylinder.Material;
     GeneralThickness& ct = AttachedCylinder.Thickness;
-    cm.Standard = cylinder->MaterialStandard + 1;
+    cm.Standard = GeneralMaterial::StandardOfRecord(cylinder->MaterialStandard);
     cm.Kind = cylinder->MaterialType;
     gbk::CopyField(cm.Name, cylinder->MaterialName);
     cm.AllowableStress = cylinder->AllowableStressT;
@@ -110,6 +110,7 @@ int GeneralTorisphericalHead::CheckInputData() {
     if (ct.C1Given && !(ct.C1 >= 0)) DataError("负偏差  < 0.0 mm，不合理");
     if (cm.Kind <= 0) DataError("未选择圆筒材料类型，不合理");
     if (cm.Name[0] == '\0') DataError("未输入圆筒材料名称，不合理");
+    if (!cm.KnownStandard()) DataError(std::string("圆筒") + UnknownStandardText);
     if (!(cm.AllowableStress > 0)) DataError("圆筒设计温度下许用应力  <= 0.0 MPa，不合理");
     return EndInputCheck(CapForm == 1 ? "球冠形端部封头" : "球冠形中间封头");
 }

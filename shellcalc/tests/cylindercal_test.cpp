@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -111,4 +112,24 @@ TEST(CylinderCal, TenCylindersAndNothingCarriedOver) {
         EXPECT_FLOAT_EQ(+table.Cylinder[i]->EffectiveThickness, i % 2 ? 9.0f : 5.7f) << i;
     }
     EXPECT_EQ(Count(in.SheetEnglish(), "2\n1 "), 10);
+}
+
+// A MaterialStandard beyond 0 and 1 names no table: an input error, also at the ends of int32
+// (INT_MAX + 1 overflowed when it became the material's table selector).
+TEST(CylinderCal, MaterialStandardOutsideZeroAndOneIsAnInputError) {
+    cylfixture::Installation in;
+    platform::RecordingDesktop desktop;
+    for (int32_t standard : {INT32_MAX, INT32_MIN, -1, 2}) {
+        DataPackage table;
+        cylfixture::Records r;
+        r.cylinder.MaterialStandard = standard;
+        *table.Cylinder[0] = r.cylinder;
+        *table.General[0] = r.general;
+        EXPECT_EQ(CylinderCal(table.Cylinder, table.General, ""), 0) << standard;
+        EXPECT_EQ(gbk::ToUtf8(in.Listing()),
+                  u8"***************内压圆筒计算(SHELL1)***************\n$发现1个数据不合理：\n"
+                  u8"  材料标准不是 GB/T 4732.2-2024 或 GB/T 150.2-2024，不合理\n\n\n")
+            << standard;
+    }
+    EXPECT_TRUE(desktop.messages.empty());
 }

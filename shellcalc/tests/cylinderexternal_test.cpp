@@ -159,6 +159,36 @@ TEST(ExternalPressureDesign, ThicknessAndLengthByHand) {
     }
 }
 
+// A thickness of 1e15 mm puts the calculation length at 2e15 mm, where a step of 1000 mm no
+// longer changes the float: the length search stops at once instead of running its 200000
+// rounds of buckling charts.
+TEST(ExternalPressureDesign, ALengthSearchThatCannotStepStopsAtOnce) {
+    Installation inst;
+    GeneralCylinder c;
+    MakeCylinder(c, -0.2f, 100, 1000, 1e15f, 0);
+    try {
+        c.ExternalPressureDesign2(c.Thickness, c.Material, c.ExternalPressure, c.Chart);
+        ADD_FAILURE() << "no exception";
+    } catch (const GeneralException& e) {
+        EXPECT_EQ(gbk::ToUtf8(e.Message()), u8"外压圆筒已知厚度设计计算长度时，长度搜索未能收敛 !");
+    }
+}
+
+// A wall of 1e9 mm (Do = 2e9) turns length-independent only at L = 2·2^0.94·1e9 = 3.84e9 mm,
+// 1.84e9 mm beyond its start at L = Do: more than the 200000 steps of at most 1000 mm reach, so
+// the length search fails at once.
+TEST(ExternalPressureDesign, ALengthSearchThatCannotReachItsEndStopsAtOnce) {
+    Installation inst;
+    GeneralCylinder c;
+    MakeCylinder(c, -0.2f, 100, 1000, 1e9f, 0);
+    try {
+        c.ExternalPressureDesign2(c.Thickness, c.Material, c.ExternalPressure, c.Chart);
+        ADD_FAILURE() << "no exception";
+    } catch (const GeneralException& e) {
+        EXPECT_EQ(gbk::ToUtf8(e.Message()), u8"外压圆筒已知厚度设计计算长度时，长度搜索未能收敛 !");
+    }
+}
+
 // A designed thickness passes its own check: the downward search stops at the minimum thickness
 // and at Do/de = 2000.
 TEST(ExternalPressureDesign, DesignPassesItsOwnCheck) {

@@ -1,6 +1,7 @@
 // The cylinder form: its list of cylinders, show and hide rules, exchanger menus, page binding
 // and look-ups, driven through the form model.
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -506,4 +507,22 @@ TEST_F(CylinderFormTest, TheRingSectionLookupFillsAreaInertiaAndDistances) {
     ASSERT_EQ(materials.calls.size(), 1u);
     EXPECT_EQ(materials.calls[0].name, "Q245R");
     EXPECT_EQ(materials.calls[0].temperature, 100.0f);
+}
+
+// Codes of a damaged project file that name no item show as no choice, also at the ends of
+// int32 (INT_MIN - 1 overflowed when it became an item index).
+TEST_F(CylinderFormTest, RecordCodesBeyondTheItemsShowAsNoChoice) {
+    for (int32_t code : {INT32_MIN, INT32_MAX}) {
+        for (int i = 0; i < 2; ++i) {
+            gbk::SetField(pkg.Cylinder[i]->Name, "C" + std::to_string(i));
+            pkg.Cylinder[i]->Property = code;
+            pkg.Cylinder[i]->RingLayout = code;
+            pkg.General[i]->ExchangerType = code;
+        }
+        form = Make();
+        F().UserPick("ListBox1", 1);
+        EXPECT_EQ(C("RadioGroup7").ItemIndex(), -1) << code;
+        EXPECT_EQ(C("RadioGroup3").ItemIndex(), -1) << code;
+        EXPECT_EQ(C("RadioGroup9").ItemIndex(), -1) << code;
+    }
 }

@@ -233,6 +233,23 @@ TEST(Binding, StoreReadsNumbersTheUsualWayAndLoadShowsThemByTheirRule) {
     EXPECT_EQ(g.form["RadioGroup2"].ItemIndex(), 0);
 }
 
+// A code of a damaged record that names no item loads as no choice, also at the ends of int32
+// (INT_MIN - 1 overflowed).
+TEST(Binding, ChoiceCodesBeyondTheItemsLoadAsNoChoice) {
+    BoundForm f;
+    Rec r{};
+    Rec2 r2{};
+    void* recs[] = {&r, &r2};
+    const struct { int32_t code; int item; } cases[] = {{INT32_MIN, -1}, {-1, -1}, {0, -1}, {1, 0}, {3, 2}, {4, -1},
+                                                       {INT32_MAX, -1}};
+    for (const auto& k : cases) {
+        f.form["RadioGroup1"].SetItemIndex(1);
+        r.kind = k.code;
+        LoadRows(f.form, Rows, recs);
+        EXPECT_EQ(f.form["RadioGroup1"].ItemIndex(), k.item) << k.code;
+    }
+}
+
 TEST(Binding, NumbersShowRoundedToFourDecimals) {
     struct Case { double v; const char* shown; };
     for (Case c : {Case{1.5, "1.5"}, Case{120, "120"}, Case{0.123456, "0.1235"}, Case{2.00006f, "2.0001"},

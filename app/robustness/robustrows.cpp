@@ -22,6 +22,7 @@ const std::vector<FormWalkRow>& FormWalkRows() {
         {FormKind::Cylinder, "TForm1", WalkCylinderForm},
         {FormKind::Head, "TForm2", WalkHeadForm},
         {FormKind::Nozzle, "TForm3", WalkNozzleForm},
+        {FormKind::Flange, "TForm4", WalkFlangeForm},
     };
     return rows;
 }

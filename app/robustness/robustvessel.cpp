@@ -3,6 +3,7 @@
 #include "robustvessel.h"
 #include <cstring>
 #include "cylinderform.h"
+#include "flangeform.h"
 #include "headform.h"
 #include "gbktext.h"
 #include "listhelpers.h"
@@ -407,4 +408,14 @@ void WalkNozzleForm(DataPackage& records) {
     services.materials = &materials;
     NozzleForm form(records, services);
     WalkListedRecords(form, NozzlePageCount, &NozzleForm::LoadNozzlePage, &NozzleForm::StoreNozzlePage);
+}
+
+void WalkFlangeForm(DataPackage& records) {
+    formmodel::StandardMaterialLookup materials;
+    InstalledGaskets gaskets;
+    FlangeInputForm::Services services;
+    services.materials = &materials;
+    services.gaskets = &gaskets;
+    FlangeInputForm form(records, services);
+    WalkListedRecords(form, FlangePageCount, &FlangeInputForm::LoadFlangePage, &FlangeInputForm::StoreFlangePage);
 }

@@ -24,3 +24,4 @@ void AddPackedFloatingHeadSheet(DataPackage& vessel, int which);
 void WalkCylinderForm(DataPackage& records);
 void WalkHeadForm(DataPackage& records);
 void WalkNozzleForm(DataPackage& records);
+void WalkFlangeForm(DataPackage& records);

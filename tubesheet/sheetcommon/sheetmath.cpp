@@ -108,9 +108,13 @@ float BucklingAllowable(float modulus, float yield, float diameter, float thickn
 
 namespace {
 constexpr int kMaxScanPoints = 100000;
+const char* const kRadiusBeyondScan = "管板半径超出计算范围（100 m），请检查管板和法兰输入数据 !";
 }
 
+// The scans step 1 mm at a time; a radius they cannot cover within their bound would leave the
+// maxima unsearched, so it stops the calculation instead.
 std::vector<float> PerforatedScanPoints(float Rt) {
+    if (!(Rt <= kMaxScanPoints - 2)) throw GeneralException(kRadiusBeyondScan);
     std::vector<float> points;
     for (int k = 0; k < kMaxScanPoints; ++k) {
         float r = static_cast<float>(k);
@@ -122,6 +126,7 @@ std::vector<float> PerforatedScanPoints(float Rt) {
 }
 
 std::vector<float> RimScanPoints(float Rt, float Ro) {
+    if (!(Ro - Rt <= kMaxScanPoints - 2)) throw GeneralException(kRadiusBeyondScan);
     std::vector<float> points;
     float r = Rt;
     for (int k = 0; k < kMaxScanPoints; ++k) {

@@ -214,6 +214,11 @@ TEST(FloatingRules, ScanPoints) {
     EXPECT_EQ(sheetcommon::RimScanPoints(600.4f, 603.2f), (V{600.4f, 601, 602, 603, 603.2f}));
     EXPECT_EQ(sheetcommon::RimScanPoints(602.5f, 602.8f), (V{602.5f, 602.8f}));
     EXPECT_EQ(sheetcommon::RimScanPoints(602.8f, 602.8f), (V{602.8f}));
+    // a rim or layout beyond the 1 mm scans' reach (a damaged gasket diameter of 1e15 mm) stops
+    // the calculation instead of searching part of it
+    EXPECT_THROW(sheetcommon::RimScanPoints(375.7f, 5e14f), GeneralException);
+    EXPECT_THROW(sheetcommon::PerforatedScanPoints(1e9f), GeneralException);
+    EXPECT_THROW(sheetcommon::PerforatedScanPoints(std::nanf("")), GeneralException);
 }
 
 // i = 0.25·√(21² + 25²) = 8.16; for do 25, t 2.5: 0.25·√(20² + 25²) = 8.00391. λ = Cr takes the

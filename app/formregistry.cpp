@@ -1,5 +1,6 @@
 #include "formregistry.h"
 #include "Newcylinderform.h"
+#include "Newheadform.h"
 #include "mainlogic.h"
 
 namespace {
@@ -28,11 +29,20 @@ public:
     void StorePage(int page) override { StoreCylinderPage(page); }
 };
 
+class HeadInputForm : public TForm2, public InputForm {
+public:
+    explicit HeadInputForm(MainLogic& logic) : TForm2(logic.Records()) {}
+    std::string FormCaption() const override { return TForm2::FormCaption(); }
+    int ActivePageIndex() const override { return TForm2::ActivePageIndex(); }
+    void StorePage(int page) override { StoreHeadPage(page); }
+};
+
 }  // namespace
 
 const std::map<FormKind, InputFormFactory>& InputFormFactories() {
     static const std::map<FormKind, InputFormFactory> factories = {
         {FormKind::Cylinder, [](MainLogic& logic) -> QWidget* { return new CylinderInputForm(logic); }},
+        {FormKind::Head, [](MainLogic& logic) -> QWidget* { return new HeadInputForm(logic); }},
     };
     return factories;
 }

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <map>
 #include <vector>
 #include "jpegimage.h"
 #include "qtext.h"
@@ -119,6 +120,17 @@ QWidget* FormView::Make(Control& c) {
         w = b;
         break;
     }
+    case Kind::RadioButton: {
+        auto* b = new QRadioButton(Q(c.Caption()));
+        b->setAutoExclusive(false);  // the model unchecks the others of its group
+        connect(b, &QRadioButton::clicked, this, [this, b, cname] {
+            form_.UserClick(cname);
+            b->setChecked(form_[cname].Checked());
+            Refresh();
+        });
+        w = b;
+        break;
+    }
     case Kind::Button: {
         auto* b = new QPushButton(Q(c.Caption()));
         connect(b, &QPushButton::clicked, this, [this, cname] {
@@ -180,28 +192,41 @@ void FormView::Build() {
         auto* scroll = new QScrollArea;
         scroll->setWidgetResizable(true);
         auto* body = new QWidget;
-        auto* grid = new QGridLayout(body);
-        grid->setColumnStretch(1, 1);
+        auto* columns = new QHBoxLayout(body);
+        // One grid per column hint, side by side; each stacks its own controls.
+        std::map<int, std::pair<QGridLayout*, int>> grids;
+        auto gridOf = [&](int column) -> std::pair<QGridLayout*, int>& {
+            auto it = grids.find(column);
+            if (it == grids.end()) {
+                auto* g = new QGridLayout;
+                g->setColumnStretch(1, 1);
+                it = grids.emplace(column, std::make_pair(g, -1)).first;
+            }
+            return it->second;
+        };
         auto* pictures = new QVBoxLayout;
         std::vector<Control*> onPage;
         for (Control* c : form_.Controls()) {
             if (c->Page() == p) onPage.push_back(c);
         }
-        int row = -1;
         for (std::size_t k = 0; k < onPage.size(); ++k) {
             Control* c = onPage[k];
             QWidget* w = Make(*c);
+            auto& [grid, row] = gridOf(c->column);
             if (c->GetKind() == Kind::Image) {
                 pictures->addWidget(w);
             } else if (c->sameRow && row >= 0) {
                 grid->addWidget(w, row, 1);
             } else {
                 // A control spans both columns unless the next one shares its row.
-                bool shared = k + 1 < onPage.size() && onPage[k + 1]->sameRow;
+                bool shared = k + 1 < onPage.size() && onPage[k + 1]->sameRow && onPage[k + 1]->column == c->column;
                 grid->addWidget(w, ++row, 0, 1, shared ? 1 : 2);
             }
         }
-        grid->setRowStretch(row + 1, 1);
+        for (auto& [column, g] : grids) {
+            g.first->setRowStretch(g.second + 1, 1);
+            columns->addLayout(g.first, column == 0 ? 2 : 1);
+        }
         pictures->addStretch(1);
         scroll->setWidget(body);
         h->addWidget(scroll, 1);
@@ -279,7 +304,14 @@ void FormView::Refresh() {
             for (QRadioButton* r : buttons) {
                 int i = r->objectName().section('_', -1).toInt();
                 r->setChecked(i == c->ItemIndex());
+                r->setEnabled(c->ItemEnabled(i));
             }
+            break;
+        }
+        case Kind::RadioButton: {
+            auto* b = static_cast<QRadioButton*>(w);
+            b->setText(Q(c->Caption()));
+            b->setChecked(c->Checked());
             break;
         }
         case Kind::CheckBox: static_cast<QCheckBox*>(w)->setChecked(c->Checked()); break;

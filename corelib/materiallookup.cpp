@@ -64,6 +64,10 @@ std::string DropLast(const std::string& text, size_t n) { return text.size() > n
 
 }  // namespace
 
+std::string MaterialNotFoundReason(int kind, const std::string& name, float temperature, float size) {
+    return numtext::Printf("没找到数据原因:没有找到材料名称\n 材料类型 %d ,%-18s\n , 材料名称 %-20s\n,  所求温度  (℃) %4.1f\n, 所求尺寸  (mm) %4.1f\n",
+                           kind, KindText(kind), name.c_str(), temperature, size);
+}
 
 namespace {
 
@@ -456,8 +460,7 @@ private:
             case MaterialNotFound:
                 reason = !mismatch_.empty()
                              ? mismatch_
-                             : numtext::Printf("没找到数据原因:没有找到材料名称\n 材料类型 %d ,%-18s\n , 材料名称 %-20s\n,  所求温度  (℃) %4.1f\n, 所求尺寸  (mm) %4.1f\n",
-                                               kind_, KindText(kind_), upper_.c_str(), tempPassed_, sizePassed_);
+                             : MaterialNotFoundReason(kind_, upper_, tempPassed_, sizePassed_);
                 break;
             case MaterialSizeOutOfRange:
                 reason = numtext::Printf("没找到数据原因:尺寸超限\n材料类型%d,%-18s\n,材料名称%-20s\n,所求尺寸(mm)%4.1f\n,材料尺寸下限(mm)%4.1f\n,材料尺寸上限(mm)%4.1f\n",

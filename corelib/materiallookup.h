@@ -4,6 +4,7 @@
 // folder, or from the user material library. They never throw; a failure is a status with a
 // Chinese reason text (GBK) in the result.
 #include <cstdint>
+#include <string>
 #include "coreexport.h"
 
 // MaterialQueryKind: the property and product form asked for (first argument).
@@ -73,6 +74,10 @@ struct MaterialLookupResult {
     float YieldMinSize;          // kinds 11-14: MinSize again
     float YieldMaxSize;          // kinds 11-14: MaxSize again
 };
+
+// The reason text of status 1 (material name not found) for a query: the kind, the kind's name,
+// the name as asked, the temperature and the size.
+CORE_API std::string MaterialNotFoundReason(int kind, const std::string& name, float temperature, float size);
 
 extern "C" {
 

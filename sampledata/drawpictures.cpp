@@ -1,4 +1,4 @@
-// Draws the explanatory pictures of the cylinder form as JPEG files into copy/data/pictures.
+// Draws the explanatory pictures of the cylinder and head forms as JPEG files into copy/data/pictures.
 // Run once; the pictures are committed. Build and run:
 //   g++ -std=c++17 -fPIC drawpictures.cpp $(pkg-config --cflags --libs Qt6Widgets) -o /tmp/drawpictures
 //   QT_QPA_PLATFORM=offscreen /tmp/drawpictures copy/data/pictures
@@ -64,6 +64,237 @@ void Vessel(QPainter& p, double x0, double x1, double y0, double y1, double hx0,
     p.setBrush(Accent);
     p.drawRect(QRectF(hx0, y0, hx1 - hx0, y1 - y0));
     p.setBrush(Qt::NoBrush);
+}
+
+// ---- The head form's pictures ----
+
+// Two shell walls in section from y0 down to y1, inner radius r about x = cx.
+void ShellWalls(QPainter& p, double cx, double r, double t, double y0, double y1) {
+    p.setPen(QPen(Ink, 2));
+    p.setBrush(Steel);
+    p.drawRect(QRectF(cx - r - t, y0, t, y1 - y0));
+    p.drawRect(QRectF(cx + r, y0, t, y1 - y0));
+    p.setBrush(Qt::NoBrush);
+}
+
+void Caption(QPainter& p, int w, const QString& text) {
+    p.setPen(Ink);
+    p.drawText(QRectF(0, 4, w, 20), Qt::AlignCenter, text);
+}
+
+void Weld(QPainter& p, QPointF corner, double dx, double dy) {
+    QPolygonF tri;
+    tri << corner << corner + QPointF(dx, 0) << corner + QPointF(0, dy);
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(Ink);
+    p.drawPolygon(tri);
+    p.setBrush(Qt::NoBrush);
+}
+
+// Flat cover k (1..13): the cover in accent on the shell, as the cover table numbers them.
+void FlatCover(QPainter& p, int k) {
+    const double cx = 150, r = 90, t = 10, top = 70;
+    p.setPen(QPen(Ink, 2));
+    if (k <= 2) {  // bolted to a flange, with a gasket (type 2: a full-face gasket)
+        ShellWalls(p, cx, r, t, top + 30, 190);
+        p.setBrush(Steel);
+        p.drawRect(QRectF(cx - r - 40, top + 18, 40 + t, 12));
+        p.drawRect(QRectF(cx + r - t + t, top + 18, 40, 12));
+        p.setBrush(QColor(90, 90, 90));
+        double gw = k == 1 ? 14 : 40;
+        p.drawRect(QRectF(cx - r - gw + 4, top + 14, gw, 4));
+        p.drawRect(QRectF(cx + r - 4, top + 14, gw, 4));
+        p.setBrush(Accent);
+        p.drawRect(QRectF(cx - r - 40, top, 2 * r + 80, 14));
+        p.setPen(QPen(Ink, 2));
+        for (double x : {cx - r - 22, cx + r + 22}) p.drawLine(QPointF(x, top - 8), QPointF(x, top + 36));
+        Dimension(p, {cx - r - 22, top - 18}, {cx + r + 22, top - 18}, "Db", {-8, -4});
+        return;
+    }
+    if (k <= 5) {  // self-sealing: the cover inside the shell, held by a ring
+        ShellWalls(p, cx, r, t, top - 20, 190);
+        p.setBrush(Accent);
+        p.drawRect(QRectF(cx - r + 2, top + 10 + 5 * (k - 3), 2 * r - 4, 24));
+        p.setBrush(QColor(90, 90, 90));
+        p.drawRect(QRectF(cx - r + 2, top + 34 + 5 * (k - 3), 12, 8));
+        p.drawRect(QRectF(cx + r - 14, top + 34 + 5 * (k - 3), 12, 8));
+        p.setBrush(Steel);
+        p.drawRect(QRectF(cx - r, top - 4, 16, 12));
+        p.drawRect(QRectF(cx + r - 16, top - 4, 16, 12));
+        Dimension(p, {cx - r, 180}, {cx + r, 180}, "Dc", {-8, -4});
+        return;
+    }
+    if (k == 6) {  // knuckled cover: the cover turns down into the shell
+        ShellWalls(p, cx, r, t, top + 40, 190);
+        QPainterPath path;
+        path.moveTo(cx - r - t, top + 40);
+        path.lineTo(cx - r - t, top + 20);
+        path.quadTo(cx - r - t, top, cx - r + 20, top);
+        path.lineTo(cx + r - 20, top);
+        path.quadTo(cx + r + t, top, cx + r + t, top + 20);
+        path.lineTo(cx + r + t, top + 40);
+        path.lineTo(cx + r, top + 40);
+        path.lineTo(cx + r, top + 22);
+        path.quadTo(cx + r, top + 12, cx + r - 20, top + 12);
+        path.lineTo(cx - r + 20, top + 12);
+        path.quadTo(cx - r, top + 12, cx - r, top + 22);
+        path.lineTo(cx - r, top + 40);
+        path.closeSubpath();
+        p.setBrush(Accent);
+        p.drawPath(path);
+        p.setBrush(Qt::NoBrush);
+        Dimension(p, {cx + r + 25, top + 12}, {cx + r + 25, top + 40}, "L", {4, 4});
+        Dimension(p, {cx - r, 180}, {cx + r, 180}, "Dc", {-8, -4});
+        return;
+    }
+    // Welded covers 7 to 13: on, into or over the shell, with welds of either side.
+    const bool inside = k == 8 || k == 10 || k == 12;
+    const bool thick = k == 9;
+    ShellWalls(p, cx, r, t, top + (inside ? -10 : 16), 190);
+    p.setBrush(Accent);
+    double w = inside ? 2 * r : 2 * r + 2 * t + (k == 13 ? 30 : 0);
+    double h = thick ? 30 : 16;
+    double y = inside ? top + 10 : top;
+    p.drawRect(QRectF(cx - w / 2, y, w, h));
+    if (thick) {  // the straight section δf under the cover
+        p.drawRect(QRectF(cx - r - t, y + h, t, 24));
+        p.drawRect(QRectF(cx + r, y + h, t, 24));
+        Dimension(p, {cx + r + 28, y + h}, {cx + r + 28, y + h + 24}, QStringLiteral("δf"), {4, 4});
+    }
+    p.setBrush(Qt::NoBrush);
+    double weldY = inside ? y + h : y + h;
+    Weld(p, {cx - r, weldY}, 8, k == 11 ? 14 : 8);
+    Weld(p, {cx + r, weldY}, -8, k == 11 ? 14 : 8);
+    if (k == 12 || k == 13) {
+        Weld(p, {cx - r - t, y + (inside ? 0 : h)}, -8, inside ? -8 : 8);
+        Weld(p, {cx + r + t, y + (inside ? 0 : h)}, 8, inside ? -8 : 8);
+    }
+    Dimension(p, {cx - r, 180}, {cx + r, 180}, "Dc", {-8, -4});
+}
+
+// Cone kind 6..10: the large-end cylinder above, the cone, the small-end cylinder below.
+void Cone(QPainter& p, int kind) {
+    const double cx = 150, R = 100, rs = 45, yTop = 30, yL = 70, yS = 150, yBot = 190;
+    const bool largeKnuckle = kind == 7 || kind == 9, smallKnuckle = kind == 8 || kind == 9;
+    const double shift = kind == 10 ? 40 : 0;  // the eccentric cone's small end off the axis
+    p.setPen(QPen(Ink, 3));
+    for (int side : {-1, 1}) {
+        QPainterPath path;
+        path.moveTo(cx + side * R, yTop);
+        path.lineTo(cx + side * R, yL);
+        double bottom = kind == 10 ? (side < 0 ? cx - R + 2 * shift : cx - R + 2 * shift + 2 * rs) : cx + side * rs;
+        if (largeKnuckle) path.quadTo(cx + side * R, yL + 18, cx + side * (R - 12), yL + 22);
+        if (smallKnuckle) {
+            path.lineTo(bottom - side * 10, yS - 20);
+            path.quadTo(bottom, yS - 10, bottom, yS);
+        } else {
+            path.lineTo(bottom, yS);
+        }
+        path.lineTo(bottom, yBot);
+        p.drawPath(path);
+    }
+    p.setPen(QPen(Dim, 1, Qt::DashLine));
+    p.drawLine(QPointF(cx, yTop), QPointF(cx, yBot));
+    Arrow(p, {cx + 10, yS + 20}, {cx + 10, yBot - 2});
+    p.setPen(Dim);
+    p.drawText(QPointF(cx + R - 20, yTop + 15), "Di");
+    p.drawText(QPointF(cx + 18, yL + 45), QString::fromUtf8("α"));
+    if (kind == 10) p.drawText(QPointF(cx - R + 25, yL + 45), QString::fromUtf8("α2"));
+    if (largeKnuckle) p.drawText(QPointF(cx + R + 4, yL + 20), "r");
+    if (smallKnuckle) p.drawText(QPointF(cx + rs + 8, yS - 6), "rs");
+}
+
+void DrawHeadPictures(const QString& dir) {
+    static const char* const coverNames[13] = {"序号1(螺栓连接)", "序号2(螺栓连接)", "序号3(自紧式)", "序号4(自紧式)",
+                                               "序号5(自紧式)", "序号6", "序号7", "序号8", "序号9", "序号10",
+                                               "序号11", "序号12", "序号13"};
+    for (int k = 1; k <= 13; ++k)
+        Save(dir, QString("cover%1").arg(k), 300, 200, [k](QPainter& p) {
+            FlatCover(p, k);
+            Caption(p, 300, QString::fromUtf8(coverNames[k - 1]));
+        });
+    static const char* const coneNames[5] = {"两端无折边锥壳", "大端有折边锥壳", "小端有折边锥壳", "两端有折边锥壳",
+                                             "偏心锥壳"};
+    for (int kind = 6; kind <= 10; ++kind)
+        Save(dir, QString("cone%1").arg(kind), 300, 200, [kind](QPainter& p) {
+            Cone(p, kind);
+            Caption(p, 300, QString::fromUtf8(coneNames[kind - 6]));
+        });
+    Save(dir, "head-cap", 300, 200, [](QPainter& p) {
+        ShellWalls(p, 150, 100, 10, 90, 190);
+        p.setPen(QPen(Ink, 2));
+        p.setBrush(Accent);
+        p.drawChord(QRectF(10, 50, 280, 120), 30 * 16, 120 * 16);
+        p.setBrush(Qt::NoBrush);
+        Arrow(p, {150, 150}, {210, 62});
+        p.setPen(Dim);
+        p.drawText(QPointF(185, 120), QStringLiteral("球面半径R"));
+        p.drawText(QPointF(120, 45), QStringLiteral("凸面侧"));
+        Caption(p, 300, QStringLiteral("球冠形封头"));
+    });
+    Save(dir, "cover-bolting", 300, 200, [](QPainter& p) {
+        FlatCover(p, 1);
+        Dimension(p, {60, 125}, {240, 125}, "D1", {-8, -4});
+        Dimension(p, {46, 140}, {254, 140}, "D2", {-8, 14});
+        Caption(p, 300, QStringLiteral("螺栓连接平盖：螺栓及垫片"));
+    });
+    Save(dir, "cover-ribbed", 300, 200, [](QPainter& p) {
+        p.setPen(QPen(Ink, 2));
+        p.setBrush(Accent);
+        p.drawEllipse(QPointF(150, 110), 80, 80);
+        p.setBrush(Steel);
+        p.drawEllipse(QPointF(150, 110), 18, 18);
+        for (int k = 0; k < 6; ++k) {
+            double a = k * 3.14159265 / 3;
+            p.drawLine(QPointF(150 + 18 * std::cos(a), 110 + 18 * std::sin(a)),
+                       QPointF(150 + 80 * std::cos(a), 110 + 80 * std::sin(a)));
+        }
+        p.setBrush(Qt::NoBrush);
+        Dimension(p, {70, 195}, {230, 195}, QStringLiteral("加筋圆环外直径"), {-40, -4});
+        Caption(p, 300, QStringLiteral("加筋圆形平盖"));
+    });
+    Save(dir, "seat-shapes", 420, 200, [](QPainter& p) {
+        // Seven facings: the gasket (dark) between the faces, numbered as the buttons.
+        for (int k = 0; k < 7; ++k) {
+            double x = 10 + k * 58;
+            p.setPen(QPen(Ink, 1.5));
+            p.setBrush(Steel);
+            p.drawRect(QRectF(x, 60, 48, 30));
+            p.drawRect(QRectF(x, 104 + (k == 2 ? 6 : 0), 48, 30));
+            p.setBrush(QColor(60, 60, 60));
+            double gx = x + 8 + (k % 3) * 4, gw = 16 + (k == 1 ? 10 : 0);
+            if (k == 3 || k == 4) p.drawEllipse(QRectF(gx, 90, 14, 14));
+            else if (k == 5) p.drawPolygon(QPolygonF({QPointF(gx, 104), QPointF(gx + 8, 90), QPointF(gx + 16, 104)}));
+            else p.drawRect(QRectF(gx, 90, gw, 14));
+            p.setBrush(Qt::NoBrush);
+            p.setPen(Ink);
+            p.drawText(QRectF(x, 150, 48, 20), Qt::AlignCenter, QString::number(k + 1));
+        }
+        Caption(p, 420, QStringLiteral("压紧面形状"));
+    });
+    for (int hemisphere = 0; hemisphere < 2; ++hemisphere) {
+        Save(dir, hemisphere ? "hemisphere-loads" : "head-loads", 300, 200, [hemisphere](QPainter& p) {
+            p.setPen(QPen(Ink, 2));
+            p.setBrush(Steel);
+            if (hemisphere) {
+                p.drawChord(QRectF(70, 50, 160, 160), 0, 180 * 16);
+            } else {
+                QPolygonF cone;
+                cone << QPointF(70, 130) << QPointF(230, 130) << QPointF(185, 60) << QPointF(115, 60);
+                p.drawPolygon(cone);
+            }
+            p.setBrush(Qt::NoBrush);
+            Arrow(p, {150, 56}, {150, 14}, Accent);
+            p.setPen(Accent);
+            p.drawText(QPointF(158, 28), "F");
+            p.drawArc(QRectF(30, 70, 40, 40), 30 * 16, 240 * 16);
+            p.drawText(QPointF(26, 66), "M");
+            p.setPen(Dim);
+            p.drawText(QPointF(200, 150), QString::fromUtf8("θ"));
+            if (hemisphere) p.drawText(QPointF(210, 80), QString::fromUtf8("φ"));
+            Caption(p, 300, hemisphere ? QStringLiteral("半球形封头组合载荷") : QStringLiteral("锥壳组合载荷"));
+        });
+    }
 }
 
 }  // namespace
@@ -182,5 +413,6 @@ int main(int argc, char** argv) {
             Dimension(p, {180, c}, {180, top}, "D", {5, 4});
         });
     }
+    DrawHeadPictures(dir);
     return 0;
 }

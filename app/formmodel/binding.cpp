@@ -62,6 +62,7 @@ void PutNumber(void* const* r, const Field& f, double v) {
 void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* records) {
     for (std::size_t i = 0; i < count; ++i) {
         const Binding& b = rows[i];
+        if (!records[b.field.record]) continue;
         Control& c = form[b.control];
         const Field& f = b.field;
         switch (b.code) {
@@ -77,6 +78,17 @@ void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* r
             break;
         }
         case Code::NumberAlways: c.SetText(ShowNumber(Number(records, f))); break;
+        case Code::NumberNonNegative: {
+            double v = Number(records, f);
+            c.SetText(v >= 0 ? ShowNumber(v) : std::string());
+            break;
+        }
+        case Code::NumberGeneral: {
+            double v = Number(records, f);
+            c.SetText(v > 0 ? numtext::Format("%.15g", v) : std::string());
+            break;
+        }
+        case Code::IntegerAlways: c.SetText(std::to_string(static_cast<long long>(Number(records, f)))); break;
         case Code::NumberExponent: {
             double v = Number(records, f);
             c.SetText(v > 0 ? ShowExponent(v) : std::string());
@@ -101,14 +113,18 @@ void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* r
 void StoreRows(const Form& form, const Binding* rows, std::size_t count, void* const* records) {
     for (std::size_t i = 0; i < count; ++i) {
         const Binding& b = rows[i];
+        if (!records[b.field.record]) continue;
         const Control& c = form[b.control];
         const Field& f = b.field;
         switch (b.code) {
         case Code::NumberPositive:
         case Code::NumberNonZero:
         case Code::NumberAlways:
+        case Code::NumberNonNegative:
+        case Code::NumberGeneral:
         case Code::NumberExponent: PutNumber(records, f, ReadNumber(c.Text())); break;
-        case Code::IntegerPositive: PutNumber(records, f, ReadInteger(c.Text())); break;
+        case Code::IntegerPositive:
+        case Code::IntegerAlways: PutNumber(records, f, ReadInteger(c.Text())); break;
         case Code::ItemPlusOne: PutNumber(records, f, c.ItemIndex() + 1); break;
         case Code::ItemItself: PutNumber(records, f, c.ItemIndex()); break;
         case Code::PlateOrForging:

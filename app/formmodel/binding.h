@@ -23,8 +23,11 @@ enum class Code {
     NumberPositive,    // number; shown only when > 0
     NumberNonZero,     // number; shown only when != 0
     NumberAlways,      // number; always shown
+    NumberNonNegative, // number; shown when >= 0
+    NumberGeneral,     // number; shown when > 0 as "%.15g" of the single value taken as a double
     NumberExponent,    // number; shown when > 0 in exponent form (1.234E-05)
-    IntegerPositive,   // leading integer; shown when > 0
+    IntegerPositive,   // leading integer (also into a float field); shown when > 0
+    IntegerAlways,     // leading integer; always shown as integer text
     ItemPlusOne,       // radio group: chosen item + 1, 0 without a choice; shown as item value - 1
     ItemItself,        // radio group: chosen item (0, 1; -1 without a choice); shown as item = value
     PlateOrForging,    // radio group "板材"/"锻件": item 0 -> 1, item 1 -> 3, no choice leaves the field
@@ -51,6 +54,8 @@ int32_t ReadInteger(const std::string& text);
 std::string ShowNumber(double value);
 std::string ShowExponent(double value);  // 4 significant digits, exponent of at least two digits
 
+// A row whose record is missing (nullptr in records) is skipped both ways: its control keeps what
+// it shows and nothing is written.
 // Fills the rows' controls from the records, in table order; setting a choice runs its rule.
 void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* records);
 // Writes the rows' controls into the records, in table order.

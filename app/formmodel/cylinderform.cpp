@@ -4,7 +4,9 @@
 #include <vector>
 #include "binding.h"
 #include "gbktext.h"
+#include "entrylist.h"
 #include "listhelpers.h"
+#include "materiallookups.h"
 #include "numtext.h"
 #include "platform.h"
 
@@ -28,8 +30,6 @@ constexpr int CylinderRecord = 1;
     ::formmodel::Field{CylinderRecord, offsetof(Cylinder, SegmentLengths) + 4 * (k), ::formmodel::FieldType::Float, 4}
 
 const char* const PropertyTexts[] = {"一般容器圆筒", "热交换器管箱圆筒", "热交换器壳程圆筒"};
-const char* const SectionTypes[] = {"扁钢", "T形钢", "等边角钢", "反置等边角钢", "不等边角钢", "反置不等边角钢", "槽钢", "工字钢"};
-const char* const MaterialCaption = "材料性能数据不能找到原因";
 const char* const CInsideCaption = "加强圈截面形心至筒体内壁的距离C(mm)：";
 const char* const COutsideCaption = "加强圈截面形心至筒体外壁的距离C(mm)：";
 
@@ -176,17 +176,6 @@ std::string CylinderForm::PictureFile(const std::string& name) const {
 
 std::string CylinderForm::ImageListFile(int index) const {
     return services_.data.Path("pictures/section" + std::to_string(index) + ".jpg");
-}
-
-std::string CylinderForm::PropertyText(int32_t property) const {
-    return property >= 1 && property <= 3 ? PropertyTexts[property - 1] : std::string();
-}
-
-formmodel::ListItem CylinderForm::ListItemOf(const std::string& name, int32_t property) const {
-    formmodel::ListItem item{name, {}};
-    std::string text = PropertyText(property);
-    if (!text.empty()) item.subItems.push_back(text);
-    return item;
 }
 
 void CylinderForm::Build() {
@@ -419,18 +408,7 @@ void CylinderForm::FormCreate() {
 }
 
 void CylinderForm::FormActivate() {
-    Control& list = form_["ListBox1"];
-    list.ClearListItems();
-    if (IsEmptySlotName(package_.Cylinder[0]->Name)) list.AddListItem(ListItemOf("圆筒1", package_.Cylinder[0]->Property));
-    // Used slots are packed at the front; list positions are slot numbers.
-    int used = UsedCount();
-    for (int i = 0; i < used; ++i) {
-        const ::Cylinder& c = *package_.Cylinder[i];
-        list.AddListItem(ListItemOf(gbk::GetField(c.Name), c.Property));
-    }
-    if (list.ListItems().empty()) list.AddListItem({"圆筒1", {}});
-    if (current_ >= static_cast<int>(list.ListItems().size())) current_ = 0;
-    SelectCurrentItem();
+    current_ = formmodel::RebuildEntryList(form_["ListBox1"], package_.Cylinder, CylinderCapacity, "圆筒1", PropertyTexts, current_);
     LoadVisibleCylinderPages();
     form_.SetTabVisible(ExternalPage, ReadNumber(form_["Edit1"].Text()) < 0);
 }
@@ -487,16 +465,7 @@ void CylinderForm::ListBox1MouseUp() {
     if (form_["ListBox1"].Selected() < 0) SelectCurrentItem();
 }
 
-void CylinderForm::Edit51Change() {
-    const std::string& text = form_["Edit51"].Text();
-    if (text.empty() || text == EmptySlotName) return;
-    Control& list = form_["ListBox1"];
-    int selected = list.Selected();
-    if (selected < 0) return;
-    formmodel::ListItem item = list.ListItems()[selected];
-    item.caption = text;
-    list.SetListItem(selected, item);
-}
+void CylinderForm::Edit51Change() { formmodel::RenameSelectedRow(form_["ListBox1"], form_["Edit51"].Text()); }
 
 void CylinderForm::SetTabs(int first, int last, bool visible) {
     for (int page = first; page <= last; ++page) form_.SetTabVisible(page, visible);
@@ -511,13 +480,7 @@ void CylinderForm::Button1Click() {
         Warn("请选择最后一个圆筒的属性。");
         return;
     }
-    int free = -1;
-    for (int i = 0; i < CylinderCapacity; ++i) {
-        if (IsEmptySlotName(package_.Cylinder[i]->Name)) {
-            free = i;
-            break;
-        }
-    }
+    int free = formmodel::FirstFreeSlot(package_.Cylinder, CylinderCapacity);
     if (free < 0) {
         Warn("圆筒数量已达最大值10，不能再增加。", platform::Buttons::OkCancel);
     } else {
@@ -738,9 +701,7 @@ void CylinderForm::Edit33Exit() {
 
 // ---- Material and ring-section look-ups ----
 
-void CylinderForm::ReportMaterial(const std::string& reason) {
-    platform::ShowMessage(MaterialCaption, reason, platform::Icon::Error, platform::Buttons::Ok);
-}
+void CylinderForm::ReportMaterial(const std::string& reason) { formmodel::ShowMaterialFailure(reason); }
 
 void CylinderForm::ShowMaterialValue(const formmodel::MaterialAnswer& a, const char* edit) {
     if (a.status == 0) form_[edit].SetText(ShowNumber(a.value));
@@ -851,19 +812,7 @@ void CylinderForm::RingSizeList(const RingControls& r) {
 }
 
 void CylinderForm::RingSectionProperties(const RingControls& r) {
-    std::string designation = form_[r.sectionSize].Text();
-    for (const char* e : {r.area, r.inertia, r.d, r.c}) form_[e].SetText("");
-    if (designation.empty() || designation == " " || !services_.rings) return;
-    formmodel::SectionProperties s;
-    if (!services_.rings->Properties(designation, s)) {
-        Warn("型钢规格“" + designation + "”在截面特性表中没有找到，请输入截面数据。");
-        return;
-    }
-    float area = 100 * s.a, inertia = 10000 * s.i, c = 10 * s.e, d = s.h - c;
-    form_[r.area].SetText(ShowNumber(area));
-    form_[r.inertia].SetText(ShowNumber(inertia));
-    form_[r.c].SetText(ShowNumber(c));
-    form_[r.d].SetText(ShowNumber(d));
+    ShowRingSectionProperties(form_, services_.rings, r.sectionSize, r.area, r.inertia, r.c, r.d);
 }
 
 void CylinderForm::ComboBox3Change() { RingSectionPicture(*SmallRing()); }
@@ -951,11 +900,7 @@ void CylinderForm::LoadRingPage(const RingControls& r) {
     if (r.large) formmodel::LoadRows(form_, LargeRingSection, Records());
     else formmodel::LoadRows(form_, SmallRingSection, Records());
 
-    int picture = 2;
-    for (int k = 0; k < 8; ++k) {
-        if (type == SectionTypes[k]) picture = k;
-    }
-    form_[r.picture].SetPictureIndex(picture, true);
+    form_[r.picture].SetPictureIndex(SectionPictureOf(type), true);
 
     if (r.large) {
         formmodel::LoadRows(form_, LargeRingSpacing, Records());

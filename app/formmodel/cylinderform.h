@@ -106,8 +106,6 @@ private:
     ::Cylinder& Cyl() { return *package_.Cylinder[current_]; }
     void* const* Records();
     int UsedCount() const;
-    std::string PropertyText(int32_t property) const;
-    formmodel::ListItem ListItemOf(const std::string& name, int32_t property) const;
     void SelectCurrentItem();
     void ShowSelectedCaption();
     void HideExchangerChoice();

@@ -30,12 +30,14 @@ void Control::SetText(const std::string& text) {
 
 void Control::SetItems(const std::vector<std::string>& items) {
     items_ = items;
+    itemEnabled_.assign(items.size(), true);
     itemIndex_ = -1;
     Touch();
 }
 
 void Control::ClearItems() {
     items_.clear();
+    itemEnabled_.clear();
     itemIndex_ = -1;
     if (kind_ == Kind::ComboBox) text_.clear();
     Touch();
@@ -43,6 +45,7 @@ void Control::ClearItems() {
 
 void Control::AddItem(const std::string& item) {
     items_.push_back(item);
+    itemEnabled_.push_back(true);
     Touch();
 }
 
@@ -63,8 +66,23 @@ void Control::SetItemIndex(int index) {
 void Control::SetChecked(bool checked) {
     if (checked_ == checked) return;
     checked_ = checked;
+    if (kind_ == Kind::RadioButton && checked) {
+        for (Control* other : form_->Controls()) {
+            if (other != this && other->kind_ == Kind::RadioButton && other->group == group) other->checked_ = false;
+        }
+    }
     Touch();
-    if (kind_ == Kind::CheckBox) Run(onClick);
+    if (kind_ == Kind::CheckBox || (kind_ == Kind::RadioButton && checked)) Run(onClick);
+}
+
+void Control::SetItemEnabled(int index, bool enabled) {
+    if (index < 0 || index >= static_cast<int>(itemEnabled_.size()) || itemEnabled_[index] == enabled) return;
+    itemEnabled_[index] = enabled;
+    Touch();
+}
+
+bool Control::ItemEnabled(int index) const {
+    return index >= 0 && index < static_cast<int>(itemEnabled_.size()) && itemEnabled_[index];
 }
 
 void Control::SetEnabled(bool enabled) {
@@ -263,7 +281,7 @@ void Form::UserPick(const std::string& name, int index) {
         c.Run(c.onChange);
         break;
     case Kind::RadioGroup:
-        if (index < 0 || index >= static_cast<int>(c.items_.size())) return;
+        if (!c.ItemEnabled(index)) return;
         c.SetItemIndex(index);
         break;
     case Kind::ListView:
@@ -283,6 +301,8 @@ void Form::UserClick(const std::string& name) {
     SetFocus(&c);
     if (c.kind_ == Kind::CheckBox) {
         c.SetChecked(!c.checked_);
+    } else if (c.kind_ == Kind::RadioButton) {
+        c.SetChecked(true);
     } else {
         c.Run(c.onClick);
     }

@@ -6,6 +6,8 @@
 // Event semantics (one place for all forms):
 // - A radio group's choice or a check box's state set from code runs the control's click rule
 //   whenever the value changes, as a user's click does; clearing a choice (-1) runs nothing.
+// - An option button checked from code or by a click unchecks the other buttons of its group
+//   (those run nothing) and runs its click rule when it becomes checked; unchecking runs nothing.
 // - An edit's text set from code runs its change rule when the text changes. A combo box's text or
 //   chosen item set from code runs nothing; a user's pick runs click, then change.
 // - Leaving a control runs its exit rule only when focus moves to another control of the same
@@ -22,7 +24,7 @@
 
 namespace formmodel {
 
-enum class Kind { Label, Edit, ComboBox, RadioGroup, CheckBox, Button, ListView, Image, GroupBox };
+enum class Kind { Label, Edit, ComboBox, RadioGroup, CheckBox, RadioButton, Button, ListView, Image, GroupBox };
 
 using Rule = std::function<void()>;
 
@@ -48,7 +50,11 @@ public:
     void ClearItems();
     void AddItem(const std::string& item);
     void SetItemIndex(int index);  // combo box: no rule; radio group: click rule when it changes to an item
-    void SetChecked(bool checked);  // check box: click rule when the state changes
+    void SetChecked(bool checked);  // check box: click rule when the state changes; option button: see above
+    // Items of a radio group enabled one by one (all are after SetItems); a disabled item cannot
+    // be picked by the user, though code may still choose it.
+    void SetItemEnabled(int index, bool enabled);
+    bool ItemEnabled(int index) const;
     void SetEnabled(bool enabled);
     void SetVisible(bool visible);
     void SetPicture(const std::string& file);  // a picture file of the installation, "" for none
@@ -76,8 +82,11 @@ public:
     std::string ChosenItem() const;
 
     // Layout hints for the widgets: columns of a radio group, a row shared with the control
-    // before it, a text shown in red.
+    // before it, a text shown in red, the column of the page that holds the control (0 the
+    // first; controls of one column stack, the columns stand side by side).
     int columns = 1;
+    int column = 0;
+    std::string group;  // option buttons: the group of mutually exclusive buttons
     bool sameRow = false;
     bool emphasis = false;
     bool readOnly = false;  // an edit that shows and is never typed into
@@ -96,6 +105,7 @@ private:
     int page_;
     std::string caption_, text_, picture_;
     std::vector<std::string> items_;
+    std::vector<bool> itemEnabled_;
     int itemIndex_ = -1;
     bool checked_ = false, enabled_ = true, visible_ = true;
     int pictureIndex_ = -1;

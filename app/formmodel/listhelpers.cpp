@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include <sstream>
+#include "binding.h"
+#include "gasketfile.h"
 #include "gbktext.h"
 #include "generalthickness.h"
 #include "installpath.h"
 #include "numtext.h"
+#include "platform.h"
 
 namespace {
 
@@ -158,4 +161,54 @@ bool InstalledRingSections::Properties(const std::string& designation, formmodel
 float InstalledRingSections::Thickness(const std::string& type, const std::string& size) {
     GeneralThickness thickness;
     return thickness.GetRingThickness(type.c_str(), size.c_str());
+}
+
+std::vector<std::string> InstalledGaskets::Names() {
+    std::vector<std::string> names;
+    for (const gasketfile::GasketEntry& e : gasketfile::ReadGasketFile(data_.Path("GasketA.txt"))) names.push_back(e.name);
+    return names;
+}
+
+bool InstalledGaskets::Find(const std::string& name, formmodel::GasketData& out) {
+    std::vector<gasketfile::GasketEntry> list = gasketfile::ReadGasketFile(data_.Path("GasketA.txt"));
+    const gasketfile::GasketEntry* e = gasketfile::FindGasketEntry(list, name);
+    if (!e) return false;
+    out = {e->m, e->y, e->modulus};
+    return true;
+}
+
+std::vector<BoltSize> ReadBoltSizes(const std::string& path) {
+    std::vector<BoltSize> out;
+    std::istringstream words(ReadWhole(path));
+    BoltSize b;
+    while (words >> b.size && words >> b.rootDiameter) out.push_back(b);
+    return out;
+}
+
+namespace {
+const char* const SectionTypeNames[] = {"扁钢", "T形钢", "等边角钢", "反置等边角钢", "不等边角钢", "反置不等边角钢", "槽钢", "工字钢"};
+}
+
+int SectionPictureOf(const std::string& type) {
+    for (int k = 0; k < 8; ++k)
+        if (type == SectionTypeNames[k]) return k;
+    return 2;
+}
+
+void ShowRingSectionProperties(formmodel::Form& form, formmodel::RingSections* rings, const char* sizeBox,
+                               const char* area, const char* inertia, const char* c, const char* d) {
+    std::string designation = form[sizeBox].Text();
+    for (const char* e : {area, inertia, c, d}) form[e].SetText("");
+    if (designation.empty() || designation == " " || !rings) return;
+    formmodel::SectionProperties s;
+    if (!rings->Properties(designation, s)) {
+        platform::ShowMessage("警告", "型钢规格“" + designation + "”在截面特性表中没有找到，请输入截面数据。",
+                              platform::Icon::Warning, platform::Buttons::Ok);
+        return;
+    }
+    float a = 100 * s.a, i = 10000 * s.i, cc = 10 * s.e, dd = s.h - cc;
+    form[area].SetText(formmodel::ShowNumber(a));
+    form[inertia].SetText(formmodel::ShowNumber(i));
+    form[c].SetText(formmodel::ShowNumber(cc));
+    form[d].SetText(formmodel::ShowNumber(dd));
 }

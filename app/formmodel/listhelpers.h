@@ -52,3 +52,31 @@ public:
 private:
     formmodel::DataFolder data_;
 };
+
+// The gasket list of the installation (GasketA.txt through corelib's reader).
+class InstalledGaskets : public formmodel::GasketList {
+public:
+    explicit InstalledGaskets(const formmodel::DataFolder& data = formmodel::DataFolder()) : data_(data) {}
+    std::vector<std::string> Names() override;
+    bool Find(const std::string& name, formmodel::GasketData& out) override;
+
+private:
+    formmodel::DataFolder data_;
+};
+
+// The records of the bolt list rdboltA.txt: a size designation and its root diameter, as texts,
+// whole records only, in file order.
+struct BoltSize {
+    std::string size, rootDiameter;
+};
+std::vector<BoltSize> ReadBoltSizes(const std::string& path);
+
+// The picture of a ring-section type name in the image list: its position among the eight type
+// names, 2 for any other text.
+int SectionPictureOf(const std::string& type);
+
+// The section properties of the size shown in sizeBox, into the area, inertia, C and D edits
+// (mm², mm⁴, mm): A·100, I·10⁴, E·10 and H − C. A size that no record holds empties the four with
+// a warning; no size (empty or a blank) empties them.
+void ShowRingSectionProperties(formmodel::Form& form, formmodel::RingSections* rings, const char* sizeBox,
+                               const char* area, const char* inertia, const char* c, const char* d);

@@ -7,8 +7,15 @@ namespace formmodel {
 
 MaterialAnswer StandardMaterialLookup::Query(int standard, int kind, int row, const std::string& name,
                                              float temperature, float thickness) {
-    // The lookups take a writable, zero-terminated name of at most 19 bytes.
-    char buffer[20];
+    // The lookups take a writable, zero-terminated name of at most 23 bytes; a longer name is no
+    // material of the tables (cut short it could name another one).
+    MaterialAnswer a;
+    char buffer[24];
+    if (name.size() >= sizeof buffer) {
+        a.status = 1;
+        a.reason = MaterialNotFoundReason(kind, name, temperature, thickness);
+        return a;
+    }
     gbk::CopyToField(buffer, sizeof buffer, name);
     MaterialLookupResult result;
     std::memset(&result, 0, sizeof result);
@@ -16,10 +23,10 @@ MaterialAnswer StandardMaterialLookup::Query(int standard, int kind, int row, co
                                          thickness, &result)
                                    : m61A(static_cast<int16_t>(kind), static_cast<int16_t>(row), buffer, temperature,
                                           thickness, &result);
-    MaterialAnswer a;
     a.status = status;
     a.value = result.Value;
     a.yieldStrength = result.YieldStrength;
+    a.tensileStrength = result.TensileStrength;
     a.elasticModulus = result.ElasticModulus;
     a.expansionCoefficient = result.ExpansionCoefficient;
     a.reason = gbk::ReadField(result.Reason, sizeof result.Reason);

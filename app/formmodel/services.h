@@ -25,6 +25,7 @@ struct MaterialAnswer {
     int status = 1;
     float value = 0;                 // the queried property at the temperature, MPa
     float yieldStrength = 0;         // room-temperature yield strength of the row, MPa
+    float tensileStrength = 0;       // room-temperature tensile strength of the row, MPa
     float elasticModulus = 0;        // at the temperature, MPa
     float expansionCoefficient = 0;  // mean linear expansion coefficient at the temperature
     std::string reason;              // GBK
@@ -36,6 +37,19 @@ public:
     // standard 0 GB/T 4732.2-2024, 1 GB/T 150.2-2024; kind a material query kind; row a stress row.
     virtual MaterialAnswer Query(int standard, int kind, int row, const std::string& name, float temperature,
                                  float thickness) = 0;
+};
+
+// The gasket list: the names of the gasket file's records in file order, and the m, y and modulus
+// texts of a name (the first record bearing it).
+struct GasketData {
+    std::string m, y, modulus;
+};
+
+class GasketList {
+public:
+    virtual ~GasketList() = default;
+    virtual std::vector<std::string> Names() = 0;
+    virtual bool Find(const std::string& name, GasketData& out) = 0;
 };
 
 // Section properties of one ring-section size: H (mm), P, Q, A (cm²), I (cm⁴), E (cm).

@@ -7,59 +7,16 @@
 #include <tuple>
 #include <vector>
 #include "cylinderform.h"
+#include "fakeservices.h"
 #include "gbktext.h"
 #include "recordingdesktop.h"
 #include "testsupport.h"
 
 using formmodel::MaterialAnswer;
+using fakes::TableMaterials;
+using fakes::TableRings;
 
 namespace {
-
-// Material properties of a fixture table: (standard, kind, name, temperature) -> answer.
-struct TableMaterials : formmodel::MaterialLookup {
-    std::map<std::tuple<int, int, std::string, float>, MaterialAnswer> table;
-    struct Call { int standard, kind, row; std::string name; float temperature, thickness; };
-    std::vector<Call> calls;
-    MaterialAnswer Query(int standard, int kind, int row, const std::string& name, float temperature,
-                         float thickness) override {
-        calls.push_back({standard, kind, row, name, temperature, thickness});
-        auto it = table.find({standard, kind, name, temperature});
-        if (it != table.end()) return it->second;
-        MaterialAnswer a;
-        a.status = 1;
-        a.reason = "没有找到材料名称 " + name;
-        return a;
-    }
-    void Add(int standard, int kind, const std::string& name, float t, float value, float yield = 0, float e = 0,
-             float alpha = 0) {
-        MaterialAnswer a;
-        a.status = 0;
-        a.value = value;
-        a.yieldStrength = yield;
-        a.elasticModulus = e;
-        a.expansionCoefficient = alpha;
-        table[{standard, kind, name, t}] = a;
-    }
-};
-
-struct TableRings : formmodel::RingSections {
-    std::map<std::string, formmodel::SectionProperties> props;
-    std::vector<std::pair<std::string, std::string>> thicknessCalls;
-    std::vector<std::string> Sizes(int type) override {
-        if (type < 0 || type > 7) return {};
-        return {"S" + std::to_string(type) + "a", "S" + std::to_string(type) + "b"};
-    }
-    bool Properties(const std::string& d, formmodel::SectionProperties& out) override {
-        auto it = props.find(d);
-        if (it == props.end()) return false;
-        out = it->second;
-        return true;
-    }
-    float Thickness(const std::string& type, const std::string& size) override {
-        thicknessCalls.push_back({type, size});
-        return 10;
-    }
-};
 
 struct Menus : MenuSwitches {
     std::map<std::string, bool> state;

@@ -1,0 +1,47 @@
+#pragma once
+// The list of entries of the list forms (cylinders, heads, ...): one row per used slot with the
+// entry's name and its property text, a row for a free first slot, renaming the selected row and
+// finding the first free slot. A row's position is its slot: used slots are packed at the front.
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "formmodel.h"
+#include "gbktext.h"
+#include "recordcommon.h"
+
+namespace formmodel {
+
+// The property text of a property 1..3 among three texts; "" for any other value.
+std::string PropertyTextOf(const char* const (&texts)[3], int32_t property);
+// A row: the name and, when the text is not empty, the property text.
+ListItem EntryRow(const std::string& name, const std::string& property);
+// The selected row takes the text as its name; an empty text or the free-slot mark changes nothing.
+void RenameSelectedRow(Control& list, const std::string& text);
+
+// The first slot named "$$$" among the capacity slots, -1 when all are used.
+template <class R>
+int FirstFreeSlot(R* const* table, int capacity) {
+    for (int i = 0; i < capacity; ++i)
+        if (IsEmptySlotName(table[i]->Name)) return i;
+    return -1;
+}
+
+// Rebuilds the list: a row firstName for a free slot 0 (with slot 0's property text), a row per
+// used slot, the single row firstName when there are none; then the row current is selected
+// (the first when current lies past the rows). Returns the selected row.
+template <class R>
+int RebuildEntryList(Control& list, R* const* table, int capacity, const std::string& firstName,
+                     const char* const (&propertyTexts)[3], int current) {
+    list.ClearListItems();
+    if (IsEmptySlotName(table[0]->Name))
+        list.AddListItem(EntryRow(firstName, PropertyTextOf(propertyTexts, table[0]->Property)));
+    for (int i = 0; i < capacity && !IsEmptySlotName(table[i]->Name); ++i) {
+        list.AddListItem(EntryRow(gbk::GetField(table[i]->Name), PropertyTextOf(propertyTexts, table[i]->Property)));
+    }
+    if (list.ListItems().empty()) list.AddListItem({firstName, {}});
+    if (current < 0 || current >= static_cast<int>(list.ListItems().size())) current = 0;
+    list.SetSelected(current);
+    return current;
+}
+
+}  // namespace formmodel

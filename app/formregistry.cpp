@@ -1,6 +1,10 @@
 #include "formregistry.h"
 #include "Newcylinderform.h"
 #include "Newheadform.h"
+#include "Newfexchanform.h"
+#include "Newfixedform.h"
+#include "Newuexchanform.h"
+#include <utility>
 #include "mainlogic.h"
 
 namespace {
@@ -37,12 +41,35 @@ public:
     void StorePage(int page) override { StoreHeadPage(page); }
 };
 
+// The tubesheet windows: one class for the three tubesheet forms, pages counted from 1.
+template <class Window>
+class TubeSheetInputForm : public Window, public InputForm {
+public:
+    template <class... Args>
+    explicit TubeSheetInputForm(Args&&... args) : Window(std::forward<Args>(args)...) {}
+    std::string FormCaption() const override { return Window::FormCaption(); }
+    int ActivePageIndex() const override { return Window::ActivePageIndex(); }
+    void StorePage(int page) override { Window::StoreTubeSheetPage(page); }
+};
+
+QWidget* FloatingSheetWindow(MainLogic& logic, FormKind kind) {
+    const bool packed = kind == FormKind::PackedFloatingHeadSheet;
+    auto* w = new TubeSheetInputForm<TForm6>(logic.Records(), packed ? 72 : 71, std::string(FormRowOf(kind).Caption));
+    if (packed) w->HideFloatingOuterDiameter();
+    else w->HideFloatingChannelCylinder();
+    return w;
+}
+
 }  // namespace
 
 const std::map<FormKind, InputFormFactory>& InputFormFactories() {
     static const std::map<FormKind, InputFormFactory> factories = {
         {FormKind::Cylinder, [](MainLogic& logic) -> QWidget* { return new CylinderInputForm(logic); }},
         {FormKind::Head, [](MainLogic& logic) -> QWidget* { return new HeadInputForm(logic); }},
+        {FormKind::UTubeSheet, [](MainLogic& logic) -> QWidget* { return new TubeSheetInputForm<TForm5>(logic.Records()); }},
+        {FormKind::FloatingHeadSheet, [](MainLogic& logic) { return FloatingSheetWindow(logic, FormKind::FloatingHeadSheet); }},
+        {FormKind::PackedFloatingHeadSheet, [](MainLogic& logic) { return FloatingSheetWindow(logic, FormKind::PackedFloatingHeadSheet); }},
+        {FormKind::FixedSheet, [](MainLogic& logic) -> QWidget* { return new TubeSheetInputForm<TForm7>(logic.Records()); }},
     };
     return factories;
 }

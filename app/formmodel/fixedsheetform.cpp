@@ -270,12 +270,12 @@ void FixedTubeSheetForm::Build() {
     for (int k = 1; k <= 7; ++k) {
         Control& b = f.Add(Button(k), Kind::RadioButton, 4, std::to_string(k));
         b.group = "shape";
-        b.sameRow = k > 1;
+        b.sameRow = k % 2 == 0;  // two buttons a row
     }
-    Row(4, "Label72", ContactD1, "Edit68").column = 1;
-    Row(4, "Label73", ContactD2, "Edit69").column = 1;
-    Row(4, "Label74", "接触面宽度（mm）：", "Edit70").column = 1;
-    Row(4, "Label75", "垫片厚度（mm）：", "Edit71").column = 1;
+    Row(4, "Label72", ContactD1, "Edit68");
+    Row(4, "Label73", ContactD2, "Edit69");
+    Row(4, "Label74", "接触面宽度（mm）：", "Edit70");
+    Row(4, "Label75", "垫片厚度（mm）：", "Edit71");
 }
 
 void FixedTubeSheetForm::Wire() {

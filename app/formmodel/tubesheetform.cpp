@@ -57,6 +57,10 @@ void TubeSheetForm::ShowAll(std::initializer_list<const char*> names, bool visib
 }
 
 void TubeSheetForm::WireProtocol() {
+    // A row's label stands in the column of its control.
+    const std::vector<Control*>& all = form_.Controls();
+    for (std::size_t i = 1; i < all.size(); ++i)
+        if (all[i]->sameRow && all[i - 1]->GetKind() == Kind::Label) all[i - 1]->column = all[i]->column;
     form_.PageAt(0).onEnter = [this] { TabSheet1Show(); };
     for (int p = 1; p < form_.PageCount(); ++p) form_.PageAt(p).onShow = [this, p] { LoadTubeSheetPage(p + 1); };
     for (int p = 0; p < form_.PageCount(); ++p) form_.PageAt(p).onExit = [this, p] { StoreTubeSheetPage(p + 1); };

@@ -2,6 +2,7 @@
 #include "flangecal.h"
 #include "generalcylinder.h"
 #include "headcal.h"
+#include "m03.h"
 #include "mainlogic.h"
 #include "moduleruns.h"
 #include "reportbuilder.h"
@@ -11,6 +12,7 @@ const std::vector<ModuleEntryBinding>& LinkedModuleEntries() {
     static const std::vector<ModuleEntryBinding> entries = {
         {1, [](DataPackage& d, const char* path) { return CylinderCal(d.Cylinder, d.General, path); }},
         {2, [](DataPackage& d, const char* path) { return HeadCal(d.Head, d.Flange, d.Cylinder, d.General, path); }},
+        {3, [](DataPackage& d, const char*) { return M03(d.Nozzle); }},
         {4, [](DataPackage& d, const char* path) { return FlangeCal(d.Flange, d.Cylinder, d.General, path); }},
         {6, [](DataPackage& d, const char* path) { return FixedCal(&d, path); }},
     };

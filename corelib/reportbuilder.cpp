@@ -271,8 +271,14 @@ void WriteResult(int module, int style, bool withCover, const char* projectPath)
     // Language step: the data sheet is brought to the language of the style.
     std::vector<std::string> trans;
     int flag = 0;
-    if (ReadTextLines(report::TranslationPath(resultPath), trans) && !trans.empty())
-        flag = numtext::ParseLeadingInt(trans[0].c_str());
+    if (ReadTextLines(report::TranslationPath(resultPath), trans)) {
+        // the flag stands on the first line that is not empty, as ModifyDataFile reads it
+        for (const std::string& line : trans) {
+            if (line.empty()) continue;
+            flag = numtext::ParseLeadingInt(line.c_str());
+            break;
+        }
+    }
     if (flag > 0) {
         bool english = style == 2;
         if (english)

@@ -22,8 +22,16 @@ TEST(HeadRunBinding, PassesHeadsFlangesCylindersAndGenerals) {
     h.FlatCoverType = 1;
     h.CylinderIndex = 1;
     h.FlangeIndex = 0;
+    Head& cone = *data.Head[1];  // a cone on the same cylinder, without its data
+    gbk::SetField(cone.Name, "锥");
+    cone.Kind = 6;
+    cone.CylinderIndex = 1;
+    cone.ConeSegmentCalculatedThickness[0] = 5;
     EXPECT_EQ(it->Entry(data, "/x/tem/kq5.vdz"), 0);
     // both references were found in their groups, so the head reached its kind's calculation
     EXPECT_EQ(inst.Read("tem/m02").find("无对应"), std::string::npos);
+    // the cone reached its input check: its error block, and no thickness
+    EXPECT_NE(inst.Read("tem/m02").find("***************锥壳计算***************\n$发现"), std::string::npos);
+    EXPECT_EQ(+cone.ConeSegmentCalculatedThickness[0], 0.0f);
     EXPECT_TRUE(desktop.messages.empty());
 }

@@ -179,6 +179,16 @@ TEST_F(ReportFixture, TableWordsOfTranslatedFieldsComeBack) {
     EXPECT_EQ(inst.Read("tem/doc1.rtf"), "{\\rtf1\\ansi\\ansicpg936 " + Cn("反置不等边角钢") + "}");
 }
 
+TEST_F(ReportFixture, LanguageFlagAfterEmptyLines) {
+    // a translation file whose blocks each begin with a line end and the flag, as the nozzle
+    // sheets are written: the English report still gets the English texts
+    inst.Write("tem/kq5.m01", "0 M01EDCYLSRING.RTF\n1 Q345R\n4 反置不等边角钢\n");
+    inst.Write("tem/kq5.x01", "\n2\n4 reversed varied side angle steel\n");
+    inst.Write("dot/xM01EDCYLSRING.RTF", "{\\rtf1 $$$004}");
+    WriteResult(1, 2, false, inst.Project().c_str());
+    EXPECT_EQ(inst.Read("tem/doc1.rtf"), "{\\rtf1 reversed varied side angle steel}");
+}
+
 TEST_F(ReportFixture, MissingDataSheetChangesNoFile) {
     auto run = [&](int module, const char* why) {
         auto before = inst.Snapshot();

@@ -71,6 +71,10 @@ public:
     GeneralCylinder EquivalentCylinder;
     GeneralCylinder JunctionCylinder;
     GeneralCylinder ExternalExtraLoadCylinder;
+    float LargeEndAllowableStress;              // MPa, local buckling at the large end
+    float SmallEndAllowableStress;
+    float LargeEndAllowableAxialStress;         // MPa, axial compression at the large end
+    float SmallEndAllowableAxialStress;
     int Position;                               // 3 only segment, 1 first, 2 last, 0 between
     int ShortConeCase;                          // 0 not classified, 1 long, 2 short below 45°, 3 short 45° to 60°
     int SegmentNumber;                          // from 1 at the large end
@@ -122,9 +126,34 @@ public:
     // The allowable stress at design temperature at a junction's nominal thickness.
     float JunctionSmt(const KtDaThickness& junction);
 
+    // Combined extra loads under internal pressure: the segment as a cylinder of its large-end
+    // inner diameter, membrane and bending stresses divided by cos α, shear from the inclined wall.
+    int InternalPressureExtraLoadCheck();
+    int InternalPressureExtraLoadDesign(KtDaThickness& t, KtDaMaterial& m, GeneralCylinderExtraLoad& e);
+    // Stresses, equivalent stresses, their pass flags and the axial compressive check of one
+    // thickness chain and material into e.
+    void ExtraLoadStresses(GeneralThickness& t, GeneralMaterial& m, GeneralCylinderExtraLoad& e);
+
+    // The segment as an equivalent cylinder under external pressure (and for the extra loads).
+    float GetEquivalentLength();
+    float GetEquivalentDiameter(float D);
+    void PrepareEquivalentCylinder(GeneralCylinder& c);
+
+    void ExternalPressureCheck();
+    void ExternalPressureDesign();
+    // The equivalent cylinder at the small end that carries the ring towards the next segment.
+    void PrepareJunctionCylinder(GeneralCylinder& c, KtDaConicalShell& next);
+    int StiffeningRingCheck();
+    float GetRingCombinedInertia(float Is, float As, float Z, float Le, float de);
+    void PrepareExternalExtraLoadCylinder(GeneralCylinder& c);
+    void GetEndAllowableStresses();
+
     // Listing block and data sheets of the internal-pressure pass.
     void ShowInternalResultOnScreen();
     void GenerateInternalDataSheet();
+    // And of the external-pressure pass.
+    void ShowExternalResultOnScreen();
+    void GenerateExternalDataSheet();
 
     // δe ≥ max(δ, δmin): the wall verdict of the listing and the sheet.
     bool WallPassed();

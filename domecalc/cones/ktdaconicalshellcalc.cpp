@@ -44,9 +44,12 @@ void ReadEndCylinder(KtDaCylinder& c, float nominal, float c2, uint8_t c1Given, 
     c.Material.YieldStrength20 = typed.yield20;
     c.Material.YieldStrength = typed.yield;
     c.Material.Standard = standard;
-    c.Material.AllowableStress20 = c.Material.QueryAllowStress(nominal, 20.0f, 0);
-    c.Material.YieldStrength20 = c.Material.QueryYieldStrength(nominal, 20.0f);
-    c.Material.YieldStrength = c.Material.QueryYieldStrength(nominal, g.DesignTemperature);
+    // without a name there is nothing to look up: the input check rejects the cylinder
+    if (!c.Material.Name.empty()) {
+        c.Material.AllowableStress20 = c.Material.QueryAllowStress(nominal, 20.0f, 0);
+        c.Material.YieldStrength20 = c.Material.QueryYieldStrength(nominal, 20.0f);
+        c.Material.YieldStrength = c.Material.QueryYieldStrength(nominal, g.DesignTemperature);
+    }
     c.DesignPressure = g.DesignPressure;
     c.DesignTemperature = g.DesignTemperature;
     c.CalculationPressure = c.CalculateCalculationPressure();

@@ -103,18 +103,100 @@ void KtDaConicalShellSet::SetEndCylinderLengths() {
     SmallEndExternalCylinder.ExternalPressure.CalculationLength = SmallEndSupportLine ? L2 : X;
 }
 
+namespace {
+
+// An end cylinder under external pressure, calculated with its own calculation length: designed
+// when its nominal thickness is 0, else checked.
+void CalculateExternalEnd(GeneralCylinder& c) {
+    c.CalculationMode = KtFunc::Eq(c.Thickness.NominalThickness, 0) ? 0 : 1;
+    c.ReferenceThickness = c.Thickness;
+    c.ReferenceExternalPressure = c.ExternalPressure;
+    c.ExternalPressureCal();
+}
+
+}  // namespace
+
 void KtDaConicalShellSet::Calculate() {
     SetSegmentLengths();
-    if (!KtFunc::Ge(DesignPressure, 0)) throw GeneralException("本版本不含外压锥壳的计算 !");
-    if (HasExtraLoad) throw GeneralException("本版本不含承受附加载荷锥壳的计算 !");
-    LargeEndCylinder.Calculate();
-    SmallEndCylinder.Calculate();
+    const bool design = KtFunc::Eq(Segments.front().Thickness.NominalThickness, 0);
+    if (KtFunc::Ge(DesignPressure, 0)) {
+        LargeEndCylinder.Calculate();
+        SmallEndCylinder.Calculate();
+        Segments.front().LargeEndCylinder = LargeEndCylinder;
+        Segments.back().SmallEndCylinder = SmallEndCylinder;
+        if (design)
+            DesignInternal();
+        else
+            CheckInternal();
+        return;
+    }
+    // the end cylinders are sized for the internal pressure |p|, then restored
+    KtDaCylinder* ends[] = {&LargeEndCylinder, &SmallEndCylinder};
+    float kept[2];
+    for (int k = 0; k < 2; ++k) {
+        kept[k] = ends[k]->CalculationPressure;
+        ends[k]->DesignPressure = -ends[k]->DesignPressure;
+        ends[k]->CalculationPressure = ends[k]->CalculateCalculationPressure();
+        ends[k]->Calculate();
+    }
     Segments.front().LargeEndCylinder = LargeEndCylinder;
     Segments.back().SmallEndCylinder = SmallEndCylinder;
-    if (KtFunc::Eq(Segments.front().Thickness.NominalThickness, 0))
-        DesignInternal();
+    for (int k = 0; k < 2; ++k) {
+        ends[k]->DesignPressure = -ends[k]->DesignPressure;
+        ends[k]->CalculationPressure = kept[k];
+    }
+    CalculateExternalEnd(LargeEndExternalCylinder);
+    CalculateExternalEnd(SmallEndExternalCylinder);
+    Segments.front().LargeEndExternalCylinder = LargeEndExternalCylinder;
+    Segments.back().SmallEndExternalCylinder = SmallEndExternalCylinder;
+    if (design)
+        DesignExternal();
     else
-        CheckInternal();
+        CheckExternal();
+}
+
+void KtDaConicalShellSet::CheckExternal() {
+    CheckInternal();
+    for (KtDaConicalShell& s : Segments) s.ExternalPressureCheck();
+    ExternalSteps();
+}
+
+void KtDaConicalShellSet::DesignExternal() {
+    DesignInternal();
+    const size_t n = Segments.size();
+    for (size_t i = 0; i < n; ++i) {
+        KtDaConicalShell& s = Segments[i];
+        s.ExternalPressureDesign();
+        // an end segment next to a junction that is no support line is not thinner than its cylinder
+        if (i == 0 && !LargeEndSupportLine &&
+            s.ExternalThickness.CalculatedThickness < LargeEndExternalCylinder.Thickness.EffectiveThickness)
+            s.ExternalThickness.ReceiveData(LargeEndExternalCylinder.Thickness);
+        if (i + 1 == n && !SmallEndSupportLine &&
+            s.ExternalThickness.CalculatedThickness < SmallEndExternalCylinder.Thickness.EffectiveThickness)
+            s.ExternalThickness.ReceiveData(SmallEndExternalCylinder.Thickness);
+    }
+    ExternalSteps();
+}
+
+void KtDaConicalShellSet::ExternalSteps() {
+    const size_t n = Segments.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        Segments[i].PrepareJunctionCylinder(Segments[i].JunctionCylinder, Segments[i + 1]);
+        Segments[i].StiffeningRingCheck();
+    }
+    if (HasExtraLoad) {
+        for (KtDaConicalShell& s : Segments) {
+            s.PrepareExternalExtraLoadCylinder(s.ExternalExtraLoadCylinder);
+            s.ExternalExtraLoadCylinder.ExternalPressureExtraLoadCheck();
+        }
+    }
+    Segments.front().GetEndAllowableStresses();
+    Segments.back().GetEndAllowableStresses();
+    for (KtDaConicalShell& s : Segments) s.CalculateTestStress(DesignPressure);
+    for (KtDaConicalShell& s : Segments) {
+        s.ShowExternalResultOnScreen();
+        s.GenerateExternalDataSheet();
+    }
 }
 
 void KtDaConicalShellSet::CheckInternal() {
@@ -122,6 +204,7 @@ void KtDaConicalShellSet::CheckInternal() {
     for (KtDaConicalShell& s : Segments) {
         s.SuppressRoundError = true;
         s.InternalPressureCheck();
+        if (HasExtraLoad) s.InternalPressureExtraLoadCheck();
         s.LargeEndJunction();
         s.SmallEndJunction();
         s.CombineCheckResults();
@@ -135,6 +218,7 @@ void KtDaConicalShellSet::DesignInternal() {
     const float p = std::fabs(DesignPressure);
     for (KtDaConicalShell& s : Segments) {
         s.InternalPressureDesign(s.Thickness, s.Material);
+        if (HasExtraLoad) s.InternalPressureExtraLoadDesign(s.Thickness, s.Material, s.ExtraLoad);
         s.LargeEndJunction();
         s.SmallEndJunction();
         s.CombineDesignResults();

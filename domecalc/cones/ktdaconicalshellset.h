@@ -31,11 +31,13 @@ public:
     bool SmallEndSupportLine;
     bool HasExtraLoad;
 
-    // The whole calculation; the results stay in the segments. A cone under external pressure or
-    // with extra loads raises GeneralException: this version does not calculate them.
+    // The whole calculation; the results stay in the segments.
     void Calculate();
     void CheckInternal();
     void DesignInternal();
+    // Under external pressure: the internal pass of the same mode, then the external one.
+    void CheckExternal();
+    void DesignExternal();
 
     // Axial length of the conical part between the junctions, and of the whole cone.
     float GetConeLength();
@@ -45,4 +47,9 @@ public:
     void SetSegmentDiameters();
     // Calculation lengths of the end cylinders under external pressure.
     void SetEndCylinderLengths();
+
+private:
+    // The steps of both external passes after the segments' own: rings, extra loads, end
+    // stresses, test, listing and sheets.
+    void ExternalSteps();
 };

@@ -1,6 +1,8 @@
 // The data sheets of a cone segment after its internal-pressure pass (kq5.m02 and kq5.x02).
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include "extraloadwriting.h"
 #include "gbktext.h"
 #include "ktdaconicalshell.h"
 #include "ktfunc.h"
@@ -33,6 +35,28 @@ struct Sheet {
         else if (kind == 2) Both(n, "气压试验", "Pneumatic Test");
         else Both(n, "气液组合试验", "Gas Liquid Combination Test");
     }
+    // Material of a cylinder under external pressure in eight fields from `first`: name, kind
+    // number, [σ], [σ]t, ReL (first + 5), ReLt (first + 4), C1, C2.
+    void ExternalPart(int first, const GeneralCylinder& c) {
+        Text(first, gbk::OneLine(gbk::GetField(c.Material.Name)));
+        Text(first + 1, std::to_string(c.Material.Kind));
+        Num(first + 2, c.Material.AllowableStress20);
+        Num(first + 3, c.Material.AllowableStress);
+        Num(first + 5, c.Material.YieldStrength20);
+        Num(first + 4, c.Material.YieldStrength);
+        Num(first + 6, c.Thickness.C1);
+        Num(first + 7, c.Thickness.C2);
+    }
+    // Its external check: δ, δe, A, |pc|, [p], δn and the verdict at the given fields.
+    void ExternalCheck(const GeneralCylinder& c, const int (&f)[7]) {
+        Num(f[0], c.Thickness.CalculatedThickness);
+        Num(f[1], c.Thickness.EffectiveThickness);
+        Num(f[2], c.ExternalPressure.A);
+        Num(f[3], std::fabs(c.CalculationPressure));
+        Num(f[4], c.ExternalPressure.AllowedPc);
+        Num(f[5], c.Thickness.NominalThickness);
+        Verdict(f[6], c.ExternalCheckPassed == 1);
+    }
     // Material and tolerances of a part in seven fields from `first`: name, kind, [σ], [σ]t,
     // ReL (first + 5), C1 (first + 4), C2.
     void Part(int first, const KtDaMaterial& m, const KtDaThickness& t) {
@@ -45,6 +69,17 @@ struct Sheet {
         Num(first + 6, t.C2);
     }
 };
+
+// The test fields, alike in the internal and the external sheet.
+void TestFields(Sheet& s, const KtDaConicalShell& k) {
+    s.TestKind(150, k.TestKind);
+    s.Num(5, k.TestKind == 1 ? 1.25f : 1.1f);
+    s.Num(151, k.TestPressure);
+    s.Num(6, k.TestKind == 1 ? 0.9f : 0.8f);
+    s.Num(153, k.AllowedTestStress());
+    s.Num(152, k.TestStress);
+    s.Verdict(154, k.TestPassed());
+}
 
 }  // namespace
 
@@ -115,13 +150,7 @@ void KtDaConicalShell::GenerateInternalDataSheet() {
         s.Num(409, k * Smt);
         s.Verdict(410, KtFunc::Le(stress, k * Smt));
     }
-    s.TestKind(150, TestKind);
-    s.Num(5, TestKind == 1 ? 1.25f : 1.1f);
-    s.Num(151, TestPressure);
-    s.Num(6, TestKind == 1 ? 0.9f : 0.8f);
-    s.Num(153, AllowedTestStress());
-    s.Num(152, TestStress);
-    s.Verdict(154, TestPassed());
+    TestFields(s, *this);
     s.Num(134, Thickness.NominalThickness);
     if (largeNeeds) {
         s.Num(94, LargeEndJunctionThickness.NominalThickness);
@@ -133,4 +162,134 @@ void KtDaConicalShell::GenerateInternalDataSheet() {
     }
     s.Verdict(195, WallPassed());
     resultfile::AppendSheets(kModule, s.c, s.e);
+    if (KtFunc::Ge(DesignPressure, 0) && HasExtraLoad) {
+        const GeneralCylinderExtraLoad& x = ExtraLoad;
+        Sheet a;
+        a.Text(0, "KtDaConicalShellForStressAssess.rtf");
+        a.Both(1, "承受组合载荷的元件应力评定", "Stress Assessment of Components Subjected to Combined Loads");
+        a.Num(2, x.AxialForce);
+        a.Num(3, x.BendingMoment);
+        a.Num(5, x.LoadFactor);
+        a.Num(60, x.SigmaThetam);
+        a.Num(51, x.Sigmax[0]);
+        a.Num(61, x.Sigmax[1]);
+        a.Num(62, x.Tau);
+        a.Num(55, x.Sigma2[0]);
+        a.Num(65, x.Sigma2[1]);
+        a.Num(53, x.Sigma1[0]);
+        a.Num(63, x.Sigma1[1]);
+        a.Num(54, x.SigmaT[0]);
+        a.Num(64, x.SigmaT[1]);
+        a.Verdict(66, x.CheckPassed[0] == 1 && x.CheckPassed[1] == 1);
+        a.Num(67, x.LoadFactor * Material.AllowableStress);
+        const float m = std::min(x.Sigmax[0], x.Sigmax[1]);
+        if (m < 0) {
+            a.Num(107, m);
+            a.Num(97, x.AllowedAxialCompressive);
+            a.Verdict(240, x.CheckPassed[2] == 1);
+        }
+        resultfile::AppendSheets(kModule, a.c, a.e);
+    }
+}
+
+void KtDaConicalShell::GenerateExternalDataSheet() {
+    if (!resultfile::CanAppendSheets(kModule)) return;
+    const int P = Position;
+    const bool largeEnd = P == 1 || P == 3, smallEnd = P == 2 || P == 3;
+    const std::string number = KtFunc::ConvertIntToStr(SegmentNumber);
+    Sheet s;
+    s.Text(0, "KtDaConicalShellOfExP.rtf");
+    s.Text(1, "第" + number + "段外压锥壳" + ModeText);
+    s.English(1, std::string("External Pressure Conical Shell ") + (ModeText == "校核" ? "Check" : "Design") +
+                     "(Segment No" + number + ")");
+    s.Both(2, gbk::OneLine(OrganisationName()), gbk::OneLine(OrganisationNameEnglish()));
+    s.Text(250, "GB/T 4732-2024");
+    s.Num(10, DesignPressure);
+    s.Num(11, DesignTemperature);
+    s.Num(20, LargeEndInnerDiameter);
+    s.Num(25, SmallEndInnerDiameter);
+    s.Num(21, LargeEndKnuckleOuterRadius);
+    s.Num(26, SmallEndKnuckleRadius);
+    s.Num(15, HalfApexAngle);
+    s.Num(147, AxialLength);
+    s.Num(23, LargeEndOuterDiameter);
+    if (largeEnd) s.Num(22, LargeEndExternalCylinder.ExternalPressure.CalculationLength);
+    s.Num(28, SmallEndOuterDiameter);
+    if (smallEnd) s.Num(27, SmallEndExternalCylinder.ExternalPressure.CalculationLength);
+    if (largeEnd) s.Num(178, LargeEndAxialForce);
+    if (smallEnd) s.Num(179, SmallEndAxialForce);
+    s.Num(148, EquivalentCylinder.ExternalPressure.CalculationLength);
+    s.Num(165, EquivalentCylinder.ExternalPressure.Do);
+    s.Num(68, CalculateWeight());
+    if (largeEnd) {
+        s.ExternalPart(40, LargeEndExternalCylinder);
+        s.ExternalCheck(LargeEndExternalCylinder, {90, 92, 135, 136, 137, 94, 95});
+    }
+    if (smallEnd) {
+        s.ExternalPart(50, SmallEndExternalCylinder);
+        s.ExternalCheck(SmallEndExternalCylinder, {110, 112, 138, 139, 140, 114, 115});
+    }
+    s.ExternalPart(60, EquivalentCylinder);
+    s.ExternalCheck(EquivalentCylinder, {130, 132, 142, 143, 144, 134, 141});
+    TestFields(s, *this);
+    // the end stresses of a support-line junction without forces or extra loads, 30° to 60°
+    const GeneralCylinderExtraLoad& x = ExternalExtraLoadCylinder.ExtraLoad;
+    const bool plain = KtFunc::Lt(DesignPressure, 0) && x.AxialForce == 0 && x.BendingMoment == 0 &&
+                       KtFunc::Ge(HalfApexAngle, 30) && KtFunc::Le(HalfApexAngle, 60);
+    if (plain && largeEnd && LargeEndSupportLine && LargeEndAxialForce == 0) {
+        s.Num(171, LargeEndStressA);
+        s.Num(98, LargeEndAllowableStress);
+        s.Verdict(101, std::fabs(LargeEndStressA) <= LargeEndAllowableStress);
+        s.Num(105, LargeEndStressB);
+        s.Num(96, LargeEndAllowableAxialStress);
+        s.Verdict(106, std::fabs(LargeEndStressB) <= LargeEndAllowableAxialStress);
+    }
+    if (plain && smallEnd && SmallEndSupportLine && SmallEndAxialForce == 0) {
+        s.Num(181, SmallEndStressA);
+        s.Num(118, SmallEndAllowableStress);
+        s.Verdict(121, std::fabs(SmallEndStressA) <= SmallEndAllowableStress);
+        s.Num(125, SmallEndStressB);
+        s.Num(116, SmallEndAllowableAxialStress);
+        s.Verdict(126, std::fabs(SmallEndStressB) <= SmallEndAllowableAxialStress);
+    }
+    resultfile::AppendSheets(kModule, s.c, s.e);
+
+    if (HasExtraLoad) {
+        const GeneralCylinder& x = ExternalExtraLoadCylinder;
+        Sheet l;
+        l.Text(0, "KtDaConicalShellForExtraLoad.RTF");
+        l.Both(1, "组合载荷作用下的压缩应力校核", "Check of Compressive Stress Under Combined Load");
+        extraloadwriting::SheetFields(x.ExtraLoad, x.Chart, x.DesignPressure, "Safe", "UnSafe", l.c, l.e);
+        l.c += "\n";
+        l.e += "\n";
+        resultfile::AppendSheets(kModule, l.c, l.e);
+    }
+    if (P == 0 || P == 1) {
+        const GeneralCylinderStiffeningRingData& r = JunctionCylinder.SmallRing;
+        Sheet g;
+        g.Text(0, "KtDaConicalShellForRing.RTF");
+        g.Text(1, gbk::OneLine(gbk::GetField(r.MaterialName)));
+        if (r.MaterialKind == 1) g.Both(2, "板材", "Plate");
+        else g.Both(2, "锻件", "Forge");
+        g.Num(3, r.YieldStrength);
+        g.Text(4, gbk::OneLine(gbk::GetField(r.SectionType)));
+        g.Text(5, gbk::OneLine(gbk::GetField(r.SectionSpec)));
+        g.Num(6, r.SectionArea);
+        g.Num(7, r.SectionInertia);
+        g.Num(8, Ring.AxialPosition);
+        g.Num(9, r.Spacing);
+        g.Num(11, r.Mx);
+        g.Num(12, r.A);
+        g.Num(13, r.ElasticModulus);
+        g.Num(14, r.SigmaHe);
+        g.Num(15, r.Le);
+        g.Text(16, std::to_string(r.N));
+        g.Num(17, r.CentroidDistance);
+        g.Num(18, r.Rc);
+        g.Num(19, r.RequiredInertia);
+        g.Num(20, r.Z);
+        g.Num(21, r.ActualInertia);
+        g.Verdict(22, r.InertiaPassed == 1);
+        resultfile::AppendSheets(kModule, g.c, g.e);
+    }
 }

@@ -107,4 +107,36 @@ inline Head& ConeOnCylinder(DataPackage& data, int slot, int kind, float p, floa
     return h;
 }
 
+// A kind-1 cone under external pressure (p −0.5, α 30°, D_L 1000, D_S 500) whose end cylinders
+// are 10 mm thick with calculation lengths 1000 and 800 and whose junctions are support lines.
+inline Head& ExternalCone(DataPackage& data, std::initializer_list<float> nominal, const char* name = "锥1") {
+    Head& h = ConeOnCylinder(data, 0, 6, -0.5f, 30, 1000, 500, nominal, name);
+    data.Cylinder[0]->NominalThickness = 10;
+    h.SmallEndCylinderNominalThickness = 10;
+    h.LargeEndCylinderCalcLength = 1000;
+    h.SmallEndCylinderCalcLength = 800;
+    h.LargeEndSupportLine = 1;
+    h.SmallEndSupportLine = 1;
+    return h;
+}
+
+// That cone in two segments of 10 mm with one flat-bar ring "-85x12" at 200 mm: As 1020,
+// Is 614125 mm⁴ and e 42.5 as entered, ReL 345; position 1 inside, 2 outside.
+inline Head& RingedCone(DataPackage& data, int position, const char* name = "锥1") {
+    Head& h = ExternalCone(data, {10, 10}, name);
+    h.ConeHasRings = 1;
+    h.ConeRingCount = 1;
+    h.RingPosition = position;
+    h.ConeRingAxialPosition[0] = 200;
+    gbk::SetField(h.ConeRingMaterialName[0], "TS1");
+    h.ConeRingYieldStrengthT[0] = 345;
+    gbk::SetField(h.ConeRingSectionType[0], "扁钢");
+    gbk::SetField(h.ConeRingSectionSize[0], "-85x12");
+    h.ConeRingArea[0] = 1020;
+    h.ConeRingInertia[0] = 614125;
+    h.ConeRingC[0] = 42.5f;
+    h.ConeRingD[0] = 42.5f;
+    return h;
+}
+
 }  // namespace conefixture

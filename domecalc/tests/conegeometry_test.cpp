@@ -253,7 +253,9 @@ TEST(ConeGeometry, ChartLookups) {
     } catch (const GeneralException& e) {
         EXPECT_NE(e.Message().find("../data/KtDaFig5-3.txt"), std::string::npos);
     }
-    fx.inst.Write("data/KtDaFig5-2.txt", "10 20 30\n");
+    fx.inst.Write("data/KtDaFig5-3.txt", "0.01 0.02 0.03\n2 1.5\n");  // values shorter than abscissae
+    EXPECT_THROW(s.GetLargeEndQ(), GeneralException);
+    fx.inst.Write("data/KtDaFig5-2.txt", "10 20 30\n");  // no line of limits
     s.Position = 3;
     EXPECT_THROW(s.LargeEndNeedsReinforcementTest(), GeneralException);
     std::filesystem::remove(fx.inst.Path("data/KtDaFig5-5.txt"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include "conefixture.h"
 #include "headcal.h"
 #include "reportbuilder.h"
@@ -52,6 +53,85 @@ TEST_F(ConeGolden, TwoSegmentDesign) {
 TEST_F(ConeGolden, TwoSegmentCheck) {
     TwoSegments(10, 8);
     headfixture::RunAndCompareGolden(fx.inst, data, "cone_two_segment_check");
+}
+
+// Internal check of one kind-1 segment of 10 mm with extra loads F 1e5 N, M 2e8 N·mm, θ 0, K 1
+// (α 30°, p 1.6, D_L 1000, D_S 500): σT 86.270 and 84.096 ≤ 189 (coneextraload_test), no axial
+// compression; δ 6.3762 and σT 133.72 as without loads (the slant length 500 lies at the limit
+// 5√(1000·10), so the large-end junction governs); the reference design is 7.
+TEST_F(ConeGolden, ExtraLoadCheck) {
+    Head& h = conefixture::ConeOnCylinder(data, 0, 6, 1.6f, 30, 1000, 500, {10}, "锥壳B");
+    h.HasExtraLoad = 1;
+    h.AxialForce = 1e5f;
+    h.BendingMoment = 2e8f;
+    headfixture::RunAndCompareGolden(fx.inst, data, "cone_extra_load_check");
+    std::string templ;
+    headfixture::SheetFields(fx.inst.Read("tem/kq5.m02"), &templ);  // the last sheet's template
+    EXPECT_EQ(templ, "KtDaConicalShellForStressAssess.rtf");
+}
+
+// External check of the fixture's ringed cone, the ring inside (the ring case of
+// coneexternal_test: Is,req 822194 ≤ Is,act 900114).
+TEST_F(ConeGolden, ExternalCheckWithARing) {
+    conefixture::RingedCone(data, 1, "锥壳C");
+    headfixture::RunAndCompareGolden(fx.inst, data, "cone_external_ring_check");
+}
+
+// Every sheet of the three runs names a sample template whose formal and English forms show every
+// field the sheet writes.
+TEST_F(ConeGolden, SheetsFindTheirTemplatesWithTheirFields) {
+    auto loaded = [](DataPackage& d) {
+        Head& h = conefixture::ConeOnCylinder(d, 0, 6, 1.6f, 30, 1000, 500, {10}, "锥壳B");
+        h.HasExtraLoad = 1;
+        h.AxialForce = -4e6f;
+        h.BendingMoment = 2e8f;
+    };
+    std::set<std::string> seen;
+    for (int run = 0; run < 3; ++run) {
+        conefixture::Installation inst;
+        DataPackage d;
+        if (run == 0) loaded(d);
+        if (run == 1) {
+            Head& h = conefixture::RingedCone(d, 1, "锥壳C");
+            h.HasExtraLoad = 1;
+            h.AxialForce = -1e5f;
+            h.BendingMoment = 2e7f;
+            h.Ku = 1;
+            h.UnsupportedLength = 500;
+            h.Cm = 1;
+        }
+        if (run == 2) {
+            Head& h = conefixture::ConeOnCylinder(d, 0, 9, 1.6f, 30, 1000, 500, {10, 8});
+            h.ConeSegmentAxialLength[0] = 200;
+            h.ConeLargeEndKnuckleRadius = 100;
+            h.ConeSmallEndKnuckleRadius = 50;
+        }
+        ASSERT_EQ(HeadCal(d.Head, d.Flange, d.Cylinder, d.General, ""), 0);
+        std::istringstream in(inst.inst.Read("tem/kq5.m02"));
+        std::string line, sheet;
+        auto check = [&](const std::string& text) {
+            if (text.empty()) return;
+            std::string templ;
+            const std::set<int> fields = headfixture::SheetFields(text, &templ);
+            seen.insert(templ);
+            for (const char* prefix : {"", "x"}) {
+                const std::set<int> marks = headfixture::Placeholders(
+                    testsupport::ReadFile(std::string(TARN_STAGE_DIR) + "/dot/" + prefix + templ));
+                for (int f : fields) EXPECT_TRUE(marks.count(f)) << prefix << templ << " lacks field " << f;
+            }
+        };
+        while (std::getline(in, line)) {
+            if (line.rfind("0 ", 0) == 0) {
+                check(sheet);
+                sheet.clear();
+            }
+            sheet += line + "\n";
+        }
+        check(sheet);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"KtDaConicalShellOfInP.rtf", "KtDaConicalShellForStressAssess.rtf",
+                                           "KtDaConicalShellOfExP.rtf", "KtDaConicalShellForRing.RTF",
+                                           "KtDaConicalShellForExtraLoad.RTF"}));
 }
 
 TEST_F(ConeGolden, RejectedConeGetsNoThickness) {

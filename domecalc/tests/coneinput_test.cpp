@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
+#include "headcal.h"
 #include "conefixture.h"
 #include "generalexception.h"
 #include "ktdaconicalshellcalc.h"
@@ -131,6 +133,19 @@ TEST_F(ConeInput, TheErrorBlockAndASegmentNumber) {
     EXPECT_FALSE(std::filesystem::exists(fx.inst.Path("tem/kq5.m02")));
 }
 
+// A listing that cannot be opened: a message names it, the cone is not calculated and the run
+// goes on.
+TEST_F(ConeInput, AListingThatCannotBeOpenedIsReported) {
+    std::filesystem::create_directories(fx.inst.Path("tem/m02"));  // a folder where the file belongs
+    conefixture::ConeOnCylinder(data, 0, 6, 1.6f, 30, 1000, 500, {10});
+    KtDaConicalShellCalc calc;
+    EXPECT_EQ(calc.Calculate(data.Head[0], data.Cylinder[0], data.General[0]), 0);
+    EXPECT_TRUE(calc.InputRejected);
+    ASSERT_EQ(fx.desktop.messages.size(), 1u);
+    EXPECT_EQ(fx.desktop.messages[0].caption, "出错信息");
+    EXPECT_NE(fx.desktop.messages[0].text.find("../tem/m02"), std::string::npos);
+}
+
 TEST_F(ConeInput, RingsAndTheirSections) {
     Head& h = conefixture::ConeOnCylinder(data, 0, 6, -0.5f, 30, 1000, 500, {10, 10, 10});
     h.ConeHasRings = 1;
@@ -158,6 +173,20 @@ TEST_F(ConeInput, RingsAndTheirSections) {
         FAIL();
     } catch (const GeneralException& e) {
         EXPECT_EQ(e.Message(), "第2段锥壳的轴向长度<=0，不合理!");
+    }
+}
+
+// Records of any bytes: the run ends with a result, never with a crash or an endless loop.
+TEST_F(ConeInput, RecordsOfAnyBytes) {
+    std::mt19937 random(19);
+    for (int round = 0; round < 40; ++round) {
+        Head& h = conefixture::ConeOnCylinder(data, 0, 6 + round % 5, round % 3 ? 1.6f : -0.5f, 30, 1000, 500, {10, 10});
+        unsigned char* bytes = reinterpret_cast<unsigned char*>(&h);
+        for (int k = 0; k < 64; ++k) bytes[200 + random() % (sizeof(Head) - 200)] = static_cast<unsigned char>(random());
+        h.Kind = 6 + round % 5;
+        h.CylinderIndex = 0;
+        const int r = HeadCal(data.Head, data.Flange, data.Cylinder, data.General, "");
+        EXPECT_TRUE(r == 0 || r == -1);
     }
 }
 

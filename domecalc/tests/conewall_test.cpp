@@ -135,4 +135,15 @@ TEST_F(Cone, AxialForceThickensTheJunctionByWholeMillimetres) {
     EXPECT_NE(listing.find("  3Smt = 567 MPa\n$  校核结论 :  合格 \n"), std::string::npos);
 }
 
+// An eccentric cone is calculated with the larger of its half-apex angles: α 20°, α2 30° give
+// the wall of 30°, 1.6·1000/376.4/cos 30° = 4.9084 (at 20° it would be 4.5234).
+TEST_F(Cone, EccentricConeTakesTheLargerAngle) {
+    Head& h = conefixture::ConeOnCylinder(data, 0, 10, 1.6f, 20, 1000, 500, {10});
+    h.ConeHalfAngle2 = 30;
+    Run();
+    EXPECT_FLOAT_EQ(Segment().HalfApexAngle, 30);
+    EXPECT_NEAR(Segment().Thickness.CalculatedThickness, 4.9084f, 1e-3);
+    EXPECT_FLOAT_EQ(calc.HalfApexAngle, 20);  // the input check sees both as entered
+}
+
 }  // namespace

@@ -27,6 +27,13 @@ struct HeadRun : ::testing::Test {
     }
     int Run() { return HeadCal(data.Head, data.Flange, data.Cylinder, data.General, "/x/tem/kq5.vdz"); }
     std::string Listing() const { return inst.Read("tem/m02"); }
+    // The error blocks of cones in the listing (a cone's block does not name the head).
+    size_t ConeBlocks() const {
+        const std::string l = Listing(), mark = "***************锥壳计算***************\n";
+        size_t n = 0;
+        for (size_t p = l.find(mark); p != std::string::npos; p = l.find(mark, p + 1)) ++n;
+        return n;
+    }
 };
 
 TEST_F(HeadRun, WithoutHeadsRemovesOldFilesAndReturnsZero) {
@@ -38,41 +45,39 @@ TEST_F(HeadRun, WithoutHeadsRemovesOldFilesAndReturnsZero) {
 }
 
 TEST_F(HeadRun, KindZeroStopsTheRunWithAMessage) {
-    AddHead(0, 6, "锥1").HasExtraLoad = 1;  // a cone of a kind this version lists as not calculated
+    AddHead(0, 6, "锥1");  // no design data: the cone's error block
     AddHead(1, 5, "平盖1");
     AddHead(2, 0, "未定");
-    AddHead(3, 6, "锥2").HasExtraLoad = 1;
+    AddHead(3, 6, "锥2");
     EXPECT_EQ(Run(), -1);
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].caption, "出错信息");
     EXPECT_EQ(desktop.messages[0].text, "未选择封头类型 !封头计算终止!");
     EXPECT_EQ(desktop.messages[0].icon, platform::Icon::Exclamation);
     const std::string listing = Listing();
-    EXPECT_NE(listing.find("(锥1)"), std::string::npos);
+    EXPECT_EQ(listing.find("***************锥壳计算***************"), 0u);  // 锥1's input errors
     EXPECT_NE(listing.find("***************平盖计算***************"), std::string::npos);  // 平盖1's input errors
-    EXPECT_EQ(listing.find("(锥2)"), std::string::npos);  // not reached
+    EXPECT_EQ(ConeBlocks(), 1u);  // 锥2 not reached
 }
 
-TEST_F(HeadRun, KindsNotBuiltAreListedAndTheRunGoesOn) {
-    AddHead(0, 7, "锥7").HasExtraLoad = 1;  // cones with extra loads are not calculated yet
-    AddHead(1, 10, "偏心锥").HasExtraLoad = 1;
+TEST_F(HeadRun, KindsAboveTenAreSkippedAndTheRunGoesOn) {
+    AddHead(0, 7, "锥7");
+    AddHead(1, 10, "偏心锥");
     AddHead(2, 11, "十一");  // skipped without a line
-    AddHead(3, 6, "锥1").HasExtraLoad = 1;
-    data.Head[1]->CalculatedThickness = 7.5f;
+    AddHead(3, 6, "锥1");
+    data.Head[2]->CalculatedThickness = 7.5f;
+    data.Head[3]->ConeSegmentCalculatedThickness[0] = 2.5f;
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(Listing(),
-              "$大端有折边锥壳(锥7)：本版本不含此类封头的计算，未计算\n\n"
-              "$偏心锥壳(偏心锥)：本版本不含此类封头的计算，未计算\n\n"
-              "$两端无折边锥壳(锥1)：本版本不含此类封头的计算，未计算\n\n");
-    EXPECT_EQ(+data.Head[1]->CalculatedThickness, 7.5f);  // not calculated, not written
+    EXPECT_EQ(ConeBlocks(), 3u);
+    EXPECT_EQ(+data.Head[2]->CalculatedThickness, 7.5f);  // not calculated, not written
+    EXPECT_EQ(+data.Head[3]->ConeSegmentCalculatedThickness[0], 0.0f);  // a rejected cone
     EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(HeadRun, TenHeadsAreAllTakenAndNoEleventhRecordIsRead) {
-    for (int i = 0; i < 10; ++i) AddHead(i, 7, "锥" + std::to_string(i)).HasExtraLoad = 1;
+    for (int i = 0; i < 10; ++i) AddHead(i, 7, "锥" + std::to_string(i));
     EXPECT_EQ(Run(), 0);
-    const std::string listing = Listing();
-    for (int i = 0; i < 10; ++i) EXPECT_NE(listing.find("(锥" + std::to_string(i) + ")"), std::string::npos) << i;
+    EXPECT_EQ(ConeBlocks(), 10u);
 }
 
 TEST_F(HeadRun, AReferenceToNoRecordIsAnInputError) {

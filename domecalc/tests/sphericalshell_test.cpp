@@ -249,17 +249,16 @@ TEST_F(Sphere, InputErrorBlockAndWriteBackOfZero) {
 }
 
 TEST_F(Sphere, HeadRunWritesTheCalculatedThicknessBack) {
-    // a hemisphere, a cone (with extra loads: not calculated yet) and a second hemisphere
+    // a hemisphere, a cone without its data (its error block) and a second hemisphere
     headfixture::Hemisphere(data, 0, 2.0f, 0, "H1");
     gbk::SetField(data.Head[1]->Name, "锥");
     data.Head[1]->Kind = 6;
-    data.Head[1]->HasExtraLoad = 1;
     headfixture::Hemisphere(data, 2, 2.0f, 10, "H3");
     EXPECT_EQ(Run(), 0);
     EXPECT_NEAR(+data.Head[0]->CalculatedThickness, 6.688938f, 1e-4);
     EXPECT_NEAR(+data.Head[2]->CalculatedThickness, 6.688938f, 1e-4);
     const std::string listing = Listing();
-    const size_t a = listing.find("内压球壳设计(H1)"), b = listing.find("$两端无折边锥壳(锥)"),
+    const size_t a = listing.find("内压球壳设计(H1)"), b = listing.find("***************锥壳计算***************"),
                  c = listing.find("内压球壳校核(H3)");
     EXPECT_TRUE(a < b && b < c && c != std::string::npos);
     EXPECT_TRUE(fx.desktop.messages.empty());

@@ -1,0 +1,26 @@
+#include "nozzlemethods.h"
+#include "areareplacement.h"
+#include "cam03.h"
+#include "cylinderopening.h"
+
+namespace {
+
+// Internal pressure by type: MC the cylinder opening, MS the flush nozzle, the dense forms their
+// check (MSA and MSD with a redesign search); filled as the methods are built.
+const NozzleMethod kInternalMethods[7] = {
+    {AnalyseCylinderOpening, RedesignCylinderNozzle},  // MC
+    {nullptr, nullptr},  // MS
+    {nullptr, nullptr},  // MSA
+    {nullptr, nullptr},  // MSB
+    {nullptr, nullptr},  // MSC
+    {nullptr, nullptr},  // MSD
+    {nullptr, nullptr},  // MO: the dense check, as any other type
+};
+
+}  // namespace
+
+NozzleMethod ChooseNozzleMethod(const Cam03& c) {
+    if (c.ExternalCase) return {AreaReplacementMethod, nullptr};
+    if (c.Type < 0 || c.Type > 6) return {nullptr, nullptr};
+    return kInternalMethods[c.Type];
+}

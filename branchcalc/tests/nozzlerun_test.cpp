@@ -1,0 +1,173 @@
+// The nozzle run from the record table: the files it writes, golden listings and sheets, the
+// entry's name in the library.
+#include <gtest/gtest.h>
+#include <dlfcn.h>
+#include <filesystem>
+#include <string>
+#include "m03.h"
+#include "projectfile.h"
+#include "nozzlefixture.h"
+#include "reportbuilder.h"
+
+namespace {
+
+using nozzlefixture::ExternalCylinderNozzle;
+
+TEST(NozzleRun, NoNozzleTouchesNoFile) {
+    nozzlefixture::Installation fx;
+    fx.inst.Write("tem/m03", "old listing");
+    fx.inst.Write("tem/kq5.m03", "old sheet");
+    DataPackage data;
+    EXPECT_EQ(M03(data.Nozzle), NozzleRunNoNozzle);
+    EXPECT_EQ(fx.inst.Read("tem/m03"), "old listing");
+    EXPECT_EQ(fx.inst.Read("tem/kq5.m03"), "old sheet");
+    EXPECT_FALSE(std::filesystem::exists(fx.inst.Path("tem/kq5.x03")));
+}
+
+// The golden run: the external cylinder nozzle N1 and a nozzle N2 stopped by its input.
+// N1 by hand: δe = 12 - 0.3 - 1 = 10.7, δet = 8 - 0.5 - 1 = 6.5, δt = 3 (the minimum thickness
+// carries 0.1 MPa, see the preparation test); d = 108 - 2·6.5 = 95 (≤ min(500, 520));
+// fr = 160/200 = 0.8; A = 0.5·(95·6 + 2·6·6.5·0.2) = 292.8; B = max(190, 107) = 190;
+// A1 = 95·4.7 - 2·6.5·4.7·0.2 = 434.28; h1e = min(sqrt(95·8) = 27.568, 100);
+// A2 = 2·27.568·3.5·0.8 = 154.38; A3 = 0.25·8·12 = 24; Ae = 612.66; A/Ae = 0.47792;
+// 100/0.47792 = 209.24 → "合格（+109％）". N2: Di 1 is below 1 and Tns above Di/2.
+TEST(NozzleRun, GoldenListingAndSheets) {
+    nozzlefixture::Installation fx;
+    DataPackage data;
+    ExternalCylinderNozzle(*data.Nozzle[0], "N1");
+    ExternalCylinderNozzle(*data.Nozzle[1], "N2");
+    data.Nozzle[1]->ShellInnerDiameter = 0.5f;
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    nozzlefixture::ExpectGolden(fx.inst.Read("tem/m03"), "external.m03");
+    nozzlefixture::ExpectGolden(fx.inst.Read("tem/kq5.m03"), "external.kq5.m03");
+    nozzlefixture::ExpectGolden(fx.inst.Read("tem/kq5.x03"), "external.kq5.x03");
+    EXPECT_TRUE(fx.desktop.messages.empty());
+}
+
+TEST(NozzleRun, ThirtyNozzlesAndTheStops) {
+    nozzlefixture::Installation fx;
+    DataPackage data;
+    for (int k = 0; k < 30; ++k) ExternalCylinderNozzle(*data.Nozzle[k], ("N" + std::to_string(k)).c_str());
+    data.Nozzle[1]->DesignPressure = 1;  // flush nozzle on a sphere under internal pressure: not in this version
+    data.Nozzle[1]->ShellForm = 1;
+    data.Nozzle[1]->SphereReinforcement = 1;
+    data.Nozzle[2]->ShellForm = 1;       // sphere, type 7 from a dense form 6: passes the check
+    data.Nozzle[2]->SphereReinforcement = 2;
+    data.Nozzle[2]->DenseType = 6;
+    data.Nozzle[3]->NozzleOuterDiameter = 700;  // d = 687 > 500: outside the scope
+    data.Nozzle[3]->NozzleNominalThickness = 10;
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    const std::string listing = fx.inst.Read("tem/m03");
+    std::size_t headers = 0;
+    for (std::size_t p = listing.find("管口 "); p != std::string::npos; p = listing.find("管口 ", p + 1)) ++headers;
+    EXPECT_EQ(headers, 30u);
+    EXPECT_NE(listing.find("    ■本版本不含此补强型式的计算，本接管计算中止。\n"), std::string::npos);
+    EXPECT_NE(listing.find("管口 N2 计算:\n    ■暂时只能计算MC/MS/MSA/MSB/MSC/MSD/MO等补强型式。\n管口 N3"),
+              std::string::npos);
+    EXPECT_NE(listing.find("$    外压开孔补强计算，超出适用范围限制(GB/T150.3-2024第8.1.2节)\n"
+                           "    ■校核时查图/表失败(超范围)\n    该补强型式暂无法修改接管参数再计算\n"),
+              std::string::npos);
+    // the sheets of all but the three stopped nozzles
+    const std::string sheets = fx.inst.Read("tem/kq5.m03");
+    std::size_t count = 0;
+    for (std::size_t p = sheets.find("0 M03MO.rtf"); p != std::string::npos; p = sheets.find("0 M03MO.rtf", p + 1))
+        ++count;
+    EXPECT_EQ(count, 27u);
+}
+
+TEST(NozzleRun, AdjustedInputIsListedWithoutSheet) {
+    nozzlefixture::Installation fx;
+    DataPackage data;
+    // a flush nozzle on a sphere under external pressure with Ln 20 < sqrt(108·8) = 29.39: the
+    // preparation lengthens it to 30, so the nozzle is calculated on adjusted input
+    ExternalCylinderNozzle(*data.Nozzle[0], "N1");
+    Nozzle& n = *data.Nozzle[0];
+    n.ShellForm = 1;
+    n.SphereReinforcement = 1;
+    n.NozzleReinforcedLength = 20;
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    const std::string listing = fx.inst.Read("tem/m03");
+    EXPECT_NE(listing.find("    接管长度Ln   = 30.0\n"), std::string::npos);
+    EXPECT_NE(listing.find("@    补强面积校核结论：合格"), std::string::npos);
+    EXPECT_EQ(listing.find("■校核"), std::string::npos);
+    EXPECT_EQ(fx.inst.Read("tem/kq5.m03"), "");
+    EXPECT_EQ(fx.inst.Read("tem/kq5.x03"), "");
+}
+
+// Writes a project of nozzles on the sample materials for trying the program out:
+// TARN_NOZZLE_PROJECT=<file> branchcalc_tests --gtest_also_run_disabled_tests
+//   --gtest_filter=NozzleProject.*
+TEST(NozzleProject, DISABLED_WriteSample) {
+    const char* path = std::getenv("TARN_NOZZLE_PROJECT");
+    if (!path) GTEST_SKIP() << "TARN_NOZZLE_PROJECT names the project file to write";
+    DataPackage data;
+    gbk::SetField(data.Cylinder[0]->Name, "C1");
+    data.General[0]->DesignPressure = -0.1f;
+    data.General[0]->DesignTemperature = 100;
+    data.General[0]->InnerDiameter = 1000;
+    ExternalCylinderNozzle(*data.Nozzle[0], "N1");
+    gbk::SetField(data.Nozzle[0]->NozzleMaterialName, "20");  // the sample tables' pipe grade
+    ExternalCylinderNozzle(*data.Nozzle[1], "N2");
+    data.Nozzle[1]->ShellInnerDiameter = 0.5f;
+    // N3 and N4 on a cylinder under internal pressure 2 MPa (shell 20 mm), N4 with nozzle loads
+    for (int k : {2, 3}) {
+        Nozzle& n = *data.Nozzle[k];
+        ExternalCylinderNozzle(n, k == 2 ? "N3" : "N4");
+        gbk::SetField(n.NozzleMaterialName, "20");
+        n.DesignPressure = 2;
+        n.ShellNominalThickness = 20;
+        n.NozzleOuterDiameter = 219;
+        n.NozzleNominalThickness = 12;
+        n.NozzleReinforcedLength = 60;
+    }
+    data.Nozzle[3]->HasExternalLoads = 1;
+    data.Nozzle[3]->Pz = 10000;
+    data.Nozzle[3]->Mx = 1e6f;
+    data.Nozzle[3]->WorstCaseLoads = 1;
+    ASSERT_TRUE(WriteProjectFile(data, path).Ok);
+}
+
+// The placeholders of a report template.
+std::set<int> Placeholders(const std::string& t) {
+    std::set<int> found;
+    for (std::size_t p = t.find("$$$"); p != std::string::npos; p = t.find("$$$", p + 6))
+        found.insert(std::stoi(t.substr(p + 3, 3)));
+    return found;
+}
+
+TEST(NozzleRun, ReportsInThreeStylesFromTheSampleTemplates) {
+    nozzlefixture::Installation fx;
+    nozzlefixture::CopySampleTemplates(fx.inst);
+    DataPackage data;
+    ExternalCylinderNozzle(*data.Nozzle[0], "N1");
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    const std::set<int> fields = nozzlefixture::SheetFields(fx.inst.Read("tem/kq5.m03"));
+    // every mark of the three templates is a field of the sheet; the formal ones show the
+    // area-replacement fields
+    for (const char* name : {"M03MO.rtf", "xM03MO.rtf", "sM03MO.rtf"}) {
+        const std::set<int> shown = Placeholders(fx.inst.Read(std::string("dot/") + name));
+        for (int n : shown) EXPECT_TRUE(fields.count(n)) << name << " shows a field the sheet lacks: " << n;
+        if (name[0] == 's') continue;
+        for (int n : {1, 2, 10, 283, 285, 286, 287, 290, 291, 295, 300, 355})
+            EXPECT_TRUE(shown.count(n)) << name << " does not show " << n;
+    }
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    for (int style : {1, 2, 3}) {
+        WriteResult(3, style, false, project.c_str());
+        ASSERT_TRUE(fx.desktop.messages.empty()) << style << " " << gbk::ToUtf8(fx.desktop.messages[0].text);
+        const std::string doc = fx.inst.Read("tem/doc1.rtf");
+        EXPECT_EQ(doc.find("$$$"), std::string::npos) << style;
+        // the English report carries the English texts of the sheet
+        EXPECT_EQ(doc.find("Insert through the shell") != std::string::npos, style == 2) << style;
+    }
+}
+
+TEST(NozzleRun, EntryHasItsPlainName) {
+    void* lib = dlopen("libbranchcalc.so", RTLD_NOW | RTLD_NOLOAD);
+    if (!lib) lib = dlopen("libbranchcalc.so", RTLD_NOW);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    EXPECT_EQ(dlsym(lib, "M03"), reinterpret_cast<void*>(&M03));
+    dlclose(lib);
+}
+
+}  // namespace

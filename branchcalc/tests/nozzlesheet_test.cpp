@@ -1,0 +1,84 @@
+// The data sheets of calculated nozzles.
+#include <gtest/gtest.h>
+#include <string>
+#include "cam03.h"
+#include "nozzlefixture.h"
+#include "nozzlesheet.h"
+
+namespace {
+
+using nozzlefixture::Field;
+
+Cam03 Calculated(bool internal, float p, int status) {
+    Cam03 c;
+    c.InternalCase = internal;
+    c.ExternalCase = !internal;
+    (internal ? c.InternalPressure : c.ExternalPressure) = p;
+    c.Type = internal ? TypeMC : TypeMO;
+    c.Status = status;
+    gbk::SetField(c.NozzleSymbol, "N1");
+    return c;
+}
+
+TEST(NozzleSheet, PressureFieldAndTemplate) {
+    nozzlefixture::Installation fx;
+    const struct {
+        bool internal;
+        float p;
+        const char *field10, *templ;
+    } cases[] = {{true, 2.5f, "2.500", "0 M03MC.rtf"}, {true, 12, "12.00", "0 M03MC.rtf"},
+                 {false, 0.1f, "0.1000", "0 M03MO.rtf"}};
+    for (const auto& k : cases) {
+        Cam03 c = Calculated(k.internal, k.p, StatusPassed);
+        WriteNozzleDataSheet(c);
+        const std::string cn = c.SheetCn.str(), en = c.SheetEn.str();
+        EXPECT_EQ(cn.rfind(std::string(k.templ) + "\n1 测试设计院\n2 N1\n", 0), 0u) << cn;
+        EXPECT_EQ(en.rfind("\n2\n1 Test Design Institute\n", 0), 0u);
+        EXPECT_EQ(Field(cn, 10), k.field10);
+        EXPECT_EQ(cn.back(), '\n');
+        // the shell form is named under external pressure only
+        EXPECT_EQ(Field(cn, 5), k.internal ? "" : "筒体");
+        EXPECT_EQ(Field(en, 5), k.internal ? "" : "Cylindrical Shell");
+        EXPECT_EQ(Field(en, 300), "pass");
+        // a field the type did not compute prints as 0
+        EXPECT_EQ(Field(cn, 283), "0.00");
+    }
+}
+
+TEST(NozzleSheet, OnlyPassedOrFailedNozzlesHaveOne) {
+    for (int status : {StatusAdjusted, 604, StatusNoMethod}) {
+        Cam03 c = Calculated(true, 1, status);
+        c.SheetCn << "old";
+        WriteNozzleDataSheet(c);
+        EXPECT_EQ(c.SheetCn.str(), "") << status;
+        EXPECT_EQ(c.SheetEn.str(), "") << status;
+    }
+    Cam03 c = Calculated(false, 0.1f, StatusFailed);
+    WriteNozzleDataSheet(c);
+    EXPECT_EQ(Field(c.SheetCn.str(), 300), "不合格");
+    EXPECT_EQ(Field(c.SheetEn.str(), 300), "fail");
+}
+
+TEST(NozzleSheet, TypedValuesAreMarked) {
+    Cam03 c = Calculated(false, 0.1f, StatusPassed);
+    c.ShellMaterialByUser = true;
+    c.ShellSm = 200;
+    c.ShellReL = 345;
+    c.ShellRm = 510;
+    c.C1 = 0.3f;
+    c.ShellYieldRatio = 240.0f / 300.0f;  // passes: within the tolerance of 0.8
+    c.NozzleYieldRatio = 0.81f;
+    WriteNozzleDataSheet(c);
+    const std::string cn = c.SheetCn.str(), en = c.SheetEn.str();
+    EXPECT_EQ(Field(cn, 36), "200.00#");
+    EXPECT_EQ(Field(cn, 38), "510.00#");
+    EXPECT_EQ(Field(cn, 34), "0.300");  // C1 not typed
+    EXPECT_EQ(Field(cn, 207), "合格");
+    EXPECT_EQ(Field(cn, 209), "不合格");
+    EXPECT_EQ(Field(en, 355), "NOTE：the data of material tailed '#' were given by designer.");
+    // field 355 follows field 300 and ends the sheet
+    EXPECT_NE(cn.find("\n300 合格\n355 注：带#号的材料数据是设计者给定的。\n"), std::string::npos);
+    EXPECT_EQ(cn.substr(cn.size() - 1), "\n");
+}
+
+}  // namespace

@@ -192,7 +192,13 @@ void FormView::Build() {
         auto* scroll = new QScrollArea;
         scroll->setWidgetResizable(true);
         auto* body = new QWidget;
-        auto* columns = new QHBoxLayout(body);
+        auto* stack = new QVBoxLayout(body);
+        auto* head = new QGridLayout;  // the rows outside the columns
+        head->setColumnStretch(1, 1);
+        int headRow = -1;
+        auto* columns = new QHBoxLayout;
+        stack->addLayout(head);
+        stack->addLayout(columns, 1);
         // One grid per column hint, side by side; each stacks its own controls.
         std::map<int, std::pair<QGridLayout*, int>> grids;
         auto gridOf = [&](int column) -> std::pair<QGridLayout*, int>& {
@@ -212,20 +218,32 @@ void FormView::Build() {
         for (std::size_t k = 0; k < onPage.size(); ++k) {
             Control* c = onPage[k];
             QWidget* w = Make(*c);
-            auto& [grid, row] = gridOf(c->column);
+            QGridLayout* grid = head;
+            int* row = &headRow;
+            if (c->column >= 0) {
+                auto& g = gridOf(c->column);
+                grid = g.first;
+                row = &g.second;
+            }
             if (c->GetKind() == Kind::Image) {
                 pictures->addWidget(w);
-            } else if (c->sameRow && row >= 0) {
-                grid->addWidget(w, row, 1);
+            } else if (c->sameRow && *row >= 0) {
+                grid->addWidget(w, *row, 1);
             } else {
                 // A control spans both columns unless the next one shares its row.
                 bool shared = k + 1 < onPage.size() && onPage[k + 1]->sameRow && onPage[k + 1]->column == c->column;
-                grid->addWidget(w, ++row, 0, 1, shared ? 1 : 2);
+                grid->addWidget(w, ++*row, 0, 1, shared ? 1 : 2);
             }
         }
-        for (auto& [column, g] : grids) {
-            g.first->setRowStretch(g.second + 1, 1);
-            columns->addLayout(g.first, column == 0 ? 2 : 1);
+        if (grids.empty()) {
+            head->setRowStretch(headRow + 1, 1);
+        } else {
+            // Side by side, the columns keep their rows level.
+            for (auto& [column, g] : grids) {
+                for (int r = 0; r <= g.second; ++r) g.first->setRowMinimumHeight(r, 26);
+                g.first->setRowStretch(g.second + 1, 1);
+                columns->addLayout(g.first, column == 0 ? 2 : 1);
+            }
         }
         pictures->addStretch(1);
         scroll->setWidget(body);

@@ -188,25 +188,14 @@ void CylinderForm::Build() {
     const int p5 = f.AddPage("TabSheet5", "组合载荷数据");
     f.Add("PageControl1", Kind::GroupBox, -1);
 
-    // A row: a label and its control; labels the form does not name are "Lbl" + the control.
     auto row = [&f](int page, const std::string& label, const std::string& caption, const std::string& name,
-                    Kind kind) -> Control& {
-        f.Add(label.empty() ? "Lbl" + name : label, Kind::Label, page, caption);
-        Control& c = f.Add(name, kind, page);
-        c.sameRow = true;
-        return c;
-    };
+                    Kind kind = Kind::Edit) -> Control& { return f.AddRow(page, label, caption, name, kind); };
     auto group = [&f](int page, const std::string& name, const std::string& caption,
                       const std::vector<std::string>& items, int columns = 1) -> Control& {
-        Control& c = f.Add(name, Kind::RadioGroup, page, caption);
-        c.SetItems(items);
-        c.columns = columns;
-        return c;
+        return f.AddChoice(page, name, caption, items, columns);
     };
     auto note = [&f](int page, const std::string& name, const std::string& caption) -> Control& {
-        Control& c = f.Add(name, Kind::Label, page, caption);
-        c.emphasis = true;
-        return c;
+        return f.AddNote(page, name, caption);
     };
 
     // Page 0.

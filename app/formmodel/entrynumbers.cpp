@@ -2,3 +2,4 @@
 
 NewEntryNumbers EntryNumbers;
 int& CylinderNameCounter = EntryNumbers.Cylinder;
+int& HeadNameCounter = EntryNumbers.Head;

@@ -8,5 +8,6 @@ struct NewEntryNumbers {
 
 extern NewEntryNumbers EntryNumbers;
 
-// The cylinder form's name for its counter.
+// The cylinder and head forms' names for their counters.
 extern int& CylinderNameCounter;
+extern int& HeadNameCounter;

@@ -167,6 +167,28 @@ Control& Form::Add(const std::string& name, Kind kind, int page, const std::stri
     return *c;
 }
 
+Control& Form::AddRow(int page, const std::string& label, const std::string& caption, const std::string& name,
+                      Kind kind) {
+    Add(label.empty() ? "Lbl" + name : label, Kind::Label, page, caption);
+    Control& c = Add(name, kind, page);
+    c.sameRow = true;
+    return c;
+}
+
+Control& Form::AddChoice(int page, const std::string& name, const std::string& caption,
+                         const std::vector<std::string>& items, int columns) {
+    Control& c = Add(name, Kind::RadioGroup, page, caption);
+    c.SetItems(items);
+    c.columns = columns;
+    return c;
+}
+
+Control& Form::AddNote(int page, const std::string& name, const std::string& caption) {
+    Control& c = Add(name, Kind::Label, page, caption);
+    c.emphasis = true;
+    return c;
+}
+
 Control& Form::operator[](const std::string& name) {
     auto it = byName_.find(name);
     if (it == byName_.end()) throw std::out_of_range("no control " + name + " on form " + name_);

@@ -82,10 +82,11 @@ public:
     std::string ChosenItem() const;
 
     // Layout hints for the widgets: columns of a radio group, a row shared with the control
-    // before it, a text shown in red, the column of the page that holds the control (0 the
-    // first; controls of one column stack, the columns stand side by side).
+    // before it, a text shown in red, the column of the page that holds the control (-1 none:
+    // the page's rows above any columns; controls of column 0, 1, ... stack in that column, the
+    // columns stand side by side).
     int columns = 1;
-    int column = 0;
+    int column = -1;
     std::string group;  // option buttons: the group of mutually exclusive buttons
     bool sameRow = false;
     bool emphasis = false;
@@ -132,6 +133,15 @@ public:
     // Building.
     int AddPage(const std::string& name, const std::string& caption);
     Control& Add(const std::string& name, Kind kind, int page, const std::string& caption = std::string());
+    // A row of a page: a label with the caption and the control beside it; a label the form does
+    // not name is "Lbl" + the control's name. Returns the control.
+    Control& AddRow(int page, const std::string& label, const std::string& caption, const std::string& name,
+                    Kind kind = Kind::Edit);
+    // A radio group with its items in that many columns.
+    Control& AddChoice(int page, const std::string& name, const std::string& caption,
+                       const std::vector<std::string>& items, int columns = 1);
+    // A note shown in red.
+    Control& AddNote(int page, const std::string& name, const std::string& caption);
 
     // Lookup; a name that is not on the form is a programming error and throws std::out_of_range.
     Control& operator[](const std::string& name);

@@ -36,8 +36,6 @@ constexpr int HeadPageCount = 17;
 
 // 0 until page 0 has been loaded once; the form's close sets it back.
 extern bool HeadFormPrimed;
-// The head form's name for its counter.
-extern int& HeadNameCounter;
 
 class HeadForm {
 public:

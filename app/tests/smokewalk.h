@@ -265,11 +265,27 @@ struct MainWindowWalk : ::testing::Test {
             if (auto* f = dynamic_cast<W*>(sub->widget())) return f;
         return nullptr;
     }
+    // Every open form stores its active page, as before a file command.
+    void StoreForms() {
+        window->Logic().CollectFormInputs();
+        QApplication::processEvents();
+    }
+    // The form's list shows the used records of a group by name, in slot order (one row for an
+    // empty group).
+    template <class R>
+    static bool ListMatchesRecords(const formmodel::Control& list, R* const* table, int used) {
+        const auto& items = list.ListItems();
+        if (used == 0) return items.size() == 1;
+        if (static_cast<int>(items.size()) != used) return false;
+        for (int i = 0; i < used; ++i)
+            if (items[i].caption != gbk::GetField(table[i]->Name)) return false;
+        return true;
+    }
     // Run and report one kind of part; nothing may go wrong on the way.
     void RunAndReport(const char* run, const char* report) {
-        std::size_t starts = desktop.starts.size();
+        std::size_t starts = desktop.starts.size(), messages = desktop.messages.size();
         Trigger(run);
-        EXPECT_GT(desktop.starts.size(), starts) << "the viewer was not started";
+        EXPECT_GT(desktop.starts.size(), starts) << "the viewer was not started\n" << Messages(messages);
         Trigger(report);
     }
     std::string Messages(std::size_t from = 0) const {

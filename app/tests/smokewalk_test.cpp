@@ -197,18 +197,9 @@ TEST_F(SmokeWalk, CylindersAddedRenamedAndDeleted) {
     Hands h{form, form.Model().Form()};
     auto listMatchesRecords = [&] {
         const DataPackage& d = window->Logic().Records();
-        const auto& items = form.Model()["ListBox1"].ListItems();
-        int used = d.UsedCylinderCount();
-        if (used == 0) return items.size() == 1;
-        if (static_cast<int>(items.size()) != used) return false;
-        for (int i = 0; i < used; ++i)
-            if (items[i].caption != gbk::GetField(d.Cylinder[i]->Name)) return false;
-        return true;
+        return ListMatchesRecords(form.Model()["ListBox1"], d.Cylinder, d.UsedCylinderCount());
     };
-    auto store = [&] {
-        window->Logic().CollectFormInputs();
-        QApplication::processEvents();
-    };
+    auto store = [&] { StoreForms(); };
     h.Click("Button1");  // the first has no property yet: refused
     for (int i = 0; i < 11; ++i) {
         h.Page(0);

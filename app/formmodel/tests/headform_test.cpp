@@ -3,6 +3,7 @@
 // the form model on fixture services.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,9 +119,9 @@ TEST_F(HeadFormTest, AProjectWithoutHeadsShowsHeadOneAndAPickCreatesIt) {
     EXPECT_TRUE(IsEmptySlotName(H().Name));
     F().UserSelectPage(HeadDataPage);  // showing page 1 stores page 0: head 0 comes into being
     EXPECT_EQ(gbk::GetField(H().Name), "封头1");
-    EXPECT_EQ(H().Property, 1);
+    EXPECT_EQ(+H().Property, 1);
     EXPECT_EQ(gbk::GetField(H().CylinderName), "筒体2");
-    EXPECT_EQ(H().CylinderIndex, 2);
+    EXPECT_EQ(+H().CylinderIndex, 2);
     EXPECT_EQ(C("Edit155").Text(), "封头1(一般容器封头)");
 }
 
@@ -134,7 +135,7 @@ TEST_F(HeadFormTest, AddNeedsAPropertyAndStopsAtTen) {
         F().UserPick("RadioGroup17", 0);
         F().UserClick("Button1");
     }
-    EXPECT_EQ(pkg.UsedHeadCount(), 10);
+    EXPECT_EQ(+pkg.UsedHeadCount(), 10);
     EXPECT_EQ(Rows().back(), "封头10");  // the counter names the heads 2 to 10
     EXPECT_EQ(desk.messages.back().text, "封头数量已达最大值10，不能再增加。");
     EXPECT_EQ(desk.messages.back().buttons, platform::Buttons::OkCancel);
@@ -150,10 +151,10 @@ TEST_F(HeadFormTest, AddStartsFromTheDefaultsAndDeleteMovesTheHeadsDown) {
     Open();
     C("ListBox1").SetSelected(0);
     F().UserClick("Button2");  // head 0 of 10
-    EXPECT_EQ(pkg.UsedHeadCount(), 9);
+    EXPECT_EQ(+pkg.UsedHeadCount(), 9);
     EXPECT_EQ(gbk::GetField(H(0).Name), "H1");
-    EXPECT_FLOAT_EQ(H(0).NominalThickness, 2);
-    EXPECT_FLOAT_EQ(H(8).NominalThickness, 10);
+    EXPECT_FLOAT_EQ(+H(0).NominalThickness, 2);
+    EXPECT_FLOAT_EQ(+H(8).NominalThickness, 10);
     EXPECT_TRUE(IsEmptySlotName(H(9).Name));
     EXPECT_EQ(Rows().size(), 9u);
     EXPECT_EQ(form->CurrentHeadIndex(), 0);
@@ -161,9 +162,9 @@ TEST_F(HeadFormTest, AddStartsFromTheDefaultsAndDeleteMovesTheHeadsDown) {
     F().UserSelectPage(HeadNamePage);
     F().UserClick("Button1");  // into slot 9, which held a copy of the last head
     EXPECT_EQ(gbk::GetField(H(9).Name), "封头2");
-    EXPECT_FLOAT_EQ(H(9).NominalThickness, 0);
-    EXPECT_EQ(H(9).ConeSegmentCount, 1);
-    EXPECT_FLOAT_EQ(H(9).ConeSegmentPoissonRatio[3], 0.3f);
+    EXPECT_FLOAT_EQ(+H(9).NominalThickness, 0);
+    EXPECT_EQ(+H(9).ConeSegmentCount, 1);
+    EXPECT_FLOAT_EQ(+H(9).ConeSegmentPoissonRatio[3], 0.3f);
 }
 
 TEST_F(HeadFormTest, AnEmptyNameOrTheFreeMarkIsRefused) {
@@ -216,11 +217,11 @@ TEST_F(HeadFormTest, ARenamedCylinderOrAnUnpairedCoverGetsNoWrite) {
     F().UserPick("RadioGroup6", 6);  // type 7: no paired flange
     F().UserType("Edit95", "5000");
     F().UserSelectPage(CoverShellPage);
-    EXPECT_FLOAT_EQ(pkg.General[0]->DesignPressure, 1.6f);
-    for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(pkg.Flange[i]->AxialForce, 0) << i;
+    EXPECT_FLOAT_EQ(+pkg.General[0]->DesignPressure, 1.6f);
+    for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(+pkg.Flange[i]->AxialForce, 0) << i;
     F().UserType("Edit25", "14");
     F().UserSelectPage(HeadDataPage);
-    EXPECT_FLOAT_EQ(pkg.Cylinder[0]->NominalThickness, 14);
+    EXPECT_FLOAT_EQ(+pkg.Cylinder[0]->NominalThickness, 14);
 
     gbk::SetField(pkg.Cylinder[0]->Name, "改名筒体");
     desk.messages.clear();
@@ -233,8 +234,8 @@ TEST_F(HeadFormTest, ARenamedCylinderOrAnUnpairedCoverGetsNoWrite) {
     F().UserType("Edit25", "20");
     F().UserSelectPage(HeadDataPage);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_FLOAT_EQ(pkg.General[i]->DesignPressure, i == 0 ? 1.6f : 0) << i;
-        EXPECT_FLOAT_EQ(pkg.Cylinder[i]->NominalThickness, i == 0 ? 14 : 0) << i;
+        EXPECT_FLOAT_EQ(+pkg.General[i]->DesignPressure, i == 0 ? 1.6f : 0) << i;
+        EXPECT_FLOAT_EQ(+pkg.Cylinder[i]->NominalThickness, i == 0 ? 14 : 0) << i;
     }
 }
 
@@ -249,9 +250,9 @@ TEST_F(HeadFormTest, ABoltedCoverReachesItsFlangeOnPagesThreeFiveAndSix) {
     F().UserType("Edit95", "-5000");
     F().UserType("Edit96", "1e6");
     F().UserSelectPage(BoltGasketPage);  // page 3 stored on leaving
-    EXPECT_EQ(H().FlangeIndex, 0);
-    EXPECT_FLOAT_EQ(pkg.Flange[0]->AxialForce, -5000);
-    EXPECT_FLOAT_EQ(pkg.Flange[0]->BendingMoment, 1e6f);
+    EXPECT_EQ(+H().FlangeIndex, 0);
+    EXPECT_FLOAT_EQ(+pkg.Flange[0]->AxialForce, -5000);
+    EXPECT_FLOAT_EQ(+pkg.Flange[0]->BendingMoment, 1e6f);
     EXPECT_EQ(C("ComboBox4").Items(), (std::vector<std::string>{"石棉橡胶板", "金属包垫"}));
     EXPECT_EQ(C("ComboBox5").Items(), (std::vector<std::string>{"M20", "M24"}));
     F().UserPick("ComboBox4", 1);
@@ -265,13 +266,13 @@ TEST_F(HeadFormTest, ABoltedCoverReachesItsFlangeOnPagesThreeFiveAndSix) {
     F().UserPick("RadioGroup9", 3);  // "其他": page 6
     EXPECT_TRUE(F().TabVisible(SeatShapePage));
     F().UserSelectPage(SeatShapePage);
-    EXPECT_EQ(pkg.Flange[0]->FacingForm, 4);
-    EXPECT_FLOAT_EQ(pkg.Flange[0]->GasketFactorM, 3.75f);
+    EXPECT_EQ(+pkg.Flange[0]->FacingForm, 4);
+    EXPECT_FLOAT_EQ(+pkg.Flange[0]->GasketFactorM, 3.75f);
     F().UserClick("RadioButton2");
     F().UserType("Edit39", "500");
     F().UserSelectPage(CoverTypePage);
-    EXPECT_EQ(pkg.Flange[0]->GasketSeatShape, 2);
-    EXPECT_FLOAT_EQ(pkg.Flange[0]->GasketInnerDiameter, 500);
+    EXPECT_EQ(+pkg.Flange[0]->GasketSeatShape, 2);
+    EXPECT_FLOAT_EQ(+pkg.Flange[0]->GasketInnerDiameter, 500);
     EXPECT_EQ(C("Edit95").Text(), "-5000");
 }
 
@@ -318,15 +319,15 @@ TEST_F(HeadFormTest, NumbersAreStoredAndShownAsTheirCodesSay) {
     pkg.General[0]->DesignTemperature = 0;
     Open();
     VesselHead(1);
-    EXPECT_EQ(H().MaterialStandard, 1);
+    EXPECT_EQ(+H().MaterialStandard, 1);
     EXPECT_EQ(C("RadioGroup22").ItemIndex(), 1);
     EXPECT_EQ(C("Edit2").Text(), "0");  // a temperature 0 shows
     EXPECT_EQ(C("Edit3").Text(), "");   // a diameter 0 does not
     F().UserType("Edit1", "-0.1");
     F().UserType("Edit5", "1e3");
     F().UserSelectPage(HeadNamePage);
-    EXPECT_FLOAT_EQ(pkg.General[0]->DesignPressure, -0.1f);
-    EXPECT_FLOAT_EQ(H().NominalThickness, 1000);
+    EXPECT_FLOAT_EQ(+pkg.General[0]->DesignPressure, -0.1f);
+    EXPECT_FLOAT_EQ(+H().NominalThickness, 1000);
     F().UserSelectPage(HeadDataPage);
     EXPECT_EQ(C("Edit1").Text(), "-0.1");
     EXPECT_EQ(C("Edit5").Text(), "1000");
@@ -337,13 +338,13 @@ TEST_F(HeadFormTest, NumbersAreStoredAndShownAsTheirCodesSay) {
         form->LoadHeadPage(HeadDataPage);
         EXPECT_EQ(C("RadioGroup3").ChosenItem(), "锻件") << stored;
         form->StoreHeadPage(HeadDataPage);
-        EXPECT_EQ(H().MaterialType, 3) << stored;
+        EXPECT_EQ(+H().MaterialType, 3) << stored;
     }
 
     // Central ring height keeps the integer part; δf shows the single value as a double.
     C("Edit157").SetText("12.7");
     form->StoreHeadPage(RibbedCoverPage);
-    EXPECT_FLOAT_EQ(H().CentralRingHeight, 12);
+    EXPECT_FLOAT_EQ(+H().CentralRingHeight, 12);
     H().FlatCoverStraightThickness = 12.3f;
     form->LoadHeadPage(CoverTypePage);
     EXPECT_EQ(C("Edit158").Text(), "12.3000001907349");
@@ -376,9 +377,9 @@ TEST_F(HeadFormTest, ZeroPressureStoresOneSegmentWithTheRingData) {
     C("CheckBox10").SetChecked(true);
     C("RadioGroup20").SetItemIndex(1);
     form->StoreHeadPage(SegmentPage);
-    EXPECT_EQ(H().ConeSegmentCount, 1);
-    EXPECT_EQ(H().ConeHasRings, 1);
-    EXPECT_EQ(H().ConeRingCount, 2);
+    EXPECT_EQ(+H().ConeSegmentCount, 1);
+    EXPECT_EQ(+H().ConeHasRings, 1);
+    EXPECT_EQ(+H().ConeRingCount, 2);
     form->LoadHeadPage(SegmentPage);
     EXPECT_FALSE(C("CheckBox10").Checked());
     EXPECT_EQ(C("RadioGroup20").ItemIndex(), -1);
@@ -388,9 +389,9 @@ TEST_F(HeadFormTest, ZeroPressureStoresOneSegmentWithTheRingData) {
     C("Edit1").SetText("1");
     C("RadioGroup21").SetItemIndex(1);
     form->StoreHeadPage(SegmentPage);
-    EXPECT_EQ(H().ConeSegmentCount, 2);
-    EXPECT_EQ(H().ConeHasRings, 0);
-    EXPECT_EQ(H().ConeRingCount, 0);
+    EXPECT_EQ(+H().ConeSegmentCount, 2);
+    EXPECT_EQ(+H().ConeHasRings, 0);
+    EXPECT_EQ(+H().ConeRingCount, 0);
 }
 
 // ---- Kind, type and field rules ----
@@ -646,4 +647,56 @@ TEST_F(HeadFormTest, ABoltedCoverAsksTheLowerStressRowAndATypeChangeAsksAgain) {
     ASSERT_EQ(materials.calls.size(), 3u);
     for (auto& c : materials.calls) EXPECT_EQ(c.row, 0);
     EXPECT_EQ(materials.calls[0].name, "Q345R");
+}
+
+// A ring page: the stored section type selects the size list and the picture; a type the list
+// does not hold fills no sizes and draws picture 2; the ring's yield strength is looked up with
+// the section's thickness at the design temperature.
+TEST_F(HeadFormTest, RingPagesFollowTheStoredSection) {
+    pkg.General[0]->DesignPressure = -0.1f;
+    Open();
+    VesselHead(5);
+    gbk::SetField(H().ConeRingSectionType[1], "槽钢");
+    gbk::SetField(H().ConeRingSectionSize[1], "S6b");
+    gbk::SetField(H().ConeRingMaterialName[1], "Q345R");
+    H().ConeRingAxialPosition[1] = 750;
+    C("Edit2").SetText("100");
+    materials.calls.clear();
+    form->LoadHeadPage(ConeRing2Page);
+    EXPECT_EQ(C("ComboBox22").Text(), "槽钢");
+    EXPECT_EQ(C("ComboBox23").Items(), (std::vector<std::string>{"S6a", "S6b"}));
+    EXPECT_EQ(C("ComboBox23").Text(), "S6b");
+    EXPECT_EQ(C("Image3").PictureIndex(), 6);
+    EXPECT_EQ(C("Edit107").Text(), "750");
+    ASSERT_EQ(materials.calls.size(), 1u);  // kind 11 at 100 °C, the section's thickness (10 here)
+    EXPECT_EQ(materials.calls[0].kind, 11);
+    EXPECT_FLOAT_EQ(materials.calls[0].temperature, 100);
+    EXPECT_FLOAT_EQ(materials.calls[0].thickness, 10);
+    EXPECT_EQ(C("Edit102").Text(), "315");
+    form->StoreHeadPage(ConeRing2Page);
+    EXPECT_EQ(+H().ConeRingMaterialType[1], 1);
+    EXPECT_FLOAT_EQ(+H().ConeRingYieldStrengthT[1], 315);
+
+    gbk::SetField(H().ConeRingSectionType[1], "圆钢");
+    form->LoadHeadPage(ConeRing2Page);
+    EXPECT_TRUE(C("ComboBox23").Items().empty());
+    EXPECT_EQ(C("ComboBox22").Text(), "圆钢");
+    EXPECT_EQ(C("Image3").PictureIndex(), 2);
+}
+
+// Records of any bytes (a foreign project file): every page loads and stores without reading or
+// writing outside the records.
+TEST_F(HeadFormTest, HostileRecordsLoadAndStore) {
+    for (int i = 0; i < 2; ++i) std::memset(static_cast<void*>(pkg.Head[i]), i == 0 ? 0x7F : 0xFF, sizeof(Head));
+    std::memset(static_cast<void*>(pkg.Flange[3]), 0xFF, sizeof(::Flange));
+    Open();
+    for (int row : {0, 1}) {
+        C("ListBox1").SetSelected(row);
+        form->ListBox1Click();
+        for (int page = 0; page < HeadPageCount; ++page) {
+            form->LoadHeadPage(page);
+            form->StoreHeadPage(page);
+        }
+    }
+    EXPECT_EQ(pkg.UsedHeadCount(), 2);  // the two hostile heads, slot 2 free as before
 }

@@ -152,38 +152,38 @@ void FixedTubeSheetForm::Build() {
     const std::vector<std::string> plateForging = {"板材", "锻件"};
 
     // Page 1.
-    Group(0, "RadioGroup2", "管板连接结构形式：", {"b型", "e1型", "e2型", "e3型"}, 4);
-    Group(0, "RadioGroup1", "介质特性：", {"介质无害", "介质易爆、毒性极度或高度危害"}, 2);
-    Row(0, "Label1", "管箱圆筒：", "ComboBox4", Kind::ComboBox);
-    Note(0, "Label59", "注：在输入管程数据前，请先选择管程侧的管箱圆筒。");
-    Row(0, "Label3", "管程设计压力（MPa）：", "Edit3");
-    Row(0, "Label4", "管程设计温度（℃）：", "Edit4");
+    form_.AddChoice(0, "RadioGroup2", "管板连接结构形式：", {"b型", "e1型", "e2型", "e3型"}, 4);
+    form_.AddChoice(0, "RadioGroup1", "介质特性：", {"介质无害", "介质易爆、毒性极度或高度危害"}, 2);
+    form_.AddRow(0, "Label1", "管箱圆筒：", "ComboBox4", Kind::ComboBox);
+    form_.AddNote(0, "Label59", "注：在输入管程数据前，请先选择管程侧的管箱圆筒。");
+    form_.AddRow(0, "Label3", "管程设计压力（MPa）：", "Edit3");
+    form_.AddRow(0, "Label4", "管程设计温度（℃）：", "Edit4");
     f.Add("CheckBox4", Kind::CheckBox, 0, "壳程圆筒分段");
-    Row(0, "Label2", ShellCaption, "ComboBox3", Kind::ComboBox);
-    Row(0, "Label10", "壳程端部圆筒：", "ComboBox5", Kind::ComboBox);
-    Note(0, "Label60", "注：在输入壳程数据前，请先选择壳程侧的壳程圆筒。");
-    Row(0, "Label5", "壳程设计压力（MPa）：", "Edit1");
-    Row(0, "Label6", "壳程设计温度（℃）：", "Edit2");
-    Row(0, "Label7", "热交换器内直径（mm）：", "Edit5");
-    Row(0, "Label40", "热交换器装配温度（℃）：", "Edit40");
-    Row(0, "Label47", "与管板配对的管箱法兰：", "ComboBox7", Kind::ComboBox).column = 1;
-    Note(0, "Label48", "注：请先选择管程侧的管箱法兰").column = 1;
-    Row(0, "Label49", "与管板配对的壳程法兰：", "ComboBox8", Kind::ComboBox).column = 1;
-    Note(0, "Label50", "注：请先选择壳程侧的壳程法兰").column = 1;
-    Row(0, "Label53", "管板中面与壳体法兰中面之间的垂直距离（mm）：", "Edit41").column = 1;
-    Row(0, "Label54", "平盖中面与管箱法兰中面之间的垂直距离（mm）：", "Edit42").column = 1;
+    form_.AddRow(0, "Label2", ShellCaption, "ComboBox3", Kind::ComboBox);
+    form_.AddRow(0, "Label10", "壳程端部圆筒：", "ComboBox5", Kind::ComboBox);
+    form_.AddNote(0, "Label60", "注：在输入壳程数据前，请先选择壳程侧的壳程圆筒。");
+    form_.AddRow(0, "Label5", "壳程设计压力（MPa）：", "Edit1");
+    form_.AddRow(0, "Label6", "壳程设计温度（℃）：", "Edit2");
+    form_.AddRow(0, "Label7", "热交换器内直径（mm）：", "Edit5");
+    form_.AddRow(0, "Label40", "热交换器装配温度（℃）：", "Edit40");
+    form_.AddRow(0, "Label47", "与管板配对的管箱法兰：", "ComboBox7", Kind::ComboBox).column = 1;
+    form_.AddNote(0, "Label48", "注：请先选择管程侧的管箱法兰").column = 1;
+    form_.AddRow(0, "Label49", "与管板配对的壳程法兰：", "ComboBox8", Kind::ComboBox).column = 1;
+    form_.AddNote(0, "Label50", "注：请先选择壳程侧的壳程法兰").column = 1;
+    form_.AddRow(0, "Label53", "管板中面与壳体法兰中面之间的垂直距离（mm）：", "Edit41").column = 1;
+    form_.AddRow(0, "Label54", "平盖中面与管箱法兰中面之间的垂直距离（mm）：", "Edit42").column = 1;
     f.Add("CheckBox2", Kind::CheckBox, 0, "考虑管板两表面温差").column = 1;
-    Row(0, "Label55", "管板厚度方向管壳程壁面温差（℃）：", "Edit43").column = 1;
+    form_.AddRow(0, "Label55", "管板厚度方向管壳程壁面温差（℃）：", "Edit43").column = 1;
     f.Add("CheckBox3", Kind::CheckBox, 0, "壳程圆筒上设置膨胀节").column = 1;
-    Row(0, "Label56", "膨胀节刚度Kex（N/mm）：", "Edit38").column = 1;
-    Row(0, "Label57", "膨胀节波峰处内直径Dex（mm）：", "Edit39").column = 1;
-    Row(0, "Label58", "膨胀节不包括直边部分的长度Lex(mm)：", "Edit51").column = 1;
+    form_.AddRow(0, "Label56", "膨胀节刚度Kex（N/mm）：", "Edit38").column = 1;
+    form_.AddRow(0, "Label57", "膨胀节波峰处内直径Dex（mm）：", "Edit39").column = 1;
+    form_.AddRow(0, "Label58", "膨胀节不包括直边部分的长度Lex(mm)：", "Edit51").column = 1;
     // The hidden index fields.
-    Row(0, "Label45", "管箱圆筒序号：", "Edit45").column = 1;
-    Row(0, "Label44", "    壳程圆筒序号：", "Edit44").column = 1;
-    Row(0, "Label46", "壳程端部圆筒序号：", "Edit46").column = 1;
-    Row(0, "Label61", "管箱法兰序号：", "Edit48").column = 1;
-    Row(0, "Label62", "壳程法兰序号：", "Edit49").column = 1;
+    form_.AddRow(0, "Label45", "管箱圆筒序号：", "Edit45").column = 1;
+    form_.AddRow(0, "Label44", "    壳程圆筒序号：", "Edit44").column = 1;
+    form_.AddRow(0, "Label46", "壳程端部圆筒序号：", "Edit46").column = 1;
+    form_.AddRow(0, "Label61", "管箱法兰序号：", "Edit48").column = 1;
+    form_.AddRow(0, "Label62", "壳程法兰序号：", "Edit49").column = 1;
     static const char* const drawings[] = {"fixed-b", "fixed-e1", "fixed-e2", "fixed-e3"};
     for (int k = 0; k < 4; ++k) {
         Control& image = f.Add("Image" + std::to_string(k + 1), Kind::Image, 0);
@@ -192,79 +192,79 @@ void FixedTubeSheetForm::Build() {
     }
 
     // Page 2.
-    Row(1, "", "管板分程处面积（mm^2）：", "Edit7");
-    Row(1, "", "壳程侧结构开槽深度（mm）：", "Edit8");
-    Row(1, "", "管程侧分程隔板槽深度（mm）：", "Edit9");
-    Row(1, "", "壳程侧管板腐蚀裕量（mm）：", "Edit10");
-    Row(1, "", "管程侧管板腐蚀裕量（mm）：", "Edit11");
-    Row(1, "", "管板名义厚度（mm）：", "Edit12");
-    Row(1, "Label13", "管板与管板法兰厚度之差值（mm）：", "Edit13");
-    Row(1, "Label14", "管板外直径（mm）：", "Edit14");
-    Row(1, "", "管板强度削弱系数：", "Edit15");
-    Row(1, "", "管板刚度削弱系数：", "Edit16");
-    Group(1, "RadioGroup8", "材料标准：", {"GB/T 4732.2-2024", "GB/T 150.2-2024"}, 2).SetEnabled(false);
-    Group(1, "RadioGroup3", "管板材料类型：", plateForging, 2).column = 1;
+    form_.AddRow(1, "", "管板分程处面积（mm^2）：", "Edit7");
+    form_.AddRow(1, "", "壳程侧结构开槽深度（mm）：", "Edit8");
+    form_.AddRow(1, "", "管程侧分程隔板槽深度（mm）：", "Edit9");
+    form_.AddRow(1, "", "壳程侧管板腐蚀裕量（mm）：", "Edit10");
+    form_.AddRow(1, "", "管程侧管板腐蚀裕量（mm）：", "Edit11");
+    form_.AddRow(1, "", "管板名义厚度（mm）：", "Edit12");
+    form_.AddRow(1, "Label13", "管板与管板法兰厚度之差值（mm）：", "Edit13");
+    form_.AddRow(1, "Label14", "管板外直径（mm）：", "Edit14");
+    form_.AddRow(1, "", "管板强度削弱系数：", "Edit15");
+    form_.AddRow(1, "", "管板刚度削弱系数：", "Edit16");
+    form_.AddChoice(1, "RadioGroup8", "材料标准：", {"GB/T 4732.2-2024", "GB/T 150.2-2024"}, 2).SetEnabled(false);
+    form_.AddChoice(1, "RadioGroup3", "管板材料类型：", plateForging, 2).column = 1;
     f.Add("CheckBox1", Kind::CheckBox, 1, "管板负偏差为用户输入").column = 1;
-    Row(1, "Label17", "管板负偏差（mm）：", "Edit17").column = 1;
-    Row(1, "", "管板材料名称：", "ComboBox1", Kind::ComboBox).column = 1;
-    Row(1, "", "管板材料设计温度下的许用应力（MPa）：", "Edit18").column = 1;
-    Row(1, "", "管板材料常温下的许用应力（MPa）：", "Edit50").column = 1;
-    Row(1, "", "管板材料设计温度下的弹性模量（MPa）：", "Edit19").column = 1;
-    Row(1, "", "管板材料泊松比：", "Edit20").column = 1;
+    form_.AddRow(1, "Label17", "管板负偏差（mm）：", "Edit17").column = 1;
+    form_.AddRow(1, "", "管板材料名称：", "ComboBox1", Kind::ComboBox).column = 1;
+    form_.AddRow(1, "", "管板材料设计温度下的许用应力（MPa）：", "Edit18").column = 1;
+    form_.AddRow(1, "", "管板材料常温下的许用应力（MPa）：", "Edit50").column = 1;
+    form_.AddRow(1, "", "管板材料设计温度下的弹性模量（MPa）：", "Edit19").column = 1;
+    form_.AddRow(1, "", "管板材料泊松比：", "Edit20").column = 1;
 
     // Page 3.
-    Row(2, "", "换热管数量：", "Edit21");
-    Row(2, "", "换热管中心距（mm）：", "Edit22");
-    Row(2, "", "换热管外直径（mm）：", "Edit23");
-    Row(2, "", "换热管厚度（mm）：", "Edit24");
-    Row(2, "", "沿长度平均的换热管金属温度（℃）：", "Edit6");
-    Row(2, "", "换热管材料：", "ComboBox2", Kind::ComboBox);
-    Row(2, "", "设计温度下换热管材料的许用应力（MPa）：", "Edit25");
-    Row(2, "", "常温下换热管材料的许用应力（MPa）：", "Edit26");
-    Row(2, "", "常温下换热管材料的屈服强度（MPa）：", "Edit27");
-    Row(2, "", "设计温度下换热管材料的屈服强度（MPa）：", "Edit28");
-    Row(2, "", "设计温度下换热管材料的弹性模量（MPa）：", "Edit29");
-    Row(2, "", "换热管材料在平均金属温度下的弹性模量（MPa）：", "Edit35");
-    Row(2, "", "换热管材料在装配温度与平均温度之间的平均线膨胀系数（mm/(mm.℃)）：", "Edit36");
-    Row(2, "", "换热管材料泊松比：", "Edit37").column = 1;
-    Row(2, "", "换热管有效长度（两管板内侧间距）（mm）：", "Edit33").column = 1;
-    Row(2, "", "换热管受压失稳当量长度（mm）：", "Edit34").column = 1;
-    Group(2, "RadioGroup4", "换热管排列形式：", {"三角形", "正方形"}, 2).column = 1;
-    Group(2, "RadioGroup5", "管板与换热管连接形式：", {"不开槽胀接", "开槽胀接", "焊接", "强度焊+密封胀", "内孔焊"}, 1)
+    form_.AddRow(2, "", "换热管数量：", "Edit21");
+    form_.AddRow(2, "", "换热管中心距（mm）：", "Edit22");
+    form_.AddRow(2, "", "换热管外直径（mm）：", "Edit23");
+    form_.AddRow(2, "", "换热管厚度（mm）：", "Edit24");
+    form_.AddRow(2, "", "沿长度平均的换热管金属温度（℃）：", "Edit6");
+    form_.AddRow(2, "", "换热管材料：", "ComboBox2", Kind::ComboBox);
+    form_.AddRow(2, "", "设计温度下换热管材料的许用应力（MPa）：", "Edit25");
+    form_.AddRow(2, "", "常温下换热管材料的许用应力（MPa）：", "Edit26");
+    form_.AddRow(2, "", "常温下换热管材料的屈服强度（MPa）：", "Edit27");
+    form_.AddRow(2, "", "设计温度下换热管材料的屈服强度（MPa）：", "Edit28");
+    form_.AddRow(2, "", "设计温度下换热管材料的弹性模量（MPa）：", "Edit29");
+    form_.AddRow(2, "", "换热管材料在平均金属温度下的弹性模量（MPa）：", "Edit35");
+    form_.AddRow(2, "", "换热管材料在装配温度与平均温度之间的平均线膨胀系数（mm/(mm.℃)）：", "Edit36");
+    form_.AddRow(2, "", "换热管材料泊松比：", "Edit37").column = 1;
+    form_.AddRow(2, "", "换热管有效长度（两管板内侧间距）（mm）：", "Edit33").column = 1;
+    form_.AddRow(2, "", "换热管受压失稳当量长度（mm）：", "Edit34").column = 1;
+    form_.AddChoice(2, "RadioGroup4", "换热管排列形式：", {"三角形", "正方形"}, 2).column = 1;
+    form_.AddChoice(2, "RadioGroup5", "管板与换热管连接形式：", {"不开槽胀接", "开槽胀接", "焊接", "强度焊+密封胀", "内孔焊"}, 1)
         .column = 1;
-    Row(2, "Label30", "换热管与管板胀接或焊接长度（mm）：", "Edit30").column = 1;
-    Row(2, "Label31", "换热管与管板内孔焊时焊接接头系数：", "Edit31").column = 1;
-    Row(2, "Label32", "许用拉脱力（MPa）：", "Edit32").column = 1;
+    form_.AddRow(2, "Label30", "换热管与管板胀接或焊接长度（mm）：", "Edit30").column = 1;
+    form_.AddRow(2, "Label31", "换热管与管板内孔焊时焊接接头系数：", "Edit31").column = 1;
+    form_.AddRow(2, "Label32", "许用拉脱力（MPa）：", "Edit32").column = 1;
     f.Add("Button1", Kind::Button, 2, "按GB151选取").column = 1;
 
     // Page 4: the flat cover and its bolted flange.
-    Row(3, "", "平盖有效厚度（mm）：", "Edit53");
-    Row(3, "", "平盖法兰有效厚度（mm）：", "Edit54");
-    Group(3, "RadioGroup6", "平盖法兰材料类型：", plateForging, 2);
-    Row(3, "", "平盖法兰材料：", "ComboBox10", Kind::ComboBox);
-    Row(3, "", "平盖法兰设计温度下许用应力（MPa）：", "Edit55");
-    Row(3, "", "平盖法兰常温下许用应力（MPa）：", "Edit56");
-    Row(3, "", "设计温度下弹性模量（MPa）：", "Edit57");
-    Row(3, "", "常温下弹性模量（MPa）：", "Edit58");
+    form_.AddRow(3, "", "平盖有效厚度（mm）：", "Edit53");
+    form_.AddRow(3, "", "平盖法兰有效厚度（mm）：", "Edit54");
+    form_.AddChoice(3, "RadioGroup6", "平盖法兰材料类型：", plateForging, 2);
+    form_.AddRow(3, "", "平盖法兰材料：", "ComboBox10", Kind::ComboBox);
+    form_.AddRow(3, "", "平盖法兰设计温度下许用应力（MPa）：", "Edit55");
+    form_.AddRow(3, "", "平盖法兰常温下许用应力（MPa）：", "Edit56");
+    form_.AddRow(3, "", "设计温度下弹性模量（MPa）：", "Edit57");
+    form_.AddRow(3, "", "常温下弹性模量（MPa）：", "Edit58");
     f.Add("CheckBox5", Kind::CheckBox, 3, "平盖中心是否有单个开孔");
-    Row(3, "Label63", "开孔直径（mm）：", "Edit47");
-    Row(3, "", "垫片材料：", "ComboBox13", Kind::ComboBox).column = 1;
-    Row(3, "", "垫片系数m：", "Edit65").column = 1;
-    Row(3, "", "垫片比压力y（MPa）：", "Edit66").column = 1;
-    Row(3, "", "垫片回弹模量（MPa）：", "Edit67").column = 1;
+    form_.AddRow(3, "Label63", "开孔直径（mm）：", "Edit47");
+    form_.AddRow(3, "", "垫片材料：", "ComboBox13", Kind::ComboBox).column = 1;
+    form_.AddRow(3, "", "垫片系数m：", "Edit65").column = 1;
+    form_.AddRow(3, "", "垫片比压力y（MPa）：", "Edit66").column = 1;
+    form_.AddRow(3, "", "垫片回弹模量（MPa）：", "Edit67").column = 1;
     f.Add("Label64", Kind::Label, 3, "（*仅供参考）").column = 1;
-    Row(3, "", "螺栓圆直径（mm）：", "Edit59").column = 1;
-    Row(3, "", "螺栓公称直径（mm）：", "ComboBox11", Kind::ComboBox).column = 1;
-    Row(3, "", "螺栓小径（或无螺纹部分最小直径）（mm）：", "Edit60").column = 1;
-    Row(3, "", "螺栓数量：", "Edit61").column = 1;
-    Row(3, "", "螺栓设计温度（℃）：", "Edit62").column = 1;
-    Row(3, "", "螺栓材料名称：", "ComboBox12", Kind::ComboBox).column = 1;
-    Row(3, "", "螺栓材料在设计温度下的许用应力（MPa）：", "Edit63").column = 1;
-    Row(3, "", "螺栓材料常温下的许用应力（MPa）：", "Edit64").column = 1;
-    Note(3, "Label70", "注：平盖法兰材料许用应力按GB/T4732.2查取，螺栓材料许用应力按GB/T150.2查取").column = 1;
+    form_.AddRow(3, "", "螺栓圆直径（mm）：", "Edit59").column = 1;
+    form_.AddRow(3, "", "螺栓公称直径（mm）：", "ComboBox11", Kind::ComboBox).column = 1;
+    form_.AddRow(3, "", "螺栓小径（或无螺纹部分最小直径）（mm）：", "Edit60").column = 1;
+    form_.AddRow(3, "", "螺栓数量：", "Edit61").column = 1;
+    form_.AddRow(3, "", "螺栓设计温度（℃）：", "Edit62").column = 1;
+    form_.AddRow(3, "", "螺栓材料名称：", "ComboBox12", Kind::ComboBox).column = 1;
+    form_.AddRow(3, "", "螺栓材料在设计温度下的许用应力（MPa）：", "Edit63").column = 1;
+    form_.AddRow(3, "", "螺栓材料常温下的许用应力（MPa）：", "Edit64").column = 1;
+    form_.AddNote(3, "Label70", "注：平盖法兰材料许用应力按GB/T4732.2查取，螺栓材料许用应力按GB/T150.2查取").column = 1;
 
     // Page 5: facing and gasket contact.
-    Group(4, "RadioGroup7", "密封面形式：", {"平面", "凹凸面", "榫槽面", "其他"}, 4);
+    form_.AddChoice(4, "RadioGroup7", "密封面形式：", {"平面", "凹凸面", "榫槽面", "其他"}, 4);
     f.Add("Label71", Kind::Label, 4, "压紧面形状(序号)：");
     f.Add("Image5", Kind::Image, 4).SetPicture(PictureFile("seat-shapes"));
     for (int k = 1; k <= 7; ++k) {
@@ -272,10 +272,10 @@ void FixedTubeSheetForm::Build() {
         b.group = "shape";
         b.sameRow = k % 2 == 0;  // two buttons a row
     }
-    Row(4, "Label72", ContactD1, "Edit68");
-    Row(4, "Label73", ContactD2, "Edit69");
-    Row(4, "Label74", "接触面宽度（mm）：", "Edit70");
-    Row(4, "Label75", "垫片厚度（mm）：", "Edit71");
+    form_.AddRow(4, "Label72", ContactD1, "Edit68");
+    form_.AddRow(4, "Label73", ContactD2, "Edit69");
+    form_.AddRow(4, "Label74", "接触面宽度（mm）：", "Edit70");
+    form_.AddRow(4, "Label75", "垫片厚度（mm）：", "Edit71");
 }
 
 void FixedTubeSheetForm::Wire() {

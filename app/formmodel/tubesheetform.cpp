@@ -30,35 +30,20 @@ TubeSheetForm::TubeSheetForm(const char* formClass, DataPackage& package, ::Tube
     records_[1] = &sheet_.CoverFlange;
 }
 
-Control& TubeSheetForm::Row(int page, const std::string& label, const std::string& caption, const std::string& name,
-                            Kind kind) {
-    form_.Add(label.empty() ? "Lbl" + name : label, Kind::Label, page, caption);
-    Control& c = form_.Add(name, kind, page);
-    c.sameRow = true;
-    return c;
-}
-
-Control& TubeSheetForm::Group(int page, const std::string& name, const std::string& caption,
-                              const std::vector<std::string>& items, int columns) {
-    Control& c = form_.Add(name, Kind::RadioGroup, page, caption);
-    c.SetItems(items);
-    c.columns = columns;
-    return c;
-}
-
-Control& TubeSheetForm::Note(int page, const std::string& name, const std::string& caption) {
-    Control& c = form_.Add(name, Kind::Label, page, caption);
-    c.emphasis = true;
-    return c;
-}
-
 void TubeSheetForm::ShowAll(std::initializer_list<const char*> names, bool visible) {
     for (const char* n : names) form_[n].SetVisible(visible);
 }
 
 void TubeSheetForm::WireProtocol() {
-    // A row's label stands in the column of its control.
+    // A page with a right column puts the rest in the left one; a row's label stands in the
+    // column of its control.
     const std::vector<Control*>& all = form_.Controls();
+    for (int p = 0; p < form_.PageCount(); ++p) {
+        bool right = false;
+        for (Control* c : all) right = right || (c->Page() == p && c->column == 1);
+        for (Control* c : all)
+            if (right && c->Page() == p && c->column < 0) c->column = 0;
+    }
     for (std::size_t i = 1; i < all.size(); ++i)
         if (all[i]->sameRow && all[i - 1]->GetKind() == Kind::Label) all[i - 1]->column = all[i]->column;
     form_.PageAt(0).onEnter = [this] { TabSheet1Show(); };
@@ -228,44 +213,44 @@ void RemovableBundleForm::Build() {
     f.Add("PageControl1", Kind::GroupBox, -1);
 
     // Page 1.
-    Group(0, "RadioGroup1", "介质特性：", {"介质无害", "介质易爆、毒性极度或高度危害"}, 2);
-    if (utube_) Group(0, "RadioGroup2", "管板连接结构形式：", {"a型", "b型", "c型", "d型", "e1型", "f型"}, 6);
-    else Group(0, "RadioGroup2", "管板连接结构形式：", {"a型", "b型", "c型", "d型"}, 4);
-    Row(0, "Label1", utube_ ? "管箱圆筒：" : "管箱圆筒（固定端管板侧）：", "ComboBox4", Kind::ComboBox);
-    Note(0, "Label21", utube_ ? "注：1）在输入管程数据前，请先选择管程侧的管箱圆筒；" : "注：1）在输入管程数据前，请先选择管程侧的管箱圆筒。");
-    Note(0, "Label22", "2）在计算管板前，请先完成管箱圆筒的计算。");
-    Row(0, "Label3", "管程设计压力（MPa）：", "Edit3");
-    Row(0, "Label4", "管程设计温度（℃）：", "Edit4");
-    Row(0, "Label2", "壳程圆筒：", "ComboBox3", Kind::ComboBox);
-    Note(0, "Label23", utube_ ? "注：1）在输入壳程数据前，请先选择壳程侧的壳程圆筒；" : "注：1）在输入壳程数据前，请先选择壳程侧的壳程圆筒。");
-    Note(0, "Label24", "2）在计算管板前，请先完成壳程圆筒的计算。");
-    Row(0, "Label5", "壳程设计压力（MPa）：", "Edit1");
-    Row(0, "Label6", "壳程设计温度（℃）：", "Edit2");
-    Row(0, "Label7", "热交换器内直径（mm）：", "Edit5");
+    form_.AddChoice(0, "RadioGroup1", "介质特性：", {"介质无害", "介质易爆、毒性极度或高度危害"}, 2);
+    if (utube_) form_.AddChoice(0, "RadioGroup2", "管板连接结构形式：", {"a型", "b型", "c型", "d型", "e1型", "f型"}, 6);
+    else form_.AddChoice(0, "RadioGroup2", "管板连接结构形式：", {"a型", "b型", "c型", "d型"}, 4);
+    form_.AddRow(0, "Label1", utube_ ? "管箱圆筒：" : "管箱圆筒（固定端管板侧）：", "ComboBox4", Kind::ComboBox);
+    form_.AddNote(0, "Label21", utube_ ? "注：1）在输入管程数据前，请先选择管程侧的管箱圆筒；" : "注：1）在输入管程数据前，请先选择管程侧的管箱圆筒。");
+    form_.AddNote(0, "Label22", "2）在计算管板前，请先完成管箱圆筒的计算。");
+    form_.AddRow(0, "Label3", "管程设计压力（MPa）：", "Edit3");
+    form_.AddRow(0, "Label4", "管程设计温度（℃）：", "Edit4");
+    form_.AddRow(0, "Label2", "壳程圆筒：", "ComboBox3", Kind::ComboBox);
+    form_.AddNote(0, "Label23", utube_ ? "注：1）在输入壳程数据前，请先选择壳程侧的壳程圆筒；" : "注：1）在输入壳程数据前，请先选择壳程侧的壳程圆筒。");
+    form_.AddNote(0, "Label24", "2）在计算管板前，请先完成壳程圆筒的计算。");
+    form_.AddRow(0, "Label5", "壳程设计压力（MPa）：", "Edit1");
+    form_.AddRow(0, "Label6", "壳程设计温度（℃）：", "Edit2");
+    form_.AddRow(0, "Label7", "热交换器内直径（mm）：", "Edit5");
     if (utube_) {
-        Row(0, "Label25", "与管板配对的管箱法兰：", "ComboBox5", Kind::ComboBox).column = 1;
-        Note(0, "Label26", "注：1）请先选择管程侧的管箱法兰；").column = 1;
-        Note(0, "Label27", "2）在计算管板前，请先完成管箱法兰的计算。").column = 1;
-        Row(0, "Label28", "与管板配对的壳程法兰：", "ComboBox6", Kind::ComboBox).column = 1;
-        Note(0, "Label29", "注：1）请先选择壳程侧的壳程法兰；").column = 1;
-        Note(0, "Label30", "2）在计算管板前，请先完成壳程法兰的计算。").column = 1;
+        form_.AddRow(0, "Label25", "与管板配对的管箱法兰：", "ComboBox5", Kind::ComboBox).column = 1;
+        form_.AddNote(0, "Label26", "注：1）请先选择管程侧的管箱法兰；").column = 1;
+        form_.AddNote(0, "Label27", "2）在计算管板前，请先完成管箱法兰的计算。").column = 1;
+        form_.AddRow(0, "Label28", "与管板配对的壳程法兰：", "ComboBox6", Kind::ComboBox).column = 1;
+        form_.AddNote(0, "Label29", "注：1）请先选择壳程侧的壳程法兰；").column = 1;
+        form_.AddNote(0, "Label30", "2）在计算管板前，请先完成壳程法兰的计算。").column = 1;
     } else {
-        Row(0, "Label41", "管箱圆筒（浮动端管板侧）：", "ComboBox5", Kind::ComboBox).column = 1;
-        Note(0, "Label51", "注：1）请先选择浮动管板侧的管箱圆筒。").column = 1;
-        Note(0, "Label52", "2）在计算管板前，请先完成管箱圆筒的计算。").column = 1;
-        Row(0, "Label25", "与管板配对的管箱法兰：", "ComboBox6", Kind::ComboBox).column = 1;
-        Note(0, "Label26", "注：1）请先选择管程侧的管箱法兰；").column = 1;
-        Note(0, "Label27", "2）在计算管板前，请先完成管箱法兰的计算。").column = 1;
+        form_.AddRow(0, "Label41", "管箱圆筒（浮动端管板侧）：", "ComboBox5", Kind::ComboBox).column = 1;
+        form_.AddNote(0, "Label51", "注：1）请先选择浮动管板侧的管箱圆筒。").column = 1;
+        form_.AddNote(0, "Label52", "2）在计算管板前，请先完成管箱圆筒的计算。").column = 1;
+        form_.AddRow(0, "Label25", "与管板配对的管箱法兰：", "ComboBox6", Kind::ComboBox).column = 1;
+        form_.AddNote(0, "Label26", "注：1）请先选择管程侧的管箱法兰；").column = 1;
+        form_.AddNote(0, "Label27", "2）在计算管板前，请先完成管箱法兰的计算。").column = 1;
     }
     // The slot holders, never shown.
-    Row(0, "Label35", "管箱圆筒序号：", "Edit35").column = 1;
-    Row(0, "Label36", "壳程圆筒序号：", "Edit36").column = 1;
+    form_.AddRow(0, "Label35", "管箱圆筒序号：", "Edit35").column = 1;
+    form_.AddRow(0, "Label36", "壳程圆筒序号：", "Edit36").column = 1;
     if (utube_) {
-        Row(0, "Label38", "管箱法兰序号：", "Edit38").column = 1;
-        Row(0, "Label39", "壳程法兰序号：", "Edit39").column = 1;
+        form_.AddRow(0, "Label38", "管箱法兰序号：", "Edit38").column = 1;
+        form_.AddRow(0, "Label39", "壳程法兰序号：", "Edit39").column = 1;
     } else {
-        Row(0, "Label42", "浮动端管箱圆筒序号：", "Edit37").column = 1;
-        Row(0, "Label39", "管箱法兰序号：", "Edit39").column = 1;
+        form_.AddRow(0, "Label42", "浮动端管箱圆筒序号：", "Edit37").column = 1;
+        form_.AddRow(0, "Label39", "管箱法兰序号：", "Edit39").column = 1;
     }
     const int drawings = utube_ ? 6 : 4;
     static const char* const typeNames[] = {"a", "b", "c", "d", "e1", "f"};
@@ -276,48 +261,48 @@ void RemovableBundleForm::Build() {
     }
 
     // Page 2.
-    Row(1, "", "管板分程处面积（mm^2）：", "Edit6");
-    Row(1, "", "壳程侧结构开槽深度（mm）：", "Edit7");
-    Row(1, "", "管程侧分程隔板槽深度（mm）：", "Edit8");
-    Row(1, "", "壳程侧管板腐蚀裕量（mm）：", "Edit9");
-    Row(1, "", "管程侧管板腐蚀裕量（mm）：", "Edit10");
-    Row(1, "", "管板名义厚度（mm）：", "Edit11");
-    Row(1, "Label12", "管板与管板法兰厚度之差值（mm）：", "Edit12");
-    Row(1, "Label13", utube_ ? "管板外直径（mm）：" : "固定管板外直径（mm）：", "Edit13");
-    if (!utube_) Row(1, "Label16", "浮动管板外直径（mm）：", "Edit34");
-    Row(1, "", "管板强度削弱系数：", "Edit14");
-    Row(1, "", "管板刚度削弱系数：", "Edit15");
-    Group(1, "RadioGroup6", utube_ ? "材料标准：" : "材料属性：", {"GB/T 4732.2-2024", "GB/T 150.2-2024"}, 2)
+    form_.AddRow(1, "", "管板分程处面积（mm^2）：", "Edit6");
+    form_.AddRow(1, "", "壳程侧结构开槽深度（mm）：", "Edit7");
+    form_.AddRow(1, "", "管程侧分程隔板槽深度（mm）：", "Edit8");
+    form_.AddRow(1, "", "壳程侧管板腐蚀裕量（mm）：", "Edit9");
+    form_.AddRow(1, "", "管程侧管板腐蚀裕量（mm）：", "Edit10");
+    form_.AddRow(1, "", "管板名义厚度（mm）：", "Edit11");
+    form_.AddRow(1, "Label12", "管板与管板法兰厚度之差值（mm）：", "Edit12");
+    form_.AddRow(1, "Label13", utube_ ? "管板外直径（mm）：" : "固定管板外直径（mm）：", "Edit13");
+    if (!utube_) form_.AddRow(1, "Label16", "浮动管板外直径（mm）：", "Edit34");
+    form_.AddRow(1, "", "管板强度削弱系数：", "Edit14");
+    form_.AddRow(1, "", "管板刚度削弱系数：", "Edit15");
+    form_.AddChoice(1, "RadioGroup6", utube_ ? "材料标准：" : "材料属性：", {"GB/T 4732.2-2024", "GB/T 150.2-2024"}, 2)
         .SetEnabled(false);
-    Group(1, "RadioGroup3", "管板材料类型：", PlateForging, 2).column = 1;
+    form_.AddChoice(1, "RadioGroup3", "管板材料类型：", PlateForging, 2).column = 1;
     f.Add("CheckBox1", Kind::CheckBox, 1, "管板负偏差为用户输入").column = 1;
-    Row(1, "Label17", "管板负偏差（mm）：", "Edit16").column = 1;
-    Row(1, "", "管板材料名称：", "ComboBox1", Kind::ComboBox).column = 1;
-    Row(1, "", "管板材料设计温度下的许用应力（MPa）：", "Edit17").column = 1;
-    Row(1, "", "管板材料常温下的许用应力（MPa）：", RoomStressEdit()).column = 1;
-    Row(1, "", "管板材料设计温度下的弹性模量（MPa）：", "Edit18").column = 1;
-    Row(1, "", "管板材料泊松比：", "Edit19").column = 1;
+    form_.AddRow(1, "Label17", "管板负偏差（mm）：", "Edit16").column = 1;
+    form_.AddRow(1, "", "管板材料名称：", "ComboBox1", Kind::ComboBox).column = 1;
+    form_.AddRow(1, "", "管板材料设计温度下的许用应力（MPa）：", "Edit17").column = 1;
+    form_.AddRow(1, "", "管板材料常温下的许用应力（MPa）：", RoomStressEdit()).column = 1;
+    form_.AddRow(1, "", "管板材料设计温度下的弹性模量（MPa）：", "Edit18").column = 1;
+    form_.AddRow(1, "", "管板材料泊松比：", "Edit19").column = 1;
 
     // Page 3.
-    Row(2, "", "换热管数量：", "Edit20");
-    if (utube_) Note(2, "Label40", "注：即为管板开孔数的一半");
-    Row(2, "", "换热管中心距（mm）：", "Edit21");
-    Row(2, "", "换热管外直径（mm）：", "Edit22");
-    Row(2, "", "换热管厚度（mm）：", "Edit23");
-    Row(2, "", "换热管材料：", "ComboBox2", Kind::ComboBox);
-    Row(2, "", "设计温度下换热管材料的许用应力（MPa）：", "Edit24");
-    Row(2, "", "常温下换热管材料的许用应力（MPa）：", "Edit25");
-    Row(2, "", "常温下换热管材料的屈服强度（MPa）：", "Edit26");
-    Row(2, "", "设计温度下换热管材料的屈服强度（MPa）：", "Edit27");
-    Row(2, "", "设计温度下换热管材料的弹性模量（MPa）：", "Edit28");
-    Row(2, "", utube_ ? "最长U型换热管直管段长度（mm）：" : "换热管有效长度（两管板内侧间距）（mm）：", "Edit29");
-    Row(2, "", "换热管受压失稳当量长度（mm）：", "Edit30");
-    Group(2, "RadioGroup4", "换热管排列形式：", {"三角形", "正方形"}, 2).column = 1;
-    Group(2, "RadioGroup5", "管板与换热管连接形式：", {"不开槽胀接", "开槽胀接", "焊接", "强度焊+密封胀", "内孔焊"}, 1)
+    form_.AddRow(2, "", "换热管数量：", "Edit20");
+    if (utube_) form_.AddNote(2, "Label40", "注：即为管板开孔数的一半");
+    form_.AddRow(2, "", "换热管中心距（mm）：", "Edit21");
+    form_.AddRow(2, "", "换热管外直径（mm）：", "Edit22");
+    form_.AddRow(2, "", "换热管厚度（mm）：", "Edit23");
+    form_.AddRow(2, "", "换热管材料：", "ComboBox2", Kind::ComboBox);
+    form_.AddRow(2, "", "设计温度下换热管材料的许用应力（MPa）：", "Edit24");
+    form_.AddRow(2, "", "常温下换热管材料的许用应力（MPa）：", "Edit25");
+    form_.AddRow(2, "", "常温下换热管材料的屈服强度（MPa）：", "Edit26");
+    form_.AddRow(2, "", "设计温度下换热管材料的屈服强度（MPa）：", "Edit27");
+    form_.AddRow(2, "", "设计温度下换热管材料的弹性模量（MPa）：", "Edit28");
+    form_.AddRow(2, "", utube_ ? "最长U型换热管直管段长度（mm）：" : "换热管有效长度（两管板内侧间距）（mm）：", "Edit29");
+    form_.AddRow(2, "", "换热管受压失稳当量长度（mm）：", "Edit30");
+    form_.AddChoice(2, "RadioGroup4", "换热管排列形式：", {"三角形", "正方形"}, 2).column = 1;
+    form_.AddChoice(2, "RadioGroup5", "管板与换热管连接形式：", {"不开槽胀接", "开槽胀接", "焊接", "强度焊+密封胀", "内孔焊"}, 1)
         .column = 1;
-    Row(2, "Label31", "换热管与管板胀接或焊接长度（mm）：", "Edit31").column = 1;
-    Row(2, "Label32", "换热管与管板内孔焊时焊接接头系数：", "Edit32").column = 1;
-    Row(2, "Label33", "许用拉脱力（MPa）：", "Edit33").column = 1;
+    form_.AddRow(2, "Label31", "换热管与管板胀接或焊接长度（mm）：", "Edit31").column = 1;
+    form_.AddRow(2, "Label32", "换热管与管板内孔焊时焊接接头系数：", "Edit32").column = 1;
+    form_.AddRow(2, "Label33", "许用拉脱力（MPa）：", "Edit33").column = 1;
     f.Add("Button1", Kind::Button, 2, "按GB151选取").column = 1;
 }
 

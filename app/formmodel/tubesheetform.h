@@ -51,14 +51,8 @@ public:
 protected:
     TubeSheetForm(const char* formClass, DataPackage& package, ::TubeSheet& sheet, const Services& services);
 
-    // Building: a label and its control on one row ("" names the label "Lbl" + control), a radio
-    // group, a red note.
-    formmodel::Control& Row(int page, const std::string& label, const std::string& caption, const std::string& name,
-                            formmodel::Kind kind = formmodel::Kind::Edit);
-    formmodel::Control& Group(int page, const std::string& name, const std::string& caption,
-                              const std::vector<std::string>& items, int columns = 1);
-    formmodel::Control& Note(int page, const std::string& name, const std::string& caption);
-    // Runs the page protocol on the form's pages and events.
+    // Runs the page protocol on the form's pages and events; lays the pages with a right column
+    // out in two columns.
     void WireProtocol();
     void ShowAll(std::initializer_list<const char*> names, bool visible);
 

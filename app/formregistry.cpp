@@ -1,5 +1,6 @@
 #include "formregistry.h"
 #include "Newcylinderform.h"
+#include "Newflangeform.h"
 #include "Newheadform.h"
 #include "Newfexchanform.h"
 #include "Newfixedform.h"
@@ -60,6 +61,14 @@ QWidget* FloatingSheetWindow(MainLogic& logic, FormKind kind) {
     return w;
 }
 
+class FlangeInputWindow : public TForm4, public InputForm {
+public:
+    explicit FlangeInputWindow(MainLogic& logic) : TForm4(logic.Records()) {}
+    std::string FormCaption() const override { return TForm4::FormCaption(); }
+    int ActivePageIndex() const override { return TForm4::ActivePageIndex(); }
+    void StorePage(int page) override { StoreFlangePage(page); }
+};
+
 }  // namespace
 
 const std::map<FormKind, InputFormFactory>& InputFormFactories() {
@@ -70,6 +79,7 @@ const std::map<FormKind, InputFormFactory>& InputFormFactories() {
         {FormKind::FloatingHeadSheet, [](MainLogic& logic) { return FloatingSheetWindow(logic, FormKind::FloatingHeadSheet); }},
         {FormKind::PackedFloatingHeadSheet, [](MainLogic& logic) { return FloatingSheetWindow(logic, FormKind::PackedFloatingHeadSheet); }},
         {FormKind::FixedSheet, [](MainLogic& logic) -> QWidget* { return new TubeSheetInputForm<TForm7>(logic.Records()); }},
+        {FormKind::Flange, [](MainLogic& logic) -> QWidget* { return new FlangeInputWindow(logic); }},
     };
     return factories;
 }

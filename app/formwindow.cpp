@@ -1,4 +1,5 @@
 #include "formwindow.h"
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QVBoxLayout>
@@ -38,6 +39,9 @@ void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange) return;
     bool nowActive = isActiveWindow();
+    // A modal dialog or box of the form's own rules does not deactivate it: the rule that opened
+    // it goes on when it closes, with the form's pages as they were.
+    if (!nowActive && QApplication::activeModalWidget()) return;
     if (nowActive == active_) return;
     active_ = nowActive;
     if (nowActive) form_->Activate();

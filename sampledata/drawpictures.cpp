@@ -1,4 +1,4 @@
-// Draws the explanatory pictures of the cylinder, head and tubesheet forms as JPEG files into copy/data/pictures.
+// Draws the explanatory pictures of the cylinder, head, flange and tubesheet forms as JPEG files into copy/data/pictures.
 // Run once; the pictures are committed. Build and run:
 //   g++ -std=c++17 -fPIC drawpictures.cpp $(pkg-config --cflags --libs Qt6Widgets) -o /tmp/drawpictures
 //   QT_QPA_PLATFORM=offscreen /tmp/drawpictures copy/data/pictures
@@ -360,6 +360,105 @@ void DrawTubeSheetPictures(const QString& dir) {
             SheetJoint(p, j.channel, j.shell, j.extended, j.cover);
             Caption(p, 300, QString::fromUtf8("管板连接结构形式 ") + QString::fromUtf8(j.caption));
         });
+
+// One flange of form 1..7 in half section, the vessel axis to the left: the shell wall, the ring
+// (loose or welded), the hub of the integral forms; y grows downwards from the facing at top.
+void FlangeSection(QPainter& p, int form, double top, bool mirror, bool dims) {
+    const double axis = 40, wallIn = 150, wall = 12, ringOut = 270, ringT = 34, hubH = 40;
+    const bool reverse = form >= 6, loose = form == 1 || form == 2 || form == 7, lap = form == 1;
+    auto Y = [&](double y) { return mirror ? top - y : top + y; };
+    auto box = [&](double x0, double y0, double x1, double y1) {
+        return QRectF(QPointF(x0, std::min(Y(y0), Y(y1))), QPointF(x1, std::max(Y(y0), Y(y1))));
+    };
+    p.setPen(QPen(Ink, 1.5));
+    p.setBrush(Steel);
+    // Shell wall, running away from the joint.
+    double shellFrom = lap ? 6 : (loose ? 0 : ringT);
+    if (reverse) shellFrom = ringT;
+    double wx0 = reverse ? ringOut - 40 : wallIn, wx1 = wx0 + wall;
+    p.drawRect(box(wx0, shellFrom, wx1, 150));
+    if (lap) p.drawRect(box(wallIn, 0, wallIn + 60, 6));  // the lap turned out at the end
+    // The ring.
+    double rx0 = reverse ? 90 : (loose ? wallIn + wall + 2 : wallIn), rx1 = reverse ? wx1 : ringOut;
+    p.setBrush(loose ? QColor(215, 195, 160) : Steel);
+    p.drawRect(box(rx0, lap ? 6 : 0, rx1, (lap ? 6 : 0) + ringT));
+    // Hub of the integral forms: a taper from the ring down to the wall.
+    if (form == 4 || form == 5 || form == 6) {
+        QPolygonF hub;
+        double hx = reverse ? wx0 : wallIn + wall;
+        double big = reverse ? -18 : 18;
+        hub << QPointF(hx, Y(ringT)) << QPointF(hx + big, Y(ringT)) << QPointF(hx, Y(ringT + hubH));
+        p.drawPolygon(hub);
+    }
+    if (form == 3 || form == 5) Weld(p, QPointF(rx0, Y(ringT)), 8, mirror ? -8 : 8);
+    if (form == 2 || form == 7) Weld(p, QPointF(reverse ? wx0 : wallIn + wall, Y(ringT)), reverse ? -8 : 8, mirror ? -8 : 8);
+    p.setBrush(Qt::NoBrush);
+    // Bolt hole centre line.
+    p.setPen(QPen(Dim, 1, Qt::DashDotLine));
+    double bolt = reverse ? 110 : 245;
+    p.drawLine(QPointF(bolt, Y(-4)), QPointF(bolt, Y(ringT + 8)));
+    p.setPen(QPen(Dim, 1, Qt::DashDotLine));
+    p.drawLine(QPointF(axis, Y(-10)), QPointF(axis, Y(160)));
+    if (!dims) return;
+    Dimension(p, {axis, Y(ringT + 70)}, {reverse ? 90 : wallIn, Y(ringT + 70)}, reverse ? "Df/2" : "Di/2", {-10, -4});
+    if (!reverse) Dimension(p, {axis, Y(ringT + 90)}, {ringOut, Y(ringT + 90)}, "Do/2", {-10, -4});
+    Dimension(p, {rx1 + 12, Y(lap ? 6 : 0)}, {rx1 + 12, Y((lap ? 6 : 0) + ringT)}, QString::fromUtf8("δf"), {4, 4});
+    if (form == 4 || form == 5 || form == 6) {
+        Dimension(p, {(reverse ? wx0 : wallIn) - 12, Y(ringT)}, {(reverse ? wx0 : wallIn) - 12, Y(ringT + hubH)}, "h",
+                  {-12, 4});
+        p.setPen(Dim);
+        p.drawText(QPointF(reverse ? wx0 - 50 : wallIn + wall + 20, Y(ringT + 12)), QString::fromUtf8("δ1"));
+        p.drawText(QPointF(reverse ? wx0 - 50 : wallIn + wall + 4, Y(ringT + hubH + 14)), QString::fromUtf8("δ0"));
+    }
+    if (lap) {
+        p.setPen(Dim);
+        p.drawText(QPointF(wallIn + 62, Y(-2)), QStringLiteral("翻边"));
+    }
+    if (form == 2 || form == 3 || form == 5) {
+        p.setPen(Dim);
+        p.drawText(QPointF(wallIn - 40, Y(ringT / 2 + 4)), QStringLiteral("剪切面"));
+    }
+    if (form == 3) {
+        p.setPen(Dim);
+        p.drawText(QPointF(wallIn + wall + 16, Y(ringT + 22)), QStringLiteral("焊缝高度"));
+    }
+}
+
+void DrawFlangePictures(const QString& dir) {
+    static const char* const formNames[7] = {"松式法兰(1)", "松式法兰(2)", "任意式法兰", "整体式法兰(1)",
+                                             "整体式法兰(2)", "反向整体法兰", "反向松式法兰"};
+    for (int k = 1; k <= 7; ++k) {
+        // The joint: this flange above, its mating flange below, the gasket between.
+        Save(dir, QString("flange%1").arg(k), 320, 330, [k](QPainter& p) {
+            FlangeSection(p, k, 160, true, false);
+            FlangeSection(p, k, 170, false, false);
+            p.setPen(QPen(Ink, 1));
+            p.setBrush(QColor(60, 60, 60));
+            double g0 = k >= 6 ? 120 : 175;
+            p.drawRect(QRectF(g0, 160, 40, 10));
+            p.setBrush(Qt::NoBrush);
+            Caption(p, 320, QString::fromUtf8(formNames[k - 1]));
+        });
+        Save(dir, QString("flange%1-dimensions").arg(k), 320, 300, [k](QPainter& p) {
+            FlangeSection(p, k, 60, false, true);
+            Caption(p, 320, QString::fromUtf8(formNames[k - 1]) + QStringLiteral(" 结构尺寸"));
+        });
+    }
+    Save(dir, "flange-bolting", 320, 240, [](QPainter& p) {
+        // Bolting and gasket: bolt circle Db, gasket contact D1 to D2, bolt root diameter.
+        FlangeSection(p, 4, 110, true, false);
+        p.setPen(QPen(Ink, 1));
+        p.setBrush(QColor(60, 60, 60));
+        p.drawRect(QRectF(175, 110, 40, 8));
+        p.setBrush(Qt::NoBrush);
+        Dimension(p, {40, 135}, {175, 135}, "D1/2", {-10, 14});
+        Dimension(p, {40, 155}, {215, 155}, "D2/2", {-10, 14});
+        Dimension(p, {40, 175}, {245, 175}, "Db/2", {-10, 14});
+        p.setPen(Dim);
+        p.drawText(QPointF(250, 100), QStringLiteral("螺栓"));
+        p.drawText(QPointF(222, 128), QStringLiteral("垫片"));
+        Caption(p, 320, QStringLiteral("螺栓及垫片"));
+    });
 }
 
 }  // namespace
@@ -480,5 +579,6 @@ int main(int argc, char** argv) {
     }
     DrawHeadPictures(dir);
     DrawTubeSheetPictures(dir);
+    DrawFlangePictures(dir);
     return 0;
 }

@@ -511,6 +511,7 @@ void CylinderForm::Button2Click() {
     }
     list.RemoveListItem(d);
     gbk::SetField(package_.Cylinder[d + after]->Name, EmptySlotName);
+    package_.ReferencesAfterCylinderDelete(d);
     current_ = static_cast<int16_t>(d > 0 ? d - 1 : 0);
     if (!list.ListItems().empty()) {
         SelectCurrentItem();

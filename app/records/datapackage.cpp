@@ -108,3 +108,40 @@ int32_t DataPackage::MatchingCylinderIndex(const char (&name)[RecordTextSize], i
 int32_t DataPackage::MatchingFlangeIndex(const char (&name)[RecordTextSize], int32_t index) const {
     return MatchingIndex(Flange, FlangeCapacity, name, index);
 }
+
+namespace {
+
+// One reference (a name beside an index) after slot was deleted from its group.
+void FollowDelete(char (&name)[RecordTextSize], int32_t& index, int32_t slot) {
+    if (name[0] == '\0') return;
+    if (index == slot) {
+        name[0] = '\0';
+        index = -1;
+    } else if (index > slot) {
+        --index;
+    }
+}
+
+}  // namespace
+
+void DataPackage::ReferencesAfterCylinderDelete(int32_t slot) {
+    for (int32_t i = 0, n = UsedHeadCount(); i < n; ++i) FollowDelete(Head[i]->CylinderName, Head[i]->CylinderIndex, slot);
+    for (int32_t i = 0, n = UsedFlangeCount(); i < n; ++i) {
+        FollowDelete(Flange[i]->CylinderName, Flange[i]->CylinderIndex, slot);
+        FollowDelete(Flange[i]->PairedCylinderName, Flange[i]->PairedCylinderIndex, slot);
+    }
+    for (::TubeSheet* t : TubeSheet) {
+        FollowDelete(t->ChannelCylinderName, t->ChannelCylinderIndex, slot);
+        FollowDelete(t->ShellCylinderName, t->ShellCylinderIndex, slot);
+        FollowDelete(t->MiddleShellCylinderName, t->MiddleShellCylinderIndex, slot);
+        FollowDelete(t->FloatingChannelCylinderName, t->FloatingChannelCylinderIndex, slot);
+    }
+}
+
+void DataPackage::ReferencesAfterFlangeDelete(int32_t slot) {
+    for (int32_t i = 0, n = UsedHeadCount(); i < n; ++i) FollowDelete(Head[i]->FlangeName, Head[i]->FlangeIndex, slot);
+    for (::TubeSheet* t : TubeSheet) {
+        FollowDelete(t->ChannelFlangeName, t->ChannelFlangeIndex, slot);
+        FollowDelete(t->ShellFlangeName, t->ShellFlangeIndex, slot);
+    }
+}

@@ -76,6 +76,13 @@ public:
     int32_t MatchingCylinderIndex(const char (&name)[RecordTextSize], int32_t index) const;
     int32_t MatchingFlangeIndex(const char (&name)[RecordTextSize], int32_t index) const;
 
+    // After the records of a group were shifted down over a deleted slot: the references of the
+    // used heads and flanges and of the tubesheets to that group follow the shift. An index above
+    // the slot goes one down; one at the slot becomes no reference (empty name, index -1); an
+    // empty name is no reference and stays as it is.
+    void ReferencesAfterCylinderDelete(int32_t slot);
+    void ReferencesAfterFlangeDelete(int32_t slot);
+
 private:
     void FreeRecords();
 };

@@ -23,7 +23,7 @@ struct RECORDS_API Flange {
     float BendingMoment;                         // external bending moment "外部附加弯矩", N·mm
     float BoltCircleDiameter;                    // bolt circle diameter Db
     int32_t BoltCount;                           // number of bolts n
-    char BoltSize[50];                           // bolt nominal size text "螺栓公称直径" (for example M20)
+    char BoltSize[50];                           // bolt nominal size text "螺栓公称直径" as the bolt list names it (for example "20")
     float BoltRootDiameter;                      // bolt root diameter
     float InnerDiameter;                         // flange inner diameter Di
     float OuterDiameter;                         // flange outer diameter Do

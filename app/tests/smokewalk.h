@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ public:
     std::deque<QString> files;
     bool quitReport = false;
     std::vector<QString> seen;  // object names of the dialogs answered
+    // A form's own dialog answered by the walk: true when it took the dialog.
+    std::function<bool(QWidget*)> custom;
 
     DialogAnswerer() {
         timer_.setInterval(2);
@@ -79,6 +82,7 @@ private:
         QTimer::singleShot(0, m, [this, m] { Respond(m); });
     }
     void Respond(QWidget* m) {
+        if (custom && custom(m)) return;
         if (auto* f = qobject_cast<QFileDialog*>(m)) {
             QString path = files.empty() ? QString() : files.front();
             if (!files.empty()) files.pop_front();

@@ -209,6 +209,22 @@ TEST_F(CylinderFormTest, DeleteRemovesTheSelectedSlotEvenWhenTwoCylindersShareAN
     EXPECT_EQ(form->CurrentCylinder(), 1);
 }
 
+TEST_F(CylinderFormTest, DeleteFollowsTheReferencesOfFlangesAndHeads) {
+    AddCylinder(0);
+    AddCylinder(0);
+    gbk::SetField(pkg.Flange[0]->Name, "法兰1");
+    gbk::SetField(pkg.Flange[0]->CylinderName, "圆筒3");
+    pkg.Flange[0]->CylinderIndex = 2;
+    gbk::SetField(pkg.Head[0]->Name, "封头1");
+    gbk::SetField(pkg.Head[0]->CylinderName, "圆筒2");
+    pkg.Head[0]->CylinderIndex = 1;
+    F().UserPick("ListBox1", 1);
+    F().UserClick("Button2");
+    EXPECT_EQ(pkg.Flange[0]->CylinderIndex, 1);  // one down
+    EXPECT_EQ(pkg.Head[0]->CylinderIndex, -1);   // the deleted one: no reference
+    EXPECT_EQ(gbk::GetField(pkg.Head[0]->CylinderName), "");
+}
+
 TEST_F(CylinderFormTest, AnEmptyNameOrTheFreeSlotMarkIsRefused) {
     AddCylinder(0);
     for (const char* bad : {"", "$$$"}) {

@@ -360,6 +360,7 @@ void DrawTubeSheetPictures(const QString& dir) {
             SheetJoint(p, j.channel, j.shell, j.extended, j.cover);
             Caption(p, 300, QString::fromUtf8("管板连接结构形式 ") + QString::fromUtf8(j.caption));
         });
+}
 
 // One flange of form 1..7 in half section, the vessel axis to the left: the shell wall, the ring
 // (loose or welded), the hub of the integral forms; y grows downwards from the facing at top.

@@ -1,6 +1,7 @@
 #include "fixedsheetform.h"
 #include <cstring>
 #include "binding.h"
+#include "gasketlists.h"
 #include "gbktext.h"
 #include "listhelpers.h"
 #include "platform.h"
@@ -568,13 +569,8 @@ void FixedTubeSheetForm::CopyContactSet(const ::Flange& from, ::Flange& to) {
 }
 
 void FixedTubeSheetForm::TabSheet4Show() {
-    Control& gaskets = form_["ComboBox13"];
-    gaskets.ClearItems();
-    if (services_.gaskets) gaskets.SetItems(services_.gaskets->Names());
-    std::vector<std::string> sizes;
-    for (const BoltSize& b : ReadBoltSizes(services_.data.Path("rdboltA.txt"))) sizes.push_back(b.size);
-    form_["ComboBox11"].ClearItems();
-    form_["ComboBox11"].SetItems(sizes);
+    if (services_.gaskets) FillGasketList(form_["ComboBox13"], *services_.gaskets);
+    FillBoltSizeList(form_["ComboBox11"], services_.data.Path("rdboltA.txt"));
     FillMaterialComboBox(form_["ComboBox12"], services_.data.Path("BOLTM"),
                          gbk::GetField(sheet_.CoverFlange.BoltMaterialName), services_.data);
     StoreTubeSheetPage(1);
@@ -592,20 +588,16 @@ void FixedTubeSheetForm::CheckBox5Click() { ShowAll({"Label63", "Edit47"}, form_
 
 void FixedTubeSheetForm::ComboBox13Change() {
     formmodel::GasketData g;
-    if (!services_.gaskets || !services_.gaskets->Find(form_["ComboBox13"].Text(), g)) return;
+    if (!services_.gaskets || !LookupGasketData(*services_.gaskets, form_["ComboBox13"].Text(), g)) return;
     form_["Edit65"].SetText(g.m);
     form_["Edit66"].SetText(g.y);
     form_["Edit67"].SetText(g.modulus);
 }
 
 void FixedTubeSheetForm::ComboBox11Change() {
-    const std::string size = form_["ComboBox11"].Text();
-    for (const BoltSize& b : ReadBoltSizes(services_.data.Path("rdboltA.txt"))) {
-        if (b.size == size) {
-            form_["Edit60"].SetText(b.rootDiameter);
-            return;
-        }
-    }
+    std::string root;
+    if (LookupBoltRootDiameter(services_.data.Path("rdboltA.txt"), form_["ComboBox11"].Text(), root))
+        form_["Edit60"].SetText(root);
 }
 
 void FixedTubeSheetForm::RadioGroup7Click() {

@@ -282,11 +282,7 @@ void FixedTubeSheetForm::Build() {
 void FixedTubeSheetForm::Wire() {
     formmodel::Form& f = form_;
     WireProtocol();
-    f.PageAt(2).onShow = [this] {
-        FillMaterialComboBox(form_["ComboBox2"], services_.data.Path("tubeB.txt"),
-                             gbk::GetField(sheet_.TubeMaterialName), services_.data);
-        LoadTubeSheetPage(3);
-    };
+    f.PageAt(2).onShow = [this] { ShowTubePage(false); };  // always the GB/T 4732.2 list
     f.PageAt(CoverPage).onShow = [this] { TabSheet4Show(); };
     f["RadioGroup2"].onClick = [this] { RadioGroup2Click(); };
     f["CheckBox4"].onClick = [this] { CheckBox4Click(); };
@@ -302,16 +298,7 @@ void FixedTubeSheetForm::Wire() {
     f["ComboBox5"].onClick = [this] { ComboBox5Click(); };
     f["ComboBox7"].onClick = [this] { ComboBox7Click(); };
     f["ComboBox8"].onClick = [this] { ComboBox8Click(); };
-    f["ComboBox1"].onClick = [this] { RunLookup("ComboBox1Click"); };
-    f["ComboBox2"].onClick = [this] { RunLookup("ComboBox2Click"); };
-    auto both = [this] {
-        RunLookup("ComboBox1Click");
-        RunLookup("ComboBox2Click");
-    };
-    f["Edit2"].onExit = both;
-    f["Edit4"].onExit = both;
-    f["Edit12"].onExit = [this] { RunLookup("ComboBox1Click"); };
-    f["Edit24"].onExit = [this] { RunLookup("ComboBox2Click"); };
+    WireLookups("Edit12", "Edit24");
     f["Edit6"].onExit = [this] { RunLookup("ComboBox2Click"); };
     f["RadioGroup6"].onClick = [this] { RadioGroup6Click(); };
     f["CheckBox5"].onClick = [this] { CheckBox5Click(); };

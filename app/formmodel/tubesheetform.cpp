@@ -54,6 +54,26 @@ void TubeSheetForm::WireProtocol() {
     form_.onClose = [this] { FormClose(); };
 }
 
+void TubeSheetForm::WireLookups(const char* sheetThickness, const char* tubeThickness) {
+    formmodel::Form& f = form_;
+    f["ComboBox1"].onClick = [this] { RunLookup("ComboBox1Click"); };
+    f["ComboBox2"].onClick = [this] { RunLookup("ComboBox2Click"); };
+    auto both = [this] {
+        RunLookup("ComboBox1Click");
+        RunLookup("ComboBox2Click");
+    };
+    f["Edit2"].onExit = both;
+    f["Edit4"].onExit = both;
+    f[sheetThickness].onExit = [this] { RunLookup("ComboBox1Click"); };
+    f[tubeThickness].onExit = [this] { RunLookup("ComboBox2Click"); };
+}
+
+void TubeSheetForm::ShowTubePage(bool gb150) {
+    FillMaterialComboBox(form_["ComboBox2"], services_.data.Path(gb150 ? "Tubem1" : "tubeB.txt"),
+                         gbk::GetField(sheet_.TubeMaterialName), services_.data);
+    LoadTubeSheetPage(3);
+}
+
 void TubeSheetForm::FormActivate() { LoadTubeSheetPage(form_.ActivePage() + 1); }
 void TubeSheetForm::FormDeactivate() { StoreTubeSheetPage(form_.ActivePage() + 1); }
 void TubeSheetForm::FormClose() { StoreTubeSheetPage(form_.ActivePage() + 1); }
@@ -309,12 +329,7 @@ void RemovableBundleForm::Build() {
 void RemovableBundleForm::Wire() {
     formmodel::Form& f = form_;
     WireProtocol();
-    f.PageAt(2).onShow = [this] {
-        const char* list = form_["RadioGroup6"].ItemIndex() == 1 ? "Tubem1" : "tubeB.txt";
-        FillMaterialComboBox(form_["ComboBox2"], services_.data.Path(list), gbk::GetField(sheet_.TubeMaterialName),
-                             services_.data);
-        LoadTubeSheetPage(3);
-    };
+    f.PageAt(2).onShow = [this] { ShowTubePage(form_["RadioGroup6"].ItemIndex() == 1); };
     f["RadioGroup2"].onClick = [this] { RadioGroup2Click(); };
     f["RadioGroup3"].onClick = [this] { RadioGroup3Click(); };
     f["RadioGroup6"].onClick = [this] { RadioGroup3Click(); };
@@ -325,16 +340,7 @@ void RemovableBundleForm::Wire() {
     f["ComboBox3"].onClick = [this] { SelectShellCylinder(); };
     f["ComboBox5"].onClick = [this] { SelectList5(); };
     f["ComboBox6"].onClick = [this] { SelectList6(); };
-    f["ComboBox1"].onClick = [this] { RunLookup("ComboBox1Click"); };
-    f["ComboBox2"].onClick = [this] { RunLookup("ComboBox2Click"); };
-    auto both = [this] {
-        RunLookup("ComboBox1Click");
-        RunLookup("ComboBox2Click");
-    };
-    f["Edit2"].onExit = both;
-    f["Edit4"].onExit = both;
-    f["Edit11"].onExit = [this] { RunLookup("ComboBox1Click"); };
-    f["Edit23"].onExit = [this] { RunLookup("ComboBox2Click"); };
+    WireLookups("Edit11", "Edit23");
 }
 
 void RemovableBundleForm::ResetTubeSheetControls() {

@@ -55,6 +55,11 @@ protected:
     // out in two columns.
     void WireProtocol();
     void ShowAll(std::initializer_list<const char*> names, bool visible);
+    // The lookups' triggers: a pick in the two material lists, leaving either design temperature
+    // (tubesheet, then tubes), the tubesheet thickness and the tube thickness.
+    void WireLookups(const char* sheetThickness, const char* tubeThickness);
+    // Page 3 shown: the tube material list refilled (GB/T 4732.2 or GB/T 150.2), then loaded.
+    void ShowTubePage(bool gb150);
 
     // References. The lists hold the used cylinders (flanges) of a property in slot order.
     void FillCylinderList(const char* box, int32_t property);

@@ -438,7 +438,6 @@ void FlangeInputForm::FormActivate() {
     int used = package_.UsedFlangeCount();
     for (int i = 0; i < used; ++i) {
         const ::Flange& fl = *package_.Flange[i];
-        if (fl.Name[0] == '\0') continue;
         list.AddListItem(ListItemOf(gbk::GetField(fl.Name), fl.Property));
     }
     if (list.ListItems().empty()) list.AddListItem({"法兰1", {}});
@@ -454,26 +453,12 @@ void FlangeInputForm::FormClose() {
     StoreFlangePage(form_.ActivePage());
 }
 
-void FlangeInputForm::ListBox1Click() {
-    StoreFlangePage(FlangeNamePage);
-    Control& list = form_["ListBox1"];
-    int selected = list.Selected();
-    if (selected < 0 || selected >= FlangeCapacity) {
-        SelectCurrentRow();
-        return;
-    }
-    std::string name = list.ListItems()[selected].caption;
-    current_ = selected;
-    form_["RadioGroup5"].SetItemIndex(-1);
-    ResetFlangeControls();
-    LoadVisibleFlangePages();
-    const ::Flange& fl = CurrentFlange();
-    if (fl.Property > 0) form_["RadioGroup5"].SetItemIndex(fl.Property - 1);
-    form_["Edit45"].SetText(name);
-    form_.SetFocus(&form_["Edit45"]);
-}
+void FlangeInputForm::ListBox1Click() { SelectFlange(true); }
 
-void FlangeInputForm::ListBox1DblClick() {
+// A double click selects as a click does, without blanking the controls first.
+void FlangeInputForm::ListBox1DblClick() { SelectFlange(false); }
+
+void FlangeInputForm::SelectFlange(bool blank) {
     StoreFlangePage(FlangeNamePage);
     Control& list = form_["ListBox1"];
     int selected = list.Selected();
@@ -484,6 +469,7 @@ void FlangeInputForm::ListBox1DblClick() {
     std::string name = list.ListItems()[selected].caption;
     current_ = selected;
     form_["RadioGroup5"].SetItemIndex(-1);
+    if (blank) ResetFlangeControls();
     LoadVisibleFlangePages();
     const ::Flange& fl = CurrentFlange();
     if (fl.Property > 0) form_["RadioGroup5"].SetItemIndex(fl.Property - 1);
@@ -1031,31 +1017,47 @@ bool TFormFlanInPara::GetData() {
         f["CheckBox1"].SetChecked(false);
         return true;
     }
-    auto put = [&f](const char* edit, float& field, double value, bool showWhole = true) {
-        field = static_cast<float>(value);
-        f[edit].SetText(showWhole ? std::to_string(static_cast<long long>(std::trunc(value)))
-                                  : formmodel::ShowNumber(value));
+    // The record fields are packed: each value is written, then shown (whole numbers, or with up
+    // to four decimals).
+    auto whole = [&f](const char* edit, double value) {
+        f[edit].SetText(std::to_string(static_cast<long long>(std::trunc(value))));
     };
-    put("Edit9", flange_.OuterDiameter, row.outerDiameter);
+    flange_.OuterDiameter = static_cast<float>(row.outerDiameter);
+    whole("Edit9", row.outerDiameter);
     switch (standard) {
-    case 0: put("Edit10", flange_.InnerDiameter, std::trunc(dn)); break;
+    case 0:
+        flange_.InnerDiameter = static_cast<float>(std::trunc(dn));
+        whole("Edit10", dn);
+        break;
     case 1:
         flange_.InnerDiameter = static_cast<float>(dn);
-        f["Edit10"].SetText(std::to_string(static_cast<long long>(std::trunc(dn))));
+        whole("Edit10", dn);
         break;
-    default: put("Edit10", flange_.InnerDiameter, dn, false); break;
+    default:
+        flange_.InnerDiameter = static_cast<float>(dn);
+        f["Edit10"].SetText(formmodel::ShowNumber(dn));
+        break;
     }
-    put("Edit12", flange_.EffectiveThickness, row.thickness);
-    put("Edit23", flange_.BoltCircleDiameter, row.boltCircle);
+    flange_.EffectiveThickness = static_cast<float>(row.thickness);
+    whole("Edit12", row.thickness);
+    flange_.BoltCircleDiameter = static_cast<float>(row.boltCircle);
+    whole("Edit23", row.boltCircle);
     if (standard == 1) {
-        put("Edit17", flange_.NeckSmallEndThickness, row.neckSmall);
-        put("Edit16", flange_.NeckLargeEndThickness, row.neckSmall + 10.0);
-        put("Edit15", flange_.NeckHeight, 10);
-        put("Edit18", flange_.ShearHeight, row.thickness + 10.0);
+        flange_.NeckSmallEndThickness = static_cast<float>(row.neckSmall);
+        whole("Edit17", row.neckSmall);
+        flange_.NeckLargeEndThickness = static_cast<float>(row.neckSmall + 10.0);
+        whole("Edit16", row.neckSmall + 10.0);
+        flange_.NeckHeight = 10;
+        whole("Edit15", 10);
+        flange_.ShearHeight = static_cast<float>(row.thickness + 10.0);
+        whole("Edit18", row.thickness + 10.0);
     } else if (standard == 2) {
-        put("Edit17", flange_.NeckSmallEndThickness, row.neckSmall);
-        put("Edit16", flange_.NeckLargeEndThickness, row.neckLarge);
-        put("Edit15", flange_.NeckHeight, row.neckHeight);
+        flange_.NeckSmallEndThickness = static_cast<float>(row.neckSmall);
+        whole("Edit17", row.neckSmall);
+        flange_.NeckLargeEndThickness = static_cast<float>(row.neckLarge);
+        whole("Edit16", row.neckLarge);
+        flange_.NeckHeight = static_cast<float>(row.neckHeight);
+        whole("Edit15", row.neckHeight);
     }
     flange_.BoltCount = row.boltCount;
     f["Edit30"].SetText(std::to_string(row.boltCount));

@@ -104,6 +104,7 @@ private:
     std::string PropertyText(int32_t property) const;
     formmodel::ListItem ListItemOf(const std::string& name, int32_t property) const;
     void SelectCurrentRow();
+    void SelectFlange(bool blank);
     void SetTabs(int first, int last, bool visible);
     int32_t CylinderSlotInto(const char* list, const char* edit);
     void GasketLayout();

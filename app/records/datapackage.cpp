@@ -111,37 +111,39 @@ int32_t DataPackage::MatchingFlangeIndex(const char (&name)[RecordTextSize], int
 
 namespace {
 
-// One reference (a name beside an index) after slot was deleted from its group.
-void FollowDelete(char (&name)[RecordTextSize], int32_t& index, int32_t slot) {
-    if (name[0] == '\0') return;
+// One reference (a name beside an index) after slot was deleted from its group: the index it
+// holds now. The fields are packed, so the index goes by value.
+int32_t FollowDelete(char (&name)[RecordTextSize], int32_t index, int32_t slot) {
+    if (name[0] == '\0') return index;
     if (index == slot) {
         name[0] = '\0';
-        index = -1;
-    } else if (index > slot) {
-        --index;
+        return -1;
     }
+    return index > slot ? index - 1 : index;
 }
 
 }  // namespace
 
 void DataPackage::ReferencesAfterCylinderDelete(int32_t slot) {
-    for (int32_t i = 0, n = UsedHeadCount(); i < n; ++i) FollowDelete(Head[i]->CylinderName, Head[i]->CylinderIndex, slot);
+    for (int32_t i = 0, n = UsedHeadCount(); i < n; ++i)
+        Head[i]->CylinderIndex = FollowDelete(Head[i]->CylinderName, Head[i]->CylinderIndex, slot);
     for (int32_t i = 0, n = UsedFlangeCount(); i < n; ++i) {
-        FollowDelete(Flange[i]->CylinderName, Flange[i]->CylinderIndex, slot);
-        FollowDelete(Flange[i]->PairedCylinderName, Flange[i]->PairedCylinderIndex, slot);
+        Flange[i]->CylinderIndex = FollowDelete(Flange[i]->CylinderName, Flange[i]->CylinderIndex, slot);
+        Flange[i]->PairedCylinderIndex = FollowDelete(Flange[i]->PairedCylinderName, Flange[i]->PairedCylinderIndex, slot);
     }
     for (::TubeSheet* t : TubeSheet) {
-        FollowDelete(t->ChannelCylinderName, t->ChannelCylinderIndex, slot);
-        FollowDelete(t->ShellCylinderName, t->ShellCylinderIndex, slot);
-        FollowDelete(t->MiddleShellCylinderName, t->MiddleShellCylinderIndex, slot);
-        FollowDelete(t->FloatingChannelCylinderName, t->FloatingChannelCylinderIndex, slot);
+        t->ChannelCylinderIndex = FollowDelete(t->ChannelCylinderName, t->ChannelCylinderIndex, slot);
+        t->ShellCylinderIndex = FollowDelete(t->ShellCylinderName, t->ShellCylinderIndex, slot);
+        t->MiddleShellCylinderIndex = FollowDelete(t->MiddleShellCylinderName, t->MiddleShellCylinderIndex, slot);
+        t->FloatingChannelCylinderIndex = FollowDelete(t->FloatingChannelCylinderName, t->FloatingChannelCylinderIndex, slot);
     }
 }
 
 void DataPackage::ReferencesAfterFlangeDelete(int32_t slot) {
-    for (int32_t i = 0, n = UsedHeadCount(); i < n; ++i) FollowDelete(Head[i]->FlangeName, Head[i]->FlangeIndex, slot);
+    for (int32_t i = 0, n = UsedHeadCount(); i < n; ++i)
+        Head[i]->FlangeIndex = FollowDelete(Head[i]->FlangeName, Head[i]->FlangeIndex, slot);
     for (::TubeSheet* t : TubeSheet) {
-        FollowDelete(t->ChannelFlangeName, t->ChannelFlangeIndex, slot);
-        FollowDelete(t->ShellFlangeName, t->ShellFlangeIndex, slot);
+        t->ChannelFlangeIndex = FollowDelete(t->ChannelFlangeName, t->ChannelFlangeIndex, slot);
+        t->ShellFlangeIndex = FollowDelete(t->ShellFlangeName, t->ShellFlangeIndex, slot);
     }
 }

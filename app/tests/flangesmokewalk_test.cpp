@@ -203,7 +203,7 @@ TEST_F(FlangeWalk, FlangesAddedDeletedSavedAndReopened) {
     }
     store();
     EXPECT_TRUE(listMatchesRecords());
-    EXPECT_EQ(window->Logic().Records().UsedFlangeCount(), 10);
+    EXPECT_EQ(+window->Logic().Records().UsedFlangeCount(), 10);
     for (int row : {0, 4, 9, 12, -1}) {
         h.Page(0);
         h.ListClick(row);
@@ -232,8 +232,8 @@ TEST_F(FlangeWalk, FlangesAddedDeletedSavedAndReopened) {
     dialogs.files = {QString::fromStdString(saved.string())};
     desktop.answers = {platform::Answer::No};
     Trigger("FileOpenItem");
-    EXPECT_EQ(window->Logic().Records().UsedFlangeCount(), 10);
-    EXPECT_FLOAT_EQ(window->Logic().Records().Flange[2]->EffectiveThickness, 44.5f);
+    EXPECT_EQ(+window->Logic().Records().UsedFlangeCount(), 10);
+    EXPECT_FLOAT_EQ(+window->Logic().Records().Flange[2]->EffectiveThickness, 44.5f);
     Trigger("D4");
     TForm4* reopened = OpenForm<TForm4>();
     ASSERT_NE(reopened, nullptr);
@@ -251,7 +251,7 @@ TEST_F(FlangeWalk, FlangesAddedDeletedSavedAndReopened) {
         const auto& items = reopened->Model()["ListBox1"].ListItems();
         EXPECT_EQ(static_cast<int>(items.size()), std::max(1, static_cast<int>(d.UsedFlangeCount()))) << row;
     }
-    EXPECT_LE(window->Logic().Records().UsedFlangeCount(), 1);
+    EXPECT_LE(+window->Logic().Records().UsedFlangeCount(), 1);
     Attach(r, 0, 3);
     RunAndReport();
 }
@@ -269,7 +269,7 @@ TEST_F(FlangeWalk, TheWidgetsFollowTheModel) {
     h.Click("CheckBox1");
     EXPECT_EQ(answered, 1);
     const DataPackage& d = window->Logic().Records();
-    EXPECT_FLOAT_EQ(d.Flange[0]->EffectiveThickness, 48);  // the sample row DN 1000, PN 1.6
+    EXPECT_FLOAT_EQ(+d.Flange[0]->EffectiveThickness, 48);  // the sample row DN 1000, PN 1.6
     EXPECT_FALSE(h.Get<QLineEdit>("Edit12")->isEnabled());
     EXPECT_EQ(form.Model()["RadioGroup2"].ItemIndex(), 4);
 }

@@ -220,8 +220,8 @@ TEST_F(CylinderFormTest, DeleteFollowsTheReferencesOfFlangesAndHeads) {
     pkg.Head[0]->CylinderIndex = 1;
     F().UserPick("ListBox1", 1);
     F().UserClick("Button2");
-    EXPECT_EQ(pkg.Flange[0]->CylinderIndex, 1);  // one down
-    EXPECT_EQ(pkg.Head[0]->CylinderIndex, -1);   // the deleted one: no reference
+    EXPECT_EQ(+pkg.Flange[0]->CylinderIndex, 1);  // one down
+    EXPECT_EQ(+pkg.Head[0]->CylinderIndex, -1);   // the deleted one: no reference
     EXPECT_EQ(gbk::GetField(pkg.Head[0]->CylinderName), "");
 }
 

@@ -131,9 +131,9 @@ TEST_F(FlangeFormTest, NewProjectRowIsStoredAndAddNamesUpToTen) {
     EXPECT_EQ(Rows(), std::vector<std::string>{"法兰1"});
     Attach(0, "筒体");
     EXPECT_EQ(gbk::GetField(pkg.Flange[0]->Name), "法兰1");
-    EXPECT_EQ(pkg.Flange[0]->Property, 1);
-    EXPECT_EQ(pkg.Flange[0]->CylinderIndex, 0);
-    EXPECT_EQ(pkg.Flange[0]->OptionalFlangeMethod, 1);  // from the defaults
+    EXPECT_EQ(+pkg.Flange[0]->Property, 1);
+    EXPECT_EQ(+pkg.Flange[0]->CylinderIndex, 0);
+    EXPECT_EQ(+pkg.Flange[0]->OptionalFlangeMethod, 1);  // from the defaults
     EXPECT_EQ(C("Edit47").Text(), "法兰1(一般容器法兰)");
     for (int k = 2; k <= 10; ++k) {
         F().UserSelectPage(FlangeNamePage);
@@ -159,8 +159,8 @@ TEST_F(FlangeFormTest, AddStartsFromTheDefaultsInAFreedSlot) {
     Open();
     F().UserClick("Button1");
     EXPECT_EQ(gbk::GetField(pkg.Flange[1]->Name), "法兰2");
-    EXPECT_EQ(pkg.Flange[1]->OuterDiameter, 0);
-    EXPECT_EQ(pkg.Flange[1]->Reserved470, 1);
+    EXPECT_EQ(+pkg.Flange[1]->OuterDiameter, 0);
+    EXPECT_EQ(+pkg.Flange[1]->Reserved470, 1);
 }
 
 TEST_F(FlangeFormTest, EmptyOrFreeSlotNameIsRefused) {
@@ -199,17 +199,17 @@ TEST_F(FlangeFormTest, DeletingTheFirstOfThreeShiftsEveryFieldAndTheReferences) 
     EXPECT_EQ(gbk::GetField(pkg.Flange[0]->Name), "F1");
     EXPECT_EQ(gbk::GetField(pkg.Flange[1]->Name), "F2");
     EXPECT_TRUE(IsEmptySlotName(pkg.Flange[2]->Name));
-    EXPECT_EQ(pkg.Flange[0]->OuterDiameter, 200);
-    EXPECT_EQ(pkg.Flange[1]->PartitionGrooveDepth, 3);
-    EXPECT_EQ(pkg.Flange[1]->Reserve.Reals[40], 12);
+    EXPECT_EQ(+pkg.Flange[0]->OuterDiameter, 200);
+    EXPECT_EQ(+pkg.Flange[1]->PartitionGrooveDepth, 3);
+    EXPECT_EQ(+pkg.Flange[1]->Reserve.Reals[40], 12);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"F1", "F2"}));
     EXPECT_EQ(C("ListBox1").Selected(), 0);
     EXPECT_EQ(C("Edit45").Text(), "F1");
-    EXPECT_EQ(pkg.Head[0]->FlangeIndex, 1);
+    EXPECT_EQ(+pkg.Head[0]->FlangeIndex, 1);
     EXPECT_EQ(gbk::GetField(t.ChannelFlangeName), "");
-    EXPECT_EQ(t.ChannelFlangeIndex, -1);
-    EXPECT_EQ(t.ShellFlangeIndex, 0);
-    EXPECT_EQ(t.SpareReference.Index, 0);
+    EXPECT_EQ(+t.ChannelFlangeIndex, -1);
+    EXPECT_EQ(+t.ShellFlangeIndex, 0);
+    EXPECT_EQ(+t.SpareReference.Index, 0);
 }
 
 TEST_F(FlangeFormTest, DeleteWithoutASelectedRowIsRefused) {
@@ -229,10 +229,10 @@ TEST_F(FlangeFormTest, CylinderDeleteFixesFlangeAndHeadReferences) {
     gbk::SetField(pkg.Head[0]->CylinderName, "筒体");
     pkg.Head[0]->CylinderIndex = 0;
     pkg.ReferencesAfterCylinderDelete(1);
-    EXPECT_EQ(pkg.Flange[0]->CylinderIndex, 1);
-    EXPECT_EQ(pkg.Flange[0]->PairedCylinderIndex, -1);
+    EXPECT_EQ(+pkg.Flange[0]->CylinderIndex, 1);
+    EXPECT_EQ(+pkg.Flange[0]->PairedCylinderIndex, -1);
     EXPECT_EQ(gbk::GetField(pkg.Flange[0]->PairedCylinderName), "");
-    EXPECT_EQ(pkg.Head[0]->CylinderIndex, 0);
+    EXPECT_EQ(+pkg.Head[0]->CylinderIndex, 0);
 }
 
 // Every page typed, stored, blanked and loaded again.
@@ -267,21 +267,21 @@ TEST_F(FlangeFormTest, EveryPageStoresAndLoadsBack) {
     form->StoreVisibleFlangePages();
 
     const ::Flange& fl = *pkg.Flange[0];
-    EXPECT_EQ(pkg.General[0]->DesignPressure, 0);
-    EXPECT_EQ(fl.AxialForce, -1500);
-    EXPECT_EQ(pkg.Cylinder[0]->NominalThickness, 12);
-    EXPECT_EQ(pkg.Cylinder[0]->MaterialType, 1);
-    EXPECT_EQ(pkg.Cylinder[0]->FlangeAllowableStressT, 147);
-    EXPECT_EQ(fl.Form, 5);
-    EXPECT_EQ(fl.SkipStiffnessCheck, 1);
-    EXPECT_EQ(fl.MaterialType, 3);
-    EXPECT_EQ(fl.FacingForm, 4);
-    EXPECT_EQ(fl.GasketSeatShape, 3);
-    EXPECT_EQ(fl.GasketInnerDiameter, 1020);
-    EXPECT_EQ(fl.BoltCount, 36);
+    EXPECT_EQ(+pkg.General[0]->DesignPressure, 0);
+    EXPECT_EQ(+fl.AxialForce, -1500);
+    EXPECT_EQ(+pkg.Cylinder[0]->NominalThickness, 12);
+    EXPECT_EQ(+pkg.Cylinder[0]->MaterialType, 1);
+    EXPECT_EQ(+pkg.Cylinder[0]->FlangeAllowableStressT, 147);
+    EXPECT_EQ(+fl.Form, 5);
+    EXPECT_EQ(+fl.SkipStiffnessCheck, 1);
+    EXPECT_EQ(+fl.MaterialType, 3);
+    EXPECT_EQ(+fl.FacingForm, 4);
+    EXPECT_EQ(+fl.GasketSeatShape, 3);
+    EXPECT_EQ(+fl.GasketInnerDiameter, 1020);
+    EXPECT_EQ(+fl.BoltCount, 36);
     EXPECT_EQ(gbk::GetField(fl.GasketMaterial), "石棉橡胶板");
-    EXPECT_EQ(fl.GasketFactorM, 0);
-    EXPECT_EQ(fl.GasketSeatingStress, 11);
+    EXPECT_EQ(+fl.GasketFactorM, 0);
+    EXPECT_EQ(+fl.GasketSeatingStress, 11);
 
     F().UserSelectPage(FlangeNamePage);
     C("ListBox1").SetSelected(0);
@@ -303,11 +303,11 @@ TEST_F(FlangeFormTest, ARenamedCylinderIsNeitherReadNorWritten) {
     Attach(0, "筒体");
     F().UserType("Edit42", "1.6");
     F().UserSelectPage(FlangeNamePage);
-    EXPECT_EQ(pkg.General[0]->DesignPressure, 1.6f);
+    EXPECT_EQ(+pkg.General[0]->DesignPressure, 1.6f);
     gbk::SetField(pkg.Cylinder[0]->Name, "新筒体");
     pkg.General[0]->DesignPressure = 2;
     form->StoreFlangePage(FlangeBasicPage);
-    EXPECT_EQ(pkg.General[0]->DesignPressure, 2);
+    EXPECT_EQ(+pkg.General[0]->DesignPressure, 2);
     std::size_t before = desk.messages.size();
     form->ListBox1Click();
     EXPECT_EQ(C("Edit46").Text(), "-1");
@@ -342,8 +342,8 @@ TEST_F(FlangeFormTest, ClampingIsOfferedOnUTubeFloatingAndPackedExchangersOnly) 
     PickText("ComboBox7", "壳程");
     EXPECT_EQ(C("Edit49").Text(), "2");
     form->StoreFlangePage(FlangeNamePage);
-    EXPECT_EQ(pkg.Flange[0]->PairedCylinderIndex, 2);
-    EXPECT_EQ(pkg.Flange[0]->PairedDesignPressure, 0.8f);
+    EXPECT_EQ(+pkg.Flange[0]->PairedCylinderIndex, 2);
+    EXPECT_EQ(+pkg.Flange[0]->PairedDesignPressure, 0.8f);
 }
 
 TEST_F(FlangeFormTest, FlangeFormRuleShowsItsFieldsAndSketches) {
@@ -441,7 +441,7 @@ TEST_F(FlangeFormTest, GasketAndBoltListsAndLookups) {
     EXPECT_EQ(C("Edit26").Text(), "2.00");
     PickText("ComboBox4", "20");
     EXPECT_EQ(C("Edit29").Text(), "17.294");
-    EXPECT_EQ(pkg.Flange[0]->BoltRootDiameter, 17.294f);  // at once
+    EXPECT_EQ(+pkg.Flange[0]->BoltRootDiameter, 17.294f);  // at once
     F().UserType("ComboBox4", " 24");
     EXPECT_EQ(C("Edit29").Text(), "17.294");
     std::string root;
@@ -490,16 +490,16 @@ TEST_F(FlangeFormTest, Standard47022FillsTheHubAndShearHeight) {
     EXPECT_EQ(dialogs, 1);
     const ::Flange& fl = *pkg.Flange[0];
     // Row DN 1000, PN 1.6: δ 36, s 12: shear 36 + 10 = 46, large end 12 + 10 = 22, hub height 10.
-    EXPECT_EQ(fl.EffectiveThickness, 36);
-    EXPECT_EQ(fl.ShearHeight, 46);
-    EXPECT_EQ(fl.NeckSmallEndThickness, 12);
-    EXPECT_EQ(fl.NeckLargeEndThickness, 22);
-    EXPECT_EQ(fl.NeckHeight, 10);
-    EXPECT_EQ(fl.OuterDiameter, 1190);
-    EXPECT_EQ(fl.BoltCircleDiameter, 1140);
-    EXPECT_EQ(fl.BoltCount, 36);
+    EXPECT_EQ(+fl.EffectiveThickness, 36);
+    EXPECT_EQ(+fl.ShearHeight, 46);
+    EXPECT_EQ(+fl.NeckSmallEndThickness, 12);
+    EXPECT_EQ(+fl.NeckLargeEndThickness, 22);
+    EXPECT_EQ(+fl.NeckHeight, 10);
+    EXPECT_EQ(+fl.OuterDiameter, 1190);
+    EXPECT_EQ(+fl.BoltCircleDiameter, 1140);
+    EXPECT_EQ(+fl.BoltCount, 36);
     EXPECT_EQ(gbk::GetField(fl.BoltSize), "24");
-    EXPECT_EQ(fl.BoltRootDiameter, 20.752f);
+    EXPECT_EQ(+fl.BoltRootDiameter, 20.752f);
     EXPECT_EQ(C("Edit18").Text(), "46");
     EXPECT_EQ(C("Edit16").Text(), "22");
     EXPECT_EQ(C("Edit29").Text(), "20.752");
@@ -525,14 +525,14 @@ TEST_F(FlangeFormTest, NominalDiameterWithAFractionPerStandard) {
     for (const Case& c : cases) {
         Answer(c.standard, c.pn);
         F().UserClick("CheckBox1");
-        EXPECT_EQ(pkg.Flange[0]->InnerDiameter, c.stored) << c.standard;
+        EXPECT_EQ(+pkg.Flange[0]->InnerDiameter, c.stored) << c.standard;
         EXPECT_EQ(C("Edit10").Text(), c.shown) << c.standard;
-        EXPECT_EQ(pkg.Flange[0]->EffectiveThickness, c.thickness) << c.standard;
+        EXPECT_EQ(+pkg.Flange[0]->EffectiveThickness, c.thickness) << c.standard;
         F().UserClick("CheckBox1");
     }
     EXPECT_EQ(C("RadioGroup2").ItemIndex(), 3);  // NB/T 47023: 整体式法兰(1)
-    EXPECT_EQ(pkg.Flange[0]->NeckHeight, 36);
-    EXPECT_EQ(pkg.Flange[0]->NeckLargeEndThickness, 33);
+    EXPECT_EQ(+pkg.Flange[0]->NeckHeight, 36);
+    EXPECT_EQ(+pkg.Flange[0]->NeckLargeEndThickness, 33);
 }
 
 TEST_F(FlangeFormTest, PressureMatchesCellsOfAnyDecimalsAndNoRowWritesNothing) {
@@ -541,12 +541,12 @@ TEST_F(FlangeFormTest, PressureMatchesCellsOfAnyDecimalsAndNoRowWritesNothing) {
     // NB/T 47023: cell "2.50" for 2.5 typed as "2.5".
     Answer(2, "2.5");
     F().UserClick("CheckBox1");
-    EXPECT_EQ(pkg.Flange[0]->EffectiveThickness, 72);
+    EXPECT_EQ(+pkg.Flange[0]->EffectiveThickness, 72);
     F().UserClick("CheckBox1");
     // NB/T 47022: cell "1.6" for 1.6 typed as "1.60".
     Answer(1, "1.60");
     F().UserClick("CheckBox1");
-    EXPECT_EQ(pkg.Flange[0]->EffectiveThickness, 36);
+    EXPECT_EQ(+pkg.Flange[0]->EffectiveThickness, 36);
     F().UserClick("CheckBox1");
     ::Flange before = *pkg.Flange[0];
     Answer(1, "");  // looked up as 0.00: no row
@@ -573,7 +573,7 @@ TEST_F(FlangeFormTest, CancelOrNoStandardLeavesTheBoxTickedAndTheFields) {
     F().UserClick("CheckBox1");
     EXPECT_TRUE(closed);
     EXPECT_TRUE(C("CheckBox1").Checked());
-    EXPECT_EQ(pkg.Flange[0]->OuterDiameter, 0);
+    EXPECT_EQ(+pkg.Flange[0]->OuterDiameter, 0);
 }
 
 TEST_F(FlangeFormTest, UnreadableTablesKeepTheDialogOpen) {
@@ -596,7 +596,7 @@ TEST_F(FlangeFormTest, UnreadableTablesKeepTheDialogOpen) {
         F().UserClick("CheckBox1");
         EXPECT_FALSE(closed);
         EXPECT_NE(LastMessage().find(c.table), std::string::npos) << gbk::ToUtf8(LastMessage());
-        EXPECT_EQ(pkg.Flange[0]->OuterDiameter, 0);
+        EXPECT_EQ(+pkg.Flange[0]->OuterDiameter, 0);
         F().UserClick("CheckBox1");
     }
 }

@@ -1,4 +1,6 @@
 // The calculation library entries linked into the program, one line each.
+#include "efextubesheet.h"
+#include "fexchantubesheet.h"
 #include "flangecal.h"
 #include "generalcylinder.h"
 #include "headcal.h"
@@ -7,6 +9,7 @@
 #include "moduleruns.h"
 #include "reportbuilder.h"
 #include "rigidcalc.h"
+#include "uexchantubesheet.h"
 
 const std::vector<ModuleEntryBinding>& LinkedModuleEntries() {
     static const std::vector<ModuleEntryBinding> entries = {
@@ -14,7 +17,10 @@ const std::vector<ModuleEntryBinding>& LinkedModuleEntries() {
         {2, [](DataPackage& d, const char* path) { return HeadCal(d.Head, d.Flange, d.Cylinder, d.General, path); }},
         {3, [](DataPackage& d, const char*) { return M03(d.Nozzle); }},
         {4, [](DataPackage& d, const char* path) { return FlangeCal(d.Flange, d.Cylinder, d.General, path); }},
+        {5, [](DataPackage& d, const char* path) { return UexchanCal(&d, path); }},
         {6, [](DataPackage& d, const char* path) { return FixedCal(&d, path); }},
+        {7, [](DataPackage& d, const char* path) { return FexchanCal(&d, path); }},
+        {8, [](DataPackage& d, const char* path) { return EfexCal(&d, path); }},
     };
     return entries;
 }

@@ -23,6 +23,8 @@ Source lines (fields separated by " | "; "#" starts a comment line):
   n ZH | EN | ZHTEXT | ENTEXT                  a note row (formal reports only)
   cols ZH | EN | V1 | V2 | V3 | V4             a row of four values under column heads (also a cols row)
   cover                            the cover sheet layout (field 3: the organisation)
+  like SOURCE                      title, organisation and rows of another source of reports/
+                                   (a sheet written by one writer under a second template name)
 A row whose value the sheet leaves out in some cases begins with "?" (?v, ?t, ?f, ?c) and ends
 with two more fields, the case in which it does not apply: WHENZH | WHENEN. Its label says so
 ("...时不适用") and its unit stands beside the symbol, so that an absent value leaves no bare
@@ -194,6 +196,10 @@ class Sheet:
                     self.org = rest.strip()
                 elif kind == "cover":
                     self.cover = True
+                elif kind == "like":
+                    other = Sheet(os.path.join(os.path.dirname(path), rest.strip()))
+                    self.title, self.org, self.cover = other.title, other.org, other.cover
+                    self.rows += other.rows
                 elif kind in ("sec", "v", "t", "f", "c", "n"):
                     count = {"sec": 2, "v": 5, "t": 4, "f": 7, "c": 5, "n": 4}[kind]
                     self.rows.append((kind, self.need(fields, count, where), only))

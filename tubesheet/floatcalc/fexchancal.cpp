@@ -1,0 +1,19 @@
+// The module entry and the tube checks of the floating-head exchanger (a free floating tubesheet of a given outer diameter).
+#include "fexchantubesheet.h"
+#include "datapackage.h"
+#include "sheetdriver.h"
+#include "tubecheck.h"
+
+FexchanTubeSheet::FexchanTubeSheet() : FloatingHeadTubeSheet(FloatingEdge::FreeOuterDiameter) {}
+
+extern "C" {
+
+int FexchanCal(DataPackage* pkg, const char* projectPath) {
+    return sheetcommon::RunExchangerEntry<FexchanTubeSheet>(pkg, projectPath, 7, FexchanTubeCal);
+}
+
+int FexchanTubeCal(DataPackage* pkg, const char* projectPath) {
+    return sheetcommon::ExchangerTubeCal(pkg, projectPath, {1, 7, &TubeSheet::TubeEffectiveLength});
+}
+
+}

@@ -1,0 +1,66 @@
+// The sample report templates of the floating-head and packed modules: their marks are fields the
+// sheets hold, and a module run makes a filled report.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <set>
+#include "fexchantubesheet.h"
+#include "floatfixture.h"
+#include "reportbuilder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<int> Placeholders(const std::string& t) {
+    std::set<int> found;
+    for (size_t p = t.find("$$$"); p != std::string::npos; p = t.find("$$$", p + 6)) found.insert(std::stoi(t.substr(p + 3, 3)));
+    return found;
+}
+
+TEST(FloatingTemplates, MarksAreSheetFields) {
+    using Edge = FloatingHeadTubeSheet::FloatingEdge;
+    for (Edge edge : {Edge::FreeOuterDiameter, Edge::ChannelCylinder}) {
+        for (int type = 1; type <= 4; ++type) {
+            std::set<int> written;
+            for (float pt : {1.6f, -0.5f}) {
+                ubendfixture::Installation fx;
+                DataPackage data;
+                if (edge == Edge::ChannelCylinder) floatfixture::WorkedPackedHead(data);
+                else floatfixture::WorkedFloatingHead(data);
+                data.General[1]->DesignPressure = pt;
+                FloatingHeadTubeSheet s(edge);
+                s.GetInputData(&data);
+                s.ConnectionType = type;
+                s.TubeTensileStress[0] = s.TubeTensileStress[2] = 1;
+                s.TubeCompressiveStress[1] = s.TubeCompressiveStress[2] = -1;
+                s.TubeTensileStress[1] = 1;
+                s.TubeCompressiveStress[0] = -1;
+                s.GenerateDataSheet();
+                for (int f : ubendfixture::SheetFields(fx.Read(edge == Edge::ChannelCylinder ? "tem/kq5.m08" : "tem/kq5.m07")))
+                    written.insert(f);
+            }
+            const std::string name = std::string(edge == Edge::ChannelCylinder ? "M08E" : "M07F") + char('A' + type - 1) + ".RTF";
+            for (const std::string prefix : {"", "x", "s"}) {
+                const std::string templ = testsupport::ReadFile(fs::path(TARN_STAGE_DIR) / "dot" / (prefix + name));
+                ASSERT_FALSE(templ.empty()) << prefix << name;
+                for (int mark : Placeholders(templ)) EXPECT_TRUE(written.count(mark)) << prefix << name << " " << mark;
+            }
+        }
+    }
+}
+
+TEST(FloatingTemplates, ModuleRunMakesAFilledReport) {
+    ubendfixture::Installation fx;
+    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
+        fs::copy(e.path(), fx.inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
+    DataPackage data;
+    floatfixture::WorkedFloatingHead(data);
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    ASSERT_EQ(FexchanCal(&data, project.c_str()), 0);
+    WriteResult(7, 1, false, project.c_str());
+    ASSERT_TRUE(fx.desktop.messages.empty()) << gbk::ToUtf8(fx.desktop.messages[0].text);
+    EXPECT_EQ(fx.Read("dot/print1.ctr"), "../tem/doc1.rtf\n../tem/doc2.rtf\n../tem/doc3.rtf\n../tem/doc4.rtf\n");
+    EXPECT_EQ(fx.Read("tem/doc1.rtf").find("$$$"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+// The module entry and the tube checks of the packed floating-head exchanger (the floating tubesheet held by its channel cylinder).
+#include "efextubesheet.h"
+#include "datapackage.h"
+#include "sheetdriver.h"
+#include "tubecheck.h"
+
+EfexTubeSheet::EfexTubeSheet() : FloatingHeadTubeSheet(FloatingEdge::ChannelCylinder) {}
+
+extern "C" {
+
+int EfexCal(DataPackage* pkg, const char* projectPath) {
+    return sheetcommon::RunExchangerEntry<EfexTubeSheet>(pkg, projectPath, 8, EfexTubeCal);
+}
+
+int EfexTubeCal(DataPackage* pkg, const char* projectPath) {
+    return sheetcommon::ExchangerTubeCal(pkg, projectPath, {2, 8, &TubeSheet::TubeEffectiveLength});
+}
+
+}

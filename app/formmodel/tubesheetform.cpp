@@ -147,12 +147,12 @@ void TubeSheetForm::WriteDesignData(::General* g, const char* pressure, const ch
     if (diameter) g->InnerDiameter = ReadNumber(form_[diameter].Text());
 }
 
-void TubeSheetForm::StoreReference(char (&name)[50], int32_t& index, const char* box, const char* holder,
-                                   int32_t emptyIndex) {
+int32_t TubeSheetForm::StoreReference(char (&name)[50], const char* box, const char* holder, int32_t emptyIndex) {
     gbk::SetField(name, form_[box].Text());
-    index = name[0] == '\0' ? emptyIndex : ReadInteger(form_[holder].Text());
+    if (name[0] == '\0') return emptyIndex;
+    int32_t index = ReadInteger(form_[holder].Text());
     // A holder names only a slot 0..9; anything else (a hand-made text) means no record.
-    if (name[0] != '\0' && !(index >= 0 && index < 10)) index = -1;
+    return index >= 0 && index < 10 ? index : -1;
 }
 
 void TubeSheetForm::ToleranceRule(const char* box, const char* label, const char* edit) {
@@ -498,19 +498,19 @@ void RemovableBundleForm::StorePage1() {
     const int32_t empty = utube_ ? -1 : 0;
     int medium = form_["RadioGroup1"].ItemIndex();
     t.Medium = medium + 1;
-    StoreReference(t.ChannelCylinderName, t.ChannelCylinderIndex, "ComboBox4", "Edit35", empty);
+    t.ChannelCylinderIndex = StoreReference(t.ChannelCylinderName, "ComboBox4", "Edit35", empty);
     WriteDesignData(MatchingGeneral(t.ChannelCylinderName, t.ChannelCylinderIndex), "Edit3", "Edit4", nullptr);
-    StoreReference(t.ShellCylinderName, t.ShellCylinderIndex, "ComboBox3", "Edit36", empty);
+    t.ShellCylinderIndex = StoreReference(t.ShellCylinderName, "ComboBox3", "Edit36", empty);
     WriteDesignData(MatchingGeneral(t.ShellCylinderName, t.ShellCylinderIndex), "Edit1", "Edit2", "Edit5");
     int item = form_["RadioGroup2"].ItemIndex();
     if (utube_) {
         t.ConnectionType = item >= 0 && item < 6 ? UTubeCodes[item] : 0;
-        StoreReference(t.ChannelFlangeName, t.ChannelFlangeIndex, "ComboBox5", "Edit38", empty);
-        StoreReference(t.ShellFlangeName, t.ShellFlangeIndex, "ComboBox6", "Edit39", empty);
+        t.ChannelFlangeIndex = StoreReference(t.ChannelFlangeName, "ComboBox5", "Edit38", empty);
+        t.ShellFlangeIndex = StoreReference(t.ShellFlangeName, "ComboBox6", "Edit39", empty);
     } else {
         t.ConnectionType = item + 1;
-        StoreReference(t.FloatingChannelCylinderName, t.FloatingChannelCylinderIndex, "ComboBox5", "Edit37", empty);
-        StoreReference(t.ChannelFlangeName, t.ChannelFlangeIndex, "ComboBox6", "Edit39", empty);
+        t.FloatingChannelCylinderIndex = StoreReference(t.FloatingChannelCylinderName, "ComboBox5", "Edit37", empty);
+        t.ChannelFlangeIndex = StoreReference(t.ChannelFlangeName, "ComboBox6", "Edit39", empty);
     }
 }
 

@@ -75,8 +75,9 @@ protected:
     void ShowDesignData(int32_t cylinder, const char* pressure, const char* temperature, const char* diameter,
                         bool always);
     void WriteDesignData(::General* g, const char* pressure, const char* temperature, const char* diameter);
-    // Stores a list's name and its holder's index; an empty name stores emptyIndex.
-    void StoreReference(char (&name)[50], int32_t& index, const char* box, const char* holder, int32_t emptyIndex);
+    // Stores a list's name and gives its holder's index to store beside it; an empty name gives
+    // emptyIndex. (Returned, not written through a reference: the record is packed.)
+    int32_t StoreReference(char (&name)[50], const char* box, const char* holder, int32_t emptyIndex);
 
     // Rules.
     void ToleranceRule(const char* box, const char* label, const char* edit);

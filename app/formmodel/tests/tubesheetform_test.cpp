@@ -113,10 +113,10 @@ TEST_F(TubeSheetFormTest, ANewUTubeProjectStoresMinusOneInAllFourReferencesAndWr
     EXPECT_EQ(C("ComboBox4").Text(), "");
     EXPECT_EQ(C("Edit35").Text(), "-1");
     F().UserSelectPage(1);
-    EXPECT_EQ(T(70).ChannelCylinderIndex, -1);
-    EXPECT_EQ(T(70).ShellCylinderIndex, -1);
-    EXPECT_EQ(T(70).ChannelFlangeIndex, -1);
-    EXPECT_EQ(T(70).ShellFlangeIndex, -1);
+    EXPECT_EQ(+T(70).ChannelCylinderIndex, -1);
+    EXPECT_EQ(+T(70).ShellCylinderIndex, -1);
+    EXPECT_EQ(+T(70).ChannelFlangeIndex, -1);
+    EXPECT_EQ(+T(70).ShellFlangeIndex, -1);
     EXPECT_EQ(Bytes(pkg.General, CylinderCapacity), general);
     EXPECT_TRUE(desk.messages.empty());
 }
@@ -135,11 +135,11 @@ TEST_F(TubeSheetFormTest, AShellPickShowsItsDesignDataAndAnEditReachesItsGeneral
     F().UserType("Edit1", "2.5");
     F().UserType("Edit5", "1200");
     F().UserSelectPage(1);
-    EXPECT_EQ(pkg.General[1]->DesignPressure, 2.5f);
-    EXPECT_EQ(pkg.General[1]->InnerDiameter, 1200.0f);
+    EXPECT_EQ(+pkg.General[1]->DesignPressure, 2.5f);
+    EXPECT_EQ(+pkg.General[1]->InnerDiameter, 1200.0f);
     EXPECT_EQ(gbk::GetField(T(70).ShellCylinderName), "壳体");
-    EXPECT_EQ(T(70).ShellCylinderIndex, 1);
-    EXPECT_EQ(pkg.General[2]->DesignPressure, 0.0f);
+    EXPECT_EQ(+T(70).ShellCylinderIndex, 1);
+    EXPECT_EQ(+pkg.General[2]->DesignPressure, 0.0f);
 }
 
 TEST_F(TubeSheetFormTest, ARenamedCylinderWritesNothingAndWarnsWithItsName) {
@@ -155,7 +155,7 @@ TEST_F(TubeSheetFormTest, ARenamedCylinderWritesNothingAndWarnsWithItsName) {
     F().UserType("Edit1", "9");
     F().UserSelectPage(1);
     EXPECT_EQ(Bytes(pkg.General, CylinderCapacity), general);
-    EXPECT_EQ(T(70).ShellCylinderIndex, -1);
+    EXPECT_EQ(+T(70).ShellCylinderIndex, -1);
 
     // The fixed form, without a connection type, neither reads nor writes through a stale index.
     gbk::SetField(T(73).MiddleShellCylinderName, "旧壳体");
@@ -168,7 +168,7 @@ TEST_F(TubeSheetFormTest, ARenamedCylinderWritesNothingAndWarnsWithItsName) {
     F().UserType("Edit1", "9");
     F().UserSelectPage(1);
     EXPECT_EQ(Bytes(pkg.General, CylinderCapacity), general);
-    EXPECT_EQ(T(73).MiddleShellCylinderIndex, -1);
+    EXPECT_EQ(+T(73).MiddleShellCylinderIndex, -1);
 }
 
 TEST_F(TubeSheetFormTest, UTubeTypeAToFSwapsTheFlangeListsAndKeepsTheChannelFlange) {
@@ -190,11 +190,11 @@ TEST_F(TubeSheetFormTest, UTubeTypeAToFSwapsTheFlangeListsAndKeepsTheChannelFlan
     EXPECT_TRUE(C("Image6").Visible());
     EXPECT_FALSE(C("Image1").Visible());
     F().UserSelectPage(1);
-    EXPECT_EQ(T(70).ConnectionType, 8);
+    EXPECT_EQ(+T(70).ConnectionType, 8);
     EXPECT_EQ(gbk::GetField(T(70).ChannelFlangeName), "管箱法兰");
-    EXPECT_EQ(T(70).ChannelFlangeIndex, 0);
+    EXPECT_EQ(+T(70).ChannelFlangeIndex, 0);
     EXPECT_EQ(gbk::GetField(T(70).ShellFlangeName), "");
-    EXPECT_EQ(T(70).ShellFlangeIndex, -1);
+    EXPECT_EQ(+T(70).ShellFlangeIndex, -1);
 }
 
 TEST_F(TubeSheetFormTest, EachFloatingWindowTouchesOnlyItsSlotAndItsHiddenFieldsRoundTrip) {
@@ -215,8 +215,8 @@ TEST_F(TubeSheetFormTest, EachFloatingWindowTouchesOnlyItsSlotAndItsHiddenFields
     F().UserSelectPage(2);
     F().UserSelectPage(0);
     EXPECT_EQ(gbk::GetField(T(71).FloatingChannelCylinderName), "管箱");
-    EXPECT_EQ(T(71).FloatingChannelCylinderIndex, 0);
-    EXPECT_EQ(T(71).ChannelCylinderIndex, 0);  // an empty choice stores 0
+    EXPECT_EQ(+T(71).FloatingChannelCylinderIndex, 0);
+    EXPECT_EQ(+T(71).ChannelCylinderIndex, 0);  // an empty choice stores 0
     EXPECT_EQ(Bytes(pkg.TubeSheet + 2, 1), packed);
     EXPECT_EQ(Bytes(pkg.General, CylinderCapacity), general);
 
@@ -228,7 +228,7 @@ TEST_F(TubeSheetFormTest, EachFloatingWindowTouchesOnlyItsSlotAndItsHiddenFields
     F().UserSelectPage(1);
     EXPECT_EQ(C("Edit34").Text(), "123.5");
     F().UserSelectPage(2);
-    EXPECT_EQ(T(72).FloatingOuterDiameter, 123.5f);
+    EXPECT_EQ(+T(72).FloatingOuterDiameter, 123.5f);
     EXPECT_EQ(Bytes(pkg.TubeSheet + 1, 1), floatingBytes);
 }
 
@@ -245,8 +245,8 @@ TEST_F(TubeSheetFormTest, FloatingTypeCShowsAndTypeBHidesTheOuterDiameterAndDiff
     F().UserSelectPage(1);
     EXPECT_EQ(C("Edit13").Text(), "900");
     F().UserSelectPage(0);
-    EXPECT_EQ(T(71).OuterDiameter, 900.0f);
-    EXPECT_EQ(T(71).ConnectionType, 2);
+    EXPECT_EQ(+T(71).OuterDiameter, 900.0f);
+    EXPECT_EQ(+T(71).ConnectionType, 2);
 }
 
 // ---- The fixed form ----
@@ -312,14 +312,14 @@ TEST_F(TubeSheetFormTest, TheFixedFormsReferencesGoToTheirIndexFieldsAndGeneral)
     F().UserType("Edit1", "1.1");
     F().UserType("Edit3", "0.8");
     F().UserSelectPage(1);
-    EXPECT_EQ(T(73).ChannelCylinderIndex, 0);
-    EXPECT_EQ(T(73).MiddleShellCylinderIndex, 2);
-    EXPECT_EQ(T(73).ShellCylinderIndex, 1);
-    EXPECT_EQ(T(73).ShellSegmented, 1);
-    EXPECT_EQ(T(73).ConnectionType, 2);
-    EXPECT_EQ(pkg.General[2]->DesignPressure, 1.1f);  // the middle cylinder carries the shell side
-    EXPECT_EQ(pkg.General[1]->DesignPressure, 1.6f);  // the end cylinder is only named
-    EXPECT_EQ(pkg.General[0]->DesignPressure, 0.8f);
+    EXPECT_EQ(+T(73).ChannelCylinderIndex, 0);
+    EXPECT_EQ(+T(73).MiddleShellCylinderIndex, 2);
+    EXPECT_EQ(+T(73).ShellCylinderIndex, 1);
+    EXPECT_EQ(+T(73).ShellSegmented, 1);
+    EXPECT_EQ(+T(73).ConnectionType, 2);
+    EXPECT_EQ(+pkg.General[2]->DesignPressure, 1.1f);  // the middle cylinder carries the shell side
+    EXPECT_EQ(+pkg.General[1]->DesignPressure, 1.6f);  // the end cylinder is only named
+    EXPECT_EQ(+pkg.General[0]->DesignPressure, 0.8f);
 }
 
 TEST_F(TubeSheetFormTest, TheTubeExpansionCoefficientShowsInExponentFormAndWallDifferenceAlways) {
@@ -351,9 +351,9 @@ TEST_F(TubeSheetFormTest, InnerBoreWeldingHidesTheJointFieldsAndTheirValuesRound
     F().UserSelectPage(2);
     for (const char* n : {"Edit31", "Edit32", "Edit33", "Button1"}) EXPECT_FALSE(C(n).Visible()) << n;
     F().UserSelectPage(0);
-    EXPECT_EQ(T(70).TubeJointLength, 30.0f);
-    EXPECT_EQ(T(70).AllowablePullOutForce, 40.0f);
-    EXPECT_EQ(T(70).TubeWeldJointFactor, 1.0f);
+    EXPECT_EQ(+T(70).TubeJointLength, 30.0f);
+    EXPECT_EQ(+T(70).AllowablePullOutForce, 40.0f);
+    EXPECT_EQ(+T(70).TubeWeldJointFactor, 1.0f);
 
     struct Case { int item; bool shown; const char* label; };
     const Case cases[] = {{0, true, "换热管与管板胀接长度（mm）："}, {1, true, "换热管与管板胀接长度（mm）："},
@@ -502,21 +502,21 @@ TEST_F(CoverPagesTest, Page4ShowsTheShellFlangesBoltingAndABoltCountReachesIt) {
     F().UserType("ComboBox11", "M20");  // the root diameter from the bolt list
     EXPECT_EQ(C("Edit60").Text(), "17.294");
     F().UserSelectPage(4);
-    EXPECT_EQ(Shell().BoltCount, 24);
+    EXPECT_EQ(+Shell().BoltCount, 24);
     EXPECT_EQ(gbk::GetField(Shell().BoltSize), "M20");
-    EXPECT_EQ(Shell().BoltRootDiameter, 17.294f);
+    EXPECT_EQ(+Shell().BoltRootDiameter, 17.294f);
     // The cover's own data stay with the cover.
     EXPECT_EQ(gbk::GetField(Shell().MaterialName), "16Mn");
-    EXPECT_EQ(Shell().LipThickness, 7.0f);
-    EXPECT_EQ(Shell().EffectiveThickness, pkg.Flange[2]->EffectiveThickness);
-    EXPECT_EQ(Shell().IsStandardFlange, pkg.Flange[2]->IsStandardFlange);
-    EXPECT_EQ(t.CoverFlange.LipThickness, 60.0f);
-    EXPECT_EQ(t.CoverFlange.EffectiveThickness, 50.0f);
-    EXPECT_EQ(t.CoverFlange.MaterialType, 1);
+    EXPECT_EQ(+Shell().LipThickness, 7.0f);
+    EXPECT_EQ(+Shell().EffectiveThickness, +pkg.Flange[2]->EffectiveThickness);
+    EXPECT_EQ(+Shell().IsStandardFlange, +pkg.Flange[2]->IsStandardFlange);
+    EXPECT_EQ(+t.CoverFlange.LipThickness, 60.0f);
+    EXPECT_EQ(+t.CoverFlange.EffectiveThickness, 50.0f);
+    EXPECT_EQ(+t.CoverFlange.MaterialType, 1);
     EXPECT_EQ(gbk::GetField(t.CoverFlange.MaterialName), "Q345R");
-    EXPECT_EQ(t.CoverFlange.LipDiameter, 100.0f);
-    EXPECT_EQ(t.CoverFlange.IsStandardFlange, 1);
-    EXPECT_EQ(t.CoverFlange.BoltCount, 24);
+    EXPECT_EQ(+t.CoverFlange.LipDiameter, 100.0f);
+    EXPECT_EQ(+t.CoverFlange.IsStandardFlange, 1);
+    EXPECT_EQ(+t.CoverFlange.BoltCount, 24);
     // Page 5 took the shell flange's contact set: 榫槽面, shape 3.
     EXPECT_EQ(C("RadioGroup7").ItemIndex(), 2);
     EXPECT_TRUE(C("RadioButton3").Checked());
@@ -537,9 +537,9 @@ TEST_F(CoverPagesTest, WithoutAShellFlangeNoFlangeChanges) {
     F().UserType("Edit68", "1000");
     F().UserSelectPage(3);
     EXPECT_EQ(Bytes(pkg.Flange, FlangeCapacity), flanges);
-    EXPECT_EQ(T(73).CoverFlange.BoltCount, 24);
-    EXPECT_EQ(T(73).CoverFlange.GasketInnerDiameter, 1000.0f);
-    EXPECT_EQ(T(73).CoverFlange.FacingForm, 1);
+    EXPECT_EQ(+T(73).CoverFlange.BoltCount, 24);
+    EXPECT_EQ(+T(73).CoverFlange.GasketInnerDiameter, 1000.0f);
+    EXPECT_EQ(+T(73).CoverFlange.FacingForm, 1);
 }
 
 TEST_F(CoverPagesTest, TheFacingAndShapeRulesShowTheirFields) {
@@ -584,9 +584,9 @@ TEST_F(CoverPagesTest, TheFacingAndShapeRulesShowTheirFields) {
     // "平面" unticks every shape; the stored shape (3, loaded) stays.
     F().UserPick("RadioGroup7", 0);
     F().UserSelectPage(3);
-    EXPECT_EQ(T(73).CoverFlange.GasketSeatShape, 3);
-    EXPECT_EQ(Shell().GasketSeatShape, 3);
-    EXPECT_EQ(Shell().FacingForm, 1);
+    EXPECT_EQ(+T(73).CoverFlange.GasketSeatShape, 3);
+    EXPECT_EQ(+Shell().GasketSeatShape, 3);
+    EXPECT_EQ(+Shell().FacingForm, 1);
 }
 
 // ---- Lookups ----

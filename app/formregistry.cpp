@@ -6,6 +6,7 @@
 #include "Newfixedform.h"
 #include "Newuexchanform.h"
 #include <utility>
+#include "Newreinforform.h"
 #include "mainlogic.h"
 
 namespace {
@@ -67,6 +68,12 @@ public:
     std::string FormCaption() const override { return TForm4::FormCaption(); }
     int ActivePageIndex() const override { return TForm4::ActivePageIndex(); }
     void StorePage(int page) override { StoreFlangePage(page); }
+class NozzleInputForm : public TForm3, public InputForm {
+public:
+    explicit NozzleInputForm(MainLogic& logic) : TForm3(logic.Records()) {}
+    std::string FormCaption() const override { return TForm3::FormCaption(); }
+    int ActivePageIndex() const override { return TForm3::ActivePageIndex(); }
+    void StorePage(int page) override { StoreNozzlePage(page); }
 };
 
 }  // namespace
@@ -80,6 +87,7 @@ const std::map<FormKind, InputFormFactory>& InputFormFactories() {
         {FormKind::PackedFloatingHeadSheet, [](MainLogic& logic) { return FloatingSheetWindow(logic, FormKind::PackedFloatingHeadSheet); }},
         {FormKind::FixedSheet, [](MainLogic& logic) -> QWidget* { return new TubeSheetInputForm<TForm7>(logic.Records()); }},
         {FormKind::Flange, [](MainLogic& logic) -> QWidget* { return new FlangeInputWindow(logic); }},
+        {FormKind::Nozzle, [](MainLogic& logic) -> QWidget* { return new NozzleInputForm(logic); }},
     };
     return factories;
 }

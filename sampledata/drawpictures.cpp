@@ -1,4 +1,4 @@
-// Draws the explanatory pictures of the cylinder, head, flange and tubesheet forms as JPEG files into copy/data/pictures.
+// Draws the explanatory pictures of the cylinder, head, flange, nozzle and tubesheet forms as JPEG files into copy/data/pictures.
 // Run once; the pictures are committed. Build and run:
 //   g++ -std=c++17 -fPIC drawpictures.cpp $(pkg-config --cflags --libs Qt6Widgets) -o /tmp/drawpictures
 //   QT_QPA_PLATFORM=offscreen /tmp/drawpictures copy/data/pictures
@@ -462,6 +462,88 @@ void DrawFlangePictures(const QString& dir) {
     });
 }
 
+// ---- The nozzle form's pictures ----
+
+// Dense reinforcement of a hemispherical head, form 1..4 (A..D): the shell wall in section, the
+// forged piece (accent) welded into it around the nozzle, with the dimensions of page 2.
+void DensePiece(QPainter& p, int form) {
+    const double cx = 150, wallTop = 120, wallBottom = 136, neck = 22, tube = 8;
+    const double outer = 105, transition = 28;  // half the piece's outer diameter; the transition width
+    const double thick = form == 1 ? 34 : 44;    // the piece's height above the wall's inner face
+    p.setPen(QPen(Ink, 2));
+    p.setBrush(Steel);
+    p.drawRect(QRectF(10, wallTop, cx - outer - 10, wallBottom - wallTop));
+    p.drawRect(QRectF(cx + outer, wallTop, 290 - cx - outer, wallBottom - wallTop));
+    for (int side = -1; side <= 1; side += 2) {
+        QPolygonF piece;
+        const double x0 = cx + side * neck, x1 = cx + side * outer, xt = cx + side * (outer - transition);
+        if (form <= 2) {
+            // A: a straight taper to the wall; B: the taper with a neck on the piece.
+            const double top = wallBottom - thick;
+            piece << QPointF(x0, top - (form == 2 ? 30 : 0)) << QPointF(x0 + side * (form == 2 ? 14 : 0), top)
+                  << QPointF(xt, top) << QPointF(x1, wallTop) << QPointF(x1, wallBottom) << QPointF(x0, wallBottom);
+        } else {
+            // C and D: two bevels, the second (D) on the inner face too.
+            const double top = wallBottom - thick, bevel = 18;
+            piece << QPointF(x0, top - 30) << QPointF(x0 + side * 12, top) << QPointF(xt - side * bevel, top)
+                  << QPointF(xt, top + 12) << QPointF(x1, wallTop) << QPointF(x1, wallBottom)
+                  << QPointF(x0 + side * (form == 4 ? 20 : 0), wallBottom + (form == 4 ? 12 : 0))
+                  << QPointF(x0, wallBottom + (form == 4 ? 12 : 0));
+        }
+        p.setBrush(Accent);
+        p.drawPolygon(piece);
+        p.setBrush(Steel);
+        p.drawRect(QRectF(side < 0 ? x0 - tube : x0, 30, tube, wallBottom - 30 - thick + (form == 1 ? 0 : -30) + 2));
+    }
+    p.setBrush(Qt::NoBrush);
+    Dimension(p, {cx - outer, 165}, {cx + outer, 165}, QStringLiteral("补强件外直径"), {-40, 15});
+    Dimension(p, {cx + outer - transition, 150}, {cx + outer, 150}, QStringLiteral("过渡段"), {-14, 14});
+    p.setPen(Dim);
+    p.drawText(QPointF(cx + outer - transition - 30, wallBottom - thick - 6), form >= 3 ? QStringLiteral("坡角1、坡角2") : QStringLiteral("坡角1"));
+    p.drawText(QPointF(16, wallTop - 6), QStringLiteral("球壳"));
+    p.drawText(QPointF(cx + 14, 44), QStringLiteral("接管"));
+}
+
+void DrawNozzlePictures(const QString& dir) {
+    // The four forms side by side in one picture, each panel captioned with its button's text.
+    static const char* const forms[4] = {"A型", "B型", "C型", "D型"};
+    Save(dir, "dense-forms", 440, 300, [](QPainter& p) {
+        for (int k = 1; k <= 4; ++k) {
+            p.save();
+            p.translate(((k - 1) % 2) * 220, ((k - 1) / 2) * 150);
+            p.scale(220.0 / 300, 150.0 / 200);
+            DensePiece(p, k);
+            Caption(p, 300, QString::fromUtf8(forms[k - 1]));
+            p.restore();
+        }
+    });
+    Save(dir, "nozzle-loads", 300, 220, [](QPainter& p) {
+        // The shell seen from the side, the nozzle standing on it, the loads at the nozzle's root.
+        p.setPen(QPen(Ink, 2));
+        p.setBrush(Steel);
+        p.drawRect(QRectF(20, 150, 260, 30));
+        p.drawRect(QRectF(130, 60, 40, 90));
+        p.setBrush(Qt::NoBrush);
+        const QPointF root(150, 150);
+        Arrow(p, root, {150, 30}, Accent);
+        Arrow(p, root, {265, 150}, Accent);
+        Arrow(p, root, {95, 195}, Accent);
+        p.setPen(Accent);
+        p.drawText(QPointF(156, 36), "Pz");
+        p.drawText(QPointF(250, 142), "Px");
+        p.drawText(QPointF(78, 206), "Py");
+        p.drawArc(QRectF(115, 75, 70, 24), 200 * 16, 300 * 16);
+        p.drawText(QPointF(190, 86), "Mz");
+        p.drawArc(QRectF(200, 105, 40, 40), 90 * 16, 240 * 16);
+        p.drawText(QPointF(244, 118), "My");
+        p.drawArc(QRectF(60, 110, 40, 40), -90 * 16, 240 * 16);
+        p.drawText(QPointF(40, 118), "Mx");
+        p.setPen(Dim);
+        p.drawText(QPointF(24, 172), QStringLiteral("壳体"));
+        Caption(p, 300, QStringLiteral("接管外载荷方向"));
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -581,5 +663,6 @@ int main(int argc, char** argv) {
     DrawHeadPictures(dir);
     DrawTubeSheetPictures(dir);
     DrawFlangePictures(dir);
+    DrawNozzlePictures(dir);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "binding.h"
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include "gbktext.h"
@@ -94,7 +95,9 @@ void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* r
             c.SetText(v > 0 ? ShowExponent(v) : std::string());
             break;
         }
-        case Code::ItemPlusOne: c.SetItemIndex(static_cast<int>(Number(records, f)) - 1); break;
+        case Code::ItemPlusOne:  // 0 and below, from a record of any bytes, choose nothing
+            c.SetItemIndex(static_cast<int>(std::max(Number(records, f), 0.0)) - 1);
+            break;
         case Code::ItemItself: c.SetItemIndex(static_cast<int>(Number(records, f))); break;
         case Code::PlateOrForging: {
             int v = static_cast<int>(Number(records, f));

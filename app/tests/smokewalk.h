@@ -285,6 +285,17 @@ struct MainWindowWalk : ::testing::Test {
             if (items[i].caption != gbk::GetField(table[i]->Name)) return false;
         return true;
     }
+    // The project saved under a new name and that file opened again (the old one not saved);
+    // false when the file was not written.
+    bool SaveAsAndOpen(const fs::path& file) {
+        dialogs.files = {QString::fromStdString(file.string())};
+        Trigger("FileSaveAsItem");
+        if (!fs::exists(file)) return false;
+        dialogs.files = {QString::fromStdString(file.string())};
+        desktop.answers = {platform::Answer::No};
+        Trigger("FileOpenItem");
+        return true;
+    }
     // Run and report one kind of part; nothing may go wrong on the way.
     void RunAndReport(const char* run, const char* report) {
         std::size_t starts = desktop.starts.size(), messages = desktop.messages.size();

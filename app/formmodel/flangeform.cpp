@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "binding.h"
+#include "gasketfaces.h"
 #include "gasketlists.h"
 #include "gbktext.h"
 #include "listhelpers.h"
@@ -42,6 +43,11 @@ const char* const FormCaptions[] = {"松式法兰(1) 结构数据", "松式法�
 const char* const SelfSealingGasket = "自紧式(O形环等)";
 const char* const ContactD1 = "垫片与密封面接触内径D1（mm）：";
 const char* const ContactD2 = "垫片与密封面接触外径D2（mm）：";
+// The gasket fields of page 3 and of page 4.
+const GasketFaceFields BoltingFaces = {"LblEdit24", "Edit24", "LblEdit25", "Edit25",
+                                       "LblEdit33", "Edit33", "LblEdit34", "Edit34"};
+const GasketFaceFields ContactFaces = {"LblEdit37", "Edit37", "LblEdit38", "Edit38",
+                                       "LblEdit39", "Edit39", "LblEdit40", "Edit40"};
 // The fields the standard flange dialog fills and disables, and the rule enables again.
 const char* const StandardFields[] = {"Edit9",  "Edit10", "Edit12", "Edit23", "Edit17", "Edit16", "Edit15",
                                       "Edit18", "Edit30", "Edit29", "ComboBox4", "RadioGroup2"};
@@ -718,42 +724,10 @@ void FlangeInputForm::RadioGroup2Click() {
 }
 
 void FlangeInputForm::RadioGroup4Click() {
-    formmodel::Form& f = form_;
-    for (const char* n : {"LblEdit24", "Edit24", "LblEdit25", "Edit25", "LblEdit33", "Edit33", "LblEdit34", "Edit34"})
-        f[n].SetVisible(false);
-    f.SetTabVisible(ContactPage, false);
-    switch (f["RadioGroup4"].ItemIndex()) {
-    case 0:
-    case 1:
-        f["LblEdit24"].SetCaption(ContactD1);
-        f["LblEdit25"].SetCaption(ContactD2);
-        for (const char* n : {"LblEdit24", "Edit24", "LblEdit25", "Edit25"}) f[n].SetVisible(true);
-        break;
-    case 2:
-        f["LblEdit24"].SetCaption("            垫片内径D1（mm）：");
-        f["LblEdit25"].SetCaption("            垫片外径D2（mm）：");
-        for (const char* n : {"LblEdit24", "Edit24", "LblEdit25", "Edit25", "LblEdit33", "Edit33", "LblEdit34", "Edit34"})
-            f[n].SetVisible(true);
-        break;
-    case 3: f.SetTabVisible(ContactPage, true); break;
-    default: break;
-    }
+    ShowFacingFields(form_, form_["RadioGroup4"].ItemIndex(), BoltingFaces, ContactPage);
 }
 
-void FlangeInputForm::SeatShapeClick(int shape) {
-    if (shape < 1 || shape > 7) return;
-    formmodel::Form& f = form_;
-    for (const char* n : {"LblEdit37", "Edit37", "LblEdit38", "Edit38"}) f[n].SetVisible(true);
-    bool contact = shape == 1 || shape == 7;
-    f["LblEdit37"].SetCaption(contact ? "垫片与密封面接触内径D1(mm)：" : "            垫片内径D1(mm)：");
-    f["LblEdit38"].SetCaption(contact ? "垫片与密封面接触外径D2(mm)：" : "            垫片外径D2(mm)：");
-    bool width = shape == 2 || shape == 3 || shape == 7;
-    bool thickness = shape == 2;
-    f["LblEdit39"].SetVisible(width);
-    f["Edit39"].SetVisible(width);
-    f["LblEdit40"].SetVisible(thickness);
-    f["Edit40"].SetVisible(thickness);
-}
+void FlangeInputForm::SeatShapeClick(int shape) { ShowSeatShapeFields(form_, shape, ContactFaces); }
 
 void FlangeInputForm::GasketLayout() {
     formmodel::Form& f = form_;

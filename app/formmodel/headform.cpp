@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "binding.h"
+#include "gasketfaces.h"
 #include "gbktext.h"
 #include "entrylist.h"
 #include "listhelpers.h"
@@ -48,8 +49,6 @@ const char* const KindItems[] = {"半球形封头", "椭圆形封头", "碟形�
                                  "两端无折边锥壳", "大端有折边锥壳", "小端有折边锥壳", "两端有折边锥壳", "偏心锥壳"};
 const char* const CInsideCaption = "加强圈截面形心至壳体内壁的距离C(mm)：";
 const char* const COutsideCaption = "加强圈截面形心至壳体外壁的距离C(mm)：";
-const char* const IndentedD1 = "            垫片内径D1（mm）：";
-const char* const IndentedD2 = "            垫片外径D2（mm）：";
 
 constexpr int HemisphereItem = 0, CapItem = 3, FlatCoverItem = 4, FirstConeItem = 5;
 
@@ -1229,41 +1228,12 @@ void HeadForm::Edit1Exit() {
 // ---- Bolted cover: sealing face, seat shape, gasket and bolts ----
 
 void HeadForm::RadioGroup9Click() {
-    formmodel::Form& f = form_;
-    for (const char* n : {"Label44", "Edit38", "Label33", "Edit30", "Label34", "Edit31", "Label103", "Edit85"})
-        f[n].SetVisible(false);
-    f.SetTabVisible(SeatShapePage, false);
-    switch (f["RadioGroup9"].ItemIndex()) {
-    case 0:
-    case 1:
-        f["Label33"].SetCaption("垫片与密封面接触内径D1（mm）：");
-        f["Label34"].SetCaption("垫片与密封面接触外径D2（mm）：");
-        for (const char* n : {"Label33", "Edit30", "Label34", "Edit31"}) f[n].SetVisible(true);
-        break;
-    case 2:
-        f["Label33"].SetCaption(IndentedD1);
-        f["Label34"].SetCaption(IndentedD2);
-        for (const char* n : {"Label33", "Edit30", "Label34", "Edit31", "Label44", "Edit38", "Label103", "Edit85"})
-            f[n].SetVisible(true);
-        break;
-    case 3: f.SetTabVisible(SeatShapePage, true); break;
-    default: break;
-    }
+    ShowFacingFields(form_, form_["RadioGroup9"].ItemIndex(),
+                     {"Label33", "Edit30", "Label34", "Edit31", "Label103", "Edit85", "Label44", "Edit38"}, SeatShapePage);
 }
 
 void HeadForm::SeatShapeClick(int shape) {
-    if (shape < 1 || shape > 7) return;
-    formmodel::Form& f = form_;
-    for (const char* n : {"Label46", "Edit39", "Label47", "Edit40"}) f[n].SetVisible(true);
-    bool contact = shape == 1 || shape == 7;
-    f["Label46"].SetCaption(contact ? "垫片与密封面接触内径D1(mm)：" : "            垫片内径D1(mm)：");
-    f["Label47"].SetCaption(contact ? "垫片与密封面接触外径D2(mm)：" : "            垫片外径D2(mm)：");
-    bool width = shape == 2 || shape == 3 || shape == 7;
-    bool thickness = shape == 2;
-    f["Label48"].SetVisible(width);
-    f["Edit41"].SetVisible(width);
-    f["Label49"].SetVisible(thickness);
-    f["Edit42"].SetVisible(thickness);
+    ShowSeatShapeFields(form_, shape, {"Label46", "Edit39", "Label47", "Edit40", "Label48", "Edit41", "Label49", "Edit42"});
 }
 
 void HeadForm::ComboBox4Change() {

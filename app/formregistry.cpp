@@ -1,12 +1,12 @@
 #include "formregistry.h"
+#include <utility>
 #include "Newcylinderform.h"
 #include "Newflangeform.h"
 #include "Newheadform.h"
 #include "Newfexchanform.h"
 #include "Newfixedform.h"
-#include "Newuexchanform.h"
-#include <utility>
 #include "Newreinforform.h"
+#include "Newuexchanform.h"
 #include "mainlogic.h"
 
 namespace {
@@ -68,6 +68,8 @@ public:
     std::string FormCaption() const override { return TForm4::FormCaption(); }
     int ActivePageIndex() const override { return TForm4::ActivePageIndex(); }
     void StorePage(int page) override { StoreFlangePage(page); }
+};
+
 class NozzleInputForm : public TForm3, public InputForm {
 public:
     explicit NozzleInputForm(MainLogic& logic) : TForm3(logic.Records()) {}

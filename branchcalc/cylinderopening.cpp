@@ -9,6 +9,7 @@
 #include "nozzlecheck.h"
 #include "nozzleformat.h"
 #include "nozzleprepare.h"
+#include "nozzleschemes.h"
 #include "numtext.h"
 #include "organisation.h"
 #include "pipeloads.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr float kEps = 1e-5f;
 
-std::string Row(const char* label, const std::string& value) { return std::string("    ") + label + value + "\n"; }
-
-std::string Margin(float ratio) {
-    int n = 0;
-    return MarginPercent(ratio, &n) ? FormatMargin(n) : std::string();
-}
 
 // Part 1 up to the ratio; false with a code set when a step stops.
 bool PressurePart(Cam03& c) {
@@ -78,21 +73,21 @@ void DesignBlock(Cam03& c) {
     r << (c.PipeLoadsPresent ? "    【第1部分】CSCBPV-TD001-2013筒体开孔补强分析法(仅有内压)计算\n"
                              : "    ■计算方法：CSCBPV-TD001-2013筒体开孔分析法\n")
       << "    ■设计参数：\n"
-      << Row("壳体型式/名称 = ", gbk::OneLine(gbk::GetField(c.ShellName)))
-      << Row("计算压力pc    = ", FormatFixed(c.InternalPressure, 3)) << Row("筒体内径Di    = ", FormatFixed(c.Di, 2))
-      << Row("筒体名义厚度  = ", FormatFixed(c.Tns, 2)) << Row("接管外径      = ", FormatFixed(c.Don, 2))
-      << Row("接管厚度      = ", FormatFixed(c.Tnn, 2)) << Row("接管长度Ln    = ", FormatFixed(c.Ln, 1));
+      << ReportLine("壳体型式/名称 = ", gbk::OneLine(gbk::GetField(c.ShellName)))
+      << ReportLine("计算压力pc    = ", FormatFixed(c.InternalPressure, 3)) << ReportLine("筒体内径Di    = ", FormatFixed(c.Di, 2))
+      << ReportLine("筒体名义厚度  = ", FormatFixed(c.Tns, 2)) << ReportLine("接管外径      = ", FormatFixed(c.Don, 2))
+      << ReportLine("接管厚度      = ", FormatFixed(c.Tnn, 2)) << ReportLine("接管长度Ln    = ", FormatFixed(c.Ln, 1));
 }
 
 void CheckBlock(Cam03& c) {
     std::ostream& r = c.ReportText;
     r << "    ■计算和校核：\n"
-      << Row("开孔率d/D     = ", FormatFixed(c.Rho, 2)) << Row("薄膜应力S(m)       = ", FormatFixed(c.MembraneStress, 2))
-      << Row("薄膜应力许用应力   = ", FormatFixed(c.MembraneAllowable, 2))
-      << Row("一次加二次应力S        = ", FormatFixed(c.PrimarySecondaryStress, 2))
-      << Row("一次加二次应力许用应力 = ", FormatFixed(c.PrimarySecondaryAllowable, 2));
-    if (c.CheckRatio <= 1.0f) r << "@    开孔补强校核结论：合格" << Margin(c.CheckRatio) << "\n";
-    else r << "$    开孔补强校核结论：不合格" << Margin(c.CheckRatio) << "\n";
+      << ReportLine("开孔率d/D     = ", FormatFixed(c.Rho, 2)) << ReportLine("薄膜应力S(m)       = ", FormatFixed(c.MembraneStress, 2))
+      << ReportLine("薄膜应力许用应力   = ", FormatFixed(c.MembraneAllowable, 2))
+      << ReportLine("一次加二次应力S        = ", FormatFixed(c.PrimarySecondaryStress, 2))
+      << ReportLine("一次加二次应力许用应力 = ", FormatFixed(c.PrimarySecondaryAllowable, 2));
+    if (c.CheckRatio <= 1.0f) r << "@    开孔补强校核结论：合格" << RatioMargin(c.CheckRatio) << "\n";
+    else r << "$    开孔补强校核结论：不合格" << RatioMargin(c.CheckRatio) << "\n";
     if (!c.InputComplete && std::strlen(c.LnAdvice) > 3) {
         r << "$    【注】以下参数不影响上述应力计算结果但不符合GB/T4732.3-2024第10.1.2节规定：\n"
           << "$          " << gbk::GetField(c.LnAdvice) << "\n"
@@ -146,8 +141,8 @@ void LoadPart(Cam03& c) {
         if (valid) {
             c.CheckRatio = std::max(c.CheckRatio, r);
             c.ReportText << "\n    【结论】\n";
-            if (c.CheckRatio <= 1.0f) c.ReportText << "@    合格" << Margin(c.CheckRatio) << "\n\n";
-            else c.ReportText << "$    不合格" << Margin(c.CheckRatio) << "\n\n";
+            if (c.CheckRatio <= 1.0f) c.ReportText << "@    合格" << RatioMargin(c.CheckRatio) << "\n\n";
+            else c.ReportText << "$    不合格" << RatioMargin(c.CheckRatio) << "\n\n";
         }
     }
     // a load analysis that gave no ratio stops the nozzle at every report level, so that no
@@ -211,10 +206,7 @@ void RedesignCylinderNozzle(Cam03& c) {
                 c.Schemes[c.SchemeCount][1] = tn;
                 c.Schemes[c.SchemeCount][2] = c.Ln;
             }
-            c.ReportText << "    -- 第 " << std::to_string(c.SchemeCount) << " 组设计方案：\n"
-                         << Row("接管外直径Don = ", FormatFixed(c.Don, 1)) << Row("接管厚度tnn   = ", FormatFixed(tn, 1))
-                         << Row("接管长度Ln   >= ", FormatFixed(c.Ln, 1)) << "    结果：\n"
-                         << "    合格" << Margin(c.CheckRatio) << "\n";
+            WriteNozzleScheme(c);
         }
         if (c.SchemeCount >= 3 || det > 2 * de) break;
         tn = RoundUpToThicknessStep(tn + 0.1f);
@@ -232,9 +224,6 @@ void RedesignCylinderNozzle(Cam03& c) {
     c.ReportDetail = 0;
     AnalyseCylinderOpening(c);
     if (c.SchemeCount > 0) {
-        if (c.InputComplete && c.ErrorCode == 0 && c.CheckRatio > 1.0f)
-            c.ReportText << "$    原方案校核结论：不合格" << Margin(c.CheckRatio) << "\n\n";
-        else
-            c.ReportText << "$    原方案没有计算结果(数据有问题,查图失败等)。\n\n";
+        WriteGivenDesignVerdict(c);
     }
 }

@@ -2,19 +2,20 @@
 #include "areareplacement.h"
 #include "cam03.h"
 #include "cylinderopening.h"
+#include "sphereopening.h"
 
 namespace {
 
 // Internal pressure by type: MC the cylinder opening, MS the flush nozzle, the dense forms their
-// check (MSA and MSD with a redesign search); filled as the methods are built.
+// check (MSA and MSD with a redesign search).
 const NozzleMethod kInternalMethods[7] = {
     {AnalyseCylinderOpening, RedesignCylinderNozzle},  // MC
-    {nullptr, nullptr},  // MS
-    {nullptr, nullptr},  // MSA
-    {nullptr, nullptr},  // MSB
-    {nullptr, nullptr},  // MSC
-    {nullptr, nullptr},  // MSD
-    {nullptr, nullptr},  // MO: the dense check, as any other type
+    {SphereFlushNozzleCheck, RedesignFlushNozzle},  // MS
+    {SphereDenseCheck, RedesignDensePiece},         // MSA
+    {SphereDenseCheck, nullptr},                    // MSB
+    {SphereDenseCheck, nullptr},                    // MSC
+    {SphereDenseCheck, RedesignDensePiece},         // MSD
+    {SphereDenseCheck, nullptr},                    // MO: the dense check, as any other type
 };
 
 }  // namespace

@@ -126,7 +126,8 @@ private:
             return;
         }
         method.check(c_);
-        if (c_.ErrorCode > 0) {
+        // the internal-pressure methods list the text of their stop code themselves
+        if (c_.ErrorCode > 0 && c_.ExternalCase) {
             ReportNozzleError(c_);
             c_.ReportText << c_.Messages.str();
         }

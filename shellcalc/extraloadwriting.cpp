@@ -78,30 +78,25 @@ void SheetFields(const GeneralCylinderExtraLoad& x, const NewM71& chart, float p
         c += Text(n, cylinderwriting::PassText(ok));
         e += Text(n, ok ? passEnglish : failEnglish);
     };
-    auto sign = [&](int n, bool ok) { c += Text(n, ok ? " < " : " > "); };
+    // the comparison sign at n and the verdict at n + 1
+    auto signedPass = [&](int n, bool ok) {
+        c += Text(n, ok ? " < " : " > ");
+        passPair(n + 1, ok);
+    };
     c += St(2, F) + St(3, M) + St(5, x.LoadFactor) + St(6, x.Ku) + St(7, x.UnsupportedLength) + St(8, x.Cm);
     c += St(11, x.Ac) + St(12, x.W) + St(13, x.Sigmah) + St(14, x.Sigmab) + St(15, x.Sigmaa) + St(16, x.Sigmaq) +
          St(17, x.rg) + St(18, x.Mx);
     if (p != 0) c += St(21, x.FSh) + St(22, x.Sigmaha);
-    if (lc == LoadCase::PressureOnly) {
-        sign(23, x.CheckPassed[1] == 1);
-        passPair(24, x.CheckPassed[1] == 1);
-    }
+    if (lc == LoadCase::PressureOnly) signedPass(23, x.CheckPassed[1] == 1);
     c += Text(71, Mark(lc == LoadCase::PressureOnly));
     if (F != 0 || M != 0)
         c += St(25, x.C) + St(26, x.Cx) + St(27, x.A) + St(28, chart.Eyt) + St(29, chart.EttA) + St(30, chart.Eta) +
              St(31, x.Sigmaxe) + St(32, x.Sigmaic) + St(33, x.FSx) + St(34, x.Lamdac) +
              St(35, x.AllowedAxialCompressive);
-    if (lc == LoadCase::ForceOnly) {
-        sign(36, x.CheckPassed[0] == 1);
-        passPair(37, x.CheckPassed[0] == 1);
-    }
+    if (lc == LoadCase::ForceOnly) signedPass(36, x.CheckPassed[0] == 1);
     c += Text(72, Mark(lc == LoadCase::ForceOnly));
     if (M != 0) c += St(38, x.AllowedAxialCompressiveBending);
-    if (lc == LoadCase::MomentOnly) {
-        sign(39, x.CheckPassed[0] == 1);
-        passPair(40, x.CheckPassed[0] == 1);
-    }
+    if (lc == LoadCase::MomentOnly) signedPass(39, x.CheckPassed[0] == 1);
     c += Text(73, Mark(lc == LoadCase::MomentOnly));
     if (lc == LoadCase::PressureForce) {
         c += St(41, x.c1) + St(42, x.c2);
@@ -113,20 +108,16 @@ void SheetFields(const GeneralCylinderExtraLoad& x, const NewM71& chart, float p
             c += St(46, x.Sigmaah2);
         }
         c += St(47, x.AllowedAxialFP);
-        sign(48, x.CheckPassed[0] == 1);
-        passPair(49, x.CheckPassed[0] == 1);
+        signedPass(48, x.CheckPassed[0] == 1);
         c += St(50, x.AllowedCircumferenceFP);
-        sign(51, x.CheckPassed[1] == 1);
-        passPair(52, x.CheckPassed[1] == 1);
+        signedPass(51, x.CheckPassed[1] == 1);
     }
     c += Text(74, Mark(lc == LoadCase::PressureForce));
     if (lc == LoadCase::PressureMoment) {
         c += St(53, x.c4) + St(54, x.m) + St(55, x.c3) + St(56, x.AllowedAxialMP);
-        sign(57, x.CheckPassed[0] == 1);
-        passPair(58, x.CheckPassed[0] == 1);
+        signedPass(57, x.CheckPassed[0] == 1);
         c += St(59, x.AllowedCircumferenceMP);
-        sign(60, x.CheckPassed[1] == 1);
-        passPair(61, x.CheckPassed[1] == 1);
+        signedPass(60, x.CheckPassed[1] == 1);
     }
     c += Text(75, Mark(lc == LoadCase::PressureMoment));
     if (lc == LoadCase::All) {

@@ -5,12 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include "commandfakes.h"
 #include "gbktext.h"
-#include "mainlogic.h"
+#include "programrun.h"
 #include "projectfile.h"
-#include "recordingdesktop.h"
-#include "testsupport.h"
 #include "../../jointcalc/tests/workedflange.h"
 
 namespace {
@@ -31,23 +28,12 @@ void FlangeVessel(const std::filesystem::path& path) {
 }  // namespace
 
 TEST(FlangeRun, CheckFromAProjectFileAndItsReports) {
-    testsupport::TempInstallation inst;
-    platform::RecordingDesktop desktop;
-    namespace fs = std::filesystem;
-    for (const char* folder : {"data", "dot"})
-        fs::copy(fs::path(TARN_STAGE_DIR) / folder, inst.Path(folder),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    inst.Write("data/Config.ini", "[DataBase]\nCylinder=0\nSphere=0\nFlange=0\n");
+    ProgramRun run({"data", "dot"});
+    auto& [inst, desktop, ui, forms, logic] = run;
     FlangeVessel(inst.Path("flange.vdz"));
     // a copy for trying it from the program, when asked for
     if (const char* keep = std::getenv("TARN_FLANGE_PROJECT")) FlangeVessel(keep);
-    FakeUi ui;
-    FakeForms forms;
-    MainLogic logic(ui, forms);
-    logic.Start();
-    ui.openAnswers.push_back(inst.Path("flange.vdz").string());
-    logic.FileOpen();
-    desktop.messages.clear();
+    run.Open(inst.Path("flange.vdz"));
 
     logic.Run(4);
     ASSERT_TRUE(desktop.messages.empty()) << gbk::ToUtf8(desktop.messages[0].text);

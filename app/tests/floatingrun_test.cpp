@@ -8,13 +8,10 @@
 #include <filesystem>
 #include <string>
 #include "../../jointcalc/tests/workedflange.h"
-#include "commandfakes.h"
 #include "gbktext.h"
-#include "mainlogic.h"
+#include "programrun.h"
 #include "projectfile.h"
-#include "recordingdesktop.h"
 #include "sampletubesheet.h"
-#include "testsupport.h"
 
 namespace {
 
@@ -65,23 +62,12 @@ void FloatingExchangers(const std::filesystem::path& path, int32_t exchangerType
 }  // namespace
 
 TEST(FloatingRun, CylindersFlangeAndBothTubesheets) {
-    testsupport::TempInstallation inst;
-    platform::RecordingDesktop desktop;
-    namespace fs = std::filesystem;
-    for (const char* folder : {"data", "dot"})
-        fs::copy(fs::path(TARN_STAGE_DIR) / folder, inst.Path(folder),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    inst.Write("data/Config.ini", "[DataBase]\nCylinder=0\nSphere=0\nFlange=0\n");
+    ProgramRun run({"data", "dot"});
+    auto& [inst, desktop, ui, forms, logic] = run;
     FloatingExchangers(inst.Path("floating.vdz"));
     if (const char* keep = std::getenv("TARN_FLOATING_PROJECT")) FloatingExchangers(keep, 2);
     if (const char* keep = std::getenv("TARN_PACKED_PROJECT")) FloatingExchangers(keep, 3);
-    FakeUi ui;
-    FakeForms forms;
-    MainLogic logic(ui, forms);
-    logic.Start();
-    ui.openAnswers.push_back(inst.Path("floating.vdz").string());
-    logic.FileOpen();
-    desktop.messages.clear();
+    run.Open(inst.Path("floating.vdz"));
     logic.Run(1);
     logic.Run(4);
     EXPECT_NEAR(logic.Records().Flange[0]->GasketLoadDiameter, 1038.999f, 1e-3);

@@ -5,13 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include "commandfakes.h"
 #include "gbktext.h"
-#include "mainlogic.h"
+#include "programrun.h"
 #include "projectfile.h"
-#include "recordingdesktop.h"
 #include "sampletubesheet.h"
-#include "testsupport.h"
 
 namespace {
 
@@ -54,12 +51,8 @@ void UTubeExchanger(DataPackage& d) {
 }  // namespace
 
 TEST(UTubeRun, CylindersThenTheUTubeTubesheet) {
-    testsupport::TempInstallation inst;
-    platform::RecordingDesktop desktop;
-    namespace fs = std::filesystem;
-    fs::copy(fs::path(TARN_STAGE_DIR) / "data", inst.Path("data"),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    inst.Write("data/Config.ini", "[DataBase]\nCylinder=0\nSphere=0\nFlange=0\n");
+    ProgramRun run;
+    auto& [inst, desktop, ui, forms, logic] = run;
     DataPackage d;
     UTubeExchanger(d);
     ASSERT_TRUE(WriteProjectFile(d, inst.Path("utube.vdz")).Ok);
@@ -67,13 +60,7 @@ TEST(UTubeRun, CylindersThenTheUTubeTubesheet) {
         ASSERT_TRUE(WriteProjectFile(d, keep).Ok);
     }
 
-    FakeUi ui;
-    FakeForms forms;
-    MainLogic logic(ui, forms);
-    logic.Start();
-    ui.openAnswers.push_back(inst.Path("utube.vdz").string());
-    logic.FileOpen();
-    desktop.messages.clear();
+    run.Open(inst.Path("utube.vdz"));
     logic.Run(1);
     const std::string cylinderSheets = inst.Read("tem/kq5.m01");
     ASSERT_FALSE(cylinderSheets.empty());

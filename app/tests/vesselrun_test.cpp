@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <string>
-#include "commandfakes.h"
 #include "gbktext.h"
-#include "mainlogic.h"
+#include "programrun.h"
 #include "projectfile.h"
-#include "recordingdesktop.h"
-#include "testsupport.h"
 
 namespace {
 
@@ -64,21 +61,11 @@ std::string Vessel(const std::filesystem::path& path) {
 }  // namespace
 
 TEST(VesselRun, CylinderAndTwoHeadsFromAProjectFile) {
-    testsupport::TempInstallation inst;
-    platform::RecordingDesktop desktop;
-    namespace fs = std::filesystem;
-    fs::copy(fs::path(TARN_STAGE_DIR) / "data", inst.Path("data"),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    inst.Write("data/Config.ini", "[DataBase]\nCylinder=0\nSphere=0\nFlange=0\n");
+    ProgramRun run;
+    auto& [inst, desktop, ui, forms, logic] = run;
     inst.Write("data/organisation.txt", gbk::FromUtf8(u8"测试设计院\nTest Design Institute\n"));
-    FakeUi ui;
-    FakeForms forms;
-    MainLogic logic(ui, forms);
-    logic.Start();
-    ui.openAnswers.push_back(Vessel(inst.Path("vessel.vdz")));
-    logic.FileOpen();
+    run.Open(Vessel(inst.Path("vessel.vdz")));
     ASSERT_EQ(gbk::GetField(logic.Records().Head[1]->Name), "下封头");
-    desktop.messages.clear();
 
     logic.Run(1);
     logic.Run(2);

@@ -129,4 +129,29 @@ TEST_F(McFixture, RedesignFindsThreeThickerNozzles) {
     EXPECT_EQ(Field(sheet, 300), "不合格");
 }
 
+// The thickness bound 2·δe = 37.4: Km(group 1) = 9.594 - 2y + z on keys y 0.25 and 2.5, group 0
+// 1 + z. The given nozzle (y 0.508, z 0.2052) has Km = 8.782·1.01, S = 8.870·54.615 = 484 > 338.
+// The search (D 1021.3, δe 18.7, pc·D/(2δe) = 54.615) steps 7 ... 10, 11 ... 20, 22 ... with
+// y = (tn - 2.5)/18.7, z = (197.5 + tn)/1021.3:
+//   tn 36: Km = 9.594 - 3.5829 + 0.2286 = 6.2397, S = 6.3021·54.615 = 344.2 fails;
+//   tn 38: Km = 9.594 - 3.7968 + 0.2306 = 6.0278, S = 6.0881·54.615 = 332.5 passes,
+//          ratio 332.5/338 = 0.9837 → +2;
+//   tn 40: δet 37.5 > 37.4 ends the search with one scheme.
+TEST_F(McFixture, RedesignStopsAtTwiceTheShellThickness) {
+    fx.inst.Write("data/M03Curve.txt", KmLinearChart(1, 0, 9.594f, -2, 0.25f, 2.5f));
+    DataPackage data;
+    McNozzle(*data.Nozzle[0], 2);
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    const std::string listing = fx.inst.Read("tem/m03");
+    EXPECT_NE(listing.find("    -- 第 1 组设计方案：\n    接管外直径Don = 271.0\n    接管厚度tnn   = 38.0\n"
+                           "    接管长度Ln   >= 102.0\n    结果：\n    合格（+2％）\n    -- 恢复原方案：\n"),
+              std::string::npos)
+        << gbk::ToUtf8(listing);
+    EXPECT_EQ(listing.find("第 2 组"), std::string::npos);
+    // the given nozzle's sheet after the restore: its own thickness and the listed stress
+    const std::string sheet = fx.inst.Read("tem/kq5.m03");
+    EXPECT_EQ(nozzlefixture::Field(sheet, 51), "12");
+    EXPECT_EQ(nozzlefixture::Field(sheet, 260), "不合格");
+}
+
 }  // namespace

@@ -4,31 +4,12 @@
 #include <string>
 #include "cam03.h"
 #include "denseprofile.h"
+#include "nozzlefixture.h"
 #include "testsupport.h"
 
 namespace {
 
-// Form A: Ri 500, Tns 20, C1 0.3, C2 1, δ 5, ri 50, Tnn 15, C2n 1, δt 1.5, Dof 300, Lt 10,
-// a1 20°; Lm 100.
-Cam03 FormA() {
-    Cam03 c;
-    c.Type = TypeMSA;
-    c.Ri = 500;
-    c.Tns = 20;
-    c.C1 = 0.3f;
-    c.C2 = 1;
-    c.ShellCalcThickness = 5;
-    c.ri = 50;
-    c.Tnn = 15;
-    c.Don = 130;
-    c.C2n = 1;
-    c.NozzleCalcThickness = 1.5f;
-    c.Dof = 300;
-    c.Lt = 10;
-    c.a1 = 20;
-    c.DenseRadialLimit = 100;
-    return c;
-}
+using nozzlefixture::FormA;
 
 TEST(DenseProfile, FormAByHand) {
     testsupport::TempInstallation inst;

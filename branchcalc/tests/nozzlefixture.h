@@ -19,30 +19,18 @@
 #include "gbktext.h"
 #include "materialtext.h"
 #include "numtext.h"
-#include "recordingdesktop.h"
-#include "testsupport.h"
+#include "../../corelib/tests/installationfixture.h"
 
 namespace nozzlefixture {
 
-inline std::string Table(materialtext::TableKind kind, const std::string& source, const std::string& names = "") {
-    std::string bytes, error;
-    EXPECT_TRUE(materialtext::Build(kind, source, names, false, &bytes, &error)) << error;
-    return bytes;
-}
+using installationfixture::Table;
 
-struct Installation {
-    testsupport::TempInstallation inst;
-    platform::RecordingDesktop desktop;
-
+struct Installation : installationfixture::Installation {
     Installation() {
-        using materialtext::TableKind;
         const std::string names = "Q345R 2\n20 5\n";
         const std::string rows = u8"1 0 Q345R GB/T713 热轧 1 -20 475 3 16 1 510 345 1 1 200 200 200 200\n"
                                  u8"2 0 20 GB/T8163 热轧 1 -20 475 1 16 1 410 245 1 1 160 160 160 160\n";
-        inst.Write("data/matnA.db", Table(TableKind::Names, names));
-        inst.Write("data/m61a.db", Table(TableKind::Rows, rows, names));
-        inst.Write("data/EMA.db", Table(TableKind::Curves, "1 20 201 500 150\n"));
-        inst.Write("data/alpeA.db", Table(TableKind::Curves, "1 20 12 500 12\n"));
+        WriteTables(names, rows, "1 20 201 500 150\n", "1 20 12 500 12\n");
         inst.Write("data/MatA_B_1.txt", "TS1 CH1 x 20 500 2 1\n");
         inst.Write("data/MatA_B_2.txt", "TP1 CH1 x 20 500 2 2\n");
         inst.Write("data/CH1", "3 1 0.1 0.00001 0\n0.00001 0.001 0.1\n500 200000 1.3333333 133.33333 200\n");
@@ -106,27 +94,83 @@ inline void McNozzle(Nozzle& n, float p, const char* name = "M1") {
     n.NozzleReinforcedLength = 60;
 }
 
+// A flush nozzle on a spherical shell under internal pressure p (type MS): Di 1000, Tns 8, C1 0.3
+// typed, C2 1, typed shell TS1 with Sm 150, l 100; pipe nozzle TP1 Don 108, Tnn 6, C1n 0.6 typed,
+// C2n 1, typed Smn 130, Ln 30.
+inline void FlushSphereNozzle(Nozzle& n, float p, const char* name = "S1") {
+    McNozzle(n, p, name);
+    n.ShellForm = 1;
+    n.SphereReinforcement = 1;
+    n.ShellNominalThickness = 8;
+    n.ShellReinforcedLength = 100;
+    n.NozzleOuterDiameter = 108;
+    n.NozzleNominalThickness = 6;
+    n.NozzleNegativeTolerance = 0.6f;
+    n.NozzleReinforcedLength = 30;
+}
+
+// A dense piece of form A..D (denseForm 1..4) on a spherical shell under internal pressure 3:
+// Di 1000, Tns 12, C1 0.3 typed, C2 1, typed shell TS1 with Sm 150, l 200; typed forging TP1
+// (Smn 100) with neck Don 330, Tnn 10, C2n 1, Ln 40, Dof 600, Lt 10, a1 20°, L1 30, a2 40°.
+inline void DenseSphereNozzle(Nozzle& n, int denseForm, const char* name = "D1") {
+    McNozzle(n, 3, name);
+    n.ShellForm = 1;
+    n.SphereReinforcement = 2;
+    n.DenseType = denseForm;
+    n.ShellNominalThickness = 12;
+    n.NozzleMaterialType = 3;
+    n.NozzleOuterDiameter = 330;
+    n.NozzleNominalThickness = 10;
+    n.NozzleNegativeTolerance = 0;
+    n.NozzleAllowableStress = 100;
+    n.NozzleReinforcedLength = 40;
+    n.DenseOuterDiameter = 600;
+    n.DenseTransitionWidth = 10;
+    n.DenseAngle1 = 20;
+    n.DenseBevelWidth1 = 30;
+    n.DenseAngle2 = 40;
+}
+
+// The working record of a form-A piece: Ri 500, Tns 20, C1 0.3, C2 1, δ 5, ri 50, Tnn 15, C2n 1,
+// δt 1.5, Dof 300, Lt 10, a1 20°; Lm 100.
+inline Cam03 FormA() {
+    Cam03 c;
+    c.Type = TypeMSA;
+    c.Di = 1000;
+    c.Ri = 500;
+    c.Tns = 20;
+    c.C1 = 0.3f;
+    c.C2 = 1;
+    c.ShellCalcThickness = 5;
+    c.ri = 50;
+    c.Tnn = 15;
+    c.Don = 130;
+    c.C2n = 1;
+    c.NozzleCalcThickness = 1.5f;
+    c.Dof = 300;
+    c.Lt = 10;
+    c.a1 = 20;
+    c.DenseRadialLimit = 100;
+    return c;
+}
+
 // A Km chart whose curves are flat in x (0 to 20, linear axis): Km = a + b·y + z in group g
-// (groups 0 and 1 as given, group 2 as group 0), entries z 0.1 and 0.3, keys y 0.25 and 0.75.
-inline std::string KmLinearChart(float a0, float b0, float a1, float b1) {
+// (groups 0 and 1 as given, group 2 as group 0), entries z 0.1 and 0.3, keys y (0.25 and 0.75
+// unless given).
+inline std::string KmLinearChart(float a0, float b0, float a1, float b1, float yLow = 0.25f, float yHigh = 0.75f) {
     std::string s;
     for (int g = 0; g < 3; ++g) s += "2\n0.1 2 0 0\n0.3 2 0 0\n";
     const float a[3] = {a0, a1, a0}, b[3] = {b0, b1, b0};
     for (int g = 0; g < 3; ++g)
         for (float z : {0.1f, 0.3f})
-            for (float y : {0.25f, 0.75f}) {
+            for (float y : {yLow, yHigh}) {
                 const float v = a[g] + b[g] * y + z;
                 s += numtext::Printf("%g 2 0 20 %.7g %.7g\n", y, v, v);
             }
     return s + "-99\n";
 }
 
-// Copies the staged sample report templates into the installation's dot folder.
-inline void CopySampleTemplates(const testsupport::TempInstallation& inst) {
-    namespace fs = std::filesystem;
-    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
-        fs::copy(e.path(), inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
-}
+using installationfixture::CopySampleTemplates;
 
 // The mapped and checked record of a nozzle, as the run has it before the material steps.
 inline Cam03 Mapped(const Nozzle& n) {

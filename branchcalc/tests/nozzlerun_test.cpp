@@ -48,7 +48,7 @@ TEST(NozzleRun, ThirtyNozzlesAndTheStops) {
     nozzlefixture::Installation fx;
     DataPackage data;
     for (int k = 0; k < 30; ++k) ExternalCylinderNozzle(*data.Nozzle[k], ("N" + std::to_string(k)).c_str());
-    data.Nozzle[1]->DesignPressure = 1;  // flush nozzle on a sphere under internal pressure: not in this version
+    data.Nozzle[1]->DesignPressure = 1;  // flush nozzle on a sphere under internal pressure
     data.Nozzle[1]->ShellForm = 1;
     data.Nozzle[1]->SphereReinforcement = 1;
     data.Nozzle[2]->ShellForm = 1;       // sphere, type 7 from a dense form 6: passes the check
@@ -61,13 +61,13 @@ TEST(NozzleRun, ThirtyNozzlesAndTheStops) {
     std::size_t headers = 0;
     for (std::size_t p = listing.find("管口 "); p != std::string::npos; p = listing.find("管口 ", p + 1)) ++headers;
     EXPECT_EQ(headers, 30u);
-    EXPECT_NE(listing.find("    ■本版本不含此补强型式的计算，本接管计算中止。\n"), std::string::npos);
+    EXPECT_NE(listing.find("管口 N1 计算:\n    ■计算方法：GB/T 4732.3-2024球壳径向开孔平齐接管型\n"), std::string::npos);
     EXPECT_NE(listing.find("管口 N2 计算:\n    ■暂时只能计算MC/MS/MSA/MSB/MSC/MSD/MO等补强型式。\n管口 N3"),
               std::string::npos);
     EXPECT_NE(listing.find("$    外压开孔补强计算，超出适用范围限制(GB/T150.3-2024第8.1.2节)\n"
                            "    ■校核时查图/表失败(超范围)\n    该补强型式暂无法修改接管参数再计算\n"),
               std::string::npos);
-    // the sheets of all but the three stopped nozzles
+    // the sheets of all but the flush nozzle and the two stopped nozzles
     const std::string sheets = fx.inst.Read("tem/kq5.m03");
     std::size_t count = 0;
     for (std::size_t p = sheets.find("0 M03MO.rtf"); p != std::string::npos; p = sheets.find("0 M03MO.rtf", p + 1))
@@ -124,6 +124,10 @@ TEST(NozzleProject, DISABLED_WriteSample) {
     data.Nozzle[3]->Pz = 10000;
     data.Nozzle[3]->Mx = 1e6f;
     data.Nozzle[3]->WorstCaseLoads = 1;
+    // S1 a flush nozzle and D1..D4 dense pieces of forms A to D on a spherical shell
+    nozzlefixture::FlushSphereNozzle(*data.Nozzle[4], 2, "S1");
+    for (int f = 1; f <= 4; ++f)
+        nozzlefixture::DenseSphereNozzle(*data.Nozzle[4 + f], f, ("D" + std::to_string(f)).c_str());
     ASSERT_TRUE(WriteProjectFile(data, path).Ok);
 }
 
@@ -168,6 +172,29 @@ TEST(NozzleRun, EntryHasItsPlainName) {
     ASSERT_NE(lib, nullptr) << dlerror();
     EXPECT_EQ(dlsym(lib, "M03"), reinterpret_cast<void*>(&M03));
     dlclose(lib);
+}
+
+}  // namespace
+
+namespace {
+
+// A nozzle whose external design throws (a grade without buckling chart) shows one warning box
+// and stops; the run goes on with the next nozzle, which gets its sheet.
+TEST(NozzleRun, FailedDesignBoxAndTheRunGoesOn) {
+    nozzlefixture::Installation fx;
+    DataPackage data;
+    ExternalCylinderNozzle(*data.Nozzle[0], "N1");
+    gbk::SetField(data.Nozzle[0]->NozzleMaterialName, "TX9");
+    ExternalCylinderNozzle(*data.Nozzle[1], "N2");
+    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+    ASSERT_EQ(fx.desktop.messages.size(), 1u);
+    EXPECT_EQ(fx.desktop.messages[0].caption, "出错信息");
+    EXPECT_EQ(fx.desktop.messages[0].icon, platform::Icon::Warning);
+    const std::string listing = fx.inst.Read("tem/m03");
+    EXPECT_NE(listing.find("接管外压计算失败, 不能进行开孔补强计算!"), std::string::npos) << gbk::ToUtf8(listing);
+    const std::string sheets = fx.inst.Read("tem/kq5.m03");
+    EXPECT_EQ(sheets.find("2 N1\n"), std::string::npos);
+    EXPECT_NE(sheets.find("2 N2\n"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The cylinder opening under pressure and nozzle loads, worked by hand on flat K files.
 #include <gtest/gtest.h>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -160,6 +161,34 @@ TEST(PipeLoadScope, OutOfScopeKeepsRatioAndSheets) {
                                  1000, 1000, 20, 0.3f, 1, 100, "TS1", 1, 150, 219, 12, 1.5f, 1, 60, "TP1", 2, 130);
     EXPECT_EQ(code, 200);
     EXPECT_EQ(report, "$    筒体长度不足，不能进行管道载荷计算。");
+}
+
+}  // namespace
+
+namespace {
+
+// αMy = |p·ρ·r·R²|/|My| of exactly 0.8 passes the test αMy < 0.8; one float step more of My
+// stops the analysis. D = 1000 + 20 + 1.3 = 1021.3, d = 219 - 12 + 2.5 = 209.5 (as the
+// analysis sums them, in floats).
+TEST_F(LoadFixture, MomentRatioOfExactlyPointEight) {
+    const float D = 1000.0f + 20 + 0.3f + 1, R = D / 2, d = 219.0f - 12 + 1.5f + 1, r = d / 2, rho = d / D;
+    const float base = std::fabs(2 * rho * r * R * R);
+    float My = base / 0.8f;
+    for (int k = 0; k < 8 && 0.8f * My != base; ++k) My = std::nextafter(My, 0.8f * My < base ? 1e30f : 0.0f);
+    ASSERT_EQ(0.8f * My, base);
+    float next = My;
+    while (!(base < 0.8f * next)) next = std::nextafter(next, 1e30f);
+    auto call = [&](float moment, std::string& report) {
+        std::string cn, en;
+        float ratio = 0;
+        return CheckPipeLoadStresses("", "", report, cn, en, "L1", ratio, false, false, false, false, 2, 100, 0, moment,
+                                     0, 0, 0, 0, 1000, 20, 0.3f, 1, 200, "TS1", 1, 150, 219, 12, 1.5f, 1, 60, "TP1", 2,
+                                     130);
+    };
+    std::string report;
+    EXPECT_NE(call(My, report), PipeLoadMyTooLarge) << report;
+    EXPECT_EQ(call(next, report), PipeLoadMyTooLarge);
+    EXPECT_EQ(report, "$    支管所受外力距My过大，αMy<0.8，应采用其他方法（如有限元法）进行应力分析。");
 }
 
 }  // namespace

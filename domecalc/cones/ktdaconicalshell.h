@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include "domeexport.h"
 #include "generalcylinder.h"
@@ -169,4 +170,14 @@ private:
     };
     JunctionTerms Terms(const KtDaThickness& junction, float D) const;
     float SafeDenominator(float S, float pc) const;
+    // Rounds a junction's calculated thickness up to its nominal and effective thickness; end
+    // names the end ("大端", "小端") in the message of a thickness beyond the material's range.
+    void RoundJunctionThickness(KtDaThickness& j, const char* end);
+    // The reinforcement of one end of factor Q and inner diameter D: the junction thickness and
+    // the reinforcement lengths on the cone and on the end cylinder.
+    void ReinforceEnd(float Q, float D, const char* end, KtDaThickness& j, KtDaCylinder& cylinder, float& coneLength);
+    // Thickens a junction under an axial force by whole millimetres until stress() is within
+    // factor·Smt; update() works out the junction's stresses and factors again after each step.
+    void ThickenJunction(KtDaThickness& jt, const char* end, float factor, const std::function<float()>& stress,
+                         const std::function<void()>& update);
 };

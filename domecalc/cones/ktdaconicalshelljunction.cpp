@@ -126,44 +126,43 @@ float KtDaConicalShell::GetSmallEndQ() {
     return KtFunc::GetValueByLinearInterpolation(lo, hi, qlo, qhi, a);
 }
 
+void KtDaConicalShell::RoundJunctionThickness(KtDaThickness& j, const char* end) {
+    j.NominalThickness = j.CalculateNominalThickness(Material);
+    if (j.NominalThickness < 0)
+        throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) + "段锥壳" + end +
+                               "加强计算时，圆整后名义厚度超出材料厚度上限 !");
+    j.EffectiveThickness = j.CalculateEffectiveThickness(Material, 0);
+}
+
+void KtDaConicalShell::ReinforceEnd(float Q, float D, const char* end, KtDaThickness& j, KtDaCylinder& cylinder,
+                                    float& coneLength) {
+    const float pc = std::fabs(CalculationPressure);
+    j.CalculatedThickness = Q * pc * D / SafeDenominator(Material.AllowableStress, pc);
+    RoundJunctionThickness(j, end);
+    cylinder.JunctionThickness = j;
+    const float c = std::cos(KtFunc::ConvertAngleToRadian(HalfApexAngle));
+    coneLength = 2 * std::sqrt(0.5f * D * j.NominalThickness / c);
+    cylinder.ReinforcementLength = 2 * std::sqrt(0.5f * D * j.NominalThickness);
+}
+
 void KtDaConicalShell::LargeEndReinforcement() {
-    KtDaThickness& j = LargeEndJunctionThickness;
     if (!LargeEndNeedsReinforcement) {
-        j = Thickness;
+        LargeEndJunctionThickness = Thickness;
         return;
     }
     LargeEndQ = GetLargeEndQ();
-    const float pc = std::fabs(CalculationPressure);
-    j.CalculatedThickness = LargeEndQ * pc * LargeEndInnerDiameter / SafeDenominator(Material.AllowableStress, pc);
-    j.NominalThickness = j.CalculateNominalThickness(Material);
-    if (j.NominalThickness < 0)
-        throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) +
-                               "段锥壳大端加强计算时，圆整后名义厚度超出材料厚度上限 !");
-    j.EffectiveThickness = j.CalculateEffectiveThickness(Material, 0);
-    LargeEndCylinder.JunctionThickness = j;
-    const float c = std::cos(KtFunc::ConvertAngleToRadian(HalfApexAngle));
-    LargeEndConeReinforcementLength = 2 * std::sqrt(0.5f * LargeEndInnerDiameter * j.NominalThickness / c);
-    LargeEndCylinder.ReinforcementLength = 2 * std::sqrt(0.5f * LargeEndInnerDiameter * j.NominalThickness);
+    ReinforceEnd(LargeEndQ, LargeEndInnerDiameter, "大端", LargeEndJunctionThickness, LargeEndCylinder,
+                 LargeEndConeReinforcementLength);
 }
 
 void KtDaConicalShell::SmallEndReinforcement() {
-    KtDaThickness& j = SmallEndJunctionThickness;
     if (!SmallEndNeedsReinforcement) {
-        j = Thickness;
+        SmallEndJunctionThickness = Thickness;
         return;
     }
     SmallEndQ = GetSmallEndQ();
-    const float pc = std::fabs(CalculationPressure);
-    j.CalculatedThickness = SmallEndQ * pc * SmallEndInnerDiameter / SafeDenominator(Material.AllowableStress, pc);
-    j.NominalThickness = j.CalculateNominalThickness(Material);
-    if (j.NominalThickness < 0)
-        throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) +
-                               "段锥壳小端加强计算时，圆整后名义厚度超出材料厚度上限 !");
-    j.EffectiveThickness = j.CalculateEffectiveThickness(Material, 0);
-    SmallEndCylinder.JunctionThickness = j;
-    const float c = std::cos(KtFunc::ConvertAngleToRadian(HalfApexAngle));
-    SmallEndConeReinforcementLength = 2 * std::sqrt(0.5f * SmallEndInnerDiameter * j.NominalThickness / c);
-    SmallEndCylinder.ReinforcementLength = 2 * std::sqrt(0.5f * SmallEndInnerDiameter * j.NominalThickness);
+    ReinforceEnd(SmallEndQ, SmallEndInnerDiameter, "小端", SmallEndJunctionThickness, SmallEndCylinder,
+                 SmallEndConeReinforcementLength);
 }
 
 void KtDaConicalShell::LargeEndStresses() {
@@ -191,10 +190,23 @@ float KtDaConicalShell::JunctionSmt(const KtDaThickness& junction) {
     return Material.QueryAllowStress(junction.NominalThickness, DesignTemperature);
 }
 
+void KtDaConicalShell::ThickenJunction(KtDaThickness& jt, const char* end, float factor,
+                                       const std::function<float()>& stress, const std::function<void()>& update) {
+    float Smt = JunctionSmt(jt);
+    for (int step = 0; KtFunc::Gt(stress(), factor * Smt); ++step) {
+        if (step >= kMaxAxialForceSteps)
+            throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) + "段锥壳" + end +
+                                   "受轴向力计算时，找不到满足应力限制的厚度 !");
+        jt.CalculatedThickness += 1.0f;
+        RoundJunctionThickness(jt, end);
+        Smt = JunctionSmt(jt);
+        update();
+    }
+}
+
 void KtDaConicalShell::LargeEndAxialForceCheck() {
     KtDaThickness& jt = LargeEndJunctionThickness;
     const float F = LargeEndAxialForce;
-    float Smt = JunctionSmt(jt);
     auto terms = [&] {
         const JunctionTerms j = Terms(jt, LargeEndInnerDiameter);
         XL = F / (kPi * j.R * j.R * std::fabs(CalculationPressure));
@@ -202,27 +214,16 @@ void KtDaConicalShell::LargeEndAxialForceCheck() {
         KL = XL / (1 - std::sqrt(j.t / j.R) * YL);
     };
     terms();
-    for (int step = 0; KtFunc::Gt((1 + KL) * LargeEndSIV, 3 * Smt); ++step) {
-        if (step >= kMaxAxialForceSteps)
-            throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) +
-                                   "段锥壳大端受轴向力计算时，找不到满足应力限制的厚度 !");
-        jt.CalculatedThickness += 1.0f;
-        jt.NominalThickness = jt.CalculateNominalThickness(Material);
-        if (jt.NominalThickness < 0)
-            throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) +
-                                   "段锥壳大端加强计算时，圆整后名义厚度超出材料厚度上限 !");
-        jt.EffectiveThickness = jt.CalculateEffectiveThickness(Material, 0);
-        Smt = JunctionSmt(jt);
+    ThickenJunction(jt, "大端", 3, [&] { return (1 + KL) * LargeEndSIV; }, [&] {
         LargeEndStresses();
         terms();
-    }
+    });
 }
 
 void KtDaConicalShell::SmallEndAxialForceCheck() {
     KtDaThickness& jt = SmallEndJunctionThickness;
     const float F = SmallEndAxialForce;
     const float k = ExtraLoad.LoadFactor;
-    float Smt = JunctionSmt(jt);
     auto terms = [&] {
         const JunctionTerms j = Terms(jt, SmallEndInnerDiameter);
         Xs = F / (kPi * j.R * j.R * std::fabs(CalculationPressure));
@@ -230,20 +231,10 @@ void KtDaConicalShell::SmallEndAxialForceCheck() {
         Ks = Xs / (std::sqrt(j.t / j.R) * Ys + 1);
     };
     terms();
-    for (int step = 0; KtFunc::Gt((1 + Ks) * SmallEndSII, k * Smt); ++step) {
-        if (step >= kMaxAxialForceSteps)
-            throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) +
-                                   "段锥壳小端受轴向力计算时，找不到满足应力限制的厚度 !");
-        jt.CalculatedThickness += 1.0f;
-        jt.NominalThickness = jt.CalculateNominalThickness(Material);
-        if (jt.NominalThickness < 0)
-            throw GeneralException("第" + KtFunc::ConvertIntToStr(SegmentNumber) +
-                                   "段锥壳小端加强计算时，圆整后名义厚度超出材料厚度上限 !");
-        jt.EffectiveThickness = jt.CalculateEffectiveThickness(Material, 0);
-        Smt = JunctionSmt(jt);
+    ThickenJunction(jt, "小端", k, [&] { return (1 + Ks) * SmallEndSII; }, [&] {
         SmallEndStresses();
         terms();
-    }
+    });
 }
 
 bool KtDaConicalShell::LargeEndAxialForceApplies() const {

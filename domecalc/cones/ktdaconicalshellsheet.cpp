@@ -70,6 +70,40 @@ struct Sheet {
     }
 };
 
+// The heading fields of a segment's sheet: the template, the titles of the pressure side ("内压",
+// "Internal Pressure") with the segment and the mode, and the organisation.
+void Heading(Sheet& s, const KtDaConicalShell& k, const char* templ, const char* side, const char* sideEnglish) {
+    const std::string number = KtFunc::ConvertIntToStr(k.SegmentNumber);
+    s.Text(0, templ);
+    s.Text(1, "第" + number + "段" + side + "锥壳" + k.ModeText);
+    s.English(1, std::string(sideEnglish) + " Conical Shell " + (k.ModeText == "校核" ? "Check" : "Design") +
+                     "(Segment No" + number + ")");
+    s.Both(2, gbk::OneLine(OrganisationName()), gbk::OneLine(OrganisationNameEnglish()));
+}
+
+// The reinforcement of one end at the fields f: Q, the junction's calculated and nominal
+// thickness, the end cylinder's junction thickness, the lengths on the cone and on the cylinder.
+void ReinforcementFields(Sheet& s, const int (&f)[6], float Q, const KtDaThickness& junction, const KtDaCylinder& cylinder,
+                         float coneLength) {
+    s.Num(f[0], Q);
+    s.Num(f[1], junction.CalculatedThickness);
+    s.Num(f[2], junction.NominalThickness);
+    s.Num(f[3], cylinder.JunctionThickness.NominalThickness);
+    s.Num(f[4], coneLength);
+    s.Num(f[5], cylinder.ReinforcementLength);
+}
+
+// A junction under an axial force in five fields from first: K, the junction stress S, (1 + K)·S,
+// its limit and the verdict.
+void AxialForceFields(Sheet& s, int first, float K, float S, float limit) {
+    const float stress = (1 + K) * S;
+    s.Num(first, K);
+    s.Num(first + 1, S);
+    s.Num(first + 2, stress);
+    s.Num(first + 3, limit);
+    s.Verdict(first + 4, KtFunc::Le(stress, limit));
+}
+
 // The test fields, alike in the internal and the external sheet.
 void TestFields(Sheet& s, const KtDaConicalShell& k) {
     s.TestKind(150, k.TestKind);
@@ -87,13 +121,8 @@ void KtDaConicalShell::GenerateInternalDataSheet() {
     if (!resultfile::CanAppendSheets(kModule)) return;
     const int P = Position, K = ConeKind;
     const bool largeEnd = P == 1 || P == 3, smallEnd = P == 2 || P == 3;
-    const std::string number = KtFunc::ConvertIntToStr(SegmentNumber);
     Sheet s;
-    s.Text(0, "KtDaConicalShellOfInP.rtf");
-    s.Text(1, "第" + number + "段内压锥壳" + ModeText);
-    s.English(1, std::string("Internal Pressure Conical Shell ") + (ModeText == "校核" ? "Check" : "Design") +
-                     "(Segment No" + number + ")");
-    s.Both(2, gbk::OneLine(OrganisationName()), gbk::OneLine(OrganisationNameEnglish()));
+    Heading(s, *this, "KtDaConicalShellOfInP.rtf", "内压", "Internal Pressure");
     s.Text(250, "GB/T 4732.3-2024");
     s.Num(10, std::fabs(CalculationPressure));
     s.Num(11, DesignTemperature);
@@ -116,40 +145,17 @@ void KtDaConicalShell::GenerateInternalDataSheet() {
     s.Num(130, GetWallThickness());
     const bool largeNeeds = LargeEndNeedsReinforcementTest(), smallNeeds = SmallEndNeedsReinforcementTest();
     s.YesNo(107, largeNeeds);
-    if (largeNeeds) {
-        s.Num(97, LargeEndQ);
-        s.Num(240, LargeEndJunctionThickness.CalculatedThickness);
-        s.Num(108, LargeEndJunctionThickness.NominalThickness);
-        s.Num(109, LargeEndCylinder.JunctionThickness.NominalThickness);
-        s.Num(106, LargeEndConeReinforcementLength);
-        s.Num(105, LargeEndCylinder.ReinforcementLength);
-    }
+    if (largeNeeds)
+        ReinforcementFields(s, {97, 240, 108, 109, 106, 105}, LargeEndQ, LargeEndJunctionThickness, LargeEndCylinder,
+                            LargeEndConeReinforcementLength);
     s.YesNo(127, smallNeeds);
-    if (smallNeeds) {
-        s.Num(117, SmallEndQ);
-        s.Num(248, SmallEndJunctionThickness.CalculatedThickness);
-        s.Num(128, SmallEndJunctionThickness.NominalThickness);
-        s.Num(129, SmallEndCylinder.JunctionThickness.NominalThickness);
-        s.Num(126, SmallEndConeReinforcementLength);
-        s.Num(125, SmallEndCylinder.ReinforcementLength);
-    }
-    if (LargeEndAxialForceApplies() && KtFunc::Gt(LargeEndAxialForce, 0)) {
-        const float Smt = JunctionSmt(LargeEndJunctionThickness), stress = (1 + KL) * LargeEndSIV;
-        s.Num(401, KL);
-        s.Num(402, LargeEndSIV);
-        s.Num(403, stress);
-        s.Num(404, 3 * Smt);
-        s.Verdict(405, KtFunc::Le(stress, 3 * Smt));
-    }
-    if (SmallEndAxialForceApplies() && KtFunc::Gt(SmallEndAxialForce, 0)) {
-        const float k = ExtraLoad.LoadFactor;
-        const float Smt = JunctionSmt(SmallEndJunctionThickness), stress = (1 + Ks) * SmallEndSII;
-        s.Num(406, Ks);
-        s.Num(407, SmallEndSII);
-        s.Num(408, stress);
-        s.Num(409, k * Smt);
-        s.Verdict(410, KtFunc::Le(stress, k * Smt));
-    }
+    if (smallNeeds)
+        ReinforcementFields(s, {117, 248, 128, 129, 126, 125}, SmallEndQ, SmallEndJunctionThickness, SmallEndCylinder,
+                            SmallEndConeReinforcementLength);
+    if (LargeEndAxialForceApplies() && KtFunc::Gt(LargeEndAxialForce, 0))
+        AxialForceFields(s, 401, KL, LargeEndSIV, 3 * JunctionSmt(LargeEndJunctionThickness));
+    if (SmallEndAxialForceApplies() && KtFunc::Gt(SmallEndAxialForce, 0))
+        AxialForceFields(s, 406, Ks, SmallEndSII, ExtraLoad.LoadFactor * JunctionSmt(SmallEndJunctionThickness));
     TestFields(s, *this);
     s.Num(134, Thickness.NominalThickness);
     if (largeNeeds) {
@@ -196,13 +202,8 @@ void KtDaConicalShell::GenerateExternalDataSheet() {
     if (!resultfile::CanAppendSheets(kModule)) return;
     const int P = Position;
     const bool largeEnd = P == 1 || P == 3, smallEnd = P == 2 || P == 3;
-    const std::string number = KtFunc::ConvertIntToStr(SegmentNumber);
     Sheet s;
-    s.Text(0, "KtDaConicalShellOfExP.rtf");
-    s.Text(1, "第" + number + "段外压锥壳" + ModeText);
-    s.English(1, std::string("External Pressure Conical Shell ") + (ModeText == "校核" ? "Check" : "Design") +
-                     "(Segment No" + number + ")");
-    s.Both(2, gbk::OneLine(OrganisationName()), gbk::OneLine(OrganisationNameEnglish()));
+    Heading(s, *this, "KtDaConicalShellOfExP.rtf", "外压", "External Pressure");
     s.Text(250, "GB/T 4732-2024");
     s.Num(10, DesignPressure);
     s.Num(11, DesignTemperature);

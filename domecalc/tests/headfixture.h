@@ -21,32 +21,19 @@
 #include "gbktext.h"
 #include "headcal.h"
 #include "materialtext.h"
-#include "recordingdesktop.h"
+#include "../../corelib/tests/installationfixture.h"
 #include "reportbuilder.h"
 #include "testsupport.h"
 
 namespace headfixture {
 
-inline std::string Table(materialtext::TableKind kind, const std::string& source, const std::string& names = "",
-                         bool gb150 = false) {
-    std::string bytes, error;
-    materialtext::Build(kind, source, names, gb150, &bytes, &error);
-    return bytes;
-}
+using installationfixture::Table;
 
-struct Installation {
-    testsupport::TempInstallation inst;
-    platform::RecordingDesktop desktop;
-
+struct Installation : installationfixture::Installation {
     Installation() {
-        using materialtext::TableKind;
-        const std::string names = "Q345R 2\n";
-        const std::string rows = u8"1 0 Q345R GB/T713 热轧 2 -20 475 3 16 1 510 345 1 1 189 189 189 183\n";
-        for (const char* f : {"data/matnA.db", "data/matn.db"}) inst.Write(f, Table(TableKind::Names, names));
-        inst.Write("data/m61a.db", Table(TableKind::Rows, rows, names));
-        inst.Write("data/m61.db", Table(TableKind::Rows, rows, names, true));
-        for (const char* f : {"data/EMA.db", "data/EM.db", "data/alpeA.db", "data/alpe.db"})
-            inst.Write(f, Table(TableKind::Curves, "1 20 201 100 197 500 150\n"));
+        WriteBothStandardsTables("Q345R 2\n",
+                                 u8"1 0 Q345R GB/T713 热轧 2 -20 475 3 16 1 510 345 1 1 189 189 189 183\n",
+                                 "1 20 201 100 197 500 150\n");
         inst.Write("data/MatA_B_1.txt", "TS1 CH1 x 20 500 2 1\n");
         inst.Write("data/CH1", "3 1 0.1 0.00001 0\n0.00001 0.001 0.1\n500 200000 1.3333333 133.33333 200\n");
         inst.Write("data/organisation.txt", "测试设计院\nTest Design Institute\n");
@@ -168,20 +155,8 @@ inline std::set<int> SheetFields(const std::string& sheet, std::string* templ = 
     return fields;
 }
 
-// The field numbers of the "$$$nnn" marks of a report template.
-inline std::set<int> Placeholders(const std::string& t) {
-    std::set<int> found;
-    for (size_t p = t.find("$$$"); p != std::string::npos; p = t.find("$$$", p + 6))
-        found.insert(std::stoi(t.substr(p + 3, 3)));
-    return found;
-}
-
-// Copies the staged sample report templates into the installation's dot folder.
-inline void CopySampleTemplates(const testsupport::TempInstallation& inst) {
-    namespace fs = std::filesystem;
-    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
-        fs::copy(e.path(), inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
-}
+using installationfixture::CopySampleTemplates;
+using installationfixture::Placeholders;
 
 // Builds the report of a run of two heads in the style: no message, two documents, each filled
 // with no mark left and its braces balanced.

@@ -13,8 +13,7 @@
 #include "flangesteps.h"
 #include "gasketfile.h"
 #include "gbktext.h"
-#include "../../corelib/tests/materialfixture.h"
-#include "recordingdesktop.h"
+#include "../../corelib/tests/installationfixture.h"
 #include "testsupport.h"
 #include "workedflange.h"
 
@@ -28,19 +27,11 @@ constexpr char GasketList[] =
     "坏列号 11.0 2.00 100 x\n"
     "两行垫片 52.4\n3.75 1000\n1\n";
 
-struct Installation {
-    testsupport::TempInstallation inst;
-    platform::RecordingDesktop desktop;
-
+struct Installation : installationfixture::Installation {
     Installation() {
-        using materialtext::TableKind;
-        const std::string names = "Q345R 2\n";
-        const std::string rows = u8"1 0 Q345R GB/T713 热轧 2 -20 475 3 16 1 510 345 1 1 189 189 189 183\n";
-        for (const char* f : {"data/matnA.db", "data/matn.db"}) inst.Write(f, materialfixture::Build(TableKind::Names, names));
-        inst.Write("data/m61a.db", materialfixture::Build(TableKind::Rows, rows, names));
-        inst.Write("data/m61.db", materialfixture::Build(TableKind::Rows, rows, names, true));
-        for (const char* f : {"data/EMA.db", "data/EM.db", "data/alpeA.db", "data/alpe.db"})
-            inst.Write(f, materialfixture::Build(TableKind::Curves, "1 20 201 100 197 500 150\n"));
+        WriteBothStandardsTables("Q345R 2\n",
+                                 u8"1 0 Q345R GB/T713 热轧 2 -20 475 3 16 1 510 345 1 1 189 189 189 183\n",
+                                 "1 20 201 100 197 500 150\n");
         inst.Write("data/GasketA.txt", GasketList);  // a GBK literal
     }
     // the result files as GBK bytes, as the literals of the tests are

@@ -5,15 +5,7 @@
 
 using namespace flangefixture;
 
-namespace {
-
-void CopySampleTemplates(const testsupport::TempInstallation& inst) {
-    namespace fs = std::filesystem;
-    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
-        fs::copy(e.path(), inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
-}
-
-}  // namespace
+using installationfixture::CopySampleTemplates;
 
 // A check (Form 4), a loose flange (Form 2 without hub) and an optional-type flange as loose:
 // every style gives one filled document per flange, no mark left.

@@ -1,6 +1,7 @@
 // The worked integral flange (fixture), checked at 50 mm, searched on, designed, and with too
 // small bolts; every value below is worked out by hand from the formulas.
 #include <cmath>
+#include <utility>
 #include "flangefixture.h"
 
 using namespace flangefixture;
@@ -93,14 +94,12 @@ TEST(WorkedFlange, GasketBoltLoadsAndFirstTrial) {
     EXPECT_TRUE(Near(w.StiffnessIndexOperating, 1.05985, 1e-5));
     EXPECT_TRUE(TrialFails(w));
     // at 53 mm Jp is still 1.01425, at 54 mm 0.99914
-    w.TrialThickness = 53;
-    CalculateFlangeFactors(w, 0);
-    CalculateStiffnessIndex(w);
-    EXPECT_TRUE(Near(w.StiffnessIndexOperating, 1.01425, 1e-5));
-    w.TrialThickness = 54;
-    CalculateFlangeFactors(w, 0);
-    CalculateStiffnessIndex(w);
-    EXPECT_TRUE(Near(w.StiffnessIndexOperating, 0.99914, 1e-5));
+    for (const auto& [thickness, jp] : {std::pair{53.0, 1.01425}, std::pair{54.0, 0.99914}}) {
+        w.TrialThickness = thickness;
+        CalculateFlangeFactors(w, 0);
+        CalculateStiffnessIndex(w);
+        EXPECT_TRUE(Near(w.StiffnessIndexOperating, jp, 1e-5)) << thickness;
+    }
 }
 
 // The check fails in stiffness only: result 3, the verdicts of 50 mm, and 54 mm found.

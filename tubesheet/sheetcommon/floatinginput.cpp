@@ -27,23 +27,15 @@ void FloatingHeadTubeSheet::DataError(std::string message) {
 void FloatingHeadTubeSheet::GetInputData(DataPackage* pkg) {
     const TubeSheet* ts = pkg ? pkg->TubeSheet[Packed() ? 2 : 1] : nullptr;
     if (!ts) return;
-    const int s = pkg->MatchingCylinderIndex(ts->ShellCylinderName, ts->ShellCylinderIndex);
-    const int c = pkg->MatchingCylinderIndex(ts->ChannelCylinderName, ts->ChannelCylinderIndex);
+    const sheetcommon::ShellAndChannel found = sheetcommon::TakeTubeSheetRecord(*this, *pkg, *ts);
+    const Cylinder* shell = found.shell;
+    const Cylinder* channel = found.channel;
     const int f = pkg->MatchingFlangeIndex(ts->ChannelFlangeName, ts->ChannelFlangeIndex);
     const int g = Packed() ? pkg->MatchingCylinderIndex(ts->FloatingChannelCylinderName, ts->FloatingChannelCylinderIndex) : -1;
-    const General* shellGeneral = s >= 0 ? pkg->General[s] : nullptr;
-    const General* channelGeneral = c >= 0 ? pkg->General[c] : nullptr;
-    const Cylinder* shell = s >= 0 ? pkg->Cylinder[s] : nullptr;
-    const Cylinder* channel = c >= 0 ? pkg->Cylinder[c] : nullptr;
     const Flange* flange = f >= 0 ? pkg->Flange[f] : nullptr;
-    ShellCylinderFound = shell && shellGeneral;
-    ChannelCylinderFound = channel && channelGeneral;
     ChannelFlangeFound = flange != nullptr;
     FloatingChannelFound = g >= 0 && pkg->Cylinder[g] && pkg->General[g];
 
-    ConnectionType = ts->ConnectionType;
-    sheetcommon::CopyDesignConditions(*this, shellGeneral, channelGeneral);
-    sheetcommon::CopyTubeSheetFields(*this, *ts);
     if (FloatingChannelFound) {
         FloatingChannelThickness = pkg->Cylinder[g]->EffectiveThickness;
         FloatingRadius = 0.5f * pkg->General[g]->InnerDiameter;

@@ -3,6 +3,8 @@
 // over members of the same names.
 #include <cstring>
 #include <string>
+#include "cylinder.h"
+#include "datapackage.h"
 #include "general.h"
 #include "generalfunc.h"
 #include "resultfile.h"
@@ -57,6 +59,24 @@ void CopyDesignConditions(Sheet& s, const General* shell, const General* channel
     }
 }
 
+// The shell and channel cylinders a tubesheet record names, with their design data; null where
+// the record names no cylinder that exists.
+struct ShellAndChannel {
+    const General* shellGeneral = nullptr;
+    const General* channelGeneral = nullptr;
+    const Cylinder* shell = nullptr;
+    const Cylinder* channel = nullptr;
+};
+
+inline ShellAndChannel FindShellAndChannel(const DataPackage& pkg, const TubeSheet& ts) {
+    ShellAndChannel found;
+    const int s = pkg.MatchingCylinderIndex(ts.ShellCylinderName, ts.ShellCylinderIndex);
+    const int c = pkg.MatchingCylinderIndex(ts.ChannelCylinderName, ts.ChannelCylinderIndex);
+    if (s >= 0) found.shellGeneral = pkg.General[s], found.shell = pkg.Cylinder[s];
+    if (c >= 0) found.channelGeneral = pkg.General[c], found.channel = pkg.Cylinder[c];
+    return found;
+}
+
 // The fields of the tubesheet record that every class takes as they are: medium, allowances,
 // thickness, tubesheet material, tubes and joint.
 template <class Sheet>
@@ -94,6 +114,19 @@ void CopyTubeSheetFields(Sheet& s, const TubeSheet& ts) {
     s.TubeJointLength = ts.TubeJointLength;
     s.TubeWeldJointFactor = ts.TubeWeldJointFactor;
     s.AllowablePullOutForce = ts.AllowablePullOutForce;
+}
+
+// Takes the shell and channel a tubesheet record names (whether both exist), its type, the design
+// conditions and the fields every class takes as they are; returns the two cylinders.
+template <class Sheet>
+ShellAndChannel TakeTubeSheetRecord(Sheet& s, const DataPackage& pkg, const TubeSheet& ts) {
+    const ShellAndChannel found = FindShellAndChannel(pkg, ts);
+    s.ShellCylinderFound = found.shell && found.shellGeneral;
+    s.ChannelCylinderFound = found.channel && found.channelGeneral;
+    s.ConnectionType = ts.ConnectionType;
+    CopyDesignConditions(s, found.shellGeneral, found.channelGeneral);
+    CopyTubeSheetFields(s, ts);
+    return found;
 }
 
 // Listing lines: label, number, unit; label and text.

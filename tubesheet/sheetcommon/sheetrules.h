@@ -3,11 +3,33 @@
 // message) records one finding. "<= 0" rules fail a value that is not a number too.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include "resultfile.h"
+#include "sheetmath.h"
 
 namespace sheetcommon {
 
 inline bool NotPositive(float v) { return !(v > 0.0f); }
 inline bool NotAtLeastZero(float v) { return !(v >= 0.0f); }
+
+// Runs the input rules of a tubesheet class: the rules of the shell and channel cylinders every
+// class needs, then rules(rule) of its own; every rule runs, each failure is one message, and all
+// of them go with the banner as one block into the listing. 0 when all pass, else 1 (also when
+// the listing cannot be written).
+template <class Sheet, class Rules>
+int CheckInput(Sheet& s, const std::string& banner, const Rules& rules) {
+    const std::string listing = resultfile::ListingPath(s.Module);
+    if (!resultfile::CanAppend(listing)) return 1;
+    auto rule = [&s](bool failed, const char* message) {
+        if (failed) s.DataError(message);
+    };
+    rule(!s.ShellCylinderFound, "未选择壳程圆筒或所选圆筒不存在，不合理");
+    rule(!s.ChannelCylinderFound, "未选择管箱圆筒或所选圆筒不存在，不合理");
+    rules(rule);
+    if (s.ErrorCount == 0) return 0;
+    resultfile::Append(listing, InputErrorBlock(banner, s.ErrorCount, s.ErrorText));
+    return 1;
+}
 
 // Type, medium, pressures, diameter, allowances and the flange rim of types above 2.
 template <class Sheet, class Rule>

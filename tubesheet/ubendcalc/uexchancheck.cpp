@@ -10,66 +10,55 @@
 using sheetcommon::NotPositive;
 
 int UexchanTubeSheet::CheckInputData() {
-    const std::string listing = resultfile::ListingPath(Module);
-    if (!resultfile::CanAppend(listing)) return 1;
-    auto rule = [this](bool failed, const char* message) {
-        if (failed) DataError(message);
-    };
-    const int t = ConnectionType;
+    return sheetcommon::CheckInput(*this, "***************U型管式热交换器管板计算***************", [&](const auto& rule) {
+        const int t = ConnectionType;
+        rule((t == 1 || t == 5) && !ChannelFlangeFound, "未选择管箱法兰或所选法兰不存在，不合理");
+        rule(t == 8 && !ShellFlangeFound, "未选择壳程法兰或所选法兰不存在，不合理");
 
-    rule(!ShellCylinderFound, "未选择壳程圆筒或所选圆筒不存在，不合理");
-    rule(!ChannelCylinderFound, "未选择管箱圆筒或所选圆筒不存在，不合理");
-    rule((t == 1 || t == 5) && !ChannelFlangeFound, "未选择管箱法兰或所选法兰不存在，不合理");
-    rule(t == 8 && !ShellFlangeFound, "未选择壳程法兰或所选法兰不存在，不合理");
+        sheetcommon::GeneralRules(*this, rule);
+        sheetcommon::AllowanceAndRimRules(*this, rule);
+        sheetcommon::MaterialAndTubeRules(*this, rule);
+        rule(NotPositive(UTubeStraightLength), "最长U型换热管直管段长度  <= 0.0 mm，不合理");
+        sheetcommon::JointRules(*this, rule);
 
-    sheetcommon::GeneralRules(*this, rule);
-    sheetcommon::AllowanceAndRimRules(*this, rule);
-    sheetcommon::MaterialAndTubeRules(*this, rule);
-    rule(NotPositive(UTubeStraightLength), "最长U型换热管直管段长度  <= 0.0 mm，不合理");
-    sheetcommon::JointRules(*this, rule);
-
-    const char* shellThickness = "壳程圆筒厚度 <=0.0 mm, 不合理！";
-    const char* shellModulus = "设计温度下壳程圆筒材料弹性模量 <=0.0 MPa, 不合理！";
-    const char* shellPoisson = "壳程圆筒材料泊松比 >=1.0, 不合理！";
-    const char* channelThickness = "管箱圆筒厚度 <=0.0 mm, 不合理！";
-    const char* channelModulus = "设计温度下管箱圆筒材料弹性模量 <=0.0 MPa, 不合理！";
-    const char* channelPoisson = "管箱圆筒材料泊松比 >=1.0, 不合理！";
-    auto shellRules = [&](bool poisson) {
-        rule(NotPositive(ShellCylinderThickness), shellThickness);
-        rule(NotPositive(ShellCylinderElasticModulus), shellModulus);
-        if (poisson) rule(!(ShellCylinderPoissonRatio < 1.0f), shellPoisson);
-    };
-    auto channelRules = [&](bool poisson) {
-        rule(NotPositive(ChannelCylinderThickness), channelThickness);
-        rule(NotPositive(ChannelCylinderElasticModulus), channelModulus);
-        if (poisson) rule(!(ChannelCylinderPoissonRatio < 1.0f), channelPoisson);
-    };
-    if (t == 2) {
-        shellRules(false);
-        channelRules(false);
-    }
-    if (t == 3) shellRules(true);
-    if (t == 4) channelRules(true);
-    // the flange bolted to the rim: its thickness, modulus and the results of the flange run
-    auto rimFlangeRules = [&](const std::string& flange, const std::string& side, float thickness, float modulus) {
-        const std::string first = ", 请先完成" + flange + "计算！";
-        rule(NotPositive(thickness), (flange + "厚度 <=0.0 mm, 不合理！").c_str());
-        rule(NotPositive(modulus), ("设计温度下" + flange + "材料弹性模量 <=0.0 MPa, 不合理！").c_str());
-        rule(NotPositive(BoltUpMoment), (flange + "基本法兰力矩 <=0.0 N.mm" + first).c_str());
-        rule(NotPositive(OperatingMoment), (side + "设计压力下的" + flange + "力矩 <=0.0 N.mm" + first).c_str());
-        rule(NotPositive(FlangeFactorY), (flange + "计算参数 Y<=0.0 " + first).c_str());
-        rule(NotPositive(FlangeAllowableStress), ("设计温度下" + flange + "材料许用应力 <=0.0 MPa, 不合理！").c_str());
-    };
-    if (t == 5 || t == 8) {
-        shellRules(true);
-        channelRules(true);
-        if (t == 5) rimFlangeRules("管箱法兰", "管程", ChannelFlangeThickness, ChannelFlangeElasticModulus);
-        else rimFlangeRules("壳体法兰", "壳程", ShellFlangeThickness, ShellFlangeElasticModulus);
-    }
-    sheetcommon::ExpansionRules(*this, std::min(NominalThickness - 3.0f, 50.0f), rule);
-
-    if (ErrorCount == 0) return 0;
-    resultfile::Append(listing, sheetcommon::InputErrorBlock("***************U型管式热交换器管板计算***************",
-                                                             ErrorCount, ErrorText));
-    return 1;
+        const char* shellThickness = "壳程圆筒厚度 <=0.0 mm, 不合理！";
+        const char* shellModulus = "设计温度下壳程圆筒材料弹性模量 <=0.0 MPa, 不合理！";
+        const char* shellPoisson = "壳程圆筒材料泊松比 >=1.0, 不合理！";
+        const char* channelThickness = "管箱圆筒厚度 <=0.0 mm, 不合理！";
+        const char* channelModulus = "设计温度下管箱圆筒材料弹性模量 <=0.0 MPa, 不合理！";
+        const char* channelPoisson = "管箱圆筒材料泊松比 >=1.0, 不合理！";
+        auto shellRules = [&](bool poisson) {
+            rule(NotPositive(ShellCylinderThickness), shellThickness);
+            rule(NotPositive(ShellCylinderElasticModulus), shellModulus);
+            if (poisson) rule(!(ShellCylinderPoissonRatio < 1.0f), shellPoisson);
+        };
+        auto channelRules = [&](bool poisson) {
+            rule(NotPositive(ChannelCylinderThickness), channelThickness);
+            rule(NotPositive(ChannelCylinderElasticModulus), channelModulus);
+            if (poisson) rule(!(ChannelCylinderPoissonRatio < 1.0f), channelPoisson);
+        };
+        if (t == 2) {
+            shellRules(false);
+            channelRules(false);
+        }
+        if (t == 3) shellRules(true);
+        if (t == 4) channelRules(true);
+        // the flange bolted to the rim: its thickness, modulus and the results of the flange run
+        auto rimFlangeRules = [&](const std::string& flange, const std::string& side, float thickness, float modulus) {
+            const std::string first = ", 请先完成" + flange + "计算！";
+            rule(NotPositive(thickness), (flange + "厚度 <=0.0 mm, 不合理！").c_str());
+            rule(NotPositive(modulus), ("设计温度下" + flange + "材料弹性模量 <=0.0 MPa, 不合理！").c_str());
+            rule(NotPositive(BoltUpMoment), (flange + "基本法兰力矩 <=0.0 N.mm" + first).c_str());
+            rule(NotPositive(OperatingMoment), (side + "设计压力下的" + flange + "力矩 <=0.0 N.mm" + first).c_str());
+            rule(NotPositive(FlangeFactorY), (flange + "计算参数 Y<=0.0 " + first).c_str());
+            rule(NotPositive(FlangeAllowableStress), ("设计温度下" + flange + "材料许用应力 <=0.0 MPa, 不合理！").c_str());
+        };
+        if (t == 5 || t == 8) {
+            shellRules(true);
+            channelRules(true);
+            if (t == 5) rimFlangeRules("管箱法兰", "管程", ChannelFlangeThickness, ChannelFlangeElasticModulus);
+            else rimFlangeRules("壳体法兰", "壳程", ShellFlangeThickness, ShellFlangeElasticModulus);
+        }
+        sheetcommon::ExpansionRules(*this, std::min(NominalThickness - 3.0f, 50.0f), rule);
+    });
 }

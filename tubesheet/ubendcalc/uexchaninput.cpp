@@ -33,24 +33,15 @@ void HubStandsIn(const Flange* f, float* thickness, float* modulus) {
 void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
     const TubeSheet* ts = pkg ? pkg->TubeSheet[0] : nullptr;
     if (!ts) return;
-    const int s = pkg->MatchingCylinderIndex(ts->ShellCylinderName, ts->ShellCylinderIndex);
-    const int c = pkg->MatchingCylinderIndex(ts->ChannelCylinderName, ts->ChannelCylinderIndex);
+    const sheetcommon::ShellAndChannel found = sheetcommon::TakeTubeSheetRecord(*this, *pkg, *ts);
+    const Cylinder* shell = found.shell;
+    const Cylinder* channel = found.channel;
     const int cf = pkg->MatchingFlangeIndex(ts->ChannelFlangeName, ts->ChannelFlangeIndex);
     const int sf = pkg->MatchingFlangeIndex(ts->ShellFlangeName, ts->ShellFlangeIndex);
-    const General* shellGeneral = s >= 0 ? pkg->General[s] : nullptr;
-    const General* channelGeneral = c >= 0 ? pkg->General[c] : nullptr;
-    const Cylinder* shell = s >= 0 ? pkg->Cylinder[s] : nullptr;
-    const Cylinder* channel = c >= 0 ? pkg->Cylinder[c] : nullptr;
     const Flange* channelFlange = cf >= 0 ? pkg->Flange[cf] : nullptr;
     const Flange* shellFlange = sf >= 0 ? pkg->Flange[sf] : nullptr;
-    ShellCylinderFound = shell && shellGeneral;
-    ChannelCylinderFound = channel && channelGeneral;
     ChannelFlangeFound = channelFlange != nullptr;
     ShellFlangeFound = shellFlange != nullptr;
-
-    ConnectionType = ts->ConnectionType;
-    sheetcommon::CopyDesignConditions(*this, shellGeneral, channelGeneral);
-    sheetcommon::CopyTubeSheetFields(*this, *ts);
     if (ConnectionType == 3 || ConnectionType == 4) {
         FlangeThicknessDifference = ts->FlangeThicknessDifference;
         FlangeOuterDiameter = ts->OuterDiameter;

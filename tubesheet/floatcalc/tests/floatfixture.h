@@ -57,4 +57,9 @@ inline TubeSheet& WorkedPackedHead(DataPackage& d) {
     return t;
 }
 
+// A test on the installation with the worked floating head in its records.
+struct FloatingHeadTest : ubendfixture::ExchangerTest {
+    TubeSheet& WorkedRecords(DataPackage& d) override { return WorkedFloatingHead(d); }
+};
+
 }  // namespace floatfixture

@@ -12,11 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Module : ::testing::Test {
-    ubendfixture::Installation fx;
-    DataPackage data;
-    TubeSheet* ts = nullptr;
-    void SetUp() override { ts = &floatfixture::WorkedFloatingHead(data); }
+struct Module : floatfixture::FloatingHeadTest {
     std::string Listing() const { return fx.Utf8("tem/m07"); }
 };
 

@@ -36,16 +36,7 @@ TEST(Kelvin, PublishedValues) {
     EXPECT_EQ(s.factorial(-3), 1);
 }
 
-struct Worked : ::testing::Test {
-    ubendfixture::Installation fx;
-    DataPackage data;
-    TubeSheet* ts = nullptr;
-    FexchanTubeSheet s;
-    void SetUp() override {
-        ts = &floatfixture::WorkedFloatingHead(data);
-        s.GetInputData(&data);
-    }
-};
+struct Worked : ubendfixture::LoadedTest<FexchanTubeSheet, floatfixture::FloatingHeadTest> {};
 
 // a = π·2·23 = 144.513; At = 500·0.866·32² + 0 = 443392; kw = 2·1.9e5·500·144.513/(6000·443392)
 // = 10.3210; Rt = √(At/π) = 375.681; ρt = 375.681/520 = 0.722463; ρtF = 375.681/500 = 0.751362;

@@ -11,11 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<int> Placeholders(const std::string& t) {
-    std::set<int> found;
-    for (size_t p = t.find("$$$"); p != std::string::npos; p = t.find("$$$", p + 6)) found.insert(std::stoi(t.substr(p + 3, 3)));
-    return found;
-}
+using installationfixture::Placeholders;
 
 TEST(FloatingTemplates, MarksAreSheetFields) {
     using Edge = FloatingHeadTubeSheet::FloatingEdge;
@@ -51,8 +47,7 @@ TEST(FloatingTemplates, MarksAreSheetFields) {
 
 TEST(FloatingTemplates, ModuleRunMakesAFilledReport) {
     ubendfixture::Installation fx;
-    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
-        fs::copy(e.path(), fx.inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
+    installationfixture::CopySampleTemplates(fx.inst);
     DataPackage data;
     floatfixture::WorkedFloatingHead(data);
     const std::string project = fx.inst.Path("tem/kq5.vdz").string();

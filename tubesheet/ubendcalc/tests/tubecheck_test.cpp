@@ -11,11 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Tubes : ::testing::Test {
-    ubendfixture::Installation fx;
-    DataPackage data;
-    TubeSheet* ts = nullptr;
-    void SetUp() override { ts = &ubendfixture::WorkedExchanger(data); }
+struct Tubes : ubendfixture::ExchangerTest {
     int Run() {
         char path[] = "../tem/kq5.vdz";
         return UexchanTubeCal(&data, path);

@@ -15,30 +15,19 @@
 #include "datapackage.h"
 #include "gbktext.h"
 #include "materialtext.h"
-#include "recordingdesktop.h"
+#include "../../../corelib/tests/installationfixture.h"
 #include "testsupport.h"
 
 namespace ubendfixture {
 
-inline std::string Table(materialtext::TableKind kind, const std::string& source, const std::string& names = "") {
-    std::string bytes, error;
-    EXPECT_TRUE(materialtext::Build(kind, source, names, false, &bytes, &error)) << error;
-    return bytes;
-}
+using installationfixture::Table;
 
-struct Installation {
-    testsupport::TempInstallation inst;
-    platform::RecordingDesktop desktop;
+struct Installation : installationfixture::Installation {
     Installation() {
-        using materialtext::TableKind;
         const std::string names = "TSF 7\n";
         const std::string rows =
-            u8"3 0 TSF NB/T47008 正火 1 -20 400 0 1000 1 490 300 1 1 150 150 150 150 150 150 150 150\n"
-            "";
-        inst.Write("data/matnA.db", Table(TableKind::Names, names));
-        inst.Write("data/m61a.db", Table(TableKind::Rows, rows, names));
-        inst.Write("data/EMA.db", Table(TableKind::Curves, "1 20 191 500 191\n"));
-        inst.Write("data/alpeA.db", Table(TableKind::Curves, "1 20 12 500 12\n"));
+            u8"3 0 TSF NB/T47008 正火 1 -20 400 0 1000 1 490 300 1 1 150 150 150 150 150 150 150 150\n";
+        WriteTables(names, rows, "1 20 191 500 191\n", "1 20 12 500 12\n");
         inst.Write("data/thickness.txt",
                    "-0.1\n3\n4\n5\n6\n8\n10\n12\n14\n16\n18\n20\n-0.2\n2\n3\n4\n-0.3\n1\n1.5\n2\n2.5\n3\n3.5\n4\n"
                    "-0.4\n1\n2\n3\n-1\n");
@@ -121,6 +110,26 @@ inline TubeSheet& WorkedExchanger(DataPackage& d) {
     t.MaterialStandard = 0;
     return t;
 }
+
+// A test on the installation with worked records: the U-tube exchanger unless WorkedRecords
+// names others; ts is their tubesheet.
+struct ExchangerTest : ::testing::Test {
+    Installation fx;
+    DataPackage data;
+    TubeSheet* ts = nullptr;
+    void SetUp() override { ts = &WorkedRecords(data); }
+    virtual TubeSheet& WorkedRecords(DataPackage& d) { return WorkedExchanger(d); }
+};
+
+// The same with the records read into the calculation object s.
+template <class Sheet, class Base = ExchangerTest>
+struct LoadedTest : Base {
+    Sheet s;
+    void SetUp() override {
+        Base::SetUp();
+        s.GetInputData(&this->data);
+    }
+};
 
 // The channel flange of a type e1 tubesheet (flange 0, "CF", form 1): rim Df 960, δf 40,
 // E 1.91e5, [σ]f 140; flange results Am 5000, LG 40, [σ]b 200 (Mm = 4e7), Mp 2e7, Y 2.0.

@@ -12,16 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<int> Placeholders(const std::string& t) {
-    std::set<int> found;
-    for (size_t p = t.find("$$$"); p != std::string::npos; p = t.find("$$$", p + 6)) found.insert(std::stoi(t.substr(p + 3, 3)));
-    return found;
-}
-
-void CopySampleTemplates(const testsupport::TempInstallation& inst) {
-    for (auto& e : fs::directory_iterator(fs::path(TARN_STAGE_DIR) / "dot"))
-        fs::copy(e.path(), inst.Path("dot") / e.path().filename(), fs::copy_options::overwrite_existing);
-}
+using installationfixture::CopySampleTemplates;
+using installationfixture::Placeholders;
 
 // Every mark of the three templates of a type is a field that its sheets hold for one of the two
 // choices of load cases; the formal template shows every per-case field of the plate.

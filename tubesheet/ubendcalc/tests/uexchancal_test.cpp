@@ -11,11 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Module : ::testing::Test {
-    ubendfixture::Installation fx;
-    DataPackage data;
-    TubeSheet* ts = nullptr;
-    void SetUp() override { ts = &ubendfixture::WorkedExchanger(data); }
+struct Module : ubendfixture::ExchangerTest {
     int Calculate() {
         UexchanTubeSheet s;
         return s.Calculate(&data);

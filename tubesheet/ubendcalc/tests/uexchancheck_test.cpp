@@ -8,14 +8,7 @@
 
 namespace {
 
-struct Checks : ::testing::Test {
-    ubendfixture::Installation fx;
-    DataPackage data;
-    UexchanTubeSheet s;
-    void SetUp() override {
-        ubendfixture::WorkedExchanger(data);
-        s.GetInputData(&data);
-    }
+struct Checks : ubendfixture::LoadedTest<UexchanTubeSheet> {
     std::string Listing() const { return fx.Utf8("tem/m05"); }
 };
 

@@ -8,15 +8,7 @@
 namespace {
 
 // Loads the worked exchanger into an object.
-struct Worked : ::testing::Test {
-    ubendfixture::Installation fx;
-    DataPackage data;
-    UexchanTubeSheet s;
-    void SetUp() override {
-        ubendfixture::WorkedExchanger(data);
-        s.GetInputData(&data);
-    }
-};
+struct Worked : ubendfixture::LoadedTest<UexchanTubeSheet> {};
 
 // Worked case, type b, δn = 50:
 //   a = π·(25 − 2.5)·2.5 = 176.715; δ = 50 − 0 − max(0, 2) − max(4, 2) = 44; R = 400

@@ -10,7 +10,6 @@
 
 using smoke::BadNumbers;
 using smoke::Hands;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -164,13 +163,7 @@ TEST_F(SheetWalk, TubeSheetsSavedAndReopenedKeepTheirValues) {
     }
     Store();
     Run(4);
-    const fs::path saved = inst.Path("fixed.vdz");
-    dialogs.files = {QString::fromStdString(saved.string())};
-    Trigger("FileSaveAsItem");
-    ASSERT_TRUE(fs::exists(saved)) << Messages();
-    dialogs.files = {QString::fromStdString(saved.string())};
-    desktop.answers = {platform::Answer::No};
-    Trigger("FileOpenItem");
+    ASSERT_TRUE(SaveAsAndOpen(inst.Path("fixed.vdz"))) << Messages();
     const DataPackage& d = window->Logic().Records();
     EXPECT_FLOAT_EQ(+d.General[1]->DesignPressure, 1.25f);
     EXPECT_EQ(+d.TubeSheet[3]->ConnectionType, 7);
@@ -202,13 +195,7 @@ TEST_F(SheetWalk, TubeSheetsSavedAndReopenedKeepTheirValues) {
         h.Page(0);
     }
     Store();
-    const fs::path usaved = inst.Path("utube.vdz");
-    dialogs.files = {QString::fromStdString(usaved.string())};
-    Trigger("FileSaveAsItem");
-    ASSERT_TRUE(fs::exists(usaved)) << Messages();
-    dialogs.files = {QString::fromStdString(usaved.string())};
-    desktop.answers = {platform::Answer::No};
-    Trigger("FileOpenItem");
+    ASSERT_TRUE(SaveAsAndOpen(inst.Path("utube.vdz"))) << Messages();
     const DataPackage& u = window->Logic().Records();
     EXPECT_FLOAT_EQ(+u.General[1]->DesignTemperature, 175);
     EXPECT_EQ(+u.TubeSheet[0]->ConnectionType, 8);

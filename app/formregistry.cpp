@@ -1,8 +1,12 @@
 #include "formregistry.h"
+#include <utility>
 #include "Newcylinderform.h"
 #include "Newflangeform.h"
 #include "Newheadform.h"
+#include "Newfexchanform.h"
+#include "Newfixedform.h"
 #include "Newreinforform.h"
+#include "Newuexchanform.h"
 #include "mainlogic.h"
 
 namespace {
@@ -39,13 +43,24 @@ public:
     void StorePage(int page) override { StoreHeadPage(page); }
 };
 
-class NozzleInputForm : public TForm3, public InputForm {
+// The tubesheet windows: one class for the three tubesheet forms, pages counted from 1.
+template <class Window>
+class TubeSheetInputForm : public Window, public InputForm {
 public:
-    explicit NozzleInputForm(MainLogic& logic) : TForm3(logic.Records()) {}
-    std::string FormCaption() const override { return TForm3::FormCaption(); }
-    int ActivePageIndex() const override { return TForm3::ActivePageIndex(); }
-    void StorePage(int page) override { StoreNozzlePage(page); }
+    template <class... Args>
+    explicit TubeSheetInputForm(Args&&... args) : Window(std::forward<Args>(args)...) {}
+    std::string FormCaption() const override { return Window::FormCaption(); }
+    int ActivePageIndex() const override { return Window::ActivePageIndex(); }
+    void StorePage(int page) override { Window::StoreTubeSheetPage(page); }
 };
+
+QWidget* FloatingSheetWindow(MainLogic& logic, FormKind kind) {
+    const bool packed = kind == FormKind::PackedFloatingHeadSheet;
+    auto* w = new TubeSheetInputForm<TForm6>(logic.Records(), packed ? 72 : 71, std::string(FormRowOf(kind).Caption));
+    if (packed) w->HideFloatingOuterDiameter();
+    else w->HideFloatingChannelCylinder();
+    return w;
+}
 
 class FlangeInputWindow : public TForm4, public InputForm {
 public:
@@ -55,14 +70,26 @@ public:
     void StorePage(int page) override { StoreFlangePage(page); }
 };
 
+class NozzleInputForm : public TForm3, public InputForm {
+public:
+    explicit NozzleInputForm(MainLogic& logic) : TForm3(logic.Records()) {}
+    std::string FormCaption() const override { return TForm3::FormCaption(); }
+    int ActivePageIndex() const override { return TForm3::ActivePageIndex(); }
+    void StorePage(int page) override { StoreNozzlePage(page); }
+};
+
 }  // namespace
 
 const std::map<FormKind, InputFormFactory>& InputFormFactories() {
     static const std::map<FormKind, InputFormFactory> factories = {
         {FormKind::Cylinder, [](MainLogic& logic) -> QWidget* { return new CylinderInputForm(logic); }},
         {FormKind::Head, [](MainLogic& logic) -> QWidget* { return new HeadInputForm(logic); }},
-        {FormKind::Nozzle, [](MainLogic& logic) -> QWidget* { return new NozzleInputForm(logic); }},
+        {FormKind::UTubeSheet, [](MainLogic& logic) -> QWidget* { return new TubeSheetInputForm<TForm5>(logic.Records()); }},
+        {FormKind::FloatingHeadSheet, [](MainLogic& logic) { return FloatingSheetWindow(logic, FormKind::FloatingHeadSheet); }},
+        {FormKind::PackedFloatingHeadSheet, [](MainLogic& logic) { return FloatingSheetWindow(logic, FormKind::PackedFloatingHeadSheet); }},
+        {FormKind::FixedSheet, [](MainLogic& logic) -> QWidget* { return new TubeSheetInputForm<TForm7>(logic.Records()); }},
         {FormKind::Flange, [](MainLogic& logic) -> QWidget* { return new FlangeInputWindow(logic); }},
+        {FormKind::Nozzle, [](MainLogic& logic) -> QWidget* { return new NozzleInputForm(logic); }},
     };
     return factories;
 }

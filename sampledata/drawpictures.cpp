@@ -1,4 +1,4 @@
-// Draws the explanatory pictures of the cylinder, head, nozzle and flange forms as JPEG files into copy/data/pictures.
+// Draws the explanatory pictures of the cylinder, head, nozzle, flange and tubesheet forms as JPEG files into copy/data/pictures.
 // Run once; the pictures are committed. Build and run:
 //   g++ -std=c++17 -fPIC drawpictures.cpp $(pkg-config --cflags --libs Qt6Widgets) -o /tmp/drawpictures
 //   QT_QPA_PLATFORM=offscreen /tmp/drawpictures copy/data/pictures
@@ -480,6 +480,71 @@ void DrawNozzlePictures(const QString& dir) {
     });
 }
 
+// ---- The tubesheet forms' pictures ----
+
+// One connection of a tubesheet with its channel (left) and its shell (right), upper half in
+// section: 'w' a cylinder welded to the tubesheet, 'f' a cylinder bolted to it by a flange.
+// extended: the tubesheet reaches out to the bolt circle; cover: a bolted flat cover closes the
+// channel.
+void SheetJoint(QPainter& p, char channel, char shell, bool extended, bool cover) {
+    const double x0 = 140, x1 = 156, top = extended ? 24 : 46, wall0 = 54, wall1 = 62;
+    p.setPen(QPen(Ink, 2));
+    p.setBrush(Steel);
+    p.drawRect(QRectF(cover ? 60 : 20, wall0, x0 - (cover ? 60 : 20) - (channel == 'f' ? 14 : 0), wall1 - wall0));
+    p.drawRect(QRectF(x1 + (shell == 'f' ? 14 : 0), wall0, 280 - x1 - (shell == 'f' ? 14 : 0), wall1 - wall0));
+    if (channel == 'f') p.drawRect(QRectF(x0 - 14, 24, 12, wall1 - 24));
+    if (shell == 'f') p.drawRect(QRectF(x1 + 2, 24, 12, wall1 - 24));
+    p.setBrush(Accent);
+    p.drawRect(QRectF(x0, top, x1 - x0, 180 - top));  // the tubesheet
+    p.setBrush(Qt::NoBrush);
+    if (channel == 'w') Weld(p, QPointF(x0, wall0), -7, -7);
+    if (shell == 'w') Weld(p, QPointF(x1, wall0), 7, -7);
+    p.setPen(QPen(Ink, 3));
+    if (channel == 'f') p.drawLine(QPointF(x0 - 1, 30), QPointF(x0 - 1, wall1));  // gaskets
+    if (shell == 'f') p.drawLine(QPointF(x1 + 1, 30), QPointF(x1 + 1, wall1));
+    if (channel == 'f' || shell == 'f') {  // the bolt
+        double a = channel == 'f' ? x0 - 18 : x0 - 4, b = shell == 'f' ? x1 + 18 : x1 + 4;
+        p.setPen(QPen(Dim, 2, Qt::DashLine));
+        p.drawLine(QPointF(a, 36), QPointF(b, 36));
+    }
+    if (cover) {
+        p.setPen(QPen(Ink, 2));
+        p.setBrush(Steel);
+        p.drawRect(QRectF(44, 24, 12, wall1 - 24));  // the channel's flange at the cover
+        p.setBrush(Accent);
+        p.drawRect(QRectF(24, 24, 18, 156));  // the flat cover
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Dim, 2, Qt::DashLine));
+        p.drawLine(QPointF(20, 36), QPointF(60, 36));
+    }
+    p.setPen(QPen(Ink, 1));
+    for (double y = 90; y <= 170; y += 20) p.drawLine(QPointF(x1, y), QPointF(270, y));  // tubes
+    p.setPen(QPen(Dim, 1, Qt::DashDotLine));
+    p.drawLine(QPointF(10, 185), QPointF(290, 185));  // the axis
+    p.setPen(Ink);
+    p.drawText(QPointF(cover ? 70 : 40, 80), QStringLiteral("管箱"));
+    p.drawText(QPointF(200, 80), QStringLiteral("壳程"));
+    p.drawText(QPointF(x0 - 12, 196), QStringLiteral("管板"));
+}
+
+void DrawTubeSheetPictures(const QString& dir) {
+    struct Joint { const char* file; const char* caption; char channel, shell; bool extended, cover; };
+    const Joint joints[] = {
+        {"utube-a", "a型", 'f', 'f', true, false},   {"utube-b", "b型", 'w', 'w', false, false},
+        {"utube-c", "c型", 'f', 'w', true, false},   {"utube-d", "d型", 'w', 'f', true, false},
+        {"utube-e1", "e1型", 'f', 'w', false, false}, {"utube-f", "f型", 'w', 'f', false, false},
+        {"floating-a", "a型", 'f', 'f', true, false}, {"floating-b", "b型", 'w', 'w', false, false},
+        {"floating-c", "c型", 'f', 'w', true, false}, {"floating-d", "d型", 'w', 'f', true, false},
+        {"fixed-b", "b型", 'w', 'w', false, false},   {"fixed-e1", "e1型", 'f', 'w', true, false},
+        {"fixed-e2", "e2型", 'f', 'f', true, false},  {"fixed-e3", "e3型", 'w', 'f', false, true},
+    };
+    for (const Joint& j : joints)
+        Save(dir, j.file, 300, 200, [&j](QPainter& p) {
+            SheetJoint(p, j.channel, j.shell, j.extended, j.cover);
+            Caption(p, 300, QString::fromUtf8("管板连接结构形式 ") + QString::fromUtf8(j.caption));
+        });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -599,5 +664,6 @@ int main(int argc, char** argv) {
     DrawHeadPictures(dir);
     DrawNozzlePictures(dir);
     DrawFlangePictures(dir);
+    DrawTubeSheetPictures(dir);
     return 0;
 }

@@ -23,6 +23,10 @@ const std::vector<FormWalkRow>& FormWalkRows() {
         {FormKind::Head, "TForm2", WalkHeadForm},
         {FormKind::Nozzle, "TForm3", WalkNozzleForm},
         {FormKind::Flange, "TForm4", WalkFlangeForm},
+        {FormKind::UTubeSheet, "TForm5", WalkUTubeSheetForm},
+        {FormKind::FloatingHeadSheet, "TForm6", WalkFloatingHeadSheetForm},
+        {FormKind::PackedFloatingHeadSheet, "TForm6", WalkPackedFloatingHeadSheetForm},
+        {FormKind::FixedSheet, "TForm7", WalkFixedSheetForm},
     };
     return rows;
 }

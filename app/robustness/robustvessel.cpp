@@ -3,6 +3,7 @@
 #include "robustvessel.h"
 #include <cstring>
 #include "cylinderform.h"
+#include "fixedsheetform.h"
 #include "flangeform.h"
 #include "headform.h"
 #include "gbktext.h"
@@ -11,6 +12,7 @@
 #include "nozzleform.h"
 #include "platform.h"
 #include "sampletubesheet.h"
+#include "tubesheetform.h"
 #include "workedflange.h"
 
 namespace {
@@ -418,4 +420,55 @@ void WalkFlangeForm(DataPackage& records) {
     services.gaskets = &gaskets;
     FlangeInputForm form(records, services);
     WalkListedRecords(form, FlangePageCount, &FlangeInputForm::LoadFlangePage, &FlangeInputForm::StoreFlangePage);
+}
+
+namespace {
+
+// Activates a tubesheet form, enters page 1, loads every page and stores it back, and closes it.
+void WalkTubeSheetPages(TubeSheetForm& form) {
+    form.FormActivate();
+    form.TabSheet1Show();
+    for (int page = 1; page <= 5; ++page) {
+        form.LoadTubeSheetPage(page);
+        form.StoreTubeSheetPage(page);
+    }
+    form.FormClose();
+}
+
+TubeSheetForm::Services TubeSheetServices(formmodel::MaterialLookup& materials, InstalledGaskets& gaskets) {
+    TubeSheetForm::Services services;
+    services.materials = &materials;
+    services.gaskets = &gaskets;
+    return services;
+}
+
+// The floating-head form on slot 71 hides the floating-end channel cylinder, on 72 the floating
+// outer diameter, as the program opens them.
+void WalkFloatingForm(DataPackage& records, int index) {
+    formmodel::StandardMaterialLookup materials;
+    InstalledGaskets gaskets;
+    RemovableBundleForm form(false, records, *records.TubeSheet[index], TubeSheetServices(materials, gaskets));
+    if (index == 1) form.HideFloatingChannelCylinder();
+    else form.HideFloatingOuterDiameter();
+    WalkTubeSheetPages(form);
+}
+
+}  // namespace
+
+void WalkUTubeSheetForm(DataPackage& records) {
+    formmodel::StandardMaterialLookup materials;
+    InstalledGaskets gaskets;
+    RemovableBundleForm form(true, records, *records.TubeSheet[0], TubeSheetServices(materials, gaskets));
+    WalkTubeSheetPages(form);
+}
+
+void WalkFloatingHeadSheetForm(DataPackage& records) { WalkFloatingForm(records, 1); }
+
+void WalkPackedFloatingHeadSheetForm(DataPackage& records) { WalkFloatingForm(records, 2); }
+
+void WalkFixedSheetForm(DataPackage& records) {
+    formmodel::StandardMaterialLookup materials;
+    InstalledGaskets gaskets;
+    FixedTubeSheetForm form(records, *records.TubeSheet[3], TubeSheetServices(materials, gaskets));
+    WalkTubeSheetPages(form);
 }

@@ -25,3 +25,7 @@ void WalkCylinderForm(DataPackage& records);
 void WalkHeadForm(DataPackage& records);
 void WalkNozzleForm(DataPackage& records);
 void WalkFlangeForm(DataPackage& records);
+void WalkUTubeSheetForm(DataPackage& records);
+void WalkFloatingHeadSheetForm(DataPackage& records);
+void WalkPackedFloatingHeadSheetForm(DataPackage& records);
+void WalkFixedSheetForm(DataPackage& records);

@@ -7,7 +7,7 @@
 #include "installpath.h"
 #include "platform.h"
 #include "projectfile.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 #include "viewerfiles.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 #include <fstream>
 #include "gbktext.h"
 #include "installpath.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 
 namespace {
 constexpr std::size_t LongestRecentLine = 98;  // bytes; a longer line ends the list

@@ -6,7 +6,7 @@
 #include <vector>
 #include "installpath.h"
 #include "platform.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 
 namespace {
 

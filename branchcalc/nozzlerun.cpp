@@ -12,7 +12,7 @@
 #include "nozzlesheet.h"
 #include "numtext.h"
 #include "platform.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 
 namespace {
 

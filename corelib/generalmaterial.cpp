@@ -11,7 +11,7 @@
 #include "installpath.h"
 #include "materiallookup.h"
 #include "numtext.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "generalmaterial.h"
 #include "installpath.h"
 #include "numtext.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include "generalfunc.h"
 #include "numtext.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 
 namespace {
 

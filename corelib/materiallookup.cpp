@@ -8,7 +8,7 @@
 #include "materialtables.h"
 #include "numtext.h"
 #include "platform.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 
 namespace {
 

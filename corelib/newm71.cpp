@@ -9,7 +9,7 @@
 #include "generalfunc.h"
 #include "installpath.h"
 #include "numtext.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 
 namespace {
 

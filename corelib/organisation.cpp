@@ -1,7 +1,7 @@
 #include "organisation.h"
 #include <vector>
 #include "gbktext.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 
 namespace {
 std::string Line(size_t i) {

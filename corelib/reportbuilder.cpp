@@ -10,7 +10,7 @@
 #include "organisation.h"
 #include "platform.h"
 #include "reporttemplate.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "installpath.h"
 #include "numtext.h"
 #include "platform.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 
 namespace report {
 

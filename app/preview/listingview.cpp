@@ -10,7 +10,7 @@
 #include <fstream>
 #include "installpath.h"
 #include "qtext.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 #include "viewerfiles.h"
 
 namespace {

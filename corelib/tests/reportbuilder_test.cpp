@@ -4,7 +4,7 @@
 #include "recordingdesktop.h"
 #include "reportbuilder.h"
 #include "reporttemplate.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 #include "testsupport.h"
 
 namespace fs = std::filesystem;

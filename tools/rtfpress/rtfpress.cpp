@@ -3,7 +3,7 @@
 #include "installpath.h"
 #include "numtext.h"
 #include "platform.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 
 namespace fs = std::filesystem;
 

@@ -16,7 +16,7 @@
 #include "installpath.h"
 #include "materiallookup.h"
 #include "resultfile.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 
 namespace sheetcommon {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 #include "coreexport.h"
 
-// Installation folder and result-file helpers. The program runs with the installation's BIN
+// Installation folder and text-file helpers. The program runs with the installation's BIN
 // folder current; data, dot and tem lie beside it.
 
 // The current folder with its last n path components removed; n = 0 gives the current folder.

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include "organisation.h"
-#include "resultfiles.h"
+#include "filehelpers.h"
 #include "testsupport.h"
 
 namespace fs = std::filesystem;
 
-TEST(ResultFiles, ForwardPathCutsComponents) {
+TEST(FileHelpers, ForwardPathCutsComponents) {
     testsupport::TempFolder tmp;
     fs::path bin = tmp.path / "a" / "b" / "BIN";
     fs::create_directories(bin);
@@ -22,14 +22,14 @@ TEST(ResultFiles, ForwardPathCutsComponents) {
     fs::current_path(old);
 }
 
-TEST(ResultFiles, LocateExeReturnsToBin) {
+TEST(FileHelpers, LocateExeReturnsToBin) {
     testsupport::TempInstallation inst;
     fs::current_path(inst.Path("data"));
     LocateExe();
     EXPECT_EQ(fs::current_path(), inst.Path("BIN"));
 }
 
-TEST(ResultFiles, GetFilenameCutsTheLastExtension) {
+TEST(FileHelpers, GetFilenameCutsTheLastExtension) {
     struct { const char* in; const char* out; } cases[] = {
         {"/x/tem/kq5.vdz", "/x/tem/kq5"},
         {"/x.y/tem/kq5.vdz", "/x.y/tem/kq5"},  // a dot in a folder name does not cut the path
@@ -40,7 +40,7 @@ TEST(ResultFiles, GetFilenameCutsTheLastExtension) {
     for (auto& c : cases) EXPECT_EQ(getfilename(c.in), c.out) << c.in;
 }
 
-TEST(ResultFiles, ExchangeAndMerge) {
+TEST(FileHelpers, ExchangeAndMerge) {
     testsupport::TempInstallation inst;
     std::string longLine(2000, 'x');  // longer than any fixed line buffer
     inst.Write("tem/a", "1 a\r\n" + longLine + "\n");
@@ -58,7 +58,7 @@ TEST(ResultFiles, ExchangeAndMerge) {
     EXPECT_EQ(inst.Read("tem/c"), "2 b\n");
 }
 
-TEST(ResultFiles, ChangeTextChangesTheKthOccurrence) {
+TEST(FileHelpers, ChangeTextChangesTheKthOccurrence) {
     testsupport::TempInstallation inst;
     inst.Write("tem/kq5.m01", "0 a.rtf\n1 t\n0 b.rtf\nword\n000 c.rtf\n");
     ChangeText("../tem/kq5.m01", 0, "xcover.rtf", 2);
@@ -67,7 +67,7 @@ TEST(ResultFiles, ChangeTextChangesTheKthOccurrence) {
     EXPECT_EQ(inst.Read("tem/kq5.m01"), "0 a.rtf\n1 t\n0 xcover.rtf\nword\n000 z.rtf\n");
 }
 
-TEST(ResultFiles, DelTempFileRemovesAllDataSheets) {
+TEST(FileHelpers, DelTempFileRemovesAllDataSheets) {
     testsupport::TempInstallation inst;
     for (const char* f : {"tem/kq5.m01", "tem/kq5.x08", "tem/m01", "tem/kq5.m25"}) inst.Write(f, "x");
     DelTempFile();
@@ -77,7 +77,7 @@ TEST(ResultFiles, DelTempFileRemovesAllDataSheets) {
     EXPECT_TRUE(fs::exists(inst.Path("tem/kq5.m25")));
 }
 
-TEST(ResultFiles, OrganisationNamesFromTheDataFolder) {
+TEST(FileHelpers, OrganisationNamesFromTheDataFolder) {
     testsupport::TempInstallation inst;
     EXPECT_EQ(OrganisationName(), "");
     inst.Write("data/organisation.txt", "设计院\r\nDesign Institute\n");

@@ -1,4 +1,4 @@
-#include "resultfiles.h"
+#include "filehelpers.h"
 #include <unistd.h>
 #include <cstdio>
 #include <cstring>

@@ -849,7 +849,7 @@ void HeadForm::ListBox1Click() {
     form_["RadioGroup17"].SetItemIndex(-1);
     LoadVisibleHeadPages();
     const ::Head& h = CurrentHead();
-    if (h.Property != 0) form_["RadioGroup17"].SetItemIndex(h.Property - 1);
+    if (h.Property != 0) form_["RadioGroup17"].SetItemIndex(formmodel::ItemOfCode(h.Property, 1));
     form_["Edit97"].SetText(name);
     form_.SetFocus(&form_["Edit97"]);
 }
@@ -1457,10 +1457,10 @@ void HeadForm::LoadNamePage() {
     const ::Head& h = CurrentHead();
     form_["Edit97"].SetText(IsEmptySlotName(h.Name) ? std::string("封头1") : gbk::GetField(h.Name));
     if (!HeadFormPrimed) {
-        form_["RadioGroup17"].SetItemIndex(package_.Head[0]->Property - 1);
+        form_["RadioGroup17"].SetItemIndex(formmodel::ItemOfCode(package_.Head[0]->Property, 1));
         HeadFormPrimed = true;
     }
-    form_["RadioGroup17"].SetItemIndex(h.Property - 1);
+    form_["RadioGroup17"].SetItemIndex(formmodel::ItemOfCode(h.Property, 1));
     form_["ComboBox19"].SetText(gbk::GetField(h.CylinderName));
     if (form_["RadioGroup17"].ItemIndex() < 0) form_["Edit98"].SetText(std::to_string(h.CylinderIndex));
     else ComboBox19Click();
@@ -1503,13 +1503,13 @@ void HeadForm::LoadSegmentPage() {
             if (form_[b.control].GetKind() == Kind::Edit) form_[b.control].SetText("");
     }
     if (DesignPressureText() >= 0) {
-        form_["RadioGroup21"].SetItemIndex(h.ConeSegmentCount - 1);
+        form_["RadioGroup21"].SetItemIndex(formmodel::ItemOfCode(h.ConeSegmentCount, 1));
         form_["CheckBox10"].SetChecked(false);
         form_["RadioGroup20"].SetItemIndex(-1);
     } else {
         form_["RadioGroup21"].SetItemIndex(0);
         form_["CheckBox10"].SetChecked(h.ConeHasRings != 0);
-        form_["RadioGroup20"].SetItemIndex(h.ConeRingCount - 1);
+        form_["RadioGroup20"].SetItemIndex(formmodel::ItemOfCode(h.ConeRingCount, 1));
     }
     void* const* recs = Records();
     for (int s = 0; s < 4; ++s) {

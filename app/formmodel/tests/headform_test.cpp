@@ -689,6 +689,13 @@ TEST_F(HeadFormTest, RingPagesFollowTheStoredSection) {
 TEST_F(HeadFormTest, HostileRecordsLoadAndStore) {
     for (int i = 0; i < 2; ++i) std::memset(static_cast<void*>(pkg.Head[i]), i == 0 ? 0x7F : 0xFF, sizeof(Head));
     std::memset(static_cast<void*>(pkg.Flange[3]), 0xFF, sizeof(::Flange));
+    // the smallest codes a choice is loaded from (head 0 takes the segment count, head 1 the
+    // ring count, by the sign its pressure reads as)
+    for (int i = 0; i < 2; ++i) {
+        pkg.Head[i]->Property = INT32_MIN;
+        pkg.Head[i]->ConeSegmentCount = INT32_MIN;
+        pkg.Head[i]->ConeRingCount = INT32_MIN;
+    }
     Open();
     for (int row : {0, 1}) {
         C("ListBox1").SetSelected(row);

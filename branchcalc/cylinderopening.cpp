@@ -19,7 +19,7 @@ namespace {
 constexpr float kEps = 1e-5f;
 
 
-// Part 1 up to the ratio; false with a code set when a step stops.
+// The pressure analysis up to the ratio; false with a code set when a step stops.
 bool PressurePart(Cam03& c) {
     c.PieceThickness = c.Tnn;
     LookupNozzleMaterial(c);
@@ -107,7 +107,7 @@ int LoadCall(Cam03& c, int k, float& r, std::string& report) {
                                  c.Don, c.Tnn, c.C1n, c.C2n, c.Ln, c.NozzleMaterialName, c.NozzleMaterialType, c.Smn);
 }
 
-// Part 2: the nozzle loads, with the most dangerous sign combination when asked.
+// The nozzle-load analysis, with the most dangerous sign combination when asked.
 void LoadPart(Cam03& c) {
     const float r1 = c.CheckRatio;
     float r = 0;

@@ -742,7 +742,7 @@ void HeadForm::Wire() {
         f[r.material].onClick = [this, ring] { RingLookup(*ring); };
     }
 
-    // Material lookups: picks and the exit rules of Table B.
+    // Material lookups: the picks of the material lists and the exit rules of the fields they read.
     for (const char* n : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox6", "ComboBox8", "ComboBox9"}) {
         std::string handler = std::string(n) + "Click";
         f[n].onClick = [this, handler] { RunLookup(handler.c_str()); };

@@ -77,7 +77,7 @@ TEST_F(Worked, StressesAndTubes) {
     EXPECT_FLOAT_EQ(s.FixedRimStressPosition[0][0], s.PerforatedRadius);
     EXPECT_NEAR(s.FixedRimEquivalentStress[0][1], 145.897, 1e-3);
     EXPECT_NEAR(s.FloatingRimEquivalentStress[0][1], 123.600, 1e-3);
-    // Mθ at R after the scan: Part 8.103's edge formula 12·Mt·ρt²/(1 − ρt²) − … with Mt = x0, MR = x1 = 0
+    // Mθ at R after the scan: the U-tube plate's edge formula 12·Mt·ρt²/(1 − ρt²) − … with Mt = x0, MR = x1 = 0
     EXPECT_NEAR(s.FixedRimHoopMoment[0], -27299.5, 0.1);
     EXPECT_NEAR(s.FixedRimRadialMoment[0], 0, 1e-2);
     EXPECT_NEAR(s.FloatingRimRadialMoment[0], 0, 1e-2);

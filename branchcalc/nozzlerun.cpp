@@ -12,9 +12,17 @@
 #include "nozzlesheet.h"
 #include "numtext.h"
 #include "platform.h"
+#include "spherecharts.h"
+#include "sphereopening.h"
 #include "filehelpers.h"
 
 namespace {
+
+// The spherical-shell charts are built in; while they are the sample rows each nozzle on a sphere
+// says so in its listing.
+const char kSampleChartLine[] =
+    "$    注意：球壳开孔补强所用的表10-1、图10-2、图10-3为程序内置的示例数据，不是标准的数值，"
+    "本计算结果只用于试用！\n";
 
 std::string StopLine(const char* text) { return std::string("    ") + text + "，本接管计算中止。\n"; }
 
@@ -125,6 +133,8 @@ private:
             StopWith(StatusNoMethod);
             return;
         }
+        if ((method.check == SphereFlushNozzleCheck || method.check == SphereDenseCheck) && SphereChartsAreSample())
+            c_.ReportText << kSampleChartLine;
         method.check(c_);
         // the internal-pressure methods list the text of their stop code themselves
         if (c_.ErrorCode > 0 && c_.ExternalCase) {

@@ -148,8 +148,8 @@ void Fields(Sheet& s, const Cam03& c) {
     } else {
         s.Value(270, c.Ri, 2);
         s.Value(271, c.ri, 2);
-        s.Value(272, c.RadiusRatio, 3);
     }
+    s.Value(272, c.RadiusRatio, 3);  // every sheet shows the opening ratio
     s.Value(273, c.h, 3);
     s.Value(274, c.DiameterThicknessRatio, 2);
     s.Value(275, c.g, 3);

@@ -254,6 +254,31 @@ void BuildSphereChartRows(SphereChart& chart, int kind, const char* const* rows,
     }
 }
 
+std::uint64_t SphereChartRowsFingerprint(const SphereChartRows* tables, int count) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    auto add = [&h](unsigned char b) {
+        h ^= b;
+        h *= 0x100000001b3ULL;
+    };
+    for (int t = 0; tables && t < count; ++t) {
+        for (int r = 0; tables[t].rows && r < tables[t].count; ++r) {
+            for (const char* p = tables[t].rows[r]; p && *p; ++p) add(static_cast<unsigned char>(*p));
+            add('\n');
+        }
+    }
+    return h;
+}
+
+bool SphereChartsAreSample() {
+    const SphereChartRows builtIn[] = {
+        {kTable10_1Rows, static_cast<int>(sizeof kTable10_1Rows / sizeof *kTable10_1Rows)},
+        {kFigure10_2Rows, static_cast<int>(sizeof kFigure10_2Rows / sizeof *kFigure10_2Rows)},
+        {kFigure10_3Rows, static_cast<int>(sizeof kFigure10_3Rows / sizeof *kFigure10_3Rows)},
+    };
+    static const bool sample = SphereChartRowsFingerprint(builtIn, 3) == kSampleRowsFingerprint;
+    return sample;
+}
+
 void BuildTable10_1(SphereChart& chart) {
     BuildSphereChartRows(chart, KindTable10_1, kTable10_1Rows, sizeof kTable10_1Rows / sizeof *kTable10_1Rows);
 }

@@ -50,6 +50,17 @@ BRANCH_API bool InterpolateOneCurve(SphereChartCurve& curve, float x);
 BRANCH_API bool InterpolateThreeCurves(SphereChartCurve& a, SphereChartCurve& b, SphereChartCurve& c, float x,
                                        float y, float z, float& w);
 
+// Rows of one chart as the library carries them.
+struct SphereChartRows {
+    const char* const* rows;
+    int count;
+};
+// FNV-1a (64 bits) over the rows of the charts in order, each row followed by a line feed.
+BRANCH_API std::uint64_t SphereChartRowsFingerprint(const SphereChartRows* tables, int count);
+// True while the built-in rows are the sample rows that sampledata/make_spherecharts.py wrote
+// (their fingerprint is the one written beside them); the listings then say so.
+BRANCH_API bool SphereChartsAreSample();
+
 BRANCH_API void BuildTable10_1(SphereChart& chart);
 BRANCH_API void BuildFigure10_2(SphereChart& chart);
 BRANCH_API void BuildFigure10_3(SphereChart& chart);

@@ -83,8 +83,10 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
 int exchangefile(const char* source, const char* target) {
     if (!source || !target) return -1;
     if (std::strcmp(source, target) == 0) return 1;
+    // a source that cannot be opened reads as empty: the target is written (empty) all the same
     std::vector<std::string> lines;
-    if (!ReadTextLines(source, lines)) return -1;
+    ReadTextLines(source, lines);
+    // a target that cannot be written keeps the source, so no lines are lost
     if (!WriteLines(target, lines)) return -1;
     std::remove(installpath::Resolve(source).c_str());
     return 0;
@@ -94,17 +96,17 @@ int mergefile(const char* first, const char* second, const char* target) {
     std::vector<std::string> lines;
     ReadTextLines(first ? first : "", lines);
     ReadTextLines(second ? second : "", lines);
-    WriteLines("../tem/merge", lines);
-    exchangefile("../tem/merge", target);
+    // without the merge file the target stays as it was
+    if (WriteLines("../tem/merge", lines)) exchangefile("../tem/merge", target);
     return 0;
 }
 
 void ChangeText(const char* path, int field, const char* text, int k) {
     if (!path) return;
+    // a file that cannot be opened reads as empty and is written back as an empty file
     std::vector<std::string> lines;
-    bool opened = ReadTextLines(path, lines);
+    ReadTextLines(path, lines);
     LocateExe();
-    if (!opened) return;
     std::vector<std::string> out;
     out.reserve(lines.size());
     int seen = 0;
@@ -120,7 +122,7 @@ void ChangeText(const char* path, int field, const char* text, int k) {
         else
             out.push_back(line);
     }
-    WriteLines("../tem/temp", out);
+    if (!WriteLines("../tem/temp", out)) return;  // the file stays as it was
     exchangefile("../tem/temp", path);
 }
 

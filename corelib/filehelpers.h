@@ -17,11 +17,13 @@ CORE_API void LocateExe();
 // Writes the current folder (absolute) into buffer[size], cut to fit; returns buffer.
 CORE_API char* getdirectory(char* buffer, std::size_t size);
 // 1 when both paths are the same text; otherwise copies the source into the target line by line,
-// deletes the source and returns 0. A source that cannot be opened leaves the target alone (-1).
+// deletes the source and returns 0. A source that cannot be opened reads as empty: the target
+// is left empty. -1 (the source kept) when a path is missing or the target cannot be written.
 CORE_API int exchangefile(const char* source, const char* target);
 // The lines of first, then those of second, into target (through ../tem/merge); returns 0.
 CORE_API int mergefile(const char* first, const char* second, const char* target);
-// Gives the k-th line of the field the new text in the data sheet at path.
+// Gives the k-th line of the field the new text in the data sheet at path; a file that cannot
+// be opened ends as an empty file.
 CORE_API void ChangeText(const char* path, int field, const char* text, int k);
 // Deletes the data sheets kq5.m01..m08 and kq5.x01..x08 of the installation's tem folder.
 CORE_API void DelTempFile();

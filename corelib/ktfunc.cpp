@@ -61,11 +61,8 @@ int KtFunc::LocateInAscendingArray(const std::vector<float>& a, int /*n*/, float
 }
 
 float KtFunc::GetValueByLinearInterpolation(float x1, float x2, float y1, float y2, float x) {
-    if (std::fabs(Diff(x1, x2)) < kTolerance) {
-        if (std::fabs(Diff(x, x1)) < kTolerance) return y1;
-        throw GeneralException("线性插值时两个插值点的横坐标相同(" + numtext::Format("%g", x1) +
-                               "), 无法插值到 x = " + numtext::Format("%g", x) + " !");
-    }
+    // two points at one abscissa make no line: the first point's value stands
+    if (!(std::fabs(Diff(x1, x2)) >= kTolerance)) return y1;
     return static_cast<float>(y1 + (static_cast<double>(y2) - y1) / Diff(x2, x1) * Diff(x, x1));
 }
 

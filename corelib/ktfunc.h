@@ -43,8 +43,8 @@ public:
     static int LocateInAscendingArray(const float* a, int n, float x);
     // The same over the whole vector; n is not used.
     static int LocateInAscendingArray(const std::vector<float>& a, int n, float x);
-    // The line through (x1, y1) and (x2, y2) at x. Equal abscissae (within 1e-6) give y1 at
-    // that abscissa and a GeneralException anywhere else.
+    // The line through (x1, y1) and (x2, y2) at x; y1 when the abscissae are equal (within
+    // 1e-6) or not numbers. Never throws.
     static float GetValueByLinearInterpolation(float x1, float x2, float y1, float y2, float x);
     // First i with a[i] >= v: v becomes a[i], i is returned; -1 (v unchanged) when none.
     static int RoundUpToElementInAscendingArray(const int* a, int n, int& v);

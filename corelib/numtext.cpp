@@ -52,14 +52,50 @@ std::string Printf(const char* format, ...) {
 std::string Format(const char* format, double value) { return Printf(format, value); }
 std::string FormatInt(const char* format, long value) { return Printf(format, value); }
 
-double ParseC(const char* text, char** end) { return strtod_l(text, end, CLocale()); }
+namespace {
 
-double ParseLeading(const char* text) {
-    if (!text) return 0;
-    char* end = nullptr;
-    double v = ParseC(text, &end);
-    return end == text ? 0.0 : v;
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the decimal number at the start of text (after blanks): sign, digits, point,
+// fraction, exponent. No hexadecimal, "inf" or "nan"; 0 when the text starts with no number.
+std::size_t DecimalLength(const char* text) {
+    std::size_t i = 0;
+    while (IsBlank(text[i])) ++i;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    std::size_t digits = 0;
+    while (IsDigit(text[i])) ++i, ++digits;
+    if (text[i] == '.') {
+        ++i;
+        while (IsDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (text[i] == 'e' || text[i] == 'E') {
+        std::size_t j = i + 1;
+        if (text[j] == '+' || text[j] == '-') ++j;
+        if (IsDigit(text[j])) {
+            while (IsDigit(text[j])) ++j;
+            i = j;
+        }
+    }
+    return i;
 }
+
+}  // namespace
+
+double ParseC(const char* text, char** end) {
+    if (end) *end = const_cast<char*>(text);
+    if (!text) return 0.0;
+    const std::size_t n = DecimalLength(text);
+    if (n == 0) return 0.0;
+    // the conversion sees the decimal number only, so it cannot read on into another form
+    const std::string number(text, n);
+    const double v = strtod_l(number.c_str(), nullptr, CLocale());
+    if (end) *end = const_cast<char*>(text + n);
+    return v;
+}
+
+double ParseLeading(const char* text) { return ParseC(text, nullptr); }
 
 int ParseLeadingInt(const char* text) {
     if (!text) return 0;

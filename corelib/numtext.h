@@ -14,12 +14,15 @@ CORE_API std::string Printf(const char* format, ...) __attribute__((format(print
 CORE_API std::string Format(const char* format, double value);
 CORE_API std::string FormatInt(const char* format, long value);
 
-// The usual text-to-number reading: leading blanks skipped, reading stops at the first other
-// character, no number gives 0; C-locale rules.
+// The usual text-to-number reading: the leading decimal number of the text (blanks, sign,
+// digits, point, fraction, exponent), reading stops at the first other character, no number
+// gives 0. Hexadecimal, "inf" and "nan" are no numbers here; the point is "." in any locale.
+// A number beyond the double range reads as an infinity.
 CORE_API double ParseLeading(const char* text);
 inline double ParseLeading(const std::string& text) { return ParseLeading(text.c_str()); }
 
-// strtod with the C locale; end receives the first unread character.
+// The same reading; end (when given) receives the first unread character, the text itself when
+// it starts with no number.
 CORE_API double ParseC(const char* text, char** end);
 
 // The leading integer of a text (atoi rules), without overflow: values are clamped to int.

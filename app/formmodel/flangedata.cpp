@@ -134,7 +134,7 @@ bool CellNumber(const std::string& cell, double& v) {
     const char* s = cell.c_str();
     char* end = nullptr;
     errno = 0;
-    v = std::strtod(s, &end);
+    v = numtext::ParseC(s, &end);
     if (end == s || errno == ERANGE || !std::isfinite(v)) return false;
     while (*end == ' ' || *end == '\t') ++end;
     return *end == '\0';
@@ -175,8 +175,8 @@ int LookupStandardFlange(FlangeDatabase& db, int standard, double pn, double dn,
         error = std::string("法兰数据表 ") + s.table + " 没有 " + (dnCol < 0 ? s.dnColumn : s.pnColumn) + " 列。";
         return -1;
     }
-    const double dnKey = std::strtod(numtext::Format("%.15g", dn).c_str(), nullptr);
-    const double pnKey = std::strtod(numtext::Format("%.2f", pn).c_str(), nullptr);
+    const double dnKey = numtext::ParseLeading(numtext::Format("%.15g", dn));
+    const double pnKey = numtext::ParseLeading(numtext::Format("%.2f", pn));
     for (const std::vector<std::string>& r : t.rows) {
         double d, p;
         if (static_cast<std::size_t>(std::max(dnCol, pnCol)) >= r.size()) continue;

@@ -8,6 +8,7 @@
 #include "projectfile.h"
 #include "nozzlefixture.h"
 #include "reportbuilder.h"
+#include "spherecharts.h"
 
 namespace {
 
@@ -61,7 +62,14 @@ TEST(NozzleRun, ThirtyNozzlesAndTheStops) {
     std::size_t headers = 0;
     for (std::size_t p = listing.find("管口 "); p != std::string::npos; p = listing.find("管口 ", p + 1)) ++headers;
     EXPECT_EQ(headers, 30u);
-    EXPECT_NE(listing.find("管口 N1 计算:\n    ■计算方法：GB/T 4732.3-2024球壳径向开孔平齐接管型\n"), std::string::npos);
+    // the flush nozzle on the sphere says once that the built-in charts are sample rows; the
+    // nozzles on cylinders do not
+    const std::string sample = "$    注意：球壳开孔补强所用的表10-1、图10-2、图10-3为程序内置的示例数据";
+    ASSERT_TRUE(SphereChartsAreSample());
+    EXPECT_NE(listing.find("管口 N1 计算:\n" + sample), std::string::npos);
+    EXPECT_EQ(listing.find(sample), listing.rfind(sample));
+    EXPECT_NE(listing.find("本计算结果只用于试用！\n    ■计算方法：GB/T 4732.3-2024球壳径向开孔平齐接管型\n"),
+              std::string::npos);
     EXPECT_NE(listing.find("管口 N2 计算:\n    ■暂时只能计算MC/MS/MSA/MSB/MSC/MSD/MO等补强型式。\n管口 N3"),
               std::string::npos);
     EXPECT_NE(listing.find("$    外压开孔补强计算，超出适用范围限制(GB/T150.3-2024第8.1.2节)\n"

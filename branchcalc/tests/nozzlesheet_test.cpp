@@ -45,6 +45,25 @@ TEST(NozzleSheet, PressureFieldAndTemplate) {
     }
 }
 
+// The opening ratio ri/Ri is on every sheet; Ri and ri only on the sheets of the other types.
+TEST(NozzleSheet, OpeningRatioOnEverySheet) {
+    for (bool internal : {true, false}) {
+        Cam03 c = Calculated(internal, 1, StatusPassed);
+        c.Ri = 500;  // Di 1000 / 2
+        c.ri = 46;   // Don 108 / 2 - tnn 8
+        c.RadiusRatio = c.ri / c.Ri;  // 46 / 500 = 0.092
+        WriteNozzleDataSheet(c);
+        const std::string cn = c.SheetCn.str();
+        EXPECT_EQ(Field(cn, 272), "0.092") << internal;
+        EXPECT_EQ(Field(cn, 270), internal ? "" : "500.00");
+        EXPECT_EQ(Field(cn, 271), internal ? "" : "46.00");
+        // in the order of the fields: after the stress verdicts of the cylinder opening
+        if (internal) {
+            EXPECT_NE(cn.find("\n260 合格\n272 0.092\n273 "), std::string::npos) << cn;
+        }
+    }
+}
+
 TEST(NozzleSheet, OnlyPassedOrFailedNozzlesHaveOne) {
     for (int status : {StatusAdjusted, 604, StatusNoMethod}) {
         Cam03 c = Calculated(true, 1, status);

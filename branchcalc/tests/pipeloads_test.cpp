@@ -83,7 +83,8 @@ TEST_F(LoadFixture, AxialPullByHand) {
 }
 
 // The listing and both sheet files of the loaded nozzle as golden files (their numbers checked
-// above), and its report in the three styles from the sample templates.
+// above; field 272 ri/Ri = (219/2 - 12)/(1000/2) = 97.5/500 = 0.195), and its report in the three
+// styles from the sample templates.
 TEST_F(LoadFixture, GoldenFilesAndReports) {
     nozzlefixture::CopySampleTemplates(fx.inst);
     data.Nozzle[0]->Pz = 10000;

@@ -348,3 +348,17 @@ TEST(SphereCharts, ParameterLineCutOnACharacter) {
 }
 
 }  // namespace
+
+// The sample marker of the built-in rows: their fingerprint is the one the generator wrote; other
+// rows have another. The hash is the generator's FNV-1a over "1 2\n3\n" (rows of two charts).
+TEST(SphereCharts, SampleRowsAreKnownByTheirFingerprint) {
+    EXPECT_TRUE(SphereChartsAreSample());
+    const char* const first[] = {"1 2"};
+    const char* const second[] = {"3"};
+    const SphereChartRows rows[] = {{first, 1}, {second, 1}};
+    EXPECT_EQ(SphereChartRowsFingerprint(rows, 2), 0x105246dee06c8771ULL);
+    const char* const changed[] = {"4"};
+    const SphereChartRows other[] = {{first, 1}, {changed, 1}};
+    EXPECT_NE(SphereChartRowsFingerprint(other, 2), SphereChartRowsFingerprint(rows, 2));
+    EXPECT_EQ(SphereChartRowsFingerprint(nullptr, 0), 0xcbf29ce484222325ULL);  // the FNV start
+}

@@ -50,12 +50,30 @@ TEST(FileHelpers, ExchangeAndMerge) {
     EXPECT_EQ(mergefile("../tem/a", "../tem/b", "../tem/a"), 0);
     EXPECT_EQ(inst.Read("tem/a"), "1 a\n" + longLine + "\n2 b\n");
     EXPECT_FALSE(fs::exists(inst.Path("tem/merge")));
-    // a missing source leaves the target as it was
-    EXPECT_EQ(exchangefile("../tem/none", "../tem/b"), -1);
-    EXPECT_EQ(inst.Read("tem/b"), "2 b\n");
     EXPECT_EQ(exchangefile("../tem/b", "../tem/c"), 0);
     EXPECT_FALSE(fs::exists(inst.Path("tem/b")));
     EXPECT_EQ(inst.Read("tem/c"), "2 b\n");
+}
+
+// A missing source reads as empty: the target is emptied (or made empty) and the result is 0, so
+// no stale sheet of an earlier run survives under the target's name.
+TEST(FileHelpers, MissingSourceLeavesAnEmptyTarget) {
+    testsupport::TempInstallation inst;
+    inst.Write("tem/kq5.m25", "0 old.rtf\n1 stale\n");
+    EXPECT_EQ(exchangefile("../tem/none", "../tem/kq5.m25"), 0);
+    ASSERT_TRUE(fs::exists(inst.Path("tem/kq5.m25")));
+    EXPECT_EQ(inst.Read("tem/kq5.m25"), "");
+    EXPECT_EQ(exchangefile("../tem/kq5.x01", "../tem/kq5.x30"), 0);
+    ASSERT_TRUE(fs::exists(inst.Path("tem/kq5.x30")));
+    EXPECT_EQ(inst.Read("tem/kq5.x30"), "");
+    // a target that cannot be written keeps its source
+    inst.Write("tem/a", "1 a\n");
+    EXPECT_EQ(exchangefile("../tem/a", "../tem/nofolder/b"), -1);
+    EXPECT_EQ(inst.Read("tem/a"), "1 a\n");
+    // merging two missing files gives an empty target
+    EXPECT_EQ(mergefile("../tem/none1", "../tem/none2", "../tem/m"), 0);
+    ASSERT_TRUE(fs::exists(inst.Path("tem/m")));
+    EXPECT_EQ(inst.Read("tem/m"), "");
 }
 
 TEST(FileHelpers, ChangeTextChangesTheKthOccurrence) {
@@ -65,6 +83,10 @@ TEST(FileHelpers, ChangeTextChangesTheKthOccurrence) {
     EXPECT_EQ(inst.Read("tem/kq5.m01"), "0 a.rtf\n1 t\n0 xcover.rtf\nword\n000 c.rtf\n");
     ChangeText("../tem/kq5.m01", 0, "z.rtf", 3);  // "000" counts as field 0
     EXPECT_EQ(inst.Read("tem/kq5.m01"), "0 a.rtf\n1 t\n0 xcover.rtf\nword\n000 z.rtf\n");
+    // a missing file reads as empty and ends as an empty file
+    ChangeText("../tem/kq5.m26", 25, "合格", 1);
+    ASSERT_TRUE(fs::exists(inst.Path("tem/kq5.m26")));
+    EXPECT_EQ(inst.Read("tem/kq5.m26"), "");
 }
 
 TEST(FileHelpers, DelTempFileRemovesAllDataSheets) {

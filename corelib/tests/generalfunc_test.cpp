@@ -35,6 +35,8 @@ TEST(GeneralFunc, TextsIgnoreTheLocale) {
     EXPECT_STREQ(GeneralFunc::Out(3, 0.5f, 2), "\n3 0.50");
     EXPECT_FLOAT_EQ(GeneralFunc::ConvertStrToFloat("  2.75mm"), 2.75f);
     EXPECT_FLOAT_EQ(GeneralFunc::ConvertStrToFloat("mm"), 0.0f);
+    EXPECT_FLOAT_EQ(GeneralFunc::ConvertStrToFloat("0x10"), 0.0f);  // decimal only
+    EXPECT_FLOAT_EQ(GeneralFunc::ConvertStrToFloat("nan"), 0.0f);
 }
 
 TEST(GeneralFunc, ToleranceComparisons) {

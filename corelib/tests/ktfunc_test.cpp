@@ -69,19 +69,26 @@ TEST(KtFunc, LinearInterpolation) {
     EXPECT_FLOAT_EQ(KtFunc::GetValueByLinearInterpolation(0, 10, 0, 100, 15.0f), 150.0f);  // extrapolated
     // 1.2 + (1.25 - 1.2) / (50 - 45) * (47 - 45) = 1.22
     EXPECT_NEAR(KtFunc::GetValueByLinearInterpolation(45, 50, 1.2f, 1.25f, 47), 1.22f, 1e-6);
-    // equal abscissae: the point itself is y1, anywhere else there is no line
-    EXPECT_FLOAT_EQ(KtFunc::GetValueByLinearInterpolation(5, 5, 3, 7, 5), 3.0f);
-    EXPECT_THROW(KtFunc::GetValueByLinearInterpolation(5, 5, 3, 7, 9), GeneralException);
+    // equal abscissae (within 1e-6) give y1 wherever x lies, and never throw
+    const struct { float x1, x2, x; } same[] = {{5, 5, 5}, {5, 5, 9}, {5, 5.0000005f, -100}, {5, NAN, 9}};
+    for (const auto& c : same) {
+        EXPECT_NO_THROW(KtFunc::GetValueByLinearInterpolation(c.x1, c.x2, 3, 7, c.x));
+        EXPECT_FLOAT_EQ(KtFunc::GetValueByLinearInterpolation(c.x1, c.x2, 3, 7, c.x), 3.0f) << c.x2 << " " << c.x;
+    }
+    // 2e-6 apart is a line: 3 + (7 - 3) / 2e-6 * 1e-6 = 5 (within float steps at 5)
+    EXPECT_NEAR(KtFunc::GetValueByLinearInterpolation(5, 5.000002f, 3, 7, 5.000001f), 5.0f, 0.5f);
 }
 
 // The test binary links the shared corelib: an exception thrown inside it is caught here by type.
 TEST(KtFunc, ExceptionFromTheLibraryIsCaughtByType) {
+    testsupport::TempInstallation inst;
     bool caught = false;
     try {
-        KtFunc::GetValueByLinearInterpolation(5.0f, 5.0f, 3.0f, 7.0f, 9.0f);
+        std::vector<float> values;
+        KtFunc::ReadFileAboutFigure("../data/none.txt", 1, values);
     } catch (const GeneralException& e) {
         caught = true;
-        EXPECT_EQ(e.Message().rfind("线性插值时", 0), 0u);
+        EXPECT_EQ(e.Message(), "无法找到数据文件:../data/none.txt!");
         EXPECT_STREQ(e.what(), e.Message().c_str());
     }
     EXPECT_TRUE(caught);
@@ -115,10 +122,10 @@ TEST(KtFunc, NumberTextsIgnoreTheLocale) {
     EXPECT_EQ(KtFunc::ConvertFloatToStr(-0.125f), "-0.12");  // exactly halfway: printed to even
     testsupport::TempFolder tmp;
     std::string chart = (tmp.path / "chart").string();
-    std::ofstream(chart) << "0.25 1.5\n";
+    std::ofstream(chart) << "0.25 1.5 0x10 inf\n";  // decimal numbers only: the last two read 0
     std::vector<float> values;
     KtFunc::ReadFileAboutFigure(chart, 1, values);
-    EXPECT_EQ(values, (std::vector<float>{0.25f, 1.5f}));
+    EXPECT_EQ(values, (std::vector<float>{0.25f, 1.5f, 0.0f, 0.0f}));
 }
 
 TEST(KtFunc, ReadsOneLineOfAChartFile) {

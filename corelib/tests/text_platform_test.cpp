@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <clocale>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <vector>
 #include "gbktext.h"
 #include "generalexception.h"
 #include "installpath.h"
@@ -56,6 +59,43 @@ TEST(Numbers, LocaleIndependent) {
     for (auto& c : cases) EXPECT_EQ(numtext::ShowFour(c.v), c.shown) << c.v;
     EXPECT_EQ(numtext::ParseLeadingInt("99999999999"), 2147483647);
     EXPECT_EQ(numtext::ParseLeadingInt("12ab"), 12);
+}
+
+// The leading decimal number only: no hexadecimal, no "inf" or "nan"; under a decimal comma too.
+TEST(Numbers, LeadingDecimalNumberOnly) {
+    testsupport::DecimalCommaLocale comma;
+    struct { const char* text; double value; std::size_t used; } cases[] = {
+        {"0x10", 0, 1},          // the "0" before the x
+        {"0x1p3", 0, 1},
+        {"-0X1A", -0.0, 2},
+        {"inf", 0, 0},
+        {"-Infinity", 0, 0},
+        {"nan", 0, 0},
+        {"NAN(1)", 0, 0},
+        {" \t+12.5e1mm", 125, 9},
+        {"1e", 1, 1},            // an exponent without digits is not read
+        {"2E+", 2, 1},
+        {"3e-2x", 0.03, 4},
+        {".5", 0.5, 2},
+        {"7.", 7, 2},
+        {".", 0, 0},
+        {"-", 0, 0},
+        {"1,5", 1, 1},           // the comma is no decimal point
+        {"", 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(numtext::ParseLeading(c.text), c.value) << c.text;
+        char* end = nullptr;
+        EXPECT_DOUBLE_EQ(numtext::ParseC(c.text, &end), c.value) << c.text;
+        EXPECT_EQ(static_cast<std::size_t>(end - c.text), c.used) << c.text;
+    }
+    EXPECT_TRUE(std::isinf(numtext::ParseLeading("1e999")));  // beyond the range: the caller decides
+    EXPECT_DOUBLE_EQ(numtext::ParseLeading(static_cast<const char*>(nullptr)), 0.0);
+    // whole tokens of a data file: a hexadecimal token is no number
+    std::vector<float> v;
+    std::istringstream in("1 0x10");
+    EXPECT_FALSE(numtext::ReadNumbers(in, 10, v));
+    EXPECT_EQ(v, (std::vector<float>{1}));
 }
 
 TEST(InstallPath, FindsFilesWithoutRegardToCase) {

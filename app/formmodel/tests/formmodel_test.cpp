@@ -259,4 +259,8 @@ TEST(Binding, NumbersShowRoundedToFourDecimals) {
     EXPECT_EQ(ReadInteger("  12abc"), 12);
     EXPECT_FLOAT_EQ(ReadNumber("1e3x"), 1000.0f);
     EXPECT_EQ(ReadNumber(""), 0.0f);
+    // the leading decimal number: a hexadecimal text reads its leading "0", "inf" and "nan" read 0
+    for (const char* text : {"0x10", "0x1p3", "inf", "-inf", "nan", "1e999"}) EXPECT_EQ(ReadNumber(text), 0.0f) << text;
+    EXPECT_FLOAT_EQ(ReadNumber("2x10"), 2.0f);
+    EXPECT_EQ(ReadInteger("0x10"), 0);
 }

@@ -1,11 +1,23 @@
 #include "listingview.h"
+#include <QApplication>
 #include <QCryptographicHash>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QIcon>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include "installpath.h"
@@ -84,11 +96,56 @@ QString ListingHtml(const std::vector<ListingLine>& lines) {
     return html;
 }
 
+bool InstallationHasSampleData() { return installpath::Exists(SampleDataMarker); }
+
+QString SampleDataBannerText() {
+    return QStringLiteral("示例数据：本安装的材料表和图表为示例数值，只用于试用本程序，计算结果不能用于实际容器的设计。");
+}
+
+QRect ViewerPlacement(const QRect& available, int menuBand, const QSize& preferred) {
+    constexpr int MinHeight = 240;  // below it the viewer keeps its height and may reach the band
+    const int width = std::min(preferred.width(), available.width());
+    const int band = std::max(0, menuBand);
+    int height = std::min(preferred.height(), available.height() - band);
+    int top = available.top() + band;
+    if (height < MinHeight) {
+        height = std::min(preferred.height(), available.height());
+        top = available.top() + available.height() - height;
+    }
+    return QRect(available.left() + available.width() - width, top, width, height);
+}
+
+int MainMenuBand() {
+    // a menu bar and a tool bar of this style and font, as the main window has them
+    QMenuBar menus;
+    menus.addMenu(QStringLiteral("文件操作"));
+    QToolBar tools;
+    QPixmap blank(tools.iconSize());
+    blank.fill(Qt::transparent);
+    tools.addAction(QIcon(blank), QString());
+    QStyle* style = QApplication::style();
+    const int title = style ? style->pixelMetric(QStyle::PM_TitleBarHeight) : 0;
+    return title + menus.sizeHint().height() + tools.sizeHint().height() + 8;
+}
+
 PreviewWindow::PreviewWindow(QWidget* parent) : QMainWindow(parent) {
-    view_ = new QTextEdit(this);
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    banner_ = new QLabel(central);
+    banner_->setObjectName(QStringLiteral("SampleDataBanner"));
+    banner_->setText(SampleDataBannerText());
+    banner_->setWordWrap(true);
+    banner_->setMargin(4);
+    banner_->setStyleSheet(QStringLiteral("color:#7a2e00;background-color:#ffe08a;font-weight:bold"));
+    banner_->setVisible(false);
+    view_ = new QTextEdit(central);
     view_->setReadOnly(true);
-    setCentralWidget(view_);
-    resize(900, 700);
+    layout->addWidget(banner_);
+    layout->addWidget(view_, 1);
+    setCentralWidget(central);
+    PlaceBesideTheMenus();
     std::string request;
     if (!installpath::ReadFileBytes(viewerfiles::RequestFile, request)) request.clear();
     ShowRequest(request);
@@ -97,7 +154,36 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QMainWindow(parent) {
 
 PreviewWindow::~PreviewWindow() = default;
 
+void PreviewWindow::PlaceBesideTheMenus() {
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        resize(900, 700);
+        return;
+    }
+    const QRect frame = ViewerPlacement(screen->availableGeometry(), MainMenuBand(), QSize(900, 700));
+    // the window's own frame is part of the placed rectangle: its margins once the window system
+    // told them, else the style's title bar height
+    QSize margins = frameGeometry().size() - size();
+    if (!isVisible() || margins.isEmpty()) margins = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    resize(std::max(frame.width() - margins.width(), frame.width() / 2),
+           std::max(frame.height() - margins.height(), frame.height() / 2));
+    move(frame.topLeft());
+}
+
+void PreviewWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    PlaceBesideTheMenus();  // again, with the frame the window has now
+}
+
+bool PreviewWindow::SampleBannerShown() const { return banner_->isVisibleTo(this); }
+QString PreviewWindow::SampleBannerText() const { return banner_->text(); }
+
 void PreviewWindow::ShowRequest(const std::string& request) {
+    // the installation's data may change between requests: the banner follows its marker
+    banner_->setVisible(InstallationHasSampleData());
     std::string title, listing;
     if (!viewerfiles::ParseRequest(request, title, listing)) {
         title = viewerfiles::RequestTitle;

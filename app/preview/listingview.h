@@ -5,12 +5,15 @@
 // its request to the running one, which shows the new listing and comes to the front.
 #include <QByteArray>
 #include <QMainWindow>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QLabel;
 class QLocalServer;
 class QTextEdit;
 
@@ -29,6 +32,20 @@ std::vector<ListingLine> ParseListing(const std::string& bytes);
 // The listing as HTML for the text view.
 QString ListingHtml(const std::vector<ListingLine>& lines);
 
+// The marker file of an installation whose data folder holds the sample data (relative to BIN).
+inline constexpr char SampleDataMarker[] = "../data/README-sample.txt";
+// True while the installation's data folder carries the sample marker.
+bool InstallationHasSampleData();
+// The banner shown over the listing while it does.
+QString SampleDataBannerText();
+
+// Where the viewer opens (its frame) on a screen's available area: at the right, its top below the
+// band that the main window's title, menu and tool bar take at the top of that area, so that the
+// viewer never covers the menus; on a screen too low for that it keeps its preferred height.
+QRect ViewerPlacement(const QRect& available, int menuBand, const QSize& preferred);
+// The height of a main window's title bar, menu bar and tool bar in this style, with a small margin.
+int MainMenuBand();
+
 class PreviewWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -38,6 +55,9 @@ public:
     ~PreviewWindow() override;
     QString ShownHtml() const;
     bool TitleWritten() const { return titleWritten_; }
+    // The sample-data banner over the listing (shown with the window).
+    bool SampleBannerShown() const;
+    QString SampleBannerText() const;
 
     // Shows the listing of a request (the bytes of a request file) and writes the title file.
     void ShowRequest(const std::string& request);
@@ -48,6 +68,13 @@ private:
     void WatchTitle();
     void TakeConnection();
 
+    // Opens the window beside the main window's menus on the screen under the mouse.
+    void PlaceBesideTheMenus();
+    void showEvent(QShowEvent* event) override;
+
+    bool placed_ = false;  // placed again at the first show
+
+    QLabel* banner_ = nullptr;
     QTextEdit* view_ = nullptr;
     QTimer watch_;
     bool titleWritten_ = false;

@@ -1,6 +1,10 @@
 // The result viewer offscreen: listing markers, the title file, closing when the program asks.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <clocale>
 #include <filesystem>
@@ -126,4 +130,56 @@ TEST(Viewer, ALaterStartHandsItsListingToTheRunningViewer) {
 TEST(Viewer, InstallationsHaveTheirOwnViewer) {
     EXPECT_EQ(ViewerServerName("/opt/a"), ViewerServerName("/opt/a/"));
     EXPECT_NE(ViewerServerName("/opt/a"), ViewerServerName("/opt/b"));
+}
+
+// The banner over the listing follows the sample marker of the data folder: shown while it is
+// there, gone once the installation has its own data (marker removed), at the next request too.
+TEST(Viewer, SampleDataBannerFollowsTheMarker) {
+    App();
+    testsupport::TempInstallation inst;
+    inst.Write("tem/m01", "@圆筒1\n");
+    inst.Write("tem/display", viewerfiles::RequestText("../tem/m01"));
+    {
+        PreviewWindow w;
+        w.show();
+        EXPECT_FALSE(w.SampleBannerShown());
+        EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("SampleDataBanner"))->isVisible());
+    }
+    inst.Write("data/readme-SAMPLE.txt", "示例数据\n");  // the marker in another case
+    PreviewWindow w;
+    w.show();
+    EXPECT_TRUE(w.SampleBannerShown());
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("SampleDataBanner"))->isVisible());
+    EXPECT_TRUE(w.SampleBannerText().startsWith(QStringLiteral("示例数据：")));
+    EXPECT_FALSE(w.ShownHtml().contains(QStringLiteral("示例数据")));  // over the listing, not in it
+    std::filesystem::remove(inst.Path("data/readme-SAMPLE.txt"));
+    w.ShowRequest(viewerfiles::RequestText("../tem/m01"));
+    EXPECT_FALSE(w.SampleBannerShown());
+}
+
+// The viewer opens at the right of the screen with its top below the main window's menu band.
+TEST(Viewer, OpensBesideTheMenus) {
+    struct { QRect available; int band; QSize preferred; QRect placed; } cases[] = {
+        // 1600 x 1000 from (0, 0): x = 1600 - 900 = 700, y = 60, height 700
+        {QRect(0, 0, 1600, 1000), 60, QSize(900, 700), QRect(700, 60, 900, 700)},
+        // 800 x 600 below a 30-pixel panel: the full width; height 600 - 60 = 540 from 30 + 60
+        {QRect(0, 30, 800, 600), 60, QSize(900, 700), QRect(0, 90, 800, 540)},
+        // a second screen to the right: x = 1600 + 1280 - 900 = 1980
+        {QRect(1600, 0, 1280, 1024), 50, QSize(900, 700), QRect(1980, 50, 900, 700)},
+        // too low for the band (300 - 100 = 200 < 240): its height 300 from the top
+        {QRect(0, 0, 1000, 300), 100, QSize(900, 700), QRect(100, 0, 900, 300)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ViewerPlacement(c.available, c.band, c.preferred), c.placed) << c.band;
+
+    App();
+    testsupport::TempInstallation inst;
+    PreviewWindow w;
+    w.show();
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect available = screen->availableGeometry();
+    EXPECT_GE(MainMenuBand(), 20);
+    EXPECT_GE(w.frameGeometry().top(), available.top() + MainMenuBand());
+    EXPECT_EQ(w.frameGeometry().right(), available.right());
 }

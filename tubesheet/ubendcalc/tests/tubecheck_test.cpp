@@ -70,6 +70,9 @@ TEST_F(Tubes, SheetsAndTheCylinderFiles) {
     EXPECT_EQ(fx.Read("tem/kq5.m01"), "0 M01IDCYL1.RTF\n1 old\n25 x");
     EXPECT_FALSE(fs::exists(fx.inst.Path("tem/kq5.x01")));
     EXPECT_EQ(fx.Read("tem/kq5.m30"), "0 M01IDCYL1.RTF\n1 old\n25 x\n");
+    // no English cylinder sheet before the run: its copy is an empty file
+    EXPECT_TRUE(fs::exists(fx.inst.Path("tem/kq5.x30")));
+    EXPECT_EQ(fx.Read("tem/kq5.x30"), "");
 
     const std::string listing = Listing();
     EXPECT_EQ(listing,

@@ -28,6 +28,7 @@ int GeneralSphericalShell::Calculate(Head* head, General* general) {
     PressureTest();
     ShowResultOnScreen();
     GenerateDataSheet();
+    Reference.Rethrow();  // a failed reference design ends the run once the check is listed
     return 0;
 }
 
@@ -145,18 +146,16 @@ int GeneralSphericalShell::DesignInternalThickness(const InternalSearch& s, Gene
     return 0;
 }
 
-// The reference design beside a check is a hint: when it cannot be made, the hint is left out
-// and the check stands.
+// The reference design beside a check: a rounding failure only leaves the hint out; any other
+// failure is listed in its place and ends the run after the check.
 void GeneralSphericalShell::ReferenceDesignInternal() {
     GeneralMaterial mat = Material;
     GeneralSphericalShellExtraLoad el = ExtraLoad;
     ReferenceThickness.SuppressRoundError = true;
-    try {
-        InternalPressureDesign(ReferenceThickness, mat);
-        if (HasExtraLoad) InternalPressureExtraLoadDesign(ReferenceThickness, mat, el);
-    } catch (const GeneralException&) {
-        ReferenceThickness.RoundFailed = true;
-    }
+    Reference.Run([&] {
+        if (InternalPressureDesign(ReferenceThickness, mat) == 0 && HasExtraLoad)
+            InternalPressureExtraLoadDesign(ReferenceThickness, mat, el);
+    });
 }
 
 int GeneralSphericalShell::PressureTest() {
@@ -250,12 +249,10 @@ void GeneralSphericalShell::ReferenceDesignExternal() {
     GeneralExternalPressureData epd = ExternalPressure;
     NewM71 charts = Chart;
     ReferenceThickness.SuppressRoundError = true;
-    try {
+    Reference.Run([&] {
         ExternalPressureDesign(ReferenceThickness, mat, epd, charts);
         Thickness.CalculatedThickness = ReferenceThickness.CalculatedThickness;
-    } catch (const GeneralException&) {
-        ReferenceThickness.RoundFailed = true;
-    }
+    });
 }
 
 int GeneralSphericalShell::ExternalPressureDesign(GeneralThickness& thk, GeneralMaterial& mat,

@@ -179,17 +179,26 @@ TEST_F(Knuckled, EllipsoidInternalCheckWithAndWithoutBuckling) {
 // A hint that cannot be made never ends the run: Q345R is in the tables, but the installation has
 // no thickness series to round a reference design to. The check stands (δσ = 0.42·1·2000/150 =
 // 5.6 with the typed [σ]t, δb = 7.135862 <= δe = 8.7) and the listing has no "参考厚度".
-TEST_F(Knuckled, ReferenceDesignThatFailsLeavesTheCheck) {
+// A check whose reference design cannot be made (Q345R is in the tables, but this installation
+// has no thickness series to round it with) keeps its verdict in the listing, says why the reference thickness is missing, and then ends the run
+// with the reason; nothing is written back.
+TEST_F(Knuckled, ReferenceDesignThatFailsIsListedAndEndsTheRun) {
     headfixture::Ellipsoid(data, 0, 1.0f, 10);
     gbk::SetField(head().MaterialName, "Q345R");
-    EXPECT_EQ(Run(), 0);
-    EXPECT_TRUE(fx.desktop.messages.empty());
+    EXPECT_EQ(Run(), -1);
+    ASSERT_EQ(fx.desktop.messages.size(), 1u);
+    const std::string text = fx.desktop.messages[0].text;
+    const std::string suffix = "椭圆形封头计算终止!";
+    ASSERT_GT(text.size(), suffix.size());
+    ASSERT_EQ(text.substr(text.size() - suffix.size()), suffix);
+    const std::string reason = text.substr(0, text.size() - suffix.size());
+    EXPECT_EQ(reason, "厚度系列文件thickness.txt不能打开，找不到圆整厚度！");
     const std::string listing = Listing();
     EXPECT_TRUE(Has(listing, "  计算厚度 = 7.13586 mm\n"));
     EXPECT_TRUE(Has(listing, "$  校核结论 :  合 格 \n"));
-    EXPECT_FALSE(Has(listing, "参考厚度"));
-    EXPECT_FALSE(Has(listing, "@【提示】"));
-    EXPECT_NEAR(head().CalculatedThickness, 5.6f, 1e-5);
+    EXPECT_TRUE(Has(listing, "\n@【提示】\n$  参考厚度无法计算：" + reason + "\n"));
+    EXPECT_FALSE(Has(listing, "参考厚度 ="));
+    EXPECT_EQ(head().CalculatedThickness, 0.0f);
 }
 
 TEST_F(Knuckled, EllipsoidWeight) {

@@ -364,8 +364,9 @@ TEST_F(Sphere, ExtraLoadDesignStepsUpUntilTheChecksPass) {
 namespace {
 
 // A check whose reference design cannot be made (here its thickness steps reach Ri/δe <= 5)
-// keeps its result and leaves the hint out of the listing.
-TEST_F(Sphere, AFailingReferenceDesignNeverEndsTheRun) {
+// keeps its result in the listing, gives the reason in place of the reference thickness and
+// then ends the run with it.
+TEST_F(Sphere, AFailingReferenceDesignIsListedAndEndsTheRun) {
     // δn = 190, δe = 188.7, Ri/δe = 5.30, Do = 2380: σθm = 50·2000²/(2380² − 2000²) = 120.17,
     // σx = 120.17 − 4·6e8/(π·1.6644e6) = −338.8, σT = 412 > 150; the reference design steps up
     // until Ri/δe <= 5 long before σT can reach 150
@@ -373,13 +374,16 @@ TEST_F(Sphere, AFailingReferenceDesignNeverEndsTheRun) {
     head().HasExtraLoad = 1;
     head().AxialForce = -6e8f;
     head().SphereSectionAngle = 90;
-    EXPECT_EQ(Run(), 0);
-    EXPECT_TRUE(fx.desktop.messages.empty());
+    EXPECT_EQ(Run(), -1);
+    ASSERT_EQ(fx.desktop.messages.size(), 1u);
+    EXPECT_EQ(fx.desktop.messages[0].text, "内压球壳组合附加载荷计算时，内半径与厚度之比 <= 5.0 !球形封头计算终止!");
     const std::string listing = Listing();
     EXPECT_NE(listing.find("内压球壳校核(H1)"), std::string::npos);
     EXPECT_NE(listing.find("@【承受组合载荷的球壳应力评定】"), std::string::npos);
     EXPECT_NE(listing.find("$  校核结论 :  不合格 "), std::string::npos);
-    EXPECT_EQ(listing.find("【提示】"), std::string::npos);
+    EXPECT_NE(listing.find("\n@【提示】\n$  参考厚度无法计算：内压球壳组合附加载荷计算时，内半径与厚度之比 <= 5.0 !\n"),
+              std::string::npos);
+    EXPECT_EQ(listing.find("参考厚度 ="), std::string::npos);
 }
 
 }  // namespace

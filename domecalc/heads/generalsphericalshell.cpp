@@ -291,9 +291,10 @@ int GeneralSphericalShell::SearchExternalThickness(const ExternalSearch& s, Gene
 
     const std::string searchFailed =
         std::string(s.word) + "设计计算时，有效厚度搜索步数超限，未找到满足许用外压的厚度 !";
-    auto stepUp = [&]() -> bool {
-        de = GeneralFunc::Step(de, 0.01f, searchFailed);
-        thk.NominalThickness = thk.RoundThickness(de + thk.C1 + thk.C2, mat.Kind, mat.Name, db);
+    // The nominal thickness of effective thickness de, rounded up to an available plate; false
+    // after a rounding failure that thk suppresses.
+    auto roundUp = [&](float need) -> bool {
+        thk.NominalThickness = thk.RoundThickness(need + thk.C1 + thk.C2, mat.Kind, mat.Name, db);
         if (thk.NominalThickness < 0) {
             if (thk.SuppressRoundError) {
                 thk.RoundFailed = true;
@@ -304,6 +305,19 @@ int GeneralSphericalShell::SearchExternalThickness(const ExternalSearch& s, Gene
         atNominal();
         return true;
     };
+    auto stepUp = [&]() -> bool {
+        de = GeneralFunc::Step(de, 0.01f, searchFailed);
+        return roundUp(de);
+    };
+
+    // The effective thickness never lies below the minimum thickness: a start that the
+    // tolerance takes below it is raised to it, and thinning stops there.
+    const float floor = std::max(thk.MinThickness, 0.01f);
+    if (GeneralFunc::Lt(de, floor)) {
+        de = floor;
+        if (!roundUp(de)) return -1;
+        placeOuter();
+    }
 
     // Do/de falls as the thickness grows: a sphere outside the range of the formulas at the
     // thickest the search can reach never comes within it (radii of 1e30 mm).
@@ -322,14 +336,21 @@ int GeneralSphericalShell::SearchExternalThickness(const ExternalSearch& s, Gene
             if (!stepUp()) return -1;
             continue;
         }
-        // Thinning stops before a step that would leave the scope of the standard.
-        if (pc < epd.AllowedPc && start && InScope(epd.Do, de - 0.01f)) {
+        // Thinning stops before a step that would leave the scope of the standard or go below
+        // the minimum thickness.
+        if (pc < epd.AllowedPc && start && InScope(epd.Do, de - 0.01f) && !GeneralFunc::Lt(de - 0.01f, floor)) {
             de = GeneralFunc::Step(de, -0.01f, searchFailed);
             thk.NominalThickness = thk.RoundThickness(de + thk.C1 + thk.C2, mat.Kind, mat.Name, db);
             atNominal();
             continue;
         }
         break;
+    }
+    // The rounded plate keeps the searched thickness once its own tolerance (which may grow with
+    // the thickness) is taken off.
+    for (int step = 0; GeneralFunc::Lt(thk.NominalThickness - thk.C1 - thk.C2, de); ++step) {
+        if (step >= kMaxSearchSteps) throw GeneralException(searchFailed);
+        if (!roundUp(thk.NominalThickness + 0.01f - thk.C1 - thk.C2)) return -1;
     }
     mat.CreepTemperature = mat.GetCreepTemperature(mat.Kind, mat.Name, thk.NominalThickness);
     if (T > mat.CreepTemperature) throw GeneralException("设计温度超过材料的蠕变温度，外压球壳计算方法不适用 !");

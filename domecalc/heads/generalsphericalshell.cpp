@@ -346,12 +346,6 @@ int GeneralSphericalShell::SearchExternalThickness(const ExternalSearch& s, Gene
         }
         break;
     }
-    // The rounded plate keeps the searched thickness once its own tolerance (which may grow with
-    // the thickness) is taken off.
-    for (int step = 0; GeneralFunc::Lt(thk.NominalThickness - thk.C1 - thk.C2, de); ++step) {
-        if (step >= kMaxSearchSteps) throw GeneralException(searchFailed);
-        if (!roundUp(thk.NominalThickness + 0.01f - thk.C1 - thk.C2)) return -1;
-    }
     mat.CreepTemperature = mat.GetCreepTemperature(mat.Kind, mat.Name, thk.NominalThickness);
     if (T > mat.CreepTemperature) throw GeneralException("设计温度超过材料的蠕变温度，外压球壳计算方法不适用 !");
     thk.CalculatedThickness = de;

@@ -70,6 +70,8 @@ void GeneralCylinder::GetInputData(Cylinder* cylinder, General* general) {
     Thickness.NominalThickness = c.NominalThickness;
     FormulaChoice = c.FormulaChoice;
     ReferenceThickness = Thickness;
+    ReferenceLengthDesign = ReferenceDesign();
+    ReferenceThicknessDesign = ReferenceDesign();
     Material.Standard = GeneralMaterial::StandardOfRecord(c.MaterialStandard);
     Material.Kind = c.MaterialType;
     gbk::CopyField(Material.Name, c.MaterialName);
@@ -132,7 +134,13 @@ int GeneralCylinder::Calculate(Cylinder* cylinder, General* general) {
         ShowResultOnScreenB();
         GenerateDataSheetB();
     }
+    RethrowReferenceFailure();
     return 0;
+}
+
+void GeneralCylinder::RethrowReferenceFailure() const {
+    ReferenceLengthDesign.Rethrow();
+    ReferenceThicknessDesign.Rethrow();
 }
 
 namespace {

@@ -86,26 +86,22 @@ int GeneralCylinder::ExternalPressureCheck() {
     ExternalCheckPassed = (Thickness.EffectiveThickness >= Thickness.MinThickness &&
                            std::fabs(CalculationPressure) <= ExternalPressure.AllowedPc) ? 1 : 0;
 
-    // The two hints: the length this thickness allows, the thickness this length needs. A hint
-    // that cannot be worked out is left out of the listing; it does not end the run.
-    ReferenceLengthFailed = false;
-    try {
+    // The two hints: the length this thickness allows, the thickness this length needs. A
+    // rounding failure of the second only leaves it out; any other failure is listed in place of
+    // its hint and then ends the run (Calculate throws it again once the cylinder is listed).
+    ReferenceLengthDesign.Run([&] {
         GeneralThickness t = Thickness;
         GeneralMaterial m = Material;
         NewM71 c = Chart;
         ExternalPressureDesign2(t, m, ReferenceExternalPressure, c);
-    } catch (const GeneralException&) {
-        ReferenceLengthFailed = true;
-    }
-    try {
+    });
+    ReferenceThicknessDesign.Run([&] {
         GeneralMaterial m = Material;
         NewM71 c = Chart;
         GeneralExternalPressureData e = ExternalPressure;
         ReferenceThickness.SuppressRoundError = true;
         ExternalPressureDesign1(ReferenceThickness, m, e, c);
-    } catch (const GeneralException&) {
-        ReferenceThickness.RoundFailed = true;
-    }
+    });
     Thickness.CalculatedThickness = ReferenceThickness.CalculatedThickness;
     return 0;
 }

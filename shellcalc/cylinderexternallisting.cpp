@@ -104,17 +104,24 @@ int GeneralCylinder::ShowResultOnScreenB() {
     s += resultfile::PressureTestSection(Entry(TestKindText, TestKind), TestPressure, TestStress, AllowedTestStress(),
                                          TestPassed());
 
-    if (CalculationMode > 0 && !HasExtraLoad) {
-        // Each hint only when its design could be worked out.
-        const bool lengthHint = !ReferenceLengthFailed;
-        const bool thicknessHint = !ReferenceThickness.RoundFailed;
-        if (lengthHint || thicknessHint) s += "\n@【提示】\n";
-        if (lengthHint)
-            s += "  1、当输入厚度 = " + ListingNumber(Thickness.NominalThickness) + " mm 时，所需计算长度 = " +
-                 ListingNumber(ReferenceExternalPressure.CalculationLength) + " mm\n";
-        if (thicknessHint)
-            s += "  2、当输入计算长度 = " + ListingNumber(ExternalPressure.CalculationLength) + " mm 时，所需厚度 = " +
-                 ListingNumber(ReferenceThickness.NominalThickness) + " mm\n";
+    if (CalculationMode > 0) {
+        // Each hint when its design could be worked out, the reason in its place when it could
+        // not (with extra loads only the reason); a rounding failure leaves the thickness out.
+        const ReferenceDesign& length = ReferenceLengthDesign;
+        const ReferenceDesign& thickness = ReferenceThicknessDesign;
+        const std::string lengthLead = "1、当输入厚度 = " + ListingNumber(Thickness.NominalThickness) + " mm 时，所需计算长度";
+        const std::string thicknessLead =
+            "2、当输入计算长度 = " + ListingNumber(ExternalPressure.CalculationLength) + " mm 时，所需厚度";
+        std::string hints;
+        if (length.Failed())
+            hints += length.Line(lengthLead);
+        else if (!HasExtraLoad)
+            hints += "  " + lengthLead + " = " + ListingNumber(ReferenceExternalPressure.CalculationLength) + " mm\n";
+        if (thickness.Failed())
+            hints += thickness.Line(thicknessLead);
+        else if (!HasExtraLoad && !ReferenceThickness.RoundFailed)
+            hints += "  " + thicknessLead + " = " + ListingNumber(ReferenceThickness.NominalThickness) + " mm\n";
+        if (!hints.empty()) s += "\n@【提示】\n" + hints;
     }
 
     return resultfile::Append(resultfile::ListingPath(ResultModule), s) ? 0 : 1;

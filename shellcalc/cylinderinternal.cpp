@@ -38,14 +38,11 @@ int GeneralCylinder::InternalPressureCheck() {
     Material.Category = Material.QueryCategory(Material.Kind, Material.Name, Material.Standard);
     t.MinThickness = t.GetMinThickness(Material.Category, ApplyMinThickness);
     if (!HasExtraLoad) {
-        // The reference design is a hint only: when it cannot be made it is left out.
+        // The reference design: a rounding failure only leaves the hint out; any other failure
+        // is listed in its place and then ends the run.
         GeneralMaterial m = Material;
         ReferenceThickness.SuppressRoundError = true;
-        try {
-            InternalPressureDesign(ReferenceThickness, m);
-        } catch (const GeneralException&) {
-            ReferenceThickness.RoundFailed = true;
-        }
+        ReferenceThicknessDesign.Run([&] { InternalPressureDesign(ReferenceThickness, m); });
     }
     return 0;
 }

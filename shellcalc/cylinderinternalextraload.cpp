@@ -62,17 +62,15 @@ int GeneralCylinder::InternalPressureExtraLoadCheck() {
     CheckRatio(InnerDiameter, Thickness.EffectiveThickness);
     Evaluate(*this, ExtraLoad, Thickness, Material);
 
-    // The reference design for the same input; a design that cannot be finished is left out
-    // of the listing and does not end the run.
+    // The reference design for the same input; a rounding failure only leaves the hint out,
+    // any other failure is listed in its place and then ends the run.
     GeneralMaterial m = Material;
     GeneralCylinderExtraLoad x = ExtraLoad;
     ReferenceThickness.SuppressRoundError = true;
-    try {
+    ReferenceThicknessDesign.Run([&] {
         if (InternalPressureDesign(ReferenceThickness, m) == 0)
             InternalPressureExtraLoadDesign(ReferenceThickness, m, x);
-    } catch (const GeneralException&) {
-        ReferenceThickness.RoundFailed = true;
-    }
+    });
     return 0;
 }
 

@@ -62,9 +62,8 @@ int GeneralCylinder::ShowResultOnScreenA() {
     }
     s += resultfile::PressureTestSection(Entry(TestKindText, TestKind), TestPressure, TestStress, AllowedTestStress(),
                                          TestPassed());
-    if (CalculationMode > 0 && !ReferenceThickness.RoundFailed) {
-        s += resultfile::ReferenceHint(ReferenceThickness.NominalThickness);
-    }
+    if (CalculationMode > 0)
+        s += ReferenceThicknessDesign.Hint(ReferenceThickness.NominalThickness, ReferenceThickness.RoundFailed);
     s += "\n";
     return resultfile::Append(resultfile::ListingPath(ResultModule), s) ? 0 : 1;
 }

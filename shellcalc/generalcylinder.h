@@ -6,6 +6,7 @@
 #include "generalmaterial.h"
 #include "generalthickness.h"
 #include "newm71.h"
+#include "referencedesign.h"
 #include "shellexport.h"
 
 struct Cylinder;
@@ -92,9 +93,12 @@ public:
     int ShowResultOnScreenB();
     int GenerateDataSheetB();
 
-    // Check mode under external pressure: the length hint could not be worked out and is left
-    // out of the listing.
-    bool ReferenceLengthFailed = false;
+    // Check mode: what stopped the reference designs (under external pressure the length hint
+    // and the thickness hint). The listing names the reason; the run then ends with it.
+    ReferenceDesign ReferenceLengthDesign;
+    ReferenceDesign ReferenceThicknessDesign;
+    // Throws the first failure of the reference designs again; called once the check is listed.
+    void RethrowReferenceFailure() const;
 
     // Test stress limit: 0.9 ReL for a hydrostatic test, else 0.8 ReL.
     float AllowedTestStress() const;

@@ -12,7 +12,8 @@ void KtDaConicalShell::ExternalPressureCheck() {
     c.ReferenceThickness = c.Thickness;  // the reference design starts from the same tolerances
     c.ExternalPressureCheck();
     ExternalThickness.ReceiveData(c.Thickness);
-    RoundFailed = c.ReferenceThickness.RoundFailed;
+    // the cone lists no reference thickness that its equivalent cylinder could not design
+    RoundFailed = c.ReferenceThickness.RoundFailed || c.ReferenceThicknessDesign.Failed();
 }
 
 void KtDaConicalShell::ExternalPressureDesign() {

@@ -75,9 +75,7 @@ int WriteListing(H& h, const Shape& shape, const Words& w) {
     s += ValueLine("封头重量", h.Weight, " kg");
     s += resultfile::ConclusionLine(h.CheckPassed == 1);
     s += resultfile::PressureTestSection(w.test, h.TestPressure, h.TestStress, h.AllowedTestStress(), h.TestPassed());
-    if (check && !h.ReferenceThickness.RoundFailed) {
-        s += resultfile::ReferenceHint(h.ReferenceThickness.NominalThickness);
-    }
+    if (check) s += h.Reference.Hint(h.ReferenceThickness.NominalThickness, h.ReferenceThickness.RoundFailed);
     s += "\n";
     return resultfile::Append(path, banner + s) ? 0 : 1;
 }

@@ -25,15 +25,28 @@ void GeneralDishedHead::CheckGeometry() {
     const float Di = InnerDiameter, Ri = CrownRadius, r = KnuckleRadius;
     if (!(Ri > 0)) DataError("球面部分内半径  <= 0.0 mm，不合理");
     if (!(r > 0)) DataError("过渡环壳内半径  <= 0.0 mm，不合理");
-    // The ratios of the 32-bit values are formed in double precision, so that a ratio on a bound
-    // (r/Di = 0.06 from 120/2000) is not pushed across it by the rounding of the quotient.
-    if (Ri != 0) {
-        const double ratio = double(Ri) / Di;
-        if (!(ratio >= 0.7 && ratio <= 1.0)) DataError("Ri/Di不在[0.7, 1.0]区间范围内，超出标准适用范围");
-    }
-    if (r != 0) {
-        const double ratio = double(r) / Di;
-        if (!(ratio >= 0.06 && ratio <= 0.2)) DataError("r/Di不在[0.06, 0.2]区间范围内，超出标准适用范围");
+    if (DesignPressure > 0) {
+        // The ratios of the 32-bit values are formed in double precision, so that a ratio on a
+        // bound (r/Di = 0.06 from 120/2000) is not pushed across it by the rounding of the quotient.
+        if (Ri != 0) {
+            const double ratio = double(Ri) / Di;
+            if (!(ratio >= 0.7 && ratio <= 1.0)) DataError("Ri/Di不在[0.7, 1.0]区间范围内，超出标准适用范围");
+        }
+        if (r != 0) {
+            const double ratio = double(r) / Di;
+            if (!(ratio >= 0.06 && ratio <= 0.2)) DataError("r/Di不在[0.06, 0.2]区间范围内，超出标准适用范围");
+        }
+    } else if (Ri > 0 && r > 0 && Di > 0) {
+        // Under external pressure the ratios are free, but crown and knuckle must still meet the
+        // cylinder: the knuckle angle of the weight, arccos((Di/2 − r)/(Ri − r)), needs Ri > r and
+        // a cosine within [−1, 1], tested as the weight computes it.
+        if (!(Ri > r)) {
+            DataError("球面部分内半径  <= 过渡环壳内半径，不合理");
+        } else {
+            const float cosine = (Di / 2 - r) / (Ri - r);
+            if (!(cosine <= 1)) DataError("球面部分内半径  < Di/2，不合理");
+            if (!(cosine >= -1)) DataError("过渡环壳内半径  > (Ri + Di/2)/2，不合理");
+        }
     }
 }
 

@@ -46,6 +46,7 @@ bool GeneralHead::TestPassed() const {
 
 void GeneralHead::GetHeadInput(const Head& head, const General& general) {
     gbk::CopyField(Name, head.Name);
+    Reference = ReferenceDesign();
     DesignPressure = general.DesignPressure;
     DesignTemperature = general.DesignTemperature;
     InnerDiameter = general.InnerDiameter;

@@ -6,6 +6,7 @@
 #include "generalmaterial.h"
 #include "generalthickness.h"
 #include "newm71.h"
+#include "referencedesign.h"
 
 struct Head;
 struct General;
@@ -25,6 +26,7 @@ public:
     GeneralMaterial Material;
     GeneralThickness Thickness;
     GeneralThickness ReferenceThickness;  // check mode: the reference design ("参考厚度")
+    ReferenceDesign Reference;            // check mode: what stopped the reference design
     GeneralExternalPressureData ExternalPressure;
     GeneralExternalPressureData SpareExternalPressure;
     NewM71 Chart;

@@ -28,6 +28,7 @@ int GeneralSphericalShell::Calculate(Head* head, General* general) {
     PressureTest();
     ShowResultOnScreen();
     GenerateDataSheet();
+    Reference.Rethrow();  // a failed reference design ends the run once the check is listed
     return 0;
 }
 
@@ -145,18 +146,16 @@ int GeneralSphericalShell::DesignInternalThickness(const InternalSearch& s, Gene
     return 0;
 }
 
-// The reference design beside a check is a hint: when it cannot be made, the hint is left out
-// and the check stands.
+// The reference design beside a check: a rounding failure only leaves the hint out; any other
+// failure is listed in its place and ends the run after the check.
 void GeneralSphericalShell::ReferenceDesignInternal() {
     GeneralMaterial mat = Material;
     GeneralSphericalShellExtraLoad el = ExtraLoad;
     ReferenceThickness.SuppressRoundError = true;
-    try {
-        InternalPressureDesign(ReferenceThickness, mat);
-        if (HasExtraLoad) InternalPressureExtraLoadDesign(ReferenceThickness, mat, el);
-    } catch (const GeneralException&) {
-        ReferenceThickness.RoundFailed = true;
-    }
+    Reference.Run([&] {
+        if (InternalPressureDesign(ReferenceThickness, mat) == 0 && HasExtraLoad)
+            InternalPressureExtraLoadDesign(ReferenceThickness, mat, el);
+    });
 }
 
 int GeneralSphericalShell::PressureTest() {
@@ -250,12 +249,10 @@ void GeneralSphericalShell::ReferenceDesignExternal() {
     GeneralExternalPressureData epd = ExternalPressure;
     NewM71 charts = Chart;
     ReferenceThickness.SuppressRoundError = true;
-    try {
+    Reference.Run([&] {
         ExternalPressureDesign(ReferenceThickness, mat, epd, charts);
         Thickness.CalculatedThickness = ReferenceThickness.CalculatedThickness;
-    } catch (const GeneralException&) {
-        ReferenceThickness.RoundFailed = true;
-    }
+    });
 }
 
 int GeneralSphericalShell::ExternalPressureDesign(GeneralThickness& thk, GeneralMaterial& mat,
@@ -294,9 +291,10 @@ int GeneralSphericalShell::SearchExternalThickness(const ExternalSearch& s, Gene
 
     const std::string searchFailed =
         std::string(s.word) + "设计计算时，有效厚度搜索步数超限，未找到满足许用外压的厚度 !";
-    auto stepUp = [&]() -> bool {
-        de = GeneralFunc::Step(de, 0.01f, searchFailed);
-        thk.NominalThickness = thk.RoundThickness(de + thk.C1 + thk.C2, mat.Kind, mat.Name, db);
+    // The nominal thickness of effective thickness de, rounded up to an available plate; false
+    // after a rounding failure that thk suppresses.
+    auto roundUp = [&](float need) -> bool {
+        thk.NominalThickness = thk.RoundThickness(need + thk.C1 + thk.C2, mat.Kind, mat.Name, db);
         if (thk.NominalThickness < 0) {
             if (thk.SuppressRoundError) {
                 thk.RoundFailed = true;
@@ -307,6 +305,19 @@ int GeneralSphericalShell::SearchExternalThickness(const ExternalSearch& s, Gene
         atNominal();
         return true;
     };
+    auto stepUp = [&]() -> bool {
+        de = GeneralFunc::Step(de, 0.01f, searchFailed);
+        return roundUp(de);
+    };
+
+    // The effective thickness never lies below the minimum thickness: a start that the
+    // tolerance takes below it is raised to it, and thinning stops there.
+    const float floor = std::max(thk.MinThickness, 0.01f);
+    if (GeneralFunc::Lt(de, floor)) {
+        de = floor;
+        if (!roundUp(de)) return -1;
+        placeOuter();
+    }
 
     // Do/de falls as the thickness grows: a sphere outside the range of the formulas at the
     // thickest the search can reach never comes within it (radii of 1e30 mm).
@@ -325,8 +336,9 @@ int GeneralSphericalShell::SearchExternalThickness(const ExternalSearch& s, Gene
             if (!stepUp()) return -1;
             continue;
         }
-        // Thinning stops before a step that would leave the scope of the standard.
-        if (pc < epd.AllowedPc && start && InScope(epd.Do, de - 0.01f)) {
+        // Thinning stops before a step that would leave the scope of the standard or go below
+        // the minimum thickness.
+        if (pc < epd.AllowedPc && start && InScope(epd.Do, de - 0.01f) && !GeneralFunc::Lt(de - 0.01f, floor)) {
             de = GeneralFunc::Step(de, -0.01f, searchFailed);
             thk.NominalThickness = thk.RoundThickness(de + thk.C1 + thk.C2, mat.Kind, mat.Name, db);
             atNominal();

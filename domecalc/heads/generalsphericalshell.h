@@ -61,7 +61,9 @@ public:
         bool outerFollowsEveryStep;
     };
     // The search on the effective thickness in steps of 0.01 mm: from the thinnest admissible
-    // plate, thinned while the allowable pressure has a margin, thickened until it passes; then
+    // plate (its effective thickness raised to the minimum thickness), thinned while the
+    // allowable pressure has a margin but never below the minimum thickness, thickened until it
+    // passes; then
     // the creep test and the material values at the nominal thickness. 0, or -1 after a rounding
     // failure that thk suppresses.
     static int SearchExternalThickness(const ExternalSearch& s, GeneralThickness& thk, GeneralMaterial& mat,

@@ -58,6 +58,7 @@ int GeneralTorisphericalHead::Calculate(Head* head, Cylinder* cylinder, General*
     PressureTest();
     ShowResultOnScreen();
     GenerateDataSheet();
+    Reference.Rethrow();  // a failed reference design ends the run once the check is listed
     return 0;
 }
 
@@ -155,9 +156,10 @@ int GeneralTorisphericalHead::InternalPressureDesign(float pressure, float corro
     return 0;
 }
 
-// The reference design beside a check is a hint: when it cannot be made, the hint is left out
-// and the check stands. The cap must carry both sides, so with a design of each side the hint is
-// the thicker one, and it is left out when either could not be made.
+// The reference design beside a check: a rounding failure leaves the hint out, any other failure
+// is listed in its place and ends the run after the check. The cap must carry both sides, so
+// with a design of each side the hint is the thicker one, and it is left out when either could
+// not be made.
 void GeneralTorisphericalHead::KeepReference(const GeneralThickness& side, bool otherSideDone) {
     if (!otherSideDone) {
         ReferenceThickness = side;
@@ -173,11 +175,7 @@ void GeneralTorisphericalHead::ReferenceDesignInternal(float pressure, float cor
     GeneralThickness ref = InternalThickness;
     ref.SuppressRoundError = true;
     ref.RoundFailed = false;
-    try {
-        InternalPressureDesign(pressure, corrosion, ref, mat);
-    } catch (const GeneralException&) {
-        ref.RoundFailed = true;
-    }
+    if (!Reference.Run([&] { InternalPressureDesign(pressure, corrosion, ref, mat); })) ref.RoundFailed = true;
     KeepReference(ref, ExternalDone);
 }
 
@@ -222,12 +220,11 @@ void GeneralTorisphericalHead::ReferenceDesignExternal(float pressure, float cor
     GeneralThickness ref = ExternalThickness;
     ref.SuppressRoundError = true;
     ref.RoundFailed = false;
-    try {
-        if (ExternalPressureDesign(pressure, corrosion, ref, mat, epd, charts) == 0)
-            ExternalThickness.CalculatedThickness = ref.CalculatedThickness;
-    } catch (const GeneralException&) {
+    if (!Reference.Run([&] {
+            if (ExternalPressureDesign(pressure, corrosion, ref, mat, epd, charts) == 0)
+                ExternalThickness.CalculatedThickness = ref.CalculatedThickness;
+        }))
         ref.RoundFailed = true;
-    }
     KeepReference(ref, InternalDone);
 }
 

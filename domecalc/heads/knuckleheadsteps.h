@@ -106,16 +106,13 @@ int InternalCheck(H& h, const Texts& x) {
     t.MinThickness = t.GetMinThickness(m.Category, db != 0);
     h.CheckPassed = std::max(t.MinThickness, t.CalculatedThickness) <= t.EffectiveThickness ? 1 : 0;
 
-    // The reference design is a hint beside the check: when it cannot be made it is left out, and
-    // the buckling test of the listing stays that of the checked thickness.
+    // The reference design beside the check (a rounding failure leaves it out, any other failure
+    // is listed in its place and ends the run after the check); the buckling test of the listing
+    // stays that of the checked thickness.
     GeneralMaterial temp = m;
     const bool buckling = h.BucklingCheckNeeded;
     h.ReferenceThickness.SuppressRoundError = true;
-    try {
-        h.InternalPressureDesign(h.ReferenceThickness, temp);
-    } catch (const GeneralException&) {
-        h.ReferenceThickness.RoundFailed = true;
-    }
+    h.Reference.Run([&] { h.InternalPressureDesign(h.ReferenceThickness, temp); });
     h.BucklingCheckNeeded = buckling;
     return 0;
 }
@@ -197,17 +194,13 @@ int ExternalCheck(H& h, const Texts& x) {
     h.CheckPassed =
         (t.EffectiveThickness >= t.MinThickness && std::fabs(h.CalculationPressure) <= e.AllowedPc) ? 1 : 0;
 
-    // The reference design also gives the check its calculated thickness; when it cannot be
-    // made the hint is left out and the check stands.
+    // The reference design also gives the check its calculated thickness; a rounding failure
+    // leaves the hint out, any other failure is listed in its place and ends the run.
     GeneralMaterial tm = m;
     GeneralExternalPressureData te = e;
     NewM71 tc = h.Chart;
     h.ReferenceThickness.SuppressRoundError = true;
-    try {
-        h.ExternalPressureDesign(h.ReferenceThickness, tm, te, tc);
-    } catch (const GeneralException&) {
-        h.ReferenceThickness.RoundFailed = true;
-    }
+    h.Reference.Run([&] { h.ExternalPressureDesign(h.ReferenceThickness, tm, te, tc); });
     t.CalculatedThickness = h.ReferenceThickness.CalculatedThickness;
     return 0;
 }
@@ -337,6 +330,7 @@ int Calculate(H& h, Head* head, General* general) {
     h.PressureTest();
     h.ShowResultOnScreen();
     h.GenerateDataSheet();
+    h.Reference.Rethrow();  // a failed reference design ends the run once the check is listed
     return 0;
 }
 

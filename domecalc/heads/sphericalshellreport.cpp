@@ -105,9 +105,7 @@ int GeneralSphericalShell::ShowResultOnScreen() {
     }
     s += resultfile::PressureTestSection(TextAt(TestKindText, TestKind), TestPressure, TestStress, AllowedTestStress(),
                                          TestPassed());
-    if (check && !ReferenceThickness.RoundFailed) {
-        s += resultfile::ReferenceHint(ReferenceThickness.NominalThickness);
-    }
+    if (check) s += Reference.Hint(ReferenceThickness.NominalThickness, ReferenceThickness.RoundFailed);
     s += "\n";
     return resultfile::Append(path, banner + s) ? 0 : 1;
 }

@@ -84,9 +84,7 @@ int GeneralTorisphericalHead::ShowResultOnScreen() {
     }
     s += resultfile::PressureTestSection(TextAt(TestKindText, TestKind), TestPressure, TestStress, AllowedTestStress(),
                                          TestPassed());
-    if (check && !ReferenceThickness.RoundFailed) {
-        s += resultfile::ReferenceHint(ReferenceThickness.NominalThickness);
-    }
+    if (check) s += Reference.Hint(ReferenceThickness.NominalThickness, ReferenceThickness.RoundFailed);
     s += "\n";
     return resultfile::Append(path, s) ? 0 : 1;
 }

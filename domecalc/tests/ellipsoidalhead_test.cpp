@@ -179,17 +179,26 @@ TEST_F(Knuckled, EllipsoidInternalCheckWithAndWithoutBuckling) {
 // A hint that cannot be made never ends the run: Q345R is in the tables, but the installation has
 // no thickness series to round a reference design to. The check stands (δσ = 0.42·1·2000/150 =
 // 5.6 with the typed [σ]t, δb = 7.135862 <= δe = 8.7) and the listing has no "参考厚度".
-TEST_F(Knuckled, ReferenceDesignThatFailsLeavesTheCheck) {
+// A check whose reference design cannot be made (Q345R is in the tables, but this installation
+// has no thickness series to round it with) keeps its verdict in the listing, says why the reference thickness is missing, and then ends the run
+// with the reason; nothing is written back.
+TEST_F(Knuckled, ReferenceDesignThatFailsIsListedAndEndsTheRun) {
     headfixture::Ellipsoid(data, 0, 1.0f, 10);
     gbk::SetField(head().MaterialName, "Q345R");
-    EXPECT_EQ(Run(), 0);
-    EXPECT_TRUE(fx.desktop.messages.empty());
+    EXPECT_EQ(Run(), -1);
+    ASSERT_EQ(fx.desktop.messages.size(), 1u);
+    const std::string text = fx.desktop.messages[0].text;
+    const std::string suffix = "椭圆形封头计算终止!";
+    ASSERT_GT(text.size(), suffix.size());
+    ASSERT_EQ(text.substr(text.size() - suffix.size()), suffix);
+    const std::string reason = text.substr(0, text.size() - suffix.size());
+    EXPECT_EQ(reason, "厚度系列文件thickness.txt不能打开，找不到圆整厚度！");
     const std::string listing = Listing();
     EXPECT_TRUE(Has(listing, "  计算厚度 = 7.13586 mm\n"));
     EXPECT_TRUE(Has(listing, "$  校核结论 :  合 格 \n"));
-    EXPECT_FALSE(Has(listing, "参考厚度"));
-    EXPECT_FALSE(Has(listing, "@【提示】"));
-    EXPECT_NEAR(head().CalculatedThickness, 5.6f, 1e-5);
+    EXPECT_TRUE(Has(listing, "\n@【提示】\n$  参考厚度无法计算：" + reason + "\n"));
+    EXPECT_FALSE(Has(listing, "参考厚度 ="));
+    EXPECT_EQ(head().CalculatedThickness, 0.0f);
 }
 
 TEST_F(Knuckled, EllipsoidWeight) {
@@ -300,10 +309,18 @@ TEST_F(Knuckled, DishedGeometryRules) {
         {1.0f, 1800, 402, 1, "r/Di不在[0.06, 0.2]区间范围内，超出标准适用范围"},
         {1.0f, 1800, 0, 1, "过渡环壳内半径  <= 0.0 mm，不合理"},
         {1.0f, 0, 200, 1, "球面部分内半径  <= 0.0 mm，不合理"},
-        // the ratio rules hold under external pressure too
-        {-0.3f, 2020, 200, 1, "Ri/Di不在[0.7, 1.0]区间范围内，超出标准适用范围"},
-        {-0.3f, 1800, 500, 1, "r/Di不在[0.06, 0.2]区间范围内，超出标准适用范围"},
+        // under external pressure neither ratio is tested ...
+        {-0.3f, 2020, 200, 0, nullptr},  // Ri/Di = 1.01
+        {-0.3f, 1800, 500, 0, nullptr},  // r/Di = 0.25
+        {-0.3f, 1800, 100, 0, nullptr},  // r/Di = 0.05
         {-0.3f, 1800, 200, 0, nullptr},
+        // ... but crown and knuckle must meet the cylinder, cos φ = (Di/2 − r)/(Ri − r) in [−1, 1]:
+        {-0.3f, 1000, 200, 0, nullptr},   // Ri = Di/2: cos φ = 800/800 = 1
+        {-0.3f, 1800, 1400, 0, nullptr},  // cos φ = −400/400 = −1
+        {-0.3f, 900, 200, 1, "球面部分内半径  < Di/2，不合理"},                // 800/700 > 1
+        {-0.3f, 1800, 1500, 1, "过渡环壳内半径  > (Ri + Di/2)/2，不合理"},      // −500/300 < −1
+        {-0.3f, 200, 200, 1, "球面部分内半径  <= 过渡环壳内半径，不合理"},
+        {-0.3f, 300, 400, 1, "球面部分内半径  <= 过渡环壳内半径，不合理"},
     };
     for (const Case& c : cases) {
         headfixture::Dished(data, 0, c.p, 10);
@@ -318,9 +335,31 @@ TEST_F(Knuckled, DishedGeometryRules) {
         }
     }
     headfixture::Dished(data, 0, -0.3f, 10);
-    head().KnuckleRadius = 500;
+    head().KnuckleRadius = 1500;
     EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(Has(Listing(), "***************外压碟形封头计算(D1)***************\n$发现1个数据不合理：\n"));
+}
+
+// A dished head under external pressure outside the ratios of internal pressure is calculated,
+// its weight included: Ri = 2400 (Ri/Di = 1.2), r = 100 (r/Di = 0.05), δn = 10, h = 25.
+// cos φ = (1000 − 100)/(2400 − 100) = 0.3913043, φ = 1.1687478, sin φ = 0.9202613;
+// c1 = 0.2300653, c2 = (1.1687478 + 0.3601023)/2 − 0.9202613 = −0.1558363,
+// c3 = 1.8405227 − 0.2597834 − 0.3601023 − 1.1687478 = 0.0518887, c4 = 2.9202613·0.0797387²/3
+// = 0.0061893; inner volume π·(2000²·0.2300653·100 + 100²·(−0.1558363)·2000 + 100³·0.0518887
+// + 2400³·0.0061893 + 2000²·25/4) = π·(9.202613e7 − 3.116726e6 + 5.18887e4 + 8.556028e7
+// + 2.5e7) = π·1.9952158e8 = 6.268155e8 mm³.
+TEST_F(Knuckled, DishedExternalOutsideTheInternalRatios) {
+    headfixture::Dished(data, 0, -0.3f, 10);
+    head().SphereInnerRadius = 2400;
+    head().KnuckleRadius = 100;
+    GeneralDishedHead d;
+    ASSERT_EQ(d.Calculate(&head(), &general()), 0);
+    EXPECT_EQ(d.ErrorCount, 0);
+    EXPECT_NEAR(d.InnerVolume, 6.268155e8f, 1e3);
+    EXPECT_TRUE(std::isfinite(d.Weight));
+    EXPECT_GT(d.Weight, 0.0f);
+    EXPECT_FALSE(Has(Listing(), "nan"));
+    EXPECT_FALSE(Has(Listing(), "inf"));
 }
 
 TEST_F(Knuckled, DishedInternalCheck) {

@@ -137,7 +137,7 @@ TEST_F(Sphere, ExternalCheckAndDesign) {
     EXPECT_NEAR(c.ExternalPressure.SigmaHa, 81.88099f, 1e-2);
     EXPECT_NEAR(c.ExternalPressure.AllowedPc, 1.731475f, 1e-4);
     EXPECT_EQ(c.CheckPassed, 1);
-    // Reference design: from δe = 4 − 1.3 = 2.7 up in 0.01 steps; with FS = 2 and η = 1,
+    // Reference design: from δe = δmin = 3 (the start 4 − 1.3 = 2.7 lies below it) up in 0.01 steps; with FS = 2 and η = 1,
     // [p] = 2e5·0.075·(δe/Ro)²; Ro = 1008 (δn = 8) needs δe >= 1008·√(0.5/15000) = 5.81969,
     // so δ = 5.82 ([p] = 0.500053; at 5.81 it is 0.498336 < 0.5).
     EXPECT_EQ(c.ReferenceThickness.NominalThickness, 8.0f);
@@ -161,14 +161,16 @@ TEST_F(Sphere, ExternalCheckAndDesign) {
     EXPECT_NEAR(d.ExternalPressure.AllowedPc, 0.500053f, 2e-4);
     EXPECT_EQ(d.CheckPassed, 1);
 
-    // A start that passes with a margin is thinned: p = −0.1, start δe = 2.7 (δn = 4, Ro = 1004)
-    // gives [p] = 15000·(2.7/1004)² = 0.10848; thinning fails first below δe = 1004·√(0.1/15000)
-    // = 2.59233, i.e. at 2.59, and one step up ends the search at δ = 2.60.
+    // A start that passes with a margin is thinned, but never below the minimum thickness:
+    // p = −0.1, the start δe = 2.7 lies below δmin = 3 and is raised to it (δn = 3 + 1.3 -> 5,
+    // Ro = 1005), [p] = 15000·(3/1005)² = 0.13366 > 0.1; thinner would leave δmin, so δ = 3.00
+    // and δe = 5 − 1.3 = 3.7.
     headfixture::Hemisphere(data, 0, -0.1f, 0);
     GeneralSphericalShell thin;
     ASSERT_EQ(thin.Calculate(&head(), &general()), 0);
-    EXPECT_NEAR(thin.Thickness.CalculatedThickness, 2.60f, 2e-3);
-    EXPECT_EQ(thin.Thickness.NominalThickness, 4.0f);
+    EXPECT_NEAR(thin.Thickness.CalculatedThickness, 3.00f, 2e-3);
+    EXPECT_EQ(thin.Thickness.NominalThickness, 5.0f);
+    EXPECT_NEAR(thin.Thickness.EffectiveThickness, 3.7f, 1e-5);
 }
 
 TEST_F(Sphere, ExternalChartFailureStopsTheRun) {
@@ -364,8 +366,9 @@ TEST_F(Sphere, ExtraLoadDesignStepsUpUntilTheChecksPass) {
 namespace {
 
 // A check whose reference design cannot be made (here its thickness steps reach Ri/δe <= 5)
-// keeps its result and leaves the hint out of the listing.
-TEST_F(Sphere, AFailingReferenceDesignNeverEndsTheRun) {
+// keeps its result in the listing, gives the reason in place of the reference thickness and
+// then ends the run with it.
+TEST_F(Sphere, AFailingReferenceDesignIsListedAndEndsTheRun) {
     // δn = 190, δe = 188.7, Ri/δe = 5.30, Do = 2380: σθm = 50·2000²/(2380² − 2000²) = 120.17,
     // σx = 120.17 − 4·6e8/(π·1.6644e6) = −338.8, σT = 412 > 150; the reference design steps up
     // until Ri/δe <= 5 long before σT can reach 150
@@ -373,13 +376,16 @@ TEST_F(Sphere, AFailingReferenceDesignNeverEndsTheRun) {
     head().HasExtraLoad = 1;
     head().AxialForce = -6e8f;
     head().SphereSectionAngle = 90;
-    EXPECT_EQ(Run(), 0);
-    EXPECT_TRUE(fx.desktop.messages.empty());
+    EXPECT_EQ(Run(), -1);
+    ASSERT_EQ(fx.desktop.messages.size(), 1u);
+    EXPECT_EQ(fx.desktop.messages[0].text, "内压球壳组合附加载荷计算时，内半径与厚度之比 <= 5.0 !球形封头计算终止!");
     const std::string listing = Listing();
     EXPECT_NE(listing.find("内压球壳校核(H1)"), std::string::npos);
     EXPECT_NE(listing.find("@【承受组合载荷的球壳应力评定】"), std::string::npos);
     EXPECT_NE(listing.find("$  校核结论 :  不合格 "), std::string::npos);
-    EXPECT_EQ(listing.find("【提示】"), std::string::npos);
+    EXPECT_NE(listing.find("\n@【提示】\n$  参考厚度无法计算：内压球壳组合附加载荷计算时，内半径与厚度之比 <= 5.0 !\n"),
+              std::string::npos);
+    EXPECT_EQ(listing.find("参考厚度 ="), std::string::npos);
 }
 
 }  // namespace

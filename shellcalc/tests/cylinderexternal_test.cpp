@@ -17,6 +17,7 @@
 #include "cylinderfixture.h"
 #include "gbktext.h"
 #include "recordenums.h"
+#include "recordingdesktop.h"
 #include "generalcylinder.h"
 #include "generalexception.h"
 #include "testsupport.h"
@@ -227,14 +228,16 @@ TEST(ExternalPressureDesign, DesignPassesItsOwnCheck) {
     }
 }
 
-// Check mode: the hints are reference designs; one that cannot be worked out is left out.
+// Check mode: the hints are reference designs; one that cannot be worked out gets its reason in
+// its place, and the run then ends with it.
 TEST(ExternalPressureCheck, HintsAndFailedHint) {
     {
         Installation inst;
         GeneralCylinder c;
         MakeCylinder(c, -0.2f, 100, 1000, 10, 5000);
         c.ExternalPressureCheck();
-        EXPECT_FALSE(c.ReferenceLengthFailed);
+        EXPECT_FALSE(c.ReferenceLengthDesign.Failed());
+        EXPECT_FALSE(c.ReferenceThicknessDesign.Failed());
         EXPECT_NEAR(7067, c.ReferenceExternalPressure.CalculationLength, 1.0f);
         EXPECT_FALSE(c.ReferenceThickness.RoundFailed);
         EXPECT_FLOAT_EQ(9.0f, c.ReferenceThickness.NominalThickness);
@@ -243,19 +246,28 @@ TEST(ExternalPressureCheck, HintsAndFailedHint) {
         EXPECT_FLOAT_EQ(10.0f, c.Thickness.NominalThickness);
     }
     {
-        // 2 mm is below the minimum thickness: the shell fails, the length hint cannot be
-        // designed and is left out; the run goes on.
+        // 2 mm is below the minimum thickness: the shell fails and the length hint cannot be
+        // designed; the listing keeps the verdict and says why the length is missing, and the
+        // exception is kept for the end of the cylinder.
         Installation inst;
         GeneralCylinder c;
         MakeCylinder(c, -0.02f, 100, 1000, 2, 1000);
         ASSERT_NO_THROW(c.ExternalPressureCheck());
         EXPECT_EQ(0, c.ExternalCheckPassed);
-        EXPECT_TRUE(c.ReferenceLengthFailed);
+        EXPECT_TRUE(c.ReferenceLengthDesign.Failed());
+        EXPECT_FALSE(c.ReferenceThicknessDesign.Failed());
         EXPECT_FALSE(c.ReferenceThickness.RoundFailed);
         ASSERT_EQ(0, c.ShowResultOnScreenB());
-        const std::string listing = inst.inst.Read("tem/m01");
-        EXPECT_EQ(std::string::npos, listing.find("所需计算长度"));
-        EXPECT_NE(std::string::npos, listing.find("  2、当输入计算长度 = 1000 mm 时，所需厚度 = 3 mm\n"));
+        const std::string listing = inst.Utf8("tem/m01");
+        EXPECT_NE(std::string::npos, listing.find(u8"$  1、当输入厚度 = 2 mm 时，所需计算长度无法计算：外压圆筒计算时，"
+                                                  u8"输入厚度不满足最小厚度要求，无法进行计算长度设计!\n"));
+        EXPECT_NE(std::string::npos, listing.find(u8"  2、当输入计算长度 = 1000 mm 时，所需厚度 = 3 mm\n"));
+        try {
+            c.RethrowReferenceFailure();
+            ADD_FAILURE() << "no exception";
+        } catch (const GeneralException& e) {
+            EXPECT_EQ(gbk::ToUtf8(e.Message()), u8"外压圆筒计算时，输入厚度不满足最小厚度要求，无法进行计算长度设计!");
+        }
     }
 }
 
@@ -653,6 +665,29 @@ TEST(ExternalPressureRun, CylinderWithRingsFromTheRecords) {
     EXPECT_FLOAT_EQ(9.7f, effective);
     EXPECT_GT(calculated, 0.0f);
     EXPECT_LT(calculated, 9.7f);
+}
+
+// A checked shell below the minimum thickness (de = 4 - 0.3 - 2 = 1.7 < 3): the length hint
+// cannot be designed. The shell is listed with its verdict and the reason in place of the
+// hint, then the run ends with the message of the failed design and writes nothing back.
+TEST(ExternalPressureRun, AFailedHintEndsTheRunAfterTheListing) {
+    Installation inst;
+    platform::RecordingDesktop desktop;
+    inst.inst.Write("data/MatA_B_1.txt", "Q345R FIXA x -100 500 2 1\n");
+    ExternalRecords r;
+    r.cylinder.NominalThickness = 4;
+    r.cylinder.RingLayout = StiffeningRingLayout::NoRings;
+    EXPECT_EQ(-1, RunCylinders(r));
+    ASSERT_EQ(1u, desktop.messages.size());
+    EXPECT_EQ(gbk::ToUtf8(desktop.messages[0].text),
+              u8"外压圆筒计算时，输入厚度不满足最小厚度要求，无法进行计算长度设计!圆筒计算终止!");
+    const std::string listing = inst.Utf8("tem/m01");
+    EXPECT_EQ(0u, listing.find(u8"***************外压圆筒校核(SHELL1)***************\n"));
+    EXPECT_NE(std::string::npos, listing.find(u8"不合格"));
+    EXPECT_NE(std::string::npos, listing.find(u8"$  1、当输入厚度 = 4 mm 时，所需计算长度无法计算：外压圆筒计算时，"
+                                              u8"输入厚度不满足最小厚度要求，无法进行计算长度设计!\n"));
+    const float effective = r.cylinder.EffectiveThickness;
+    EXPECT_FLOAT_EQ(0.0f, effective);
 }
 
 // Zero pressure with extra loads needs a given thickness: without one the cylinder is an input

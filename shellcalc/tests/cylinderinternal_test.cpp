@@ -184,13 +184,20 @@ TEST(CylinderInternal, DesignThatSwingsBetweenBands) {
     } catch (const GeneralException& e) {
         EXPECT_EQ(gbk::ToUtf8(e.Message()), u8"内压圆筒设计计算时，许用应力与名义厚度的迭代不收敛 !");
     }
-    // as the hint of a check it is left out and the check runs to its end
+    // as the hint of a check the check is listed first, with the reason in place of the
+    // reference thickness, and then the same exception ends the cylinder
     r.cylinder.NominalThickness = 20;
     r.cylinder.AllowableStressT = 250;
     GeneralCylinder check;
-    EXPECT_EQ(check.Calculate(&r.cylinder, &r.general), 0);
-    EXPECT_TRUE(check.ReferenceThickness.RoundFailed);
+    try {
+        check.Calculate(&r.cylinder, &r.general);
+        ADD_FAILURE() << "no exception";
+    } catch (const GeneralException& e) {
+        EXPECT_EQ(gbk::ToUtf8(e.Message()), u8"内压圆筒设计计算时，许用应力与名义厚度的迭代不收敛 !");
+    }
+    EXPECT_FALSE(check.ReferenceThickness.RoundFailed);
     const std::string listing = gbk::ToUtf8(in.Listing());
     EXPECT_NE(listing.find(u8"内压圆筒校核("), std::string::npos);
-    EXPECT_EQ(listing.find(u8"【提示】"), std::string::npos);
+    EXPECT_NE(listing.find(u8"\n@【提示】\n$  参考厚度无法计算：内压圆筒设计计算时，许用应力与名义厚度的迭代不收敛 !\n"),
+              std::string::npos);
 }

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include "platform.h"
+#include "referencedesign.h"
 #include "resultfile.h"
 
 namespace sheetcommon {
@@ -39,15 +40,15 @@ int RunDriver(int runMode, int module, const std::function<void()>& check, const
     }
     check();
     writeResults();
-    try {
-        design();
-    } catch (const GeneralException&) {
-        return 0;  // no reference thickness within the tables: the check stands without the note
-    }
-    *referenceThickness = designedThickness();
-    if (!resultfile::Append(resultfile::ListingPath(module), resultfile::ReferenceHint(*referenceThickness) + "\n"))
-        return 1;
-    return 0;
+    // The check is listed; a reference design that stops with an exception gets its reason in
+    // place of the note and then ends the tubesheet part with that exception.
+    ReferenceDesign reference;
+    const bool designed = reference.Run(design);
+    if (designed) *referenceThickness = designedThickness();
+    const bool listed =
+        resultfile::Append(resultfile::ListingPath(module), reference.Hint(*referenceThickness, false) + "\n");
+    reference.Rethrow();
+    return listed ? 0 : 1;
 }
 
 }  // namespace sheetcommon

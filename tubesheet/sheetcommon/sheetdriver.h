@@ -36,7 +36,8 @@ int RunExchangerEntry(DataPackage* pkg, const char* projectPath, int module, Tub
 }
 
 // The driver: a design, or a check followed by a design whose thickness the listing gives as the
-// reference thickness. A reference design that stops with an exception leaves the note out.
+// reference thickness. A reference design that stops with a GeneralException lists its reason in
+// place of the thickness and then throws it again, which ends the tubesheet part.
 // 1 when the listing cannot be opened for the note, else 0.
 int RunDriver(int runMode, int module, const std::function<void()>& check, const std::function<void()>& design,
               const std::function<void()>& writeResults, const std::function<float()>& designedThickness,

@@ -93,6 +93,24 @@ TEST_F(Module, EntryLayoutLargerThanThePlate) {
     EXPECT_EQ(fx.Utf8("tem/m05").find(u8"换热管内压强度"), std::string::npos);
 }
 
+// A check whose reference design stops (a grade the tables lack: the design has no allowable
+// stress) keeps its listing and data sheets, says why the reference thickness is missing, and
+// then ends the tubesheet part with the message box and -1; the tubes are not checked.
+TEST_F(Module, EntryReferenceDesignThatStopsIsListedAndEndsThePart) {
+    gbk::SetField(ts->MaterialName, "NOSUCH");
+    char path[] = "../tem/kq5.vdz";
+    EXPECT_EQ(UexchanCal(&data, path), -1);
+    ASSERT_EQ(fx.desktop.messages.size(), 1u);
+    EXPECT_EQ(gbk::ToUtf8(fx.desktop.messages[0].text), u8"管板材料不在材料表中，不能设计管板厚度 !管板计算终止!");
+    const std::string listing = fx.Utf8("tem/m05");
+    EXPECT_NE(listing.find(u8"  管板名义厚度 = 50 mm\n"), std::string::npos);
+    EXPECT_NE(listing.find(u8"\n@【提示】\n$  参考厚度无法计算：管板材料不在材料表中，不能设计管板厚度 !\n\n"),
+              std::string::npos);
+    EXPECT_EQ(listing.find(u8"参考厚度 ="), std::string::npos);
+    EXPECT_EQ(listing.find(u8"换热管内压强度"), std::string::npos);
+    EXPECT_TRUE(fs::exists(fx.inst.Path("tem/kq5.m05")));
+}
+
 // Input errors end the tubesheet part, but the tubes are still checked and the entry gives 0.
 TEST_F(Module, EntryInputErrorsStillCheckTheTubes) {
     ts->Medium = 0;

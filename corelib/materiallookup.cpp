@@ -8,6 +8,7 @@
 #include "materialtables.h"
 #include "numtext.h"
 #include "platform.h"
+#include "filecache.h"
 #include "filehelpers.h"
 
 namespace {
@@ -118,36 +119,27 @@ float Density(int category, const std::string& upperName) {
     }
 }
 
-// A file of fixed-size records, read one record per seek.
+// A file of fixed-size records, read whole through the file cache (once per module-entry call).
 class RecordFile {
 public:
-    explicit RecordFile(const std::string& path) : f_(installpath::OpenRead(path, true)) {
-        if (f_ && std::fseek(f_, 0, SEEK_END) == 0) {
-            long end = std::ftell(f_);
-            bytes_ = end > 0 ? end : 0;
-        }
-    }
-    ~RecordFile() {
-        if (f_) std::fclose(f_);
-    }
-    RecordFile(const RecordFile&) = delete;
-    RecordFile& operator=(const RecordFile&) = delete;
-    bool IsOpen() const { return f_ != nullptr; }
-    long Bytes() const { return bytes_; }
+    explicit RecordFile(const std::string& path) : file_(filecache::Read(path)) {}
+    bool IsOpen() const { return file_.Opened(); }
+    long Bytes() const { return static_cast<long>(file_.Text().size()); }
     // the record of size bytes at offset; false past the end
-    bool ReadAt(long offset, void* record, size_t size) {
-        if (!f_ || offset < 0 || offset > bytes_ || static_cast<size_t>(bytes_ - offset) < size) return false;
-        return std::fseek(f_, offset, SEEK_SET) == 0 && std::fread(record, 1, size, f_) == size;
+    bool ReadAt(long offset, void* record, size_t size) const {
+        const long bytes = Bytes();
+        if (offset < 0 || offset > bytes || static_cast<size_t>(bytes - offset) < size) return false;
+        std::memcpy(record, file_.Text().data() + offset, size);
+        return true;
     }
     template <typename T>
-    bool Read(long index, T* record) {
-        if (index < 0 || index > bytes_ / static_cast<long>(sizeof(T))) return false;
+    bool Read(long index, T* record) const {
+        if (index < 0 || index > Bytes() / static_cast<long>(sizeof(T))) return false;
         return ReadAt(index * static_cast<long>(sizeof(T)), record, sizeof(T));
     }
 
 private:
-    std::FILE* f_;
-    long bytes_ = 0;
+    filecache::FileBytes file_;
 };
 
 // The row table of one lookup: rows 1 .. n-1 with n from the header, never past the file's end.
@@ -276,6 +268,33 @@ private:
         return r;
     }
 
+    // The row of the grade holding the thickness. Bands include their upper bound (">3~16",
+    // ">16~36"): a thickness on a boundary belongs to the band that ends there, the grade's first
+    // row also holds its lower bound. Of overlapping bands (the tube rules) the last one holding it
+    // is taken; a thickness between two bands takes the band above. Outside every band: status 2
+    // on the grade's first row (thinner, or not a number) or its last row (thicker).
+    long SelectThicknessRow(RowTable& rows, int32_t key, long found, int* status) {
+        long first = found;
+        for (long steps = 0; steps <= rows.End() && rows.SameKey(first - 1, key); ++steps) --first;
+        long holding = 0, above = 0, last = first;
+        for (long i = first, steps = 0; steps <= rows.End(); ++i, ++steps) {
+            if (i > first && !rows.SameKey(i, key)) break;
+            const MaterialTableRecord r = Row(rows, i);
+            last = i;
+            const bool fromBelow = size_ > r.MinSize || (i == first && size_ == r.MinSize);
+            if (fromBelow && size_ <= RowMax(r)) holding = i;
+            if (above == 0 && size_ <= RowMax(r)) above = i;
+        }
+        if (holding > 0) return holding;
+        if (!(size_ >= Row(rows, first).MinSize)) {
+            *status = MaterialSizeOutOfRange;
+            return first;
+        }
+        if (above > 0) return above;
+        *status = MaterialSizeOutOfRange;
+        return last;
+    }
+
     int FromRows(RowTable& rows, int32_t key, long found) {
         // size 0: the lower bound of the grade's first row
         if (size_ == 0) {
@@ -283,36 +302,11 @@ private:
             for (int step = 0; step < 9 && rows.SameKey(i - 1, key); ++step) --i;
             size_ = Row(rows, i).MinSize;
         }
-        // the row of the thickness
+        // the row of the thickness, chosen over all rows of the grade so that it does not depend
+        // on which of them the search landed on
         int status = MaterialFound;
-        long cur = found;
-        MaterialTableRecord r = Row(rows, found);
-        // Thickness bands include their upper bound (">3~16", ">16~36"): a thickness on a boundary
-        // belongs to the band that ends there, whichever row the search landed on.
-        bool onLowerBound = size_ == r.MinSize;
-        if (size_ > RowMax(r)) {
-            for (long steps = 0;; ++steps) {
-                if (steps > rows.End() || !rows.SameKey(cur + 1, key)) {
-                    status = MaterialSizeOutOfRange;
-                    break;
-                }
-                r = Row(rows, ++cur);
-                if (size_ <= RowMax(r)) break;
-            }
-        } else if (size_ > r.MinSize) {
-            // this row
-        } else if (onLowerBound && !rows.SameKey(cur - 1, key)) {
-            // the grade's first row starts at this thickness: no row before it to take it
-        } else {
-            for (long steps = 0;; ++steps) {
-                if (steps > rows.End() || !rows.SameKey(cur - 1, key)) {
-                    status = MaterialSizeOutOfRange;
-                    break;
-                }
-                r = Row(rows, --cur);
-                if (size_ >= r.MinSize) break;
-            }
-        }
+        long cur = SelectThicknessRow(rows, key, found, &status);
+        MaterialTableRecord r = Row(rows, cur);
         if (status == MaterialFound) {
             // GB/T 4732.2 tests the upper bound only; a temperature that is not finite fails both
             bool inRange = std::isfinite(t_) && (s_.files.gb150 ? (t_ >= r.MinTemperature && t_ <= r.MaxTemperature)

@@ -340,6 +340,55 @@ TEST(MaterialLookup, ThicknessRowsMeetingAtABoundary) {
     EXPECT_EQ(Ask(m61A, 1, 0, "Q245R", 100, 0).r.RowMinSize, 3);
 }
 
+// The row of a thickness must not depend on where the bisection lands, that is on how many rows
+// the table holds and where the grade's rows lie in it. Q345R has three bands, 3~16 (189 at
+// 100 degrees), 16~36 (185) and 36~60 (177); a boundary thickness belongs to the band ending there.
+TEST(MaterialLookup, ThicknessBandDoesNotDependOnTheTableSize) {
+    const std::string names = std::string(kNames) + "F10 10\nF11 11\nF12 12\nF13 13\nF14 14\nF15 15\nF16 16\n"
+                                                     "F17 17\nF18 18\nF19 19\nF20 20\nF21 21\nF22 22\nF23 23\n"
+                                                     "F24 24\nF25 25\nF26 26\nF27 27\n";
+    const std::string q345r = "1 0 Q345R - - 1 -20 475 3 16 1 510 345 1 1 189 189\n"
+                              "1 0 Q345R - - 1 -20 475 16 36 1 500 325 1 1 185 185\n"
+                              "1 0 Q345R - - 1 -20 475 36 60 1 490 315 1 1 177 177\n";
+    // a table of size rows: before rows of Q245R (number 1, keys below Q345R's), Q345R, and grades
+    // F10.. (keys above) to fill it up
+    auto table = [&](int size, int before) {
+        std::string rows;
+        for (int i = 0; i < before; ++i)
+            rows += "1 0 Q245R - - 1 -20 475 " + std::to_string(i) + " " + std::to_string(i + 1) + " 1 400 245 1 1 148 147\n";
+        rows += q345r;
+        for (int i = 0; i < size - before - 3; ++i)
+            rows += "1 0 F" + std::to_string(10 + i) + " - - 1 -20 475 0 100 1 400 245 1 1 100 100\n";
+        return rows;
+    };
+    const struct { int size, before; } layouts[] = {{3, 0}, {6, 0}, {6, 3}, {6, 1}, {20, 0}, {20, 8}, {20, 17}, {20, 4}};
+    const struct { float size, value, rowMin, rowMax; } thicknesses[] = {
+        {3, 189, 3, 16},   {10, 189, 3, 16},  {16, 189, 3, 16}, {20, 185, 16, 36},
+        {36, 185, 16, 36}, {40, 177, 36, 60}, {60, 177, 36, 60},
+    };
+    for (const Files* f : {&kGb4732, &kGb150}) {
+        for (const auto& l : layouts) {
+            Tables t(*f);
+            t.Names(names);
+            t.Rows(table(l.size, l.before));
+            for (const auto& k : thicknesses) {
+                SCOPED_TRACE(std::to_string(l.size) + " rows, " + std::to_string(l.before) + " before Q345R, " +
+                             std::to_string(k.size) + " mm" + (f->gb150 ? ", m61" : ", m61A"));
+                Answer a = Ask(Fn(*f), 1, 0, "Q345R", 100, k.size);
+                EXPECT_EQ(a.status, 0);
+                EXPECT_EQ(a.r.Value, k.value);
+                EXPECT_EQ(a.r.RowMinSize, k.rowMin);
+                EXPECT_EQ(a.r.RowMaxSize, k.rowMax);
+                EXPECT_EQ(a.r.MinSize, 3);
+                EXPECT_EQ(a.r.MaxSize, 60);
+            }
+            // outside every band: status 2 with the grade's bounds, from any landing
+            EXPECT_EQ(Ask(Fn(*f), 1, 0, "Q345R", 100, 2).status, 2);
+            EXPECT_EQ(Ask(Fn(*f), 1, 0, "Q345R", 100, 61).status, 2);
+        }
+    }
+}
+
 TEST(MaterialLookup, MissingTablesShowTheirMessages) {
     for (const Files* f : {&kGb4732, &kGb150}) {
         Tables t(*f);

@@ -1,0 +1,136 @@
+#include "filecache.h"
+#include <unistd.h>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <utility>
+#include <vector>
+#include "installpath.h"
+
+namespace filecache {
+namespace {
+
+struct Store {
+    int depth = 0;
+    long opened = 0;
+    std::map<std::string, FileBytes> files;                              // by absolute path
+    std::map<std::string, std::vector<std::string>> listings;            // by folder as resolved
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<void>> parsed;  // by path and reader
+    void Clear() {
+        files.clear();
+        listings.clear();
+        parsed.clear();
+    }
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+const std::shared_ptr<const std::string>& NoBytes() {
+    static const std::shared_ptr<const std::string> none = std::make_shared<const std::string>();
+    return none;
+}
+
+// The key of a path: absolute, so that a change of the current folder cannot mix two files up.
+std::string KeyOf(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    std::vector<char> buf(4096);
+    for (int tries = 0; tries < 8; ++tries) {
+        if (::getcwd(buf.data(), buf.size())) return std::string(buf.data()) + "/" + path;
+        buf.resize(buf.size() * 2);
+    }
+    return path;
+}
+
+FileBytes ReadNow(const std::string& resolved) {
+    FileBytes f;
+    f.Bytes = NoBytes();
+    std::ifstream in(resolved, std::ios::in | std::ios::binary);
+    if (!in.is_open()) return f;
+    ++TheStore().opened;
+    auto bytes = std::make_shared<std::string>();
+    try {
+        bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {  // the stream buffer throws on a read error
+        f.State = FileState::Unreadable;
+        return f;
+    }
+    if (in.bad()) {
+        f.State = FileState::Unreadable;
+        return f;
+    }
+    f.State = FileState::Read;
+    f.Bytes = std::move(bytes);
+    return f;
+}
+
+}  // namespace
+
+Scope::Scope() {
+    Store& s = TheStore();
+    if (s.depth++ == 0) s.Clear();
+}
+
+Scope::~Scope() {
+    Store& s = TheStore();
+    if (--s.depth == 0) s.Clear();
+}
+
+bool Active() { return TheStore().depth > 0; }
+
+long FilesOpened() { return TheStore().opened; }
+
+FileBytes Read(const std::string& path) {
+    Store& s = TheStore();
+    if (s.depth == 0) return ReadNow(installpath::Resolve(path));
+    const std::string key = KeyOf(path);
+    auto hit = s.files.find(key);
+    if (hit != s.files.end()) return hit->second;
+    const std::string resolved = installpath::ResolveWith(path, [&](const std::string& folder) {
+        const std::string folderKey = KeyOf(folder);
+        auto listed = s.listings.find(folderKey);
+        if (listed != s.listings.end()) return static_cast<const std::vector<std::string>*>(&listed->second);
+        std::vector<std::string> names;
+        if (!installpath::ListFolder(folder, names)) return static_cast<const std::vector<std::string>*>(nullptr);
+        return static_cast<const std::vector<std::string>*>(&(s.listings[folderKey] = std::move(names)));
+    });
+    FileBytes f = ReadNow(resolved);
+    // only what was read is kept: a missing or unreadable file is tried again next time
+    if (f.State == FileState::Read) s.files[key] = f;
+    return f;
+}
+
+std::shared_ptr<void> ParsedCore(const std::string& path, const char* what,
+                                 const std::function<std::shared_ptr<void>(const FileBytes&, bool& keep)>& make) {
+    Store& s = TheStore();
+    bool keep = false;
+    if (s.depth == 0) return make(Read(path), keep);
+    std::pair<std::string, std::string> key(KeyOf(path), what ? what : "");
+    auto hit = s.parsed.find(key);
+    if (hit != s.parsed.end()) return hit->second;
+    std::shared_ptr<void> value = make(Read(path), keep);
+    if (keep) s.parsed[key] = value;
+    return value;
+}
+
+std::shared_ptr<TextLines> Lines(const std::string& path) {
+    return Parsed<TextLines>(path, "lines", [](const FileBytes& file) {
+        TextLines t;
+        t.Opened = file.Opened();
+        const std::string& b = file.Text();
+        std::size_t at = 0;
+        while (at < b.size()) {
+            std::size_t end = b.find('\n', at);
+            if (end == std::string::npos) end = b.size();
+            std::string line = b.substr(at, end - at);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            t.Lines.push_back(std::move(line));
+            at = end + 1;
+        }
+        return t;
+    });
+}
+
+}  // namespace filecache

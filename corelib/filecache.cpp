@@ -1,5 +1,7 @@
 #include "filecache.h"
+#include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -16,7 +18,12 @@ struct Store {
     std::map<std::string, FileBytes> files;                              // by absolute path
     std::map<std::string, std::vector<std::string>> listings;            // by folder as resolved
     std::map<std::pair<std::string, std::string>, std::shared_ptr<void>> parsed;  // by path and reader
+    std::map<std::string, std::FILE*> appends;                           // by absolute path
+    std::map<std::string, std::shared_ptr<void>> remembered;
     void Clear() {
+        remembered.clear();
+        for (auto& [path, f] : appends) std::fclose(f);
+        appends.clear();
         files.clear();
         listings.clear();
         parsed.clear();
@@ -66,7 +73,62 @@ FileBytes ReadNow(const std::string& resolved) {
     return f;
 }
 
+// Does the path still name the file the stream writes to?
+bool SameFile(const std::string& path, std::FILE* f) {
+    struct stat named, open;
+    return ::stat(path.c_str(), &named) == 0 && ::fstat(::fileno(f), &open) == 0 && named.st_dev == open.st_dev &&
+           named.st_ino == open.st_ino;
+}
+
+// The kept stream of a result file within a scope, opened when there is none or when the path
+// names another file now; nullptr when it cannot be opened.
+std::FILE* AppendStream(const std::string& path) {
+    Store& s = TheStore();
+    const std::string key = KeyOf(path);
+    auto kept = s.appends.find(key);
+    if (kept != s.appends.end()) {
+        if (SameFile(path, kept->second)) return kept->second;
+        std::fclose(kept->second);
+        s.appends.erase(kept);
+    }
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return nullptr;
+    ++s.opened;
+    s.appends[key] = f;
+    return f;
+}
+
+void DropAppendStream(const std::string& path) {
+    Store& s = TheStore();
+    auto kept = s.appends.find(KeyOf(path));
+    if (kept == s.appends.end()) return;
+    std::fclose(kept->second);
+    s.appends.erase(kept);
+}
+
 }  // namespace
+
+bool CanAppend(const std::string& path) {
+    if (Active()) return AppendStream(path) != nullptr;
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+bool Append(const std::string& path, const std::string& bytes) {
+    if (Active()) {
+        std::FILE* f = AppendStream(path);
+        if (!f) return false;
+        const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+        if (!ok) DropAppendStream(path);  // nothing half-written stays buffered for the next append
+        return ok;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
 
 Scope::Scope() {
     Store& s = TheStore();
@@ -113,6 +175,18 @@ std::shared_ptr<void> ParsedCore(const std::string& path, const char* what,
     std::shared_ptr<void> value = make(Read(path), keep);
     if (keep) s.parsed[key] = value;
     return value;
+}
+
+std::shared_ptr<void> Remembered(const std::string& key) {
+    Store& s = TheStore();
+    if (s.depth == 0) return nullptr;
+    auto hit = s.remembered.find(key);
+    return hit == s.remembered.end() ? nullptr : hit->second;
+}
+
+void Remember(const std::string& key, std::shared_ptr<void> value) {
+    Store& s = TheStore();
+    if (s.depth > 0) s.remembered[key] = std::move(value);
 }
 
 std::shared_ptr<TextLines> Lines(const std::string& path) {

@@ -44,6 +44,13 @@ struct FileBytes {
 // without regard to case as installpath::Resolve does.
 CORE_API FileBytes Read(const std::string& path);
 
+// Appending to a result file (created when missing). Within a scope the file stays open until the
+// scope closes and every append is flushed at once, so that other readers of the file see it
+// whole; a file removed or replaced meanwhile is opened again. Outside a scope each call opens
+// and closes the file. False when the file cannot be opened or written.
+CORE_API bool CanAppend(const std::string& path);
+CORE_API bool Append(const std::string& path, const std::string& bytes);
+
 // Files this process has opened through the cache.
 CORE_API long FilesOpened();
 
@@ -60,6 +67,12 @@ struct TextLines {
     std::vector<std::string> Lines;
 };
 CORE_API std::shared_ptr<TextLines> Lines(const std::string& path);
+
+// A value worked out from data files (a lookup's answer), kept under key until the scope closes.
+// Remembered gives nullptr for an unknown key and outside a scope; Remember keeps nothing
+// outside a scope.
+CORE_API std::shared_ptr<void> Remembered(const std::string& key);
+CORE_API void Remember(const std::string& key, std::shared_ptr<void> value);
 
 // The type-free core of Parsed.
 CORE_API std::shared_ptr<void> ParsedCore(const std::string& path, const char* what,

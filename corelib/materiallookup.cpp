@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include "gbktext.h"
 #include "installpath.h"
 #include "materialtables.h"
@@ -123,7 +125,9 @@ float Density(int category, const std::string& upperName) {
 class RecordFile {
 public:
     explicit RecordFile(const std::string& path) : file_(filecache::Read(path)) {}
+    explicit RecordFile(filecache::FileBytes file) : file_(std::move(file)) {}
     bool IsOpen() const { return file_.Opened(); }
+    bool Complete() const { return file_.State == filecache::FileState::Read; }
     long Bytes() const { return static_cast<long>(file_.Text().size()); }
     // the record of size bytes at offset; false past the end
     bool ReadAt(long offset, void* record, size_t size) const {
@@ -154,6 +158,7 @@ public:
         n_ = n < held ? n : held;
     }
     bool IsOpen() const { return file_.IsOpen(); }
+    bool Complete() const { return file_.Complete(); }
     long End() const { return n_; }
     bool Row(long i, MaterialTableRecord* r) { return i >= 1 && i < n_ && file_.Read(i, r); }
     bool SameKey(long i, int32_t key) {
@@ -178,6 +183,32 @@ private:
     RecordFile file_;
     long n_ = 0;
 };
+
+// The name table as the lookups search it: the upper-cased names of the header's count + 2
+// records after the header (fewer when the file ends), each with the number of its first record.
+struct NameIndex {
+    bool opened = false;
+    bool complete = false;
+    std::unordered_map<std::string, int> numbers;
+};
+
+NameIndex ParseNames(const filecache::FileBytes& file) {
+    NameIndex index;
+    index.opened = file.Opened();
+    index.complete = file.State == filecache::FileState::Read;
+    const RecordFile names(file);
+    MaterialNameRecord header;
+    if (!names.Read(0, &header)) return index;
+    int64_t limit = int64_t(header.Number) + 2;
+    for (int64_t i = 1; i <= limit; ++i) {
+        MaterialNameRecord r;
+        if (!names.Read(static_cast<long>(i), &r)) break;
+        size_t len = 0;
+        while (len < sizeof r.Name && r.Name[len] != ' ' && r.Name[len] != '\0') ++len;
+        index.numbers.emplace(materialtables::UpperName(std::string(r.Name, len)), r.Number);  // the first wins
+    }
+    return index;
+}
 
 struct Damage {
     std::string file;
@@ -208,7 +239,9 @@ public:
             int32_t key;
             if (haveNumber_ && materialtables::MakeKey(kind_, row_, number_, &key)) {
                 RowTable rows(root_ + "/" + s_.files.rows);
+                if (!rows.Complete()) incomplete_ = true;
                 if (!rows.IsOpen()) {
+                    shownMessage_ = true;
                     platform::ShowMessage(s_.rowsMissingCaption, s_.rowsMissing, s_.rowsMissingIcon, platform::Buttons::Ok);
                     return MaterialNotFound;
                 }
@@ -229,24 +262,17 @@ public:
 private:
     // Name table: the material number of the grade. False when the table cannot be opened.
     bool FindNumber() {
-        RecordFile names(root_ + "/" + s_.files.names);
-        if (!names.IsOpen()) {
+        const auto names = filecache::Parsed<NameIndex>(root_ + "/" + s_.files.names, "material names", ParseNames);
+        if (!names->complete) incomplete_ = true;
+        if (!names->opened) {
+            shownMessage_ = true;
             platform::ShowMessage("出错信息", s_.namesMissing, platform::Icon::Warning, platform::Buttons::Ok);
             return false;
         }
-        MaterialNameRecord header;
-        if (!names.Read(0, &header)) return true;
-        int64_t limit = int64_t(header.Number) + 2;
-        for (int64_t i = 1; i <= limit; ++i) {
-            MaterialNameRecord r;
-            if (!names.Read(static_cast<long>(i), &r)) break;
-            size_t len = 0;
-            while (len < sizeof r.Name && r.Name[len] != ' ' && r.Name[len] != '\0') ++len;
-            if (materialtables::UpperName(std::string(r.Name, len)) == upper_) {
-                haveNumber_ = true;
-                number_ = r.Number;
-                return true;
-            }
+        auto hit = names->numbers.find(upper_);
+        if (hit != names->numbers.end()) {
+            haveNumber_ = true;
+            number_ = hit->second;
         }
         return true;
     }
@@ -370,6 +396,7 @@ private:
     // the file or the curve cannot be read and above the curve's last point.
     float FromCurve(const char* file, int c, float t) {
         RecordFile curves(root_ + "/" + file);
+        if (!curves.Complete()) incomplete_ = true;
         PropertyCurveRecord r;
         if (!curves.IsOpen() || !curves.Read(c - 1, &r)) return 0;
         if (!(r.Count >= 1 && r.Count <= materialtables::kMaxCurvePoints)) throw Damage{DataName(file), c};
@@ -386,6 +413,7 @@ private:
 
     int FromUserLibrary() {
         RecordFile lib(root_ + "/" + s_.files.user);
+        if (!lib.Complete()) incomplete_ = true;
         if (!lib.IsOpen()) return MaterialNotFound;
         long records = lib.Bytes() / static_cast<long>(sizeof(UserMaterialRecord));
         for (long i = 0; i < records; ++i) {
@@ -472,6 +500,15 @@ private:
         gbk::SetField(out_->Reason, reason);
     }
 
+public:
+    // May the answer be given again to the same question within this module-entry call? Not when
+    // a message was shown (it would not be shown again) or a file could not be read (it is tried
+    // again by the next lookup).
+    bool Repeatable() const { return !shownMessage_ && !incomplete_; }
+
+private:
+    bool shownMessage_ = false;
+    bool incomplete_ = false;
     const StandardFiles& s_;
     const int kind_;
     const int row_;
@@ -488,17 +525,75 @@ private:
     Damage damage_;
 };
 
-int16_t Run(const StandardFiles& files, int16_t kind, int16_t row, const char* name, float temperature, float size,
-            MaterialLookupResult* out) {
-    if (!out) return MaterialNotFound;
+int16_t RunOnce(const StandardFiles& files, int16_t kind, int16_t row, const char* name, float temperature, float size,
+                MaterialLookupResult* out, bool* repeatable) {
+    *repeatable = false;
     try {
-        return Lookup(files, kind, row, name, temperature, size, out).Run();
+        Lookup lookup(files, kind, row, name, temperature, size, out);
+        const int16_t status = lookup.Run();
+        *repeatable = lookup.Repeatable();
+        return status;
     } catch (...) {
         // out of memory while formatting: report a failure rather than let it cross the boundary
         gbk::SetField(out->Reason, "没找到数据原因:材料数据文件损坏\n");
         out->Value = 0;
         return MaterialTableDamaged;
     }
+}
+
+// The answer of one lookup as it can be given again: the status and the bytes of the result the
+// lookup wrote (the others stay as the caller had them).
+struct RememberedAnswer {
+    int16_t status = 0;
+    MaterialLookupResult bytes;
+    unsigned char written[sizeof(MaterialLookupResult)];
+};
+
+std::string QuestionKey(const StandardFiles& files, int16_t kind, int16_t row, const char* name, float temperature,
+                        float size) {
+    std::string key = files.files.gb150 ? "m61 " : "m61A ";
+    const int16_t ints[] = {kind, row};
+    const float floats[] = {temperature, size};
+    key.append(reinterpret_cast<const char*>(ints), sizeof ints);
+    key.append(reinterpret_cast<const char*>(floats), sizeof floats);  // the bits: -0 and NaNs apart
+    key += name ? name : "";
+    return key;
+}
+
+int16_t Run(const StandardFiles& files, int16_t kind, int16_t row, const char* name, float temperature, float size,
+            MaterialLookupResult* out) {
+    if (!out) return MaterialNotFound;
+    bool repeatable = false;
+    if (!filecache::Active()) return RunOnce(files, kind, row, name, temperature, size, out, &repeatable);
+    // Within a module-entry call the same question is asked many times (every rounding step asks
+    // for the category and the thickness bounds again): the tables do not change meanwhile, so
+    // the answer is worked out once and given again.
+    const std::string key = QuestionKey(files, kind, row, name, temperature, size);
+    if (const auto known = std::static_pointer_cast<RememberedAnswer>(filecache::Remembered(key))) {
+        unsigned char* to = reinterpret_cast<unsigned char*>(out);
+        const unsigned char* from = reinterpret_cast<const unsigned char*>(&known->bytes);
+        for (size_t i = 0; i < sizeof *out; ++i)
+            if (known->written[i]) to[i] = from[i];
+        return known->status;
+    }
+    MaterialLookupResult asked = *out;
+    const int16_t status = RunOnce(files, kind, row, name, temperature, size, out, &repeatable);
+    if (!repeatable) return status;
+    // Which bytes does the lookup write? Those it gives the same value from a result holding the
+    // complement of every byte the caller's held.
+    auto answer = std::make_shared<RememberedAnswer>();
+    unsigned char* other = reinterpret_cast<unsigned char*>(&answer->bytes);
+    const unsigned char* before = reinterpret_cast<const unsigned char*>(&asked);
+    for (size_t i = 0; i < sizeof asked; ++i) other[i] = static_cast<unsigned char>(~before[i]);
+    bool again = false;
+    const int16_t second = RunOnce(files, kind, row, name, temperature, size, &answer->bytes, &again);
+    if (!again || second != status) return status;
+    const unsigned char* got = reinterpret_cast<const unsigned char*>(out);
+    for (size_t i = 0; i < sizeof asked; ++i) answer->written[i] = other[i] == got[i];
+    answer->bytes = *out;
+    answer->status = status;
+    filecache::Remember(key, answer);
+    return status;
 }
 
 float FirstTemperature(const char* path, double offset) {

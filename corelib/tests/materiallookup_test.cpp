@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <vector>
+#include "filecache.h"
 #include "materialfixture.h"
 #include "recordingdesktop.h"
 
@@ -522,4 +523,80 @@ TEST(MaterialLookup, LowestCurveTemperature) {
     EXPECT_EQ(get_ALPHADB_LOW_TEMP(2.0f, &al[0]), -200);
     EXPECT_EQ(get_ALPHADB_LOW_TEMP(NAN, &al[0]), 0);
     EXPECT_EQ(get_ALPHADB_LOW_TEMP(-3e38f, &al[0]), 0);
+}
+
+namespace {
+
+// A lookup into a result whose every byte starts as fill; the status and the result's bytes.
+std::string AskBytes(LookupFn fn, const Case& c, unsigned char fill) {
+    MaterialLookupResult r;
+    std::memset(&r, fill, sizeof r);
+    std::string name = c.name;
+    const int16_t status = fn(static_cast<int16_t>(c.kind), static_cast<int16_t>(c.row), &name[0], c.t, c.size, &r);
+    return std::to_string(status) + ":" + std::string(reinterpret_cast<const char*>(&r), sizeof r);
+}
+
+}  // namespace
+
+// Within a module-entry call a question asked again gets its answer without a new lookup: the
+// same status and the same bytes, also in the fields the lookup leaves as the caller had them.
+TEST(MaterialLookup, AnEntryCallAnswersRepeatedQuestionsAlike) {
+    for (const Files* f : {&kGb4732, &kGb150}) {
+        Tables t(*f);
+        WriteTables(t);
+        std::vector<std::string> outside;
+        for (const Case& c : kCommonCases)
+            for (unsigned char fill : {0x00, 0xA5, 0xFF}) outside.push_back(AskBytes(Fn(*f), c, fill));
+        filecache::Scope call;
+        for (int pass = 0; pass < 2; ++pass) {
+            std::size_t k = 0;
+            for (const Case& c : kCommonCases) {
+                for (unsigned char fill : {0x00, 0xA5, 0xFF}) {
+                    EXPECT_EQ(AskBytes(Fn(*f), c, fill), outside[k]) << c.what << ", pass " << pass << ", fill " << +fill;
+                    ++k;
+                }
+            }
+        }
+    }
+}
+
+// Within one call each table file is read once; the next call reads it again, so a table edited
+// between two calls answers its new value. A missing table is looked for again at every lookup.
+TEST(MaterialLookup, TablesAreReadOncePerEntryCallAndAgainInTheNext) {
+    const std::string edited = std::string(kRows).replace(std::string(kRows).find("148 147 140"), 11, "148 100 140");
+    for (const Files* f : {&kGb4732, &kGb150}) {
+        Tables t(*f);
+        WriteTables(t);
+        {
+            filecache::Scope call;
+            const long before = filecache::FilesOpened();
+            EXPECT_EQ(Ask(Fn(*f), 1, 0, "Q245R", 100, 10).r.Value, 147);
+            EXPECT_EQ(Ask(Fn(*f), 11, 0, "Q345R", 100, 10).status, 0);
+            EXPECT_EQ(Ask(Fn(*f), 1, 0, "SA516Gr70#", 250, 20).status, 0);
+            // name table, row table, user library, modulus and expansion curves: five files
+            EXPECT_EQ(filecache::FilesOpened() - before, 5);
+            t.Rows(edited);  // within the call the tables stay as they were read
+            EXPECT_EQ(Ask(Fn(*f), 1, 0, "Q245R", 100, 10).r.Value, 147);
+            {
+                filecache::Scope nested;  // an inner scope drops nothing
+                EXPECT_EQ(Ask(Fn(*f), 1, 0, "Q245R", 100, 10).r.Value, 147);
+            }
+            EXPECT_EQ(filecache::FilesOpened() - before, 5);
+        }
+        {
+            filecache::Scope next;
+            EXPECT_EQ(Ask(Fn(*f), 1, 0, "Q245R", 100, 10).r.Value, 100);
+        }
+        // outside a call every lookup reads the tables
+        t.Rows(kRows);
+        EXPECT_EQ(Ask(Fn(*f), 1, 0, "Q245R", 100, 10).r.Value, 147);
+    }
+    Tables t(kGb4732);
+    platform::RecordingDesktop desk;
+    filecache::Scope call;
+    EXPECT_EQ(Ask(m61A, 1, 0, "Q245R", 100, 10).status, 1);
+    EXPECT_EQ(Ask(m61A, 1, 0, "Q245R", 100, 10).status, 1);
+    EXPECT_EQ(desk.messages.size(), 2u);  // the message of the missing name table, each time
+    WriteTables(t);
+    EXPECT_EQ(Ask(m61A, 1, 0, "Q245R", 100, 10).r.Value, 147);
 }

@@ -4,9 +4,10 @@
 // successful open of a file through the C library, counted by the wrappers below) and the bytes
 // it wrote (/proc/self/io). Not a test: nothing is judged.
 //
-//   entrybench [--runs N] [--files] [--data FOLDER]
+//   entrybench [--runs N] [--files] [--only ENTRY] [--data FOLDER]
 //
-// --files lists, for the first run of each entry, every path it opened and how often.
+// --files lists, for the first run of each entry, every path it opened and how often; --only
+// runs one entry (for a profiler).
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -175,14 +176,16 @@ double Median(std::vector<double> v) {
 int main(int argc, char** argv) {
     int runs = 10;
     bool listFiles = false;
+    std::string only;
     fs::path data = fs::path(TARN_STAGE_DIR) / "data";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--files") listFiles = true;
         else if (a == "--data" && i + 1 < argc) data = argv[++i];
+        else if (a == "--only" && i + 1 < argc) only = argv[++i];
         else {
-            std::fprintf(stderr, "usage: entrybench [--runs N] [--files] [--data FOLDER]\n");
+            std::fprintf(stderr, "usage: entrybench [--runs N] [--files] [--only ENTRY] [--data FOLDER]\n");
             return 2;
         }
     }
@@ -220,7 +223,7 @@ int main(int argc, char** argv) {
         }
         for (const EntryRow& row : EntryRows()) {
             const ModuleEntry entry = EntryOf(row);
-            if (!entry) continue;
+            if (!entry || (!only.empty() && only != row.Name)) continue;
             std::vector<double> times;
             Measure first;
             for (int r = 0; r < runs; ++r) {

@@ -4,10 +4,11 @@
 // successful open of a file through the C library, counted by the wrappers below) and the bytes
 // it wrote (/proc/self/io). Not a test: nothing is judged.
 //
-//   entrybench [--runs N] [--files] [--only ENTRY] [--data FOLDER]
+//   entrybench [--runs N] [--files] [--only ENTRY] [--data FOLDER] [--save FOLDER]
 //
 // --files lists, for the first run of each entry, every path it opened and how often; --only
-// runs one entry (for a profiler).
+// runs one entry (for a profiler); --save keeps what the first run of each entry wrote (its
+// result files and the records) in FOLDER/<vessel>-<entry>, to compare two builds.
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -177,6 +178,7 @@ int main(int argc, char** argv) {
     int runs = 10;
     bool listFiles = false;
     std::string only;
+    fs::path save;
     fs::path data = fs::path(TARN_STAGE_DIR) / "data";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -184,8 +186,9 @@ int main(int argc, char** argv) {
         else if (a == "--files") listFiles = true;
         else if (a == "--data" && i + 1 < argc) data = argv[++i];
         else if (a == "--only" && i + 1 < argc) only = argv[++i];
+        else if (a == "--save" && i + 1 < argc) save = fs::absolute(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: entrybench [--runs N] [--files] [--only ENTRY] [--data FOLDER]\n");
+            std::fprintf(stderr, "usage: entrybench [--runs N] [--files] [--only ENTRY] [--data FOLDER] [--save FOLDER]\n");
             return 2;
         }
     }
@@ -241,6 +244,13 @@ int main(int argc, char** argv) {
                 counter.on = false;
                 const long long w1 = BytesWritten();
                 times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+                if (r == 0 && !save.empty()) {
+                    const fs::path to = save / (std::to_string(v) + "-" + row.Name);
+                    fs::create_directories(to, ec);
+                    for (const auto& e : fs::directory_iterator(root / "tem"))
+                        if (e.path().filename() != "kq5.vdz") fs::copy(e.path(), to / e.path().filename(), fs::copy_options::overwrite_existing, ec);
+                    std::ofstream(to / "records.bin", std::ios::binary) << ProjectFileBytes(records);
+                }
                 if (r == 0) {
                     first.opened = counter.opened;
                     first.failed = counter.failed;

@@ -4,11 +4,12 @@
 // successful open of a file through the C library, counted by the wrappers below) and the bytes
 // it wrote (/proc/self/io). Not a test: nothing is judged.
 //
-//   entrybench [--runs N] [--files] [--only ENTRY] [--data FOLDER] [--save FOLDER]
+//   entrybench [--runs N] [--files] [--only ENTRY] [--data FOLDER] [--save FOLDER] [--spoiled K]
 //
 // --files lists, for the first run of each entry, every path it opened and how often; --only
 // runs one entry (for a profiler); --save keeps what the first run of each entry wrote (its
-// result files and the records) in FOLDER/<vessel>-<entry>, to compare two builds.
+// result files and the records) in FOLDER/<vessel>-<entry>, to compare two builds; --spoiled
+// adds K vessels spoiled as the robustness rounds spoil them (seeded, the same in every build).
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -24,6 +25,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "mutation.h"
 #include "platform.h"
 #include "projectfile.h"
 #include "robustrows.h"
@@ -179,6 +181,7 @@ int main(int argc, char** argv) {
     bool listFiles = false;
     std::string only;
     fs::path save;
+    int spoiled = 0;
     fs::path data = fs::path(TARN_STAGE_DIR) / "data";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -187,8 +190,9 @@ int main(int argc, char** argv) {
         else if (a == "--data" && i + 1 < argc) data = argv[++i];
         else if (a == "--only" && i + 1 < argc) only = argv[++i];
         else if (a == "--save" && i + 1 < argc) save = fs::absolute(argv[++i]);
+        else if (a == "--spoiled" && i + 1 < argc) spoiled = std::max(0, std::atoi(argv[++i]));
         else {
-            std::fprintf(stderr, "usage: entrybench [--runs N] [--files] [--only ENTRY] [--data FOLDER] [--save FOLDER]\n");
+            std::fprintf(stderr, "usage: entrybench [--runs N] [--files] [--only ENTRY] [--data FOLDER] [--save FOLDER] [--spoiled K]\n");
             return 2;
         }
     }
@@ -212,7 +216,14 @@ int main(int argc, char** argv) {
 
     SilentDesktop desktop;
     platform::SetDesktop(&desktop);
-    const std::vector<ValidVessel> vessels = ValidVessels();
+    std::vector<ValidVessel> vessels = ValidVessels();
+    const std::size_t valid = vessels.size();
+    for (int k = 0; k < spoiled; ++k) {
+        ValidVessel v = vessels[static_cast<std::size_t>(k) % valid];
+        std::vector<std::string> log;
+        MutateProjectBytes(v.Bytes, RoundSeed(20261227, static_cast<uint64_t>(k)), v.Slots, log);
+        vessels.push_back(v);
+    }
 
     std::printf("%-12s %6s %10s %8s %8s %8s %12s %6s\n", "entry", "vessel", "median ms", "opened", "failed",
                 "listings", "bytes out", "result");

@@ -297,8 +297,8 @@ TEST(MaterialLookup, ReasonTexts) {
     EXPECT_EQ(a.r.Source, 1);
 }
 
-// Two rows meeting at 16 mm: where the search lands decides the row, except for Q245R, whose
-// boundary thickness belongs to the row before.
+// Two rows meeting at 16 mm: the boundary thickness belongs to the row ending there, for every
+// grade and wherever the search lands.
 TEST(MaterialLookup, ThicknessRowsMeetingAtABoundary) {
     struct BoundaryCase {
         const char* what;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 #include "installpath.h"
@@ -15,11 +16,11 @@ namespace {
 struct Store {
     int depth = 0;
     long opened = 0;
-    std::map<std::string, FileBytes> files;                              // by absolute path
+    std::unordered_map<std::string, FileBytes> files;                    // by absolute path
     std::map<std::string, std::vector<std::string>> listings;            // by folder as resolved
     std::map<std::pair<std::string, std::string>, std::shared_ptr<void>> parsed;  // by path and reader
     std::map<std::string, std::FILE*> appends;                           // by absolute path
-    std::map<std::string, std::shared_ptr<void>> remembered;
+    std::unordered_map<std::string, std::shared_ptr<void>> remembered;
     void Clear() {
         remembered.clear();
         for (auto& [path, f] : appends) std::fclose(f);

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 #include "gbktext.h"
 #include "installpath.h"
 #include "materialtables.h"
@@ -546,7 +547,7 @@ int16_t RunOnce(const StandardFiles& files, int16_t kind, int16_t row, const cha
 struct RememberedAnswer {
     int16_t status = 0;
     MaterialLookupResult bytes;
-    unsigned char written[sizeof(MaterialLookupResult)];
+    std::vector<std::pair<size_t, size_t>> written;  // runs of written bytes: offset, length
 };
 
 std::string QuestionKey(const StandardFiles& files, int16_t kind, int16_t row, const char* name, float temperature,
@@ -572,8 +573,7 @@ int16_t Run(const StandardFiles& files, int16_t kind, int16_t row, const char* n
     if (const auto known = std::static_pointer_cast<RememberedAnswer>(filecache::Remembered(key))) {
         unsigned char* to = reinterpret_cast<unsigned char*>(out);
         const unsigned char* from = reinterpret_cast<const unsigned char*>(&known->bytes);
-        for (size_t i = 0; i < sizeof *out; ++i)
-            if (known->written[i]) to[i] = from[i];
+        for (const auto& [at, length] : known->written) std::memcpy(to + at, from + at, length);
         return known->status;
     }
     MaterialLookupResult asked = *out;
@@ -589,7 +589,16 @@ int16_t Run(const StandardFiles& files, int16_t kind, int16_t row, const char* n
     const int16_t second = RunOnce(files, kind, row, name, temperature, size, &answer->bytes, &again);
     if (!again || second != status) return status;
     const unsigned char* got = reinterpret_cast<const unsigned char*>(out);
-    for (size_t i = 0; i < sizeof asked; ++i) answer->written[i] = other[i] == got[i];
+    for (size_t i = 0; i < sizeof asked;) {
+        if (other[i] != got[i]) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < sizeof asked && other[end] == got[end]) ++end;
+        answer->written.emplace_back(i, end - i);
+        i = end;
+    }
     answer->bytes = *out;
     answer->status = status;
     filecache::Remember(key, answer);

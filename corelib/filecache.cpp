@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+#include "filehelpers.h"
 #include "installpath.h"
 
 namespace filecache {
@@ -21,7 +22,10 @@ struct Store {
     std::map<std::pair<std::string, std::string>, std::shared_ptr<void>> parsed;  // by path and reader
     std::map<std::string, std::FILE*> appends;                           // by absolute path
     std::unordered_map<std::string, std::shared_ptr<void>> remembered;
+    std::string folder, installation;  // asked once within a scope
     void Clear() {
+        folder.clear();
+        installation.clear();
         remembered.clear();
         for (auto& [path, f] : appends) std::fclose(f);
         appends.clear();
@@ -41,15 +45,19 @@ const std::shared_ptr<const std::string>& NoBytes() {
     return none;
 }
 
+std::string AskedFolder() {
+    std::vector<char> buf(4096);
+    for (int tries = 0; tries < 8; ++tries) {
+        if (::getcwd(buf.data(), buf.size())) return std::string(buf.data());
+        buf.resize(buf.size() * 2);
+    }
+    return std::string();
+}
+
 // The key of a path: absolute, so that a change of the current folder cannot mix two files up.
 std::string KeyOf(const std::string& path) {
     if (!path.empty() && path[0] == '/') return path;
-    std::vector<char> buf(4096);
-    for (int tries = 0; tries < 8; ++tries) {
-        if (::getcwd(buf.data(), buf.size())) return std::string(buf.data()) + "/" + path;
-        buf.resize(buf.size() * 2);
-    }
-    return path;
+    return CurrentFolder() + "/" + path;
 }
 
 FileBytes ReadNow(const std::string& resolved) {
@@ -142,6 +150,20 @@ Scope::~Scope() {
 }
 
 bool Active() { return TheStore().depth > 0; }
+
+std::string CurrentFolder() {
+    Store& s = TheStore();
+    if (s.depth == 0) return AskedFolder();
+    if (s.folder.empty()) s.folder = AskedFolder();
+    return s.folder;
+}
+
+std::string Installation() {
+    Store& s = TheStore();
+    if (s.depth == 0) return InstallationFolder();
+    if (s.installation.empty()) s.installation = InstallationFolder();
+    return s.installation;
+}
 
 long FilesOpened() { return TheStore().opened; }
 

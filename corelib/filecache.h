@@ -51,6 +51,12 @@ CORE_API FileBytes Read(const std::string& path);
 CORE_API bool CanAppend(const std::string& path);
 CORE_API bool Append(const std::string& path, const std::string& bytes);
 
+// The current folder (absolute) and the installation folder (InstallationFolder(), its parent).
+// Within a scope each is asked of the system once: inside a module-entry call the program does
+// not move to another folder (LocateExe returns to the same BIN).
+CORE_API std::string CurrentFolder();
+CORE_API std::string Installation();
+
 // Files this process has opened through the cache.
 CORE_API long FilesOpened();
 

@@ -177,7 +177,7 @@ CreepTable ParseCreepTable(const filecache::FileBytes& file) {
 float GeneralMaterial::GetCreepTemperature(int kind, char* name, float size) {
     float result = 2000.0f;
     const auto table =
-        filecache::Parsed<CreepTable>(GetForwardPath_N(1) + "/data/creepageA.txt", "creep", ParseCreepTable);
+        filecache::Parsed<CreepTable>(filecache::Installation() + "/data/creepageA.txt", "creep", ParseCreepTable);
     if (!table->opened) return result;
     const std::string wanted = Text(name);
     for (const CreepRecord& r : table->records)

@@ -143,7 +143,7 @@ float GeneralThickness::GetC1(float t, float D, int kind, const char* material, 
     }
     std::string name = material ? material : "";
     // A missing plan counts as one without a matching row.
-    const auto plan = filecache::Parsed<PlanFile>(InstallationFolder() + "/data/C1A.txt", "tolerance plan", ParsePlan);
+    const auto plan = filecache::Parsed<PlanFile>(filecache::Installation() + "/data/C1A.txt", "tolerance plan", ParsePlan);
     if (!plan->opened) return C1;
     for (const PlanRow& row : plan->rows) {
         if (row.name != name || row.kind != kind) continue;

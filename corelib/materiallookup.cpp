@@ -231,7 +231,7 @@ public:
         if (kind_ >= 11 && kind_ <= 14 && t_ < 20) t_ = 20;
         name_ = LookupName(kind_, passed_);
         upper_ = materialtables::UpperName(name_);
-        root_ = GetForwardPath_N(1);
+        root_ = filecache::Installation();
 
         int status;
         try {
@@ -543,7 +543,8 @@ int16_t RunOnce(const StandardFiles& files, int16_t kind, int16_t row, const cha
 }
 
 // The answer of one lookup as it can be given again: the status and the bytes of the result the
-// lookup wrote (the others stay as the caller had them).
+// lookup wrote (the others stay as the caller had them). Without written runs it only notes that
+// the question was asked once.
 struct RememberedAnswer {
     int16_t status = 0;
     MaterialLookupResult bytes;
@@ -570,7 +571,13 @@ int16_t Run(const StandardFiles& files, int16_t kind, int16_t row, const char* n
     // for the category and the thickness bounds again): the tables do not change meanwhile, so
     // the answer is worked out once and given again.
     const std::string key = QuestionKey(files, kind, row, name, temperature, size);
-    if (const auto known = std::static_pointer_cast<RememberedAnswer>(filecache::Remembered(key))) {
+    const auto known = std::static_pointer_cast<RememberedAnswer>(filecache::Remembered(key));
+    if (!known) {
+        // asked for the first time: answered, and only noted (most questions are not asked again)
+        filecache::Remember(key, std::make_shared<RememberedAnswer>());
+        return RunOnce(files, kind, row, name, temperature, size, out, &repeatable);
+    }
+    if (!known->written.empty()) {
         unsigned char* to = reinterpret_cast<unsigned char*>(out);
         const unsigned char* from = reinterpret_cast<const unsigned char*>(&known->bytes);
         for (const auto& [at, length] : known->written) std::memcpy(to + at, from + at, length);
@@ -601,6 +608,7 @@ int16_t Run(const StandardFiles& files, int16_t kind, int16_t row, const char* n
     }
     answer->bytes = *out;
     answer->status = status;
+    if (answer->written.empty()) answer->written.emplace_back(0, 0);  // a lookup that writes nothing
     filecache::Remember(key, answer);
     return status;
 }

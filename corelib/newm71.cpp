@@ -122,7 +122,7 @@ int NewM71::IndexofB(const char* name, int kind, float T, float thickness) {
         return 0;
     };
     if (kind >= 1 && kind <= 3) {
-        const auto index = Index(InstallationFolder() + "/data/MatA_B_" + std::to_string(kind) + ".txt", 7);
+        const auto index = Index(filecache::Installation() + "/data/MatA_B_" + std::to_string(kind) + ".txt", 7);
         for (const IndexRecord& r : index->records) {
             if (r.name != searchName || r.kind != kind) {
                 outcome = -2;
@@ -138,7 +138,7 @@ int NewM71::IndexofB(const char* name, int kind, float T, float thickness) {
         }
     }
     if (outcome == -2) {
-        const auto index = Index(InstallationFolder() + "/data/User/UserMatA_B.txt", 6);
+        const auto index = Index(filecache::Installation() + "/data/User/UserMatA_B.txt", 6);
         for (const IndexRecord& r : index->records) {
             if (r.name + "#" != searchName) {
                 outcome = -2;
@@ -267,7 +267,7 @@ int NewM71::ReadChart(const char* chartNo, ExternalPressureChart& chart) {
         SetMessage("B值曲线图号不是数据文件夹中的文件名！");
         return kChartMissing;
     }
-    const auto file = filecache::Parsed<ChartFile>(InstallationFolder() + "/data/" + no, "external-pressure chart",
+    const auto file = filecache::Parsed<ChartFile>(filecache::Installation() + "/data/" + no, "external-pressure chart",
                                                    [&no](const filecache::FileBytes& f) { return ParseChart(f, no); });
     if (file->rc != 0) {
         SetMessage(file->message.c_str());

@@ -1,6 +1,7 @@
 // entrybench: times every module entry of the program's run table on the valid vessels of the
 // robustness rounds, in one process, in a temporary installation made from the staged data.
-// Per entry and vessel it prints the median time over N runs, the files the entry opened (every
+// Per entry and vessel it prints the median time over N runs (wall clock, and the process's CPU
+// time, which a busy machine disturbs less), the files the entry opened (every
 // successful open of a file through the C library, counted by the wrappers below) and the bytes
 // it wrote (/proc/self/io). Not a test: nothing is judged.
 //
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -167,6 +169,13 @@ struct Measure {
     int result = 0;
 };
 
+// CPU time of the process (user and system), ms.
+double CpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -225,9 +234,9 @@ int main(int argc, char** argv) {
         vessels.push_back(v);
     }
 
-    std::printf("%-12s %6s %10s %8s %8s %8s %12s %6s\n", "entry", "vessel", "median ms", "opened", "failed",
-                "listings", "bytes out", "result");
-    std::vector<double> totals(vessels.size(), 0.0);
+    std::printf("%-12s %6s %10s %8s %8s %8s %8s %12s %6s\n", "entry", "vessel", "median ms", "cpu ms", "opened",
+                "failed", "listings", "bytes out", "result");
+    std::vector<double> totals(vessels.size(), 0.0), cpuTotals(vessels.size(), 0.0);
     std::vector<long> totalOpened(vessels.size(), 0);
     std::map<std::string, int> paths;
     for (std::size_t v = 0; v < vessels.size(); ++v) {
@@ -238,7 +247,7 @@ int main(int argc, char** argv) {
         for (const EntryRow& row : EntryRows()) {
             const ModuleEntry entry = EntryOf(row);
             if (!entry || (!only.empty() && only != row.Name)) continue;
-            std::vector<double> times;
+            std::vector<double> times, cpuTimes;
             Measure first;
             for (int r = 0; r < runs; ++r) {
                 DataPackage records;
@@ -249,12 +258,15 @@ int main(int argc, char** argv) {
                 counter.paths = &paths;
                 const long long w0 = BytesWritten();
                 counter.on = true;
+                const double c0 = CpuMs();
                 const auto t0 = std::chrono::steady_clock::now();
                 const int result = entry(records, project.c_str());
                 const auto t1 = std::chrono::steady_clock::now();
+                const double c1 = CpuMs();
                 counter.on = false;
                 const long long w1 = BytesWritten();
                 times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+                cpuTimes.push_back(c1 - c0);
                 if (r == 0 && !save.empty()) {
                     const fs::path to = save / (std::to_string(v) + "-" + row.Name);
                     fs::create_directories(to, ec);
@@ -273,16 +285,17 @@ int main(int argc, char** argv) {
                     }
                 }
             }
-            const double median = Median(times);
+            const double median = Median(times), cpu = Median(cpuTimes);
             totals[v] += median;
+            cpuTotals[v] += cpu;
             totalOpened[v] += first.opened;
-            std::printf("%-12s %6zu %10.2f %8ld %8ld %8ld %12lld %6d\n", row.Name, v, median, first.opened,
+            std::printf("%-12s %6zu %10.2f %8.2f %8ld %8ld %8ld %12lld %6d\n", row.Name, v, median, cpu, first.opened,
                         first.failed, first.listings, first.written, first.result);
             std::fflush(stdout);
         }
     }
     for (std::size_t v = 0; v < vessels.size(); ++v)
-        std::printf("%-12s %6zu %10.2f %8ld\n", "all", v, totals[v], totalOpened[v]);
+        std::printf("%-12s %6zu %10.2f %8.2f %8ld\n", "all", v, totals[v], cpuTotals[v], totalOpened[v]);
     std::printf("(%d runs each; opened/failed/listings/bytes out of the first run; %d message boxes)\n", runs,
                 desktop.messages);
     platform::SetDesktop(nullptr);

@@ -1,16 +1,12 @@
 #include "kcurves.h"
 #include <cmath>
-#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include "chartnumbers.h"
-#include "installpath.h"
+#include "filecache.h"
 
 namespace {
-
-KCurveTable& Table() {
-    static KCurveTable table;
-    return table;
-}
 
 // The load case: the first load given in the order p, Pz, Mx, My, Px, Py, Mz.
 enum class Load { None, P, Pz, Mx, My, Px, Py, Mz };
@@ -27,10 +23,10 @@ Load LoadCase(float p, float Mx, float My, float Mz, float Px, float Py, float P
 }
 
 // Reads the file into the table; false for any fault (the table then holds what was read).
-bool ReadTable(const char* path, int groups, KCurveTable& t) {
+bool ReadTable(const filecache::FileBytes& file, int groups, KCurveTable& t) {
     t = KCurveTable();
-    std::ifstream in;
-    if (!installpath::OpenRead(in, path)) return false;
+    if (!file.Opened()) return false;
+    std::istringstream in(file.Text());
     ChartNumbers r(in);
     long total = 0;
     for (int g = 0; g < groups; ++g) {
@@ -168,8 +164,16 @@ int32_t LookupKFactors(int32_t groupCount, int32_t angle, float rho, float DT, f
     int32_t fileGroups = 0;
     const char* path = KCurveFileFor(groupCount, angle, rho, p, Mx, My, Mz, Px, Py, Pz, &fileGroups);
     if (!path || groupCount < 1 || groupCount > KCurveMaxGroups) return KFileFault;
-    KCurveTable& t = Table();
-    if (!ReadTable(path, fileGroups, t)) return KFileFault;
+    // read once within a module-entry call; a file that cannot be read or is faulty is tried again
+    const std::string what = "k curves of " + std::to_string(fileGroups) + " groups";
+    const auto table = std::static_pointer_cast<KCurveTable>(
+        filecache::ParsedCore(path, what.c_str(), [fileGroups](const filecache::FileBytes& f, bool& keep) {
+            auto t = std::make_shared<KCurveTable>();
+            keep = ReadTable(f, fileGroups, *t) && f.State == filecache::FileState::Read;
+            return keep ? std::static_pointer_cast<void>(t) : std::shared_ptr<void>();
+        }));
+    if (!table) return KFileFault;
+    KCurveTable& t = *table;
     for (int i = 0; i < groupCount; ++i) {
         float factor = 0;
         const int32_t status = GroupFactor(t, i, rho, DT, tT, &factor);

@@ -1,10 +1,11 @@
 #include "kmchart.h"
 #include <cmath>
-#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 #include "chartnumbers.h"
-#include "installpath.h"
+#include "filecache.h"
 
 namespace {
 
@@ -12,17 +13,11 @@ struct KmChartData {
     KmChartGroup Groups[KmChartGroupCount];
     KmChartCurve Curves[KmChartMaxCurves];
     int32_t TotalCurves = 0;
-    bool Loaded = false;
 };
 
-KmChartData& KmChart() {
-    static KmChartData chart;
-    return chart;
-}
-
-int32_t ReadChart(KmChartData& c) {
-    std::ifstream in;
-    if (!installpath::OpenRead(in, "../DATA/M03Curve.txt")) return KmFileMissing;
+int32_t ReadChart(const filecache::FileBytes& file, KmChartData& c) {
+    if (!file.Opened()) return KmFileMissing;
+    std::istringstream in(file.Text());
     ChartNumbers r(in);
     long total = 0;
     for (KmChartGroup& g : c.Groups) {
@@ -272,19 +267,28 @@ int32_t Lookup(KmChartData& chart, int32_t group, float x, float y, float z, flo
 
 }  // namespace
 
+// The chart as read from its file, with the status of the read.
+struct KmChartFile {
+    int32_t Status = 0;
+    KmChartData Chart;
+};
+
 int32_t LookupKmChart(int32_t group, float x, float y, float z, float& result) {
-    KmChartData& chart = KmChart();
-    if (!chart.Loaded) {
-        const int32_t status = ReadChart(chart);
-        if (status) return status;
-        chart.Loaded = true;
-    }
+    // read once within a module-entry call; a read that ends with a status is tried again
+    const auto file = std::static_pointer_cast<KmChartFile>(filecache::ParsedCore(
+        "../DATA/M03Curve.txt", "km chart", [](const filecache::FileBytes& f, bool& keep) {
+            auto read = std::make_shared<KmChartFile>();
+            read->Status = ReadChart(f, read->Chart);
+            keep = f.State == filecache::FileState::Read && read->Status == 0;
+            return std::static_pointer_cast<void>(read);
+        }));
+    if (file->Status) return file->Status;
+    KmChartData& chart = file->Chart;
     const int32_t status = Derive(chart);
     if (status) return status;
     return Lookup(chart, group, x, y, z, result);
 }
 
-void ResetKmChartForTests() { KmChart() = KmChartData(); }
 
 float ChartAxisPosition(const KmChartCurve& c, float x) {
     if (std::fabs(c.AxisHi - c.AxisLo) < 0.001f) return x;

@@ -62,9 +62,9 @@ enum KmChartStatus : int32_t {
     KmYFalling = 28,
 };
 
+// The chart is read through the file cache: once within a module-entry call (filecache::Scope),
+// at every lookup outside one.
 BRANCH_API int32_t LookupKmChart(int32_t group, float x, float y, float z, float& result);
-// Forgets the chart read by an earlier lookup, so that the next one reads the file again.
-BRANCH_API void ResetKmChartForTests();
 
 BRANCH_API void EvaluateCurve(KmChartCurve& curve, float x);
 BRANCH_API float ChartAxisPosition(const KmChartCurve& curve, float x);

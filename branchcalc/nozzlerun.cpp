@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "cam03.h"
+#include "filecache.h"
 #include "gbktext.h"
 #include "generalexception.h"
 #include "nozzlecheck.h"
@@ -222,6 +223,7 @@ int RunNozzleCalculations(Nozzle* const* nozzles) {
 }
 
 extern "C" int M03(Nozzle** nozzles) {
+    filecache::Scope call;  // each data file read once in this call
     try {
         return RunNozzleCalculations(nozzles);
     } catch (...) {

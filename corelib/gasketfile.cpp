@@ -1,18 +1,19 @@
 #include "gasketfile.h"
-#include <fstream>
-#include "installpath.h"
+#include <sstream>
+#include "filecache.h"
 
 namespace gasketfile {
 
 std::vector<GasketEntry> ReadGasketFile(const std::string& path) {
-    std::vector<GasketEntry> list;
-    std::ifstream in;
-    if (!installpath::OpenRead(in, path, true)) return list;
-    // Tokens are separated by blanks, tabs and line ends ("\r" included); reading ends at the
-    // end of the file, and a record cut short there is dropped.
-    GasketEntry e;
-    while (in >> e.name >> e.y >> e.m >> e.modulus >> e.column) list.push_back(e);
-    return list;
+    return *filecache::Parsed<std::vector<GasketEntry>>(path, "gaskets", [](const filecache::FileBytes& file) {
+        std::vector<GasketEntry> list;
+        std::istringstream in(file.Text());
+        // Tokens are separated by blanks, tabs and line ends ("\r" included); reading ends at the
+        // end of the file, and a record cut short there is dropped.
+        GasketEntry e;
+        while (in >> e.name >> e.y >> e.m >> e.modulus >> e.column) list.push_back(e);
+        return list;
+    });
 }
 
 const GasketEntry* FindGasketEntry(const std::vector<GasketEntry>& list, const std::string& name) {

@@ -4,8 +4,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
+#include "filecache.h"
 #include "gbktext.h"
 #include "generalexception.h"
 #include "installpath.h"
@@ -140,19 +142,46 @@ float GeneralMaterial::QueryMaxtemp(int kind, char* name, int db) {
     return MaxTemperature;
 }
 
+namespace {
+
+struct CreepRecord {
+    std::string grade;
+    double type, lower, upper, temperature;
+};
+
+struct CreepTable {
+    bool opened = false;
+    std::vector<CreepRecord> records;
+};
+
+// The records of the creep table up to the first that cannot be read (it ends the file).
+CreepTable ParseCreepTable(const filecache::FileBytes& file) {
+    CreepTable table;
+    table.opened = file.Opened();
+    std::vector<CreepRecord>& records = table.records;
+    std::istringstream in(file.Text());
+    std::string grade, type, lower, upper, temperature;
+    while (in >> grade >> type >> lower >> upper >> temperature) {
+        CreepRecord r;
+        if (!WholeNumber(type, &r.type) || !WholeNumber(lower, &r.lower) || !WholeNumber(upper, &r.upper) ||
+            !WholeNumber(temperature, &r.temperature) || !(std::fabs(r.type) < 1e9 && r.type == std::floor(r.type)))
+            break;
+        r.grade = grade;
+        records.push_back(std::move(r));
+    }
+    return table;
+}
+
+}  // namespace
+
 float GeneralMaterial::GetCreepTemperature(int kind, char* name, float size) {
     float result = 2000.0f;
-    std::ifstream in;
-    if (!installpath::OpenRead(in, GetForwardPath_N(1) + "/data/creepageA.txt")) return result;
+    const auto table =
+        filecache::Parsed<CreepTable>(filecache::Installation() + "/data/creepageA.txt", "creep", ParseCreepTable);
+    if (!table->opened) return result;
     const std::string wanted = Text(name);
-    std::string grade, type, lower, upper, temperature;
-    // records of five tokens; one that cannot be read ends the file
-    while (in >> grade >> type >> lower >> upper >> temperature) {
-        double t, lo, hi, c;
-        if (!WholeNumber(type, &t) || !WholeNumber(lower, &lo) || !WholeNumber(upper, &hi) ||
-            !WholeNumber(temperature, &c) || !(std::fabs(t) < 1e9 && t == std::floor(t)))
-            break;
-        if (grade == wanted && t == kind && lo <= size && size <= hi) result = static_cast<float>(c);
-    }
+    for (const CreepRecord& r : table->records)
+        if (r.grade == wanted && r.type == kind && r.lower <= size && size <= r.upper)
+            result = static_cast<float>(r.temperature);
     return result;
 }

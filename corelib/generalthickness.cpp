@@ -1,8 +1,10 @@
 #include "generalthickness.h"
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
+#include "filecache.h"
 #include "gbktext.h"
 #include "generalexception.h"
 #include "generalmaterial.h"
@@ -58,16 +60,28 @@ float PipeC1(const std::string& standard, float t, float Do) {
     return 0.0f;
 }
 
+// The thickness series as the numbers of its tokens, in file order.
+struct SeriesFile {
+    bool opened = false;
+    std::vector<float> values;
+};
+
+SeriesFile ParseSeries(const filecache::FileBytes& file) {
+    SeriesFile series;
+    series.opened = file.Opened();
+    std::istringstream in(file.Text());
+    std::string token;
+    while (in >> token) series.values.push_back(static_cast<float>(numtext::ParseLeading(token)));
+    return series;
+}
+
 // The first entry at or above t in the thickness series, reading from the section marker on.
 // The search runs on into the following sections; -1 in the file ends it with -1.
 float SearchSeries(float t, float marker) {
-    std::ifstream in;
-    if (!installpath::OpenRead(in, kSeriesFile))
-        throw GeneralException("厚度系列文件thickness.txt不能打开，找不到圆整厚度！");
-    std::string token;
+    const auto series = filecache::Parsed<SeriesFile>(kSeriesFile, "thickness series", ParseSeries);
+    if (!series->opened) throw GeneralException("厚度系列文件thickness.txt不能打开，找不到圆整厚度！");
     bool inSection = false;
-    while (in >> token) {
-        float v = static_cast<float>(numtext::ParseLeading(token));
+    for (float v : series->values) {
         if (!inSection) {
             inSection = (v == marker);
             continue;
@@ -77,6 +91,27 @@ float SearchSeries(float t, float marker) {
     }
     if (!inSection) throw GeneralException("厚度系列文件thickness.txt缺少该类材料的厚度段，找不到圆整厚度！");
     throw GeneralException("厚度系列文件thickness.txt没有结束标记-1，找不到圆整厚度！");
+}
+
+// The rows of the tolerance plan: material, type and product standard, tokens cut as compared.
+struct PlanRow {
+    std::string name;
+    int kind;
+    std::string standard;
+};
+struct PlanFile {
+    bool opened = false;
+    std::vector<PlanRow> rows;
+};
+
+PlanFile ParsePlan(const filecache::FileBytes& file) {
+    PlanFile plan;
+    plan.opened = file.Opened();
+    std::istringstream in(file.Text());
+    std::string rowName, rowKind, rowStandard;
+    while (in >> rowName >> rowKind >> rowStandard)
+        plan.rows.push_back({Cut(rowName), numtext::ParseLeadingInt(rowKind.c_str()), Cut(rowStandard)});
+    return plan;
 }
 
 }  // namespace
@@ -107,15 +142,13 @@ float GeneralThickness::GetC1(float t, float D, int kind, const char* material, 
         return 0.0f;
     }
     std::string name = material ? material : "";
-    std::ifstream in;
     // A missing plan counts as one without a matching row.
-    if (!installpath::OpenRead(in, InstallationFolder() + "/data/C1A.txt")) return C1;
-    std::string rowName, rowKind, rowStandard;
-    while (in >> rowName >> rowKind >> rowStandard) {
-        if (Cut(rowName) != name || numtext::ParseLeadingInt(rowKind.c_str()) != kind) continue;
-        std::string standard = Cut(rowStandard);
-        if (kind == 1) C1 = PlateC1(standard, t);
-        else if (kind == 2) C1 = PipeC1(standard, t, Do);
+    const auto plan = filecache::Parsed<PlanFile>(filecache::Installation() + "/data/C1A.txt", "tolerance plan", ParsePlan);
+    if (!plan->opened) return C1;
+    for (const PlanRow& row : plan->rows) {
+        if (row.name != name || row.kind != kind) continue;
+        if (kind == 1) C1 = PlateC1(row.standard, t);
+        else if (kind == 2) C1 = PipeC1(row.standard, t, Do);
         else C1 = 0.0f;
     }
     return C1;

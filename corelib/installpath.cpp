@@ -13,25 +13,41 @@ bool PathExists(const std::string& p) {
     return ::stat(p.c_str(), &st) == 0;
 }
 
-// The entry of folder whose name equals name without regard to case, or "" when none or several.
-std::string FindNoCase(const std::string& folder, const std::string& name) {
-    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!d) return std::string();
+// The one name of the list that equals name without regard to case, or "" when none or several.
+std::string FindNoCase(const std::vector<std::string>& names, const std::string& name) {
     std::string found;
     int count = 0;
-    while (dirent* e = ::readdir(d)) {
-        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
-            found = e->d_name;
+    for (const std::string& n : names) {
+        if (::strcasecmp(n.c_str(), name.c_str()) == 0) {
+            found = n;
             ++count;
         }
     }
-    ::closedir(d);
     return count == 1 ? found : std::string();
+}
+
+const std::vector<std::string>* ListNow(const std::string& folder, std::vector<std::string>& names) {
+    if (!ListFolder(folder, names)) return nullptr;
+    return &names;
 }
 
 }  // namespace
 
+bool ListFolder(const std::string& folder, std::vector<std::string>& names) {
+    names.clear();
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!d) return false;
+    while (dirent* e = ::readdir(d)) names.emplace_back(e->d_name);
+    ::closedir(d);
+    return true;
+}
+
 std::string Resolve(const std::string& path) {
+    std::vector<std::string> names;
+    return ResolveWith(path, [&](const std::string& folder) { return ListNow(folder, names); });
+}
+
+std::string ResolveWith(const std::string& path, const FolderListing& listing) {
     if (path.empty() || PathExists(path)) return path;
     std::vector<std::string> parts;
     std::string current;
@@ -50,7 +66,8 @@ std::string Resolve(const std::string& path) {
         const std::string& part = parts[i];
         std::string candidate = built + part;
         if (part != "." && part != ".." && !PathExists(candidate)) {
-            std::string match = FindNoCase(built.empty() ? "." : built, part);
+            const std::vector<std::string>* names = listing(built.empty() ? "." : built);
+            std::string match = names ? FindNoCase(*names, part) : std::string();
             if (match.empty()) return path;
             candidate = built + match;
         }

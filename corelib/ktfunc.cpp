@@ -1,6 +1,7 @@
 #include "ktfunc.h"
 #include <cmath>
 #include <fstream>
+#include "filecache.h"
 #include "generalfunc.h"
 #include "numtext.h"
 #include "filehelpers.h"
@@ -104,8 +105,9 @@ void KtFunc::AppendDataInFileAToFileB(const std::string& fileA, const std::strin
 }
 
 void KtFunc::ReadFileAboutFigure(const std::string& file, int line, std::vector<float>& values) {
-    std::vector<std::string> lines;
-    if (!ReadTextLines(file, lines)) throw GeneralException("无法找到数据文件:" + file + "!");
+    const auto chart = filecache::Lines(file);
+    if (!chart->Opened) throw GeneralException("无法找到数据文件:" + file + "!");
+    const std::vector<std::string>& lines = chart->Lines;
     if (line < 1 || line > static_cast<int>(lines.size())) return;
     const std::string& text = lines[line - 1];
     size_t pos = 0;

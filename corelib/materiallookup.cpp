@@ -3,11 +3,15 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 #include "gbktext.h"
 #include "installpath.h"
 #include "materialtables.h"
 #include "numtext.h"
 #include "platform.h"
+#include "filecache.h"
 #include "filehelpers.h"
 
 namespace {
@@ -118,36 +122,29 @@ float Density(int category, const std::string& upperName) {
     }
 }
 
-// A file of fixed-size records, read one record per seek.
+// A file of fixed-size records, read whole through the file cache (once per module-entry call).
 class RecordFile {
 public:
-    explicit RecordFile(const std::string& path) : f_(installpath::OpenRead(path, true)) {
-        if (f_ && std::fseek(f_, 0, SEEK_END) == 0) {
-            long end = std::ftell(f_);
-            bytes_ = end > 0 ? end : 0;
-        }
-    }
-    ~RecordFile() {
-        if (f_) std::fclose(f_);
-    }
-    RecordFile(const RecordFile&) = delete;
-    RecordFile& operator=(const RecordFile&) = delete;
-    bool IsOpen() const { return f_ != nullptr; }
-    long Bytes() const { return bytes_; }
+    explicit RecordFile(const std::string& path) : file_(filecache::Read(path)) {}
+    explicit RecordFile(filecache::FileBytes file) : file_(std::move(file)) {}
+    bool IsOpen() const { return file_.Opened(); }
+    bool Complete() const { return file_.State == filecache::FileState::Read; }
+    long Bytes() const { return static_cast<long>(file_.Text().size()); }
     // the record of size bytes at offset; false past the end
-    bool ReadAt(long offset, void* record, size_t size) {
-        if (!f_ || offset < 0 || offset > bytes_ || static_cast<size_t>(bytes_ - offset) < size) return false;
-        return std::fseek(f_, offset, SEEK_SET) == 0 && std::fread(record, 1, size, f_) == size;
+    bool ReadAt(long offset, void* record, size_t size) const {
+        const long bytes = Bytes();
+        if (offset < 0 || offset > bytes || static_cast<size_t>(bytes - offset) < size) return false;
+        std::memcpy(record, file_.Text().data() + offset, size);
+        return true;
     }
     template <typename T>
-    bool Read(long index, T* record) {
-        if (index < 0 || index > bytes_ / static_cast<long>(sizeof(T))) return false;
+    bool Read(long index, T* record) const {
+        if (index < 0 || index > Bytes() / static_cast<long>(sizeof(T))) return false;
         return ReadAt(index * static_cast<long>(sizeof(T)), record, sizeof(T));
     }
 
 private:
-    std::FILE* f_;
-    long bytes_ = 0;
+    filecache::FileBytes file_;
 };
 
 // The row table of one lookup: rows 1 .. n-1 with n from the header, never past the file's end.
@@ -162,6 +159,7 @@ public:
         n_ = n < held ? n : held;
     }
     bool IsOpen() const { return file_.IsOpen(); }
+    bool Complete() const { return file_.Complete(); }
     long End() const { return n_; }
     bool Row(long i, MaterialTableRecord* r) { return i >= 1 && i < n_ && file_.Read(i, r); }
     bool SameKey(long i, int32_t key) {
@@ -187,6 +185,32 @@ private:
     long n_ = 0;
 };
 
+// The name table as the lookups search it: the upper-cased names of the header's count + 2
+// records after the header (fewer when the file ends), each with the number of its first record.
+struct NameIndex {
+    bool opened = false;
+    bool complete = false;
+    std::unordered_map<std::string, int> numbers;
+};
+
+NameIndex ParseNames(const filecache::FileBytes& file) {
+    NameIndex index;
+    index.opened = file.Opened();
+    index.complete = file.State == filecache::FileState::Read;
+    const RecordFile names(file);
+    MaterialNameRecord header;
+    if (!names.Read(0, &header)) return index;
+    int64_t limit = int64_t(header.Number) + 2;
+    for (int64_t i = 1; i <= limit; ++i) {
+        MaterialNameRecord r;
+        if (!names.Read(static_cast<long>(i), &r)) break;
+        size_t len = 0;
+        while (len < sizeof r.Name && r.Name[len] != ' ' && r.Name[len] != '\0') ++len;
+        index.numbers.emplace(materialtables::UpperName(std::string(r.Name, len)), r.Number);  // the first wins
+    }
+    return index;
+}
+
 struct Damage {
     std::string file;
     long record;
@@ -207,7 +231,7 @@ public:
         if (kind_ >= 11 && kind_ <= 14 && t_ < 20) t_ = 20;
         name_ = LookupName(kind_, passed_);
         upper_ = materialtables::UpperName(name_);
-        root_ = GetForwardPath_N(1);
+        root_ = filecache::Installation();
 
         int status;
         try {
@@ -216,7 +240,9 @@ public:
             int32_t key;
             if (haveNumber_ && materialtables::MakeKey(kind_, row_, number_, &key)) {
                 RowTable rows(root_ + "/" + s_.files.rows);
+                if (!rows.Complete()) incomplete_ = true;
                 if (!rows.IsOpen()) {
+                    shownMessage_ = true;
                     platform::ShowMessage(s_.rowsMissingCaption, s_.rowsMissing, s_.rowsMissingIcon, platform::Buttons::Ok);
                     return MaterialNotFound;
                 }
@@ -237,24 +263,17 @@ public:
 private:
     // Name table: the material number of the grade. False when the table cannot be opened.
     bool FindNumber() {
-        RecordFile names(root_ + "/" + s_.files.names);
-        if (!names.IsOpen()) {
+        const auto names = filecache::Parsed<NameIndex>(root_ + "/" + s_.files.names, "material names", ParseNames);
+        if (!names->complete) incomplete_ = true;
+        if (!names->opened) {
+            shownMessage_ = true;
             platform::ShowMessage("出错信息", s_.namesMissing, platform::Icon::Warning, platform::Buttons::Ok);
             return false;
         }
-        MaterialNameRecord header;
-        if (!names.Read(0, &header)) return true;
-        int64_t limit = int64_t(header.Number) + 2;
-        for (int64_t i = 1; i <= limit; ++i) {
-            MaterialNameRecord r;
-            if (!names.Read(static_cast<long>(i), &r)) break;
-            size_t len = 0;
-            while (len < sizeof r.Name && r.Name[len] != ' ' && r.Name[len] != '\0') ++len;
-            if (materialtables::UpperName(std::string(r.Name, len)) == upper_) {
-                haveNumber_ = true;
-                number_ = r.Number;
-                return true;
-            }
+        auto hit = names->numbers.find(upper_);
+        if (hit != names->numbers.end()) {
+            haveNumber_ = true;
+            number_ = hit->second;
         }
         return true;
     }
@@ -276,6 +295,33 @@ private:
         return r;
     }
 
+    // The row of the grade holding the thickness. Bands include their upper bound (">3~16",
+    // ">16~36"): a thickness on a boundary belongs to the band that ends there, the grade's first
+    // row also holds its lower bound. Of overlapping bands (the tube rules) the last one holding it
+    // is taken; a thickness between two bands takes the band above. Outside every band: status 2
+    // on the grade's first row (thinner, or not a number) or its last row (thicker).
+    long SelectThicknessRow(RowTable& rows, int32_t key, long found, int* status) {
+        long first = found;
+        for (long steps = 0; steps <= rows.End() && rows.SameKey(first - 1, key); ++steps) --first;
+        long holding = 0, above = 0, last = first;
+        for (long i = first, steps = 0; steps <= rows.End(); ++i, ++steps) {
+            if (i > first && !rows.SameKey(i, key)) break;
+            const MaterialTableRecord r = Row(rows, i);
+            last = i;
+            const bool fromBelow = size_ > r.MinSize || (i == first && size_ == r.MinSize);
+            if (fromBelow && size_ <= RowMax(r)) holding = i;
+            if (above == 0 && size_ <= RowMax(r)) above = i;
+        }
+        if (holding > 0) return holding;
+        if (!(size_ >= Row(rows, first).MinSize)) {
+            *status = MaterialSizeOutOfRange;
+            return first;
+        }
+        if (above > 0) return above;
+        *status = MaterialSizeOutOfRange;
+        return last;
+    }
+
     int FromRows(RowTable& rows, int32_t key, long found) {
         // size 0: the lower bound of the grade's first row
         if (size_ == 0) {
@@ -283,36 +329,11 @@ private:
             for (int step = 0; step < 9 && rows.SameKey(i - 1, key); ++step) --i;
             size_ = Row(rows, i).MinSize;
         }
-        // the row of the thickness
+        // the row of the thickness, chosen over all rows of the grade so that it does not depend
+        // on which of them the search landed on
         int status = MaterialFound;
-        long cur = found;
-        MaterialTableRecord r = Row(rows, found);
-        // Thickness bands include their upper bound (">3~16", ">16~36"): a thickness on a boundary
-        // belongs to the band that ends there, whichever row the search landed on.
-        bool onLowerBound = size_ == r.MinSize;
-        if (size_ > RowMax(r)) {
-            for (long steps = 0;; ++steps) {
-                if (steps > rows.End() || !rows.SameKey(cur + 1, key)) {
-                    status = MaterialSizeOutOfRange;
-                    break;
-                }
-                r = Row(rows, ++cur);
-                if (size_ <= RowMax(r)) break;
-            }
-        } else if (size_ > r.MinSize) {
-            // this row
-        } else if (onLowerBound && !rows.SameKey(cur - 1, key)) {
-            // the grade's first row starts at this thickness: no row before it to take it
-        } else {
-            for (long steps = 0;; ++steps) {
-                if (steps > rows.End() || !rows.SameKey(cur - 1, key)) {
-                    status = MaterialSizeOutOfRange;
-                    break;
-                }
-                r = Row(rows, --cur);
-                if (size_ >= r.MinSize) break;
-            }
-        }
+        long cur = SelectThicknessRow(rows, key, found, &status);
+        MaterialTableRecord r = Row(rows, cur);
         if (status == MaterialFound) {
             // GB/T 4732.2 tests the upper bound only; a temperature that is not finite fails both
             bool inRange = std::isfinite(t_) && (s_.files.gb150 ? (t_ >= r.MinTemperature && t_ <= r.MaxTemperature)
@@ -376,6 +397,7 @@ private:
     // the file or the curve cannot be read and above the curve's last point.
     float FromCurve(const char* file, int c, float t) {
         RecordFile curves(root_ + "/" + file);
+        if (!curves.Complete()) incomplete_ = true;
         PropertyCurveRecord r;
         if (!curves.IsOpen() || !curves.Read(c - 1, &r)) return 0;
         if (!(r.Count >= 1 && r.Count <= materialtables::kMaxCurvePoints)) throw Damage{DataName(file), c};
@@ -392,6 +414,7 @@ private:
 
     int FromUserLibrary() {
         RecordFile lib(root_ + "/" + s_.files.user);
+        if (!lib.Complete()) incomplete_ = true;
         if (!lib.IsOpen()) return MaterialNotFound;
         long records = lib.Bytes() / static_cast<long>(sizeof(UserMaterialRecord));
         for (long i = 0; i < records; ++i) {
@@ -478,6 +501,15 @@ private:
         gbk::SetField(out_->Reason, reason);
     }
 
+public:
+    // May the answer be given again to the same question within this module-entry call? Not when
+    // a message was shown (it would not be shown again) or a file could not be read (it is tried
+    // again by the next lookup).
+    bool Repeatable() const { return !shownMessage_ && !incomplete_; }
+
+private:
+    bool shownMessage_ = false;
+    bool incomplete_ = false;
     const StandardFiles& s_;
     const int kind_;
     const int row_;
@@ -494,17 +526,91 @@ private:
     Damage damage_;
 };
 
-int16_t Run(const StandardFiles& files, int16_t kind, int16_t row, const char* name, float temperature, float size,
-            MaterialLookupResult* out) {
-    if (!out) return MaterialNotFound;
+int16_t RunOnce(const StandardFiles& files, int16_t kind, int16_t row, const char* name, float temperature, float size,
+                MaterialLookupResult* out, bool* repeatable) {
+    *repeatable = false;
     try {
-        return Lookup(files, kind, row, name, temperature, size, out).Run();
+        Lookup lookup(files, kind, row, name, temperature, size, out);
+        const int16_t status = lookup.Run();
+        *repeatable = lookup.Repeatable();
+        return status;
     } catch (...) {
         // out of memory while formatting: report a failure rather than let it cross the boundary
         gbk::SetField(out->Reason, "没找到数据原因:材料数据文件损坏\n");
         out->Value = 0;
         return MaterialTableDamaged;
     }
+}
+
+// The answer of one lookup as it can be given again: the status and the bytes of the result the
+// lookup wrote (the others stay as the caller had them). Without written runs it only notes that
+// the question was asked once.
+struct RememberedAnswer {
+    int16_t status = 0;
+    MaterialLookupResult bytes;
+    std::vector<std::pair<size_t, size_t>> written;  // runs of written bytes: offset, length
+};
+
+std::string QuestionKey(const StandardFiles& files, int16_t kind, int16_t row, const char* name, float temperature,
+                        float size) {
+    std::string key = files.files.gb150 ? "m61 " : "m61A ";
+    const int16_t ints[] = {kind, row};
+    const float floats[] = {temperature, size};
+    key.append(reinterpret_cast<const char*>(ints), sizeof ints);
+    key.append(reinterpret_cast<const char*>(floats), sizeof floats);  // the bits: -0 and NaNs apart
+    key += name ? name : "";
+    return key;
+}
+
+int16_t Run(const StandardFiles& files, int16_t kind, int16_t row, const char* name, float temperature, float size,
+            MaterialLookupResult* out) {
+    if (!out) return MaterialNotFound;
+    bool repeatable = false;
+    if (!filecache::Active()) return RunOnce(files, kind, row, name, temperature, size, out, &repeatable);
+    // Within a module-entry call the same question is asked many times (every rounding step asks
+    // for the category and the thickness bounds again): the tables do not change meanwhile, so
+    // the answer is worked out once and given again.
+    const std::string key = QuestionKey(files, kind, row, name, temperature, size);
+    const auto known = std::static_pointer_cast<RememberedAnswer>(filecache::Remembered(key));
+    if (!known) {
+        // asked for the first time: answered, and only noted (most questions are not asked again)
+        filecache::Remember(key, std::make_shared<RememberedAnswer>());
+        return RunOnce(files, kind, row, name, temperature, size, out, &repeatable);
+    }
+    if (!known->written.empty()) {
+        unsigned char* to = reinterpret_cast<unsigned char*>(out);
+        const unsigned char* from = reinterpret_cast<const unsigned char*>(&known->bytes);
+        for (const auto& [at, length] : known->written) std::memcpy(to + at, from + at, length);
+        return known->status;
+    }
+    MaterialLookupResult asked = *out;
+    const int16_t status = RunOnce(files, kind, row, name, temperature, size, out, &repeatable);
+    if (!repeatable) return status;
+    // Which bytes does the lookup write? Those it gives the same value from a result holding the
+    // complement of every byte the caller's held.
+    auto answer = std::make_shared<RememberedAnswer>();
+    unsigned char* other = reinterpret_cast<unsigned char*>(&answer->bytes);
+    const unsigned char* before = reinterpret_cast<const unsigned char*>(&asked);
+    for (size_t i = 0; i < sizeof asked; ++i) other[i] = static_cast<unsigned char>(~before[i]);
+    bool again = false;
+    const int16_t second = RunOnce(files, kind, row, name, temperature, size, &answer->bytes, &again);
+    if (!again || second != status) return status;
+    const unsigned char* got = reinterpret_cast<const unsigned char*>(out);
+    for (size_t i = 0; i < sizeof asked;) {
+        if (other[i] != got[i]) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < sizeof asked && other[end] == got[end]) ++end;
+        answer->written.emplace_back(i, end - i);
+        i = end;
+    }
+    answer->bytes = *out;
+    answer->status = status;
+    if (answer->written.empty()) answer->written.emplace_back(0, 0);  // a lookup that writes nothing
+    filecache::Remember(key, answer);
+    return status;
 }
 
 float FirstTemperature(const char* path, double offset) {

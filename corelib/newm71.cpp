@@ -1,9 +1,11 @@
 #include "newm71.h"
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+#include "filecache.h"
 #include "gbktext.h"
 #include "generalexception.h"
 #include "generalfunc.h"
@@ -26,7 +28,7 @@ struct IndexRecord {
 };
 
 // Reads the next record of fields tokens; false at the end (or at a record that cannot be read).
-bool ReadIndexRecord(std::ifstream& in, int fields, IndexRecord& r) {
+bool ReadIndexRecord(std::istream& in, int fields, IndexRecord& r) {
     std::string t[7];
     for (int i = 0; i < fields; ++i)
         if (!(in >> t[i])) return false;
@@ -37,6 +39,26 @@ bool ReadIndexRecord(std::ifstream& in, int fields, IndexRecord& r) {
     r.marker = numtext::ParseLeadingInt(t[5].c_str());
     r.kind = fields > 6 ? numtext::ParseLeadingInt(t[6].c_str()) : 0;
     return true;
+}
+
+// The records of a chart index file of fields tokens each, up to the first that cannot be read.
+struct IndexFile {
+    bool opened = false;
+    std::vector<IndexRecord> records;
+};
+
+IndexFile ParseIndex(const filecache::FileBytes& file, int fields) {
+    IndexFile index;
+    index.opened = file.Opened();
+    std::istringstream in(file.Text());
+    IndexRecord r;
+    while (ReadIndexRecord(in, fields, r)) index.records.push_back(r);
+    return index;
+}
+
+std::shared_ptr<IndexFile> Index(const std::string& path, int fields) {
+    return filecache::Parsed<IndexFile>(path, fields == 7 ? "chart index" : "user chart index",
+                                        [fields](const filecache::FileBytes& f) { return ParseIndex(f, fields); });
 }
 
 // A chart number from an index file must name a file of the data folder and fit FigureNo.
@@ -100,39 +122,32 @@ int NewM71::IndexofB(const char* name, int kind, float T, float thickness) {
         return 0;
     };
     if (kind >= 1 && kind <= 3) {
-        std::ifstream in;
-        std::string path = InstallationFolder() + "/data/MatA_B_" + std::to_string(kind) + ".txt";
-        IndexRecord r;
-        if (installpath::OpenRead(in, path)) {
-            while (ReadIndexRecord(in, 7, r)) {
-                if (r.name != searchName || r.kind != kind) {
-                    outcome = -2;
-                    SetMessage(kNoChart);
-                    continue;
-                }
-                float upper = creep < 2000.0f ? creep : r.high;
-                if (r.low <= T && T <= upper) return found(r);
-                if (r.marker > 1) {
-                    SetMessage(T > upper ? kAboveChart : kBelowChart);
-                    return -1;
-                }
+        const auto index = Index(filecache::Installation() + "/data/MatA_B_" + std::to_string(kind) + ".txt", 7);
+        for (const IndexRecord& r : index->records) {
+            if (r.name != searchName || r.kind != kind) {
+                outcome = -2;
+                SetMessage(kNoChart);
+                continue;
+            }
+            float upper = creep < 2000.0f ? creep : r.high;
+            if (r.low <= T && T <= upper) return found(r);
+            if (r.marker > 1) {
+                SetMessage(T > upper ? kAboveChart : kBelowChart);
+                return -1;
             }
         }
     }
     if (outcome == -2) {
-        std::ifstream in;
-        IndexRecord r;
-        if (installpath::OpenRead(in, InstallationFolder() + "/data/User/UserMatA_B.txt")) {
-            while (ReadIndexRecord(in, 6, r)) {
-                if (r.name + "#" != searchName) {
-                    outcome = -2;
-                    SetMessage(kNoChart);
-                    continue;
-                }
-                if (r.low <= T && T <= r.high) return found(r);
-                outcome = -1;
-                SetMessage(kAboveChart);
+        const auto index = Index(filecache::Installation() + "/data/User/UserMatA_B.txt", 6);
+        for (const IndexRecord& r : index->records) {
+            if (r.name + "#" != searchName) {
+                outcome = -2;
+                SetMessage(kNoChart);
+                continue;
             }
+            if (r.low <= T && T <= r.high) return found(r);
+            outcome = -1;
+            SetMessage(kAboveChart);
         }
     }
     return outcome;
@@ -177,22 +192,29 @@ const char* NewM71::CheckMat(const char* name) {
     return buffer;
 }
 
-int NewM71::ReadChart(const char* chartNo, ExternalPressureChart& chart) {
-    chart = ExternalPressureChart();
-    std::string no = chartNo ? chartNo : "";
-    if (!installpath::IsPlainFileName(no)) {
-        SetMessage("B值曲线图号不是数据文件夹中的文件名！");
-        return kChartMissing;
+namespace {
+
+// What a chart file gave: 0 and the chart, or a failure with its message.
+struct ChartFile {
+    int rc = 0;
+    std::string message;
+    ExternalPressureChart chart;
+};
+
+ChartFile ParseChart(const filecache::FileBytes& file, const std::string& no) {
+    ChartFile out;
+    ExternalPressureChart& chart = out.chart;
+    if (!file.Opened()) {
+        out.message = "B值曲线图文件不能打开：" + no;
+        out.rc = NewM71::kChartMissing;
+        return out;
     }
-    std::ifstream in;
-    if (!installpath::OpenRead(in, InstallationFolder() + "/data/" + no)) {
-        SetMessage(("B值曲线图文件不能打开：" + no).c_str());
-        return kChartMissing;
-    }
+    std::istringstream in(file.Text());
     auto damaged = [&](const char* why) {
-        SetMessage((std::string("B值曲线图已损坏(") + why + ")：" + no).c_str());
+        out.message = std::string("B值曲线图已损坏(") + why + ")：" + no;
         chart = ExternalPressureChart();
-        return kChartDamaged;
+        out.rc = NewM71::kChartDamaged;
+        return out;
     };
     // Never more tokens than the largest chart holds, and one more to tell a surplus.
     const std::size_t kMostTokens =
@@ -233,6 +255,25 @@ int NewM71::ReadChart(const char* chartNo, ExternalPressureChart& chart) {
         for (int i = 0; i < nA; ++i)
             if (!(chart.B[j][i] > 0)) return damaged("B值不合理");
     }
+    return out;
+}
+
+}  // namespace
+
+int NewM71::ReadChart(const char* chartNo, ExternalPressureChart& chart) {
+    chart = ExternalPressureChart();
+    std::string no = chartNo ? chartNo : "";
+    if (!installpath::IsPlainFileName(no)) {
+        SetMessage("B值曲线图号不是数据文件夹中的文件名！");
+        return kChartMissing;
+    }
+    const auto file = filecache::Parsed<ChartFile>(filecache::Installation() + "/data/" + no, "external-pressure chart",
+                                                   [&no](const filecache::FileBytes& f) { return ParseChart(f, no); });
+    if (file->rc != 0) {
+        SetMessage(file->message.c_str());
+        return file->rc;
+    }
+    chart = file->chart;
     return 0;
 }
 

@@ -1,13 +1,13 @@
 #include "organisation.h"
 #include <vector>
+#include "filecache.h"
 #include "gbktext.h"
 #include "filehelpers.h"
 
 namespace {
 std::string Line(size_t i) {
-    std::vector<std::string> lines;
-    ReadTextLines("../data/organisation.txt", lines);
-    return i < lines.size() ? gbk::OneLine(lines[i]) : std::string();
+    const auto text = filecache::Lines("../data/organisation.txt");
+    return i < text->Lines.size() ? gbk::OneLine(text->Lines[i]) : std::string();
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "resultfile.h"
 #include <cstdio>
 #include <filesystem>
+#include "filecache.h"
 #include "installpath.h"
 #include "numtext.h"
 
@@ -21,19 +22,9 @@ void RemoveModuleFiles(int module) {
     }
 }
 
-bool CanAppend(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
-}
+bool CanAppend(const std::string& path) { return filecache::CanAppend(path); }
 
-bool Append(const std::string& path, const std::string& text) {
-    std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) return false;
-    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
-}
+bool Append(const std::string& path, const std::string& text) { return filecache::Append(path, text); }
 
 bool CanAppendSheets(int module) { return CanAppend(SheetPath(module)) && CanAppend(SheetPathEnglish(module)); }
 

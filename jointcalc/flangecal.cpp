@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 #include "datapackage.h"
+#include "filecache.h"
 #include "flangesteps.h"
 #include "gbktext.h"
 #include "resultfile.h"
@@ -17,6 +18,7 @@ void ListFlangeLine(const Flange& flange, const std::string& text) {
 }  // namespace
 
 extern "C" int FlangeCal(Flange** flanges, Cylinder** cylinders, General** generals, const char* projectPath) {
+    filecache::Scope call;  // each data file read once in this call
     resultfile::RemoveModuleFiles(FlangeModule);
     const int32_t count = CountUsedSlots(flanges, FlangeCapacity);
     const int32_t cylindersUsed = CountUsedSlots(cylinders, CylinderCapacity);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include "cylinder.h"
+#include "filecache.h"
 #include "gbktext.h"
 #include "general.h"
 #include "generalcylinder.h"
@@ -155,6 +156,7 @@ void ShowAbort(const std::string& text) {
 }  // namespace
 
 extern "C" int CylinderCal(Cylinder** cylinders, General** generals, const char* /*projectPath*/) {
+    filecache::Scope call;  // each data file read once in this call
     resultfile::RemoveModuleFiles(GeneralCylinder::ResultModule);
     if (!cylinders || !generals) return 0;
     int n = 0;

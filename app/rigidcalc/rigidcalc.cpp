@@ -1,6 +1,7 @@
 #include "rigidcalc.h"
 #include <cstdio>
 #include <fstream>
+#include "filecache.h"
 #include "installpath.h"
 
 namespace {
@@ -10,6 +11,7 @@ void RemoveIfThere(const char* path) { std::remove(installpath::Resolve(path).c_
 }  // namespace
 
 int FixedCal(DataPackage* /*records*/, const char* /*projectPath*/) {
+    filecache::Scope call;  // each data file read once in this call
     try {
         RemoveIfThere("../tem/m06");
         RemoveIfThere("../tem/kq5.m06");

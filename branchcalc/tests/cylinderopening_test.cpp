@@ -18,8 +18,6 @@ using nozzlefixture::McNozzle;
 
 struct McFixture : ::testing::Test {
     nozzlefixture::Installation fx;
-    void SetUp() override { ResetKmChartForTests(); }
-    void TearDown() override { ResetKmChartForTests(); }
 };
 
 // D = 1000 + 20 + 1 = 1021, δe = 20 - 0.3 - 1 = 18.7, δt = 2·207·0.5/130 = 1.59231,

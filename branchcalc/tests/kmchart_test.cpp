@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include "filecache.h"
 #include "kmchart.h"
 #include "numtext.h"
 #include "testsupport.h"
@@ -31,12 +32,7 @@ std::string FlatChart(float a1 = 20, float a2 = 20, float b1 = 20, float b2 = 20
 
 struct ChartFixture : ::testing::Test {
     testsupport::TempInstallation inst;
-    void SetUp() override { ResetKmChartForTests(); }
-    void TearDown() override { ResetKmChartForTests(); }
-    void Chart(const std::string& text) {
-        inst.Write("data/M03Curve.txt", text);
-        ResetKmChartForTests();
-    }
+    void Chart(const std::string& text) { inst.Write("data/M03Curve.txt", text); }
 };
 
 TEST_F(ChartFixture, LookupStatuses) {
@@ -109,7 +105,6 @@ TEST_F(ChartFixture, ReadFailures) {
         float result = 0;
         EXPECT_EQ(LookupKmChart(0, 5, 0.5f, 0.2f, result), k.status);
     }
-    ResetKmChartForTests();
     std::filesystem::remove(inst.Path("data/M03Curve.txt"));
     float result = 0;
     EXPECT_EQ(LookupKmChart(0, 5, 0.5f, 0.2f, result), KmFileMissing);
@@ -119,13 +114,20 @@ TEST_F(ChartFixture, ReadFailures) {
     EXPECT_NEAR(result, 1.65, 1e-5);
 }
 
-TEST_F(ChartFixture, ChartReadOnceKeepsItsChecks) {
-    // one curve per entry: read, then refused at every lookup, and not read again
-    Chart("1\n0.1 1 0 0\n0\n0\n0.25 2 0 1 1 1\n-99\n");
+TEST_F(ChartFixture, ChartReadOnceWithinAnEntryCallKeepsItsChecks) {
+    // one curve per entry: read, then refused at every lookup of the call, and not read again
     float result = 0;
-    EXPECT_EQ(LookupKmChart(0, 0.5f, 0.25f, 0.1f, result), KmKeysNotRising);
-    inst.Write("data/M03Curve.txt", FlatChart());
-    EXPECT_EQ(LookupKmChart(0, 1, 0.5f, 0.2f, result), KmKeysNotRising);
+    {
+        filecache::Scope call;
+        Chart("1\n0.1 1 0 0\n0\n0\n0.25 2 0 1 1 1\n-99\n");
+        EXPECT_EQ(LookupKmChart(0, 0.5f, 0.25f, 0.1f, result), KmKeysNotRising);
+        inst.Write("data/M03Curve.txt", FlatChart());
+        EXPECT_EQ(LookupKmChart(0, 1, 0.5f, 0.2f, result), KmKeysNotRising);
+    }
+    // the next call reads the file as it is now
+    filecache::Scope next;
+    EXPECT_EQ(LookupKmChart(0, 1, 0.45f, 0.2f, result), KmPlane);
+    EXPECT_NEAR(result, 1.65, 1e-5);
 }
 
 TEST(KmCurve, EvaluationAndAxis) {

@@ -29,7 +29,6 @@ struct LoadFixture : ::testing::Test {
     nozzlefixture::Installation fx;
     DataPackage data;
     void SetUp() override {
-        ResetKmChartForTests();
         fx.inst.Write("data/M03Curve.txt", nozzlefixture::KmLinearChart(1, 1, 2, 1));  // Km = 1 + y + z, 2 + y + z
         fx.inst.Write("data/CSCBPV-P-K-0.txt", FlatK({2.0f, 0.5f, 1.0f, 0.2f}));
         fx.inst.Write("data/CSCBPV-P-K-90.txt", FlatK({1.5f, 0.3f, 0.8f, 0.1f}));
@@ -40,7 +39,6 @@ struct LoadFixture : ::testing::Test {
         nozzlefixture::McNozzle(n, 2, "L1");
         n.HasExternalLoads = 1;
     }
-    void TearDown() override { ResetKmChartForTests(); }
 };
 
 // T = 18.7, D = 1000 + 20 + 1.3 = 1021.3, R = 510.65, t = 9.5, d = 209.5, r = 104.75;

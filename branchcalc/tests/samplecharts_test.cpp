@@ -17,9 +17,7 @@ struct SampleCharts : ::testing::Test {
             const std::string name = e.path().filename().string();
             if (name == "M03Curve.txt" || name.rfind("CSCBPV-", 0) == 0) fs::copy(e.path(), inst.Path("data") / name);
         }
-        ResetKmChartForTests();
     }
-    void TearDown() override { ResetKmChartForTests(); }
 };
 
 TEST_F(SampleCharts, KmChartCoversTheScope) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <vector>
+#include "filecache.h"
 #include "materialfixture.h"
 #include "recordingdesktop.h"
 
@@ -296,8 +297,8 @@ TEST(MaterialLookup, ReasonTexts) {
     EXPECT_EQ(a.r.Source, 1);
 }
 
-// Two rows meeting at 16 mm: where the search lands decides the row, except for Q245R, whose
-// boundary thickness belongs to the row before.
+// Two rows meeting at 16 mm: the boundary thickness belongs to the row ending there, for every
+// grade and wherever the search lands.
 TEST(MaterialLookup, ThicknessRowsMeetingAtABoundary) {
     struct BoundaryCase {
         const char* what;
@@ -338,6 +339,55 @@ TEST(MaterialLookup, ThicknessRowsMeetingAtABoundary) {
     t.Rows("1 0 Q245R - - 1 -20 475 3 16 1 400 245 1 1 148 147\n");
     EXPECT_EQ(Ask(m61A, 1, 0, "Q245R", 100, 3).status, 0);
     EXPECT_EQ(Ask(m61A, 1, 0, "Q245R", 100, 0).r.RowMinSize, 3);
+}
+
+// The row of a thickness must not depend on where the bisection lands, that is on how many rows
+// the table holds and where the grade's rows lie in it. Q345R has three bands, 3~16 (189 at
+// 100 degrees), 16~36 (185) and 36~60 (177); a boundary thickness belongs to the band ending there.
+TEST(MaterialLookup, ThicknessBandDoesNotDependOnTheTableSize) {
+    const std::string names = std::string(kNames) + "F10 10\nF11 11\nF12 12\nF13 13\nF14 14\nF15 15\nF16 16\n"
+                                                     "F17 17\nF18 18\nF19 19\nF20 20\nF21 21\nF22 22\nF23 23\n"
+                                                     "F24 24\nF25 25\nF26 26\nF27 27\n";
+    const std::string q345r = "1 0 Q345R - - 1 -20 475 3 16 1 510 345 1 1 189 189\n"
+                              "1 0 Q345R - - 1 -20 475 16 36 1 500 325 1 1 185 185\n"
+                              "1 0 Q345R - - 1 -20 475 36 60 1 490 315 1 1 177 177\n";
+    // a table of size rows: before rows of Q245R (number 1, keys below Q345R's), Q345R, and grades
+    // F10.. (keys above) to fill it up
+    auto table = [&](int size, int before) {
+        std::string rows;
+        for (int i = 0; i < before; ++i)
+            rows += "1 0 Q245R - - 1 -20 475 " + std::to_string(i) + " " + std::to_string(i + 1) + " 1 400 245 1 1 148 147\n";
+        rows += q345r;
+        for (int i = 0; i < size - before - 3; ++i)
+            rows += "1 0 F" + std::to_string(10 + i) + " - - 1 -20 475 0 100 1 400 245 1 1 100 100\n";
+        return rows;
+    };
+    const struct { int size, before; } layouts[] = {{3, 0}, {6, 0}, {6, 3}, {6, 1}, {20, 0}, {20, 8}, {20, 17}, {20, 4}};
+    const struct { float size, value, rowMin, rowMax; } thicknesses[] = {
+        {3, 189, 3, 16},   {10, 189, 3, 16},  {16, 189, 3, 16}, {20, 185, 16, 36},
+        {36, 185, 16, 36}, {40, 177, 36, 60}, {60, 177, 36, 60},
+    };
+    for (const Files* f : {&kGb4732, &kGb150}) {
+        for (const auto& l : layouts) {
+            Tables t(*f);
+            t.Names(names);
+            t.Rows(table(l.size, l.before));
+            for (const auto& k : thicknesses) {
+                SCOPED_TRACE(std::to_string(l.size) + " rows, " + std::to_string(l.before) + " before Q345R, " +
+                             std::to_string(k.size) + " mm" + (f->gb150 ? ", m61" : ", m61A"));
+                Answer a = Ask(Fn(*f), 1, 0, "Q345R", 100, k.size);
+                EXPECT_EQ(a.status, 0);
+                EXPECT_EQ(a.r.Value, k.value);
+                EXPECT_EQ(a.r.RowMinSize, k.rowMin);
+                EXPECT_EQ(a.r.RowMaxSize, k.rowMax);
+                EXPECT_EQ(a.r.MinSize, 3);
+                EXPECT_EQ(a.r.MaxSize, 60);
+            }
+            // outside every band: status 2 with the grade's bounds, from any landing
+            EXPECT_EQ(Ask(Fn(*f), 1, 0, "Q345R", 100, 2).status, 2);
+            EXPECT_EQ(Ask(Fn(*f), 1, 0, "Q345R", 100, 61).status, 2);
+        }
+    }
 }
 
 TEST(MaterialLookup, MissingTablesShowTheirMessages) {
@@ -473,4 +523,80 @@ TEST(MaterialLookup, LowestCurveTemperature) {
     EXPECT_EQ(get_ALPHADB_LOW_TEMP(2.0f, &al[0]), -200);
     EXPECT_EQ(get_ALPHADB_LOW_TEMP(NAN, &al[0]), 0);
     EXPECT_EQ(get_ALPHADB_LOW_TEMP(-3e38f, &al[0]), 0);
+}
+
+namespace {
+
+// A lookup into a result whose every byte starts as fill; the status and the result's bytes.
+std::string AskBytes(LookupFn fn, const Case& c, unsigned char fill) {
+    MaterialLookupResult r;
+    std::memset(&r, fill, sizeof r);
+    std::string name = c.name;
+    const int16_t status = fn(static_cast<int16_t>(c.kind), static_cast<int16_t>(c.row), &name[0], c.t, c.size, &r);
+    return std::to_string(status) + ":" + std::string(reinterpret_cast<const char*>(&r), sizeof r);
+}
+
+}  // namespace
+
+// Within a module-entry call a question asked again gets its answer without a new lookup: the
+// same status and the same bytes, also in the fields the lookup leaves as the caller had them.
+TEST(MaterialLookup, AnEntryCallAnswersRepeatedQuestionsAlike) {
+    for (const Files* f : {&kGb4732, &kGb150}) {
+        Tables t(*f);
+        WriteTables(t);
+        std::vector<std::string> outside;
+        for (const Case& c : kCommonCases)
+            for (unsigned char fill : {0x00, 0xA5, 0xFF}) outside.push_back(AskBytes(Fn(*f), c, fill));
+        filecache::Scope call;
+        for (int pass = 0; pass < 2; ++pass) {
+            std::size_t k = 0;
+            for (const Case& c : kCommonCases) {
+                for (unsigned char fill : {0x00, 0xA5, 0xFF}) {
+                    EXPECT_EQ(AskBytes(Fn(*f), c, fill), outside[k]) << c.what << ", pass " << pass << ", fill " << +fill;
+                    ++k;
+                }
+            }
+        }
+    }
+}
+
+// Within one call each table file is read once; the next call reads it again, so a table edited
+// between two calls answers its new value. A missing table is looked for again at every lookup.
+TEST(MaterialLookup, TablesAreReadOncePerEntryCallAndAgainInTheNext) {
+    const std::string edited = std::string(kRows).replace(std::string(kRows).find("148 147 140"), 11, "148 100 140");
+    for (const Files* f : {&kGb4732, &kGb150}) {
+        Tables t(*f);
+        WriteTables(t);
+        {
+            filecache::Scope call;
+            const long before = filecache::FilesOpened();
+            EXPECT_EQ(Ask(Fn(*f), 1, 0, "Q245R", 100, 10).r.Value, 147);
+            EXPECT_EQ(Ask(Fn(*f), 11, 0, "Q345R", 100, 10).status, 0);
+            EXPECT_EQ(Ask(Fn(*f), 1, 0, "SA516Gr70#", 250, 20).status, 0);
+            // name table, row table, user library, modulus and expansion curves: five files
+            EXPECT_EQ(filecache::FilesOpened() - before, 5);
+            t.Rows(edited);  // within the call the tables stay as they were read
+            EXPECT_EQ(Ask(Fn(*f), 1, 0, "Q245R", 100, 10).r.Value, 147);
+            {
+                filecache::Scope nested;  // an inner scope drops nothing
+                EXPECT_EQ(Ask(Fn(*f), 1, 0, "Q245R", 100, 10).r.Value, 147);
+            }
+            EXPECT_EQ(filecache::FilesOpened() - before, 5);
+        }
+        {
+            filecache::Scope next;
+            EXPECT_EQ(Ask(Fn(*f), 1, 0, "Q245R", 100, 10).r.Value, 100);
+        }
+        // outside a call every lookup reads the tables
+        t.Rows(kRows);
+        EXPECT_EQ(Ask(Fn(*f), 1, 0, "Q245R", 100, 10).r.Value, 147);
+    }
+    Tables t(kGb4732);
+    platform::RecordingDesktop desk;
+    filecache::Scope call;
+    EXPECT_EQ(Ask(m61A, 1, 0, "Q245R", 100, 10).status, 1);
+    EXPECT_EQ(Ask(m61A, 1, 0, "Q245R", 100, 10).status, 1);
+    EXPECT_EQ(desk.messages.size(), 2u);  // the message of the missing name table, each time
+    WriteTables(t);
+    EXPECT_EQ(Ask(m61A, 1, 0, "Q245R", 100, 10).r.Value, 147);
 }

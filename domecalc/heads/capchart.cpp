@@ -1,10 +1,10 @@
 #include "capchart.h"
 #include <cmath>
-#include <fstream>
+#include <sstream>
 #include <vector>
+#include "filecache.h"
 #include "generalexception.h"
 #include "generalfunc.h"
-#include "installpath.h"
 #include "numtext.h"
 
 namespace capchart {
@@ -41,10 +41,12 @@ bool AlongAbscissae(const ReinforcementChart& c, const double* w, float x, doubl
 
 const char* ChartPath(int chart) { return chart >= 1 && chart <= 3 ? kPaths[chart - 1] : nullptr; }
 
-ReinforcementChart Read(const std::string& path) {
-    const std::string name = FileName(path);
-    std::ifstream in;
-    if (!installpath::OpenRead(in, path)) throw GeneralException("球冠形封头加强系数图文件不能打开：" + name + " !");
+namespace {
+
+// A chart from the bytes of its file; throws as Read does.
+ReinforcementChart Parse(const filecache::FileBytes& file, const std::string& name) {
+    if (!file.Opened()) throw GeneralException("球冠形封头加强系数图文件不能打开：" + name + " !");
+    std::istringstream in(file.Text());
     auto damaged = [&](const char* why) {
         return GeneralException(std::string("球冠形封头加强系数图已损坏(") + why + ")：" + name + " !");
     };
@@ -79,6 +81,31 @@ ReinforcementChart Read(const std::string& path) {
             if (!(c.V[l][j] > 0)) throw damaged("Q值不合理");
     }
     return c;
+}
+
+// What a chart file gave: the chart, or the message of its fault.
+struct ChartFile {
+    bool failed = false;
+    std::string fault;
+    ReinforcementChart chart;
+};
+
+}  // namespace
+
+ReinforcementChart Read(const std::string& path) {
+    const std::string name = FileName(path);
+    const auto file = filecache::Parsed<ChartFile>(path, "cap chart", [&name](const filecache::FileBytes& f) {
+        ChartFile out;
+        try {
+            out.chart = Parse(f, name);
+        } catch (const GeneralException& e) {
+            out.failed = true;
+            out.fault = e.Message();
+        }
+        return out;
+    });
+    if (file->failed) throw GeneralException(file->fault);
+    return file->chart;
 }
 
 float Interpolate(const ReinforcementChart& c, float x, float r, const std::string& name) {

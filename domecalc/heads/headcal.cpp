@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "datapackage.h"
+#include "filecache.h"
 #include "gbktext.h"
 #include "generalexception.h"
 #include "generalhead.h"
@@ -60,6 +61,7 @@ void ListReferenceErrors(const Head& head, const headdispatch::KindEntry& kind,
 
 extern "C" int HeadCal(Head** heads, Flange** flanges, Cylinder** cylinders, General** generals,
                        const char* /*projectPath*/) {
+    filecache::Scope call;  // each data file read once in this call
     resultfile::RemoveModuleFiles(GeneralHead::ResultModule);
     const int32_t n = CountUsedSlots(heads, HeadCapacity);
     for (int32_t i = 0; i < n; ++i) {

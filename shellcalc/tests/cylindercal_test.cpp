@@ -133,3 +133,23 @@ TEST(CylinderCal, MaterialStandardOutsideZeroAndOneIsAnInputError) {
     }
     EXPECT_TRUE(desktop.messages.empty());
 }
+
+// Each run reads the tables anew: a table edited between two runs gives the second run its value.
+TEST(CylinderCal, TableEditedBetweenTwoRunsIsReadAgain) {
+    cylfixture::Installation in;
+    DataPackage table;
+    cylfixture::Records r;
+    *table.Cylinder[0] = r.cylinder;
+    *table.General[0] = r.general;
+    platform::RecordingDesktop desktop;
+    EXPECT_EQ(CylinderCal(table.Cylinder, table.General, ""), 0);
+    // pc = 2.0 + 0.2 = 2.2, [σ]t = 210 at 100 degrees: d = 500 (e^(2.2/210) - 1) = 5.26563
+    EXPECT_NEAR(+table.Cylinder[0]->CalculatedThickness, 5.26563f, 2e-4);
+    std::string rows = cylfixture::kRows;
+    rows.replace(rows.find("212 210 196"), 11, "212 200 196");
+    in.inst.Write("data/m61a.db", cylfixture::Build(materialtext::TableKind::Rows, rows, cylfixture::kNames));
+    EXPECT_EQ(CylinderCal(table.Cylinder, table.General, ""), 0);
+    // [σ]t = 200: d = 500 (e^(2.2/200) - 1) = 500 x 0.0110607 = 5.53036
+    EXPECT_NEAR(+table.Cylinder[0]->CalculatedThickness, 5.53036f, 2e-4);
+    EXPECT_TRUE(desktop.messages.empty());
+}

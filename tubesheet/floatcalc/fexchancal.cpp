@@ -1,6 +1,7 @@
 // The module entry and the tube checks of the floating-head exchanger (a free floating tubesheet of a given outer diameter).
 #include "fexchantubesheet.h"
 #include "datapackage.h"
+#include "filecache.h"
 #include "sheetdriver.h"
 #include "tubecheck.h"
 
@@ -9,6 +10,7 @@ FexchanTubeSheet::FexchanTubeSheet() : FloatingHeadTubeSheet(FloatingEdge::FreeO
 extern "C" {
 
 int FexchanCal(DataPackage* pkg, const char* projectPath) {
+    filecache::Scope call;  // each data file read once in this call
     return sheetcommon::RunExchangerEntry<FexchanTubeSheet>(pkg, projectPath, 7, FexchanTubeCal);
 }
 

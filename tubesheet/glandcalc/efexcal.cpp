@@ -1,6 +1,7 @@
 // The module entry and the tube checks of the packed floating-head exchanger (the floating tubesheet held by its channel cylinder).
 #include "efextubesheet.h"
 #include "datapackage.h"
+#include "filecache.h"
 #include "sheetdriver.h"
 #include "tubecheck.h"
 
@@ -9,6 +10,7 @@ EfexTubeSheet::EfexTubeSheet() : FloatingHeadTubeSheet(FloatingEdge::ChannelCyli
 extern "C" {
 
 int EfexCal(DataPackage* pkg, const char* projectPath) {
+    filecache::Scope call;  // each data file read once in this call
     return sheetcommon::RunExchangerEntry<EfexTubeSheet>(pkg, projectPath, 8, EfexTubeCal);
 }
 

@@ -1,5 +1,6 @@
 // The U-tube module entry, the calculation steps and the driver.
 #include "datapackage.h"
+#include "filecache.h"
 #include "sheetdriver.h"
 #include "tubecheck.h"
 #include "uexchantubesheet.h"
@@ -58,6 +59,7 @@ int UexchanTubeSheet::UTubeSheetDesign() {
 extern "C" {
 
 int UexchanCal(DataPackage* pkg, const char* projectPath) {
+    filecache::Scope call;  // each data file read once in this call
     return sheetcommon::RunExchangerEntry<UexchanTubeSheet>(pkg, projectPath, UexchanTubeSheet::Module, UexchanTubeCal);
 }
 

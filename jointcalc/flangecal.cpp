@@ -16,6 +16,10 @@ void ListFlangeLine(const Flange& flange, const std::string& text) {
 
 }  // namespace
 
+std::string FlangeHeading(const Flange& flange, const std::string& title) {
+    return "***********" + title + "(" + gbk::OneLine(gbk::GetField(flange.Name)) + ")***********\n";
+}
+
 extern "C" int FlangeCal(Flange** flanges, Cylinder** cylinders, General** generals, const char* projectPath) {
     resultfile::RemoveModuleFiles(FlangeModule);
     const int32_t count = CountUsedSlots(flanges, FlangeCapacity);

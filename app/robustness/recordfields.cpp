@@ -110,8 +110,9 @@ template <> const std::vector<RecordField>& FieldsOf<Cylinder>() {
         F(LargeRingSectionSize), F(LargeRingArea), F(LargeRingInertia), F(LargeRingC), F(LargeRingD),
         F(SmallRingMaterialType), F(SmallRingMaterialName), F(SmallRingYieldStrengthT),
         F(SmallRingSectionType), F(SmallRingSectionSize), F(SmallRingArea), F(SmallRingInertia),
-        F(SmallRingC), F(SmallRingD), F(FormulaChoice), F(ReserveReals), F(MaterialStandard),
-        F(ReserveInts1), F(ReserveTexts), F(ReserveFlags),
+        F(SmallRingC), F(SmallRingD), F(FormulaChoice), F(ResultNominalThickness),
+        F(ResultCorrosionAllowance), F(ResultNegativeTolerance), F(ReserveReals), F(MaterialStandard),
+        F(ResultMark), F(ReserveInts1), F(ReserveTexts), F(ResultNegativeToleranceGiven), F(ReserveFlags),
     });
     return fields;
 }

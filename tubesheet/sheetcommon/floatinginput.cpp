@@ -38,6 +38,7 @@ void FloatingHeadTubeSheet::GetInputData(DataPackage* pkg) {
 
     if (FloatingChannelFound) {
         FloatingChannelThickness = pkg->Cylinder[g]->EffectiveThickness;
+        FloatingChannelResults = CylinderResultsOf(*pkg->Cylinder[g]);
         FloatingRadius = 0.5f * pkg->General[g]->InnerDiameter;
         FloatingChannelPoissonRatio = pkg->Cylinder[g]->PoissonRatio;
         FloatingChannelElasticModulus = pkg->Cylinder[g]->ElasticModulusT;
@@ -53,6 +54,7 @@ void FloatingHeadTubeSheet::GetInputData(DataPackage* pkg) {
     if (ConnectionType == 1 && flange) GasketLoadDiameter = flange->GasketLoadDiameter;
     if ((ConnectionType == 2 || ConnectionType == 3) && shell) {
         ShellCylinderThickness = shell->EffectiveThickness;
+        ShellCylinderResults = CylinderResultsOf(*shell);
         ShellCylinderPoissonRatio = shell->PoissonRatio;
         ShellCylinderElasticModulus = shell->ElasticModulusT;
         ShellCylinderRigidity = sheetcommon::CylinderRigidity(ShellCylinderElasticModulus, ShellCylinderThickness, ShellCylinderPoissonRatio);
@@ -64,6 +66,7 @@ void FloatingHeadTubeSheet::GetInputData(DataPackage* pkg) {
             ChannelCylinderElasticModulus = flange->ElasticModulusDesign;
         } else {
             ChannelCylinderThickness = channel->EffectiveThickness;
+            ChannelCylinderResults = CylinderResultsOf(*channel);
             ChannelCylinderElasticModulus = channel->ElasticModulusT;
         }
         ChannelCylinderPoissonRatio = channel->PoissonRatio;

@@ -6,6 +6,7 @@
 // listing and the data sheets. The floating tubesheet's edge is either free (floating head,
 // outer diameter given) or held by a floating channel cylinder (packed floating head).
 #include <string>
+#include "cylinderresults.h"
 #include "generalmaterial.h"
 #include "generalthickness.h"
 
@@ -65,6 +66,10 @@ public:
     float AllowablePullOutForce{};
     // The records named by the tubesheet were found (cylinders always, the channel flange for type a).
     bool ShellCylinderFound{}, ChannelCylinderFound{}, FloatingChannelFound{}, ChannelFlangeFound{};
+    // Whether the cylinder run's thicknesses taken above belong to the cylinders' current input
+    // (Current also where the channel flange's hub stands in for the channel cylinder).
+    CylinderResults ShellCylinderResults{CylinderResults::Current}, ChannelCylinderResults{CylinderResults::Current},
+        FloatingChannelResults{CylinderResults::Current};
 
     // Plate analysis.
     float EffectiveThickness{};

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "cylinderresults.h"
 #include "resultfile.h"
 #include "sheetmath.h"
 
@@ -29,6 +30,22 @@ int CheckInput(Sheet& s, const std::string& banner, const Rules& rules) {
     if (s.ErrorCount == 0) return 0;
     resultfile::Append(listing, InputErrorBlock(banner, s.ErrorCount, s.ErrorText));
     return 1;
+}
+
+// The effective thickness that the cylinder run wrote into a cylinder the tubesheet rests on.
+// When no run has calculated that cylinder, or its nominal thickness or allowances changed since,
+// the finding names the run to do first (the thickness would be stale or 0 although a nominal
+// thickness is typed); otherwise the thickness must be above 0 (notPositive).
+template <class Rule>
+void CylinderThicknessRule(CylinderResults results, float thickness, const std::string& cylinder,
+                           const char* notPositive, const Rule& rule) {
+    const std::string first = ", 请先完成" + cylinder + "计算！";
+    if (results == CylinderResults::NotCalculated)
+        rule(true, (cylinder + "尚无圆筒计算结果" + first).c_str());
+    else if (results == CylinderResults::InputChanged)
+        rule(true, (cylinder + "的名义厚度或厚度附加量在圆筒计算后已改动" + first).c_str());
+    else
+        rule(NotPositive(thickness), notPositive);
 }
 
 // Type, medium, pressures, diameter, allowances and the flange rim of types above 2.

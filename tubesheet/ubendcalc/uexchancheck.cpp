@@ -28,12 +28,13 @@ int UexchanTubeSheet::CheckInputData() {
         const char* channelModulus = "设计温度下管箱圆筒材料弹性模量 <=0.0 MPa, 不合理！";
         const char* channelPoisson = "管箱圆筒材料泊松比 >=1.0, 不合理！";
         auto shellRules = [&](bool poisson) {
-            rule(NotPositive(ShellCylinderThickness), shellThickness);
+            sheetcommon::CylinderThicknessRule(ShellCylinderResults, ShellCylinderThickness, "壳程圆筒", shellThickness, rule);
             rule(NotPositive(ShellCylinderElasticModulus), shellModulus);
             if (poisson) rule(!(ShellCylinderPoissonRatio < 1.0f), shellPoisson);
         };
         auto channelRules = [&](bool poisson) {
-            rule(NotPositive(ChannelCylinderThickness), channelThickness);
+            sheetcommon::CylinderThicknessRule(ChannelCylinderResults, ChannelCylinderThickness, "管箱圆筒", channelThickness,
+                                               rule);
             rule(NotPositive(ChannelCylinderElasticModulus), channelModulus);
             if (poisson) rule(!(ChannelCylinderPoissonRatio < 1.0f), channelPoisson);
         };

@@ -22,10 +22,11 @@ namespace {
 
 // An integral flange (form 4) bolted to the rim stands in for its cylinder: the mean hub
 // thickness and the flange's modulus.
-void HubStandsIn(const Flange* f, float* thickness, float* modulus) {
-    if (!f || f->Form != 4) return;
+bool HubStandsIn(const Flange* f, float* thickness, float* modulus) {
+    if (!f || f->Form != 4) return false;
     *thickness = (f->NeckLargeEndThickness + f->NeckSmallEndThickness) * 0.5f;
     *modulus = f->ElasticModulusDesign;
+    return true;
 }
 
 }  // namespace
@@ -58,10 +59,12 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
         ShellCylinderPoissonRatio = shell->PoissonRatio;
         if (ConnectionType == 2 || ConnectionType == 3 || ConnectionType == 5 || ConnectionType == 8) {
             ShellCylinderThickness = shell->EffectiveThickness;
+            ShellCylinderResults = CylinderResultsOf(*shell);
             ShellCylinderElasticModulus = shell->ElasticModulusT;
         }
     }
-    if (ConnectionType == 8) HubStandsIn(shellFlange, &ShellCylinderThickness, &ShellCylinderElasticModulus);
+    if (ConnectionType == 8 && HubStandsIn(shellFlange, &ShellCylinderThickness, &ShellCylinderElasticModulus))
+        ShellCylinderResults = CylinderResults::Current;
     if (!(ConnectionType == 2 || ConnectionType == 3 || ConnectionType == 5 || ConnectionType == 8))
         ShellCylinderPoissonRatio = 0;
     else
@@ -71,10 +74,12 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
     const bool channelSide = ConnectionType == 2 || ConnectionType == 4 || ConnectionType == 5 || ConnectionType == 8;
     if (channel && channelSide) {
         ChannelCylinderThickness = channel->EffectiveThickness;
+        ChannelCylinderResults = CylinderResultsOf(*channel);
         ChannelCylinderElasticModulus = channel->ElasticModulusT;
         ChannelCylinderPoissonRatio = channel->PoissonRatio;
     }
-    if (ConnectionType == 5) HubStandsIn(channelFlange, &ChannelCylinderThickness, &ChannelCylinderElasticModulus);
+    if (ConnectionType == 5 && HubStandsIn(channelFlange, &ChannelCylinderThickness, &ChannelCylinderElasticModulus))
+        ChannelCylinderResults = CylinderResults::Current;
     if (channelSide)
         ChannelCylinderRigidity = sheetcommon::CylinderRigidity(ChannelCylinderElasticModulus, ChannelCylinderThickness, ChannelCylinderPoissonRatio);
 

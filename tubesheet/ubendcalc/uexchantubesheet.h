@@ -4,6 +4,7 @@
 // the types e1 and f), the tube axial stress and pull-out checks, the design loop, the screen
 // listing ../tem/m05 and the data sheets ../tem/kq5.m05/x05.
 #include <string>
+#include "cylinderresults.h"
 #include "generalmaterial.h"
 #include "generalthickness.h"
 #include "ubendexport.h"
@@ -63,6 +64,9 @@ public:
     float BoltUpMoment{};
     // The records named by the tubesheet were found (cylinders always, flanges where the type needs one).
     bool ShellCylinderFound{}, ChannelCylinderFound{}, ChannelFlangeFound{}, ShellFlangeFound{};
+    // Whether the cylinder run's thicknesses taken above belong to the cylinders' current input
+    // (Current also where a flange hub stands in for the cylinder).
+    CylinderResults ShellCylinderResults{CylinderResults::Current}, ChannelCylinderResults{CylinderResults::Current};
 
     // Derived values.
     float ShellCylinderRigidity{}, ChannelCylinderRigidity{};

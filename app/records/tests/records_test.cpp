@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
+#include "cylinderresults.h"
 #include "gbktext.h"
 #include "records.h"
 
@@ -216,4 +218,47 @@ TEST(RecordTable, ReferencesNeedANameThatMatches) {
     EXPECT_EQ(dp.FindCylinderByName("$$$"), -1);
     EXPECT_EQ(dp.FindFlangeByName("法兰1"), 0);
     EXPECT_EQ(dp.FindHeadByName("法兰1"), -1);
+}
+
+// The note of the cylinder run's input: results of a record without it were never calculated;
+// after the note they belong to the input until the nominal thickness, the corrosion allowance
+// or the negative tolerance (its flag, and its value when given) changes; other fields do not
+// matter. The note lies in the spare block, where a project file keeps it.
+TEST(CylinderResults, NoteOfTheInputTheRunWorkedOn) {
+    Cylinder fresh;
+    EXPECT_EQ(CylinderResultsOf(fresh), CylinderResults::NotCalculated);
+    fresh.EffectiveThickness = 9.7f;  // a result without its note, as older files hold it
+    EXPECT_EQ(CylinderResultsOf(fresh), CylinderResults::NotCalculated);
+
+    const struct { const char* what; void (*change)(Cylinder&); CylinderResults state; } cases[] = {
+        {"unchanged", [](Cylinder&) {}, CylinderResults::Current},
+        {"another pressure test", [](Cylinder& c) { c.TestPressure = 2; }, CylinderResults::Current},
+        {"untold tolerance value", [](Cylinder& c) { c.NegativeTolerance = 0.8f; }, CylinderResults::Current},
+        {"nominal 12 to 20", [](Cylinder& c) { c.NominalThickness = 20; }, CylinderResults::InputChanged},
+        {"corrosion", [](Cylinder& c) { c.CorrosionAllowance = 3; }, CylinderResults::InputChanged},
+        {"tolerance given", [](Cylinder& c) { c.NegativeToleranceGiven = 1; }, CylinderResults::InputChanged},
+        {"not a number", [](Cylinder& c) { c.NominalThickness = std::nanf(""); }, CylinderResults::InputChanged},
+    };
+    for (const auto& k : cases) {
+        Cylinder c;
+        c.NominalThickness = 12;
+        c.CorrosionAllowance = 2;
+        NoteCylinderResults(c);
+        k.change(c);
+        EXPECT_EQ(CylinderResultsOf(c), k.state) << k.what;
+    }
+    Cylinder given;
+    given.NegativeToleranceGiven = 1;
+    given.NegativeTolerance = 0.3f;
+    NoteCylinderResults(given);
+    given.NegativeTolerance = 0.5f;
+    EXPECT_EQ(CylinderResultsOf(given), CylinderResults::InputChanged);
+    ForgetCylinderResults(given);
+    EXPECT_EQ(CylinderResultsOf(given), CylinderResults::NotCalculated);
+
+    // the note lives in the spare block, behind the reals of the shell data
+    Cylinder c;
+    NoteCylinderResults(c);
+    EXPECT_EQ(+c.Reserve.Ints[1], CylinderResultMark);
+    EXPECT_EQ(reinterpret_cast<const unsigned char*>(&c)[863], CylinderResultMark & 0xff);
 }

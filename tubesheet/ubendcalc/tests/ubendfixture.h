@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include "cylinderresults.h"
 #include "datapackage.h"
 #include "gbktext.h"
 #include "materialtext.h"
@@ -64,6 +65,7 @@ inline TubeSheet& WorkedExchanger(DataPackage& d) {
         gbk::SetField(c.MaterialName, "SHELLPLATE");
         c.AllowableStressT = 150;
         c.AllowableStress20 = 165;
+        NoteCylinderResults(c);  // as a cylinder run of this input leaves it
     }
     TubeSheet& t = *d.TubeSheet[0];
     t = TubeSheet();

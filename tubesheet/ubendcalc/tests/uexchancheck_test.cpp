@@ -71,6 +71,12 @@ TEST_F(Checks, RulesAtTheirBoundaries) {
         {"[q] 0", [](auto& u) { u.AllowablePullOutForce = 0; }, {u8"许用拉脱力  <= 0.0 MPa，不合理"}},
         {"b: δs 0 and Eh 0", [](auto& u) { u.ShellCylinderThickness = 0; u.ChannelCylinderElasticModulus = 0; },
          {u8"壳程圆筒厚度 <=0.0 mm, 不合理！", u8"设计温度下管箱圆筒材料弹性模量 <=0.0 MPa, 不合理！"}},
+        // a cylinder run's thickness that is not of the cylinder's current input names that run
+        {"b: shell changed since its run", [](auto& u) { u.ShellCylinderResults = CylinderResults::InputChanged; },
+         {u8"壳程圆筒的名义厚度或厚度附加量在圆筒计算后已改动, 请先完成壳程圆筒计算！"}},
+        {"b: channel never run, δh 0",
+         [](auto& u) { u.ChannelCylinderResults = CylinderResults::NotCalculated; u.ChannelCylinderThickness = 0; },
+         {u8"管箱圆筒尚无圆筒计算结果, 请先完成管箱圆筒计算！"}},
         {"c: Df = D", [](auto& u) { u.ConnectionType = 3; u.FlangeOuterDiameter = 800; }, {u8"管板外直径小于其内直径，不合理"}},
         {"c: Δ = δn", [](auto& u) { u.ConnectionType = 3; u.FlangeOuterDiameter = 900; u.FlangeThicknessDifference = 50; },
          {u8"管板与管板法兰厚度之差大于管板厚度，不合理"}},
@@ -115,6 +121,35 @@ TEST_F(Checks, RulesAtTheirBoundaries) {
         EXPECT_EQ(gbk::ToUtf8(u.ErrorText), expected) << r.what;
         EXPECT_EQ(result, r.messages.empty() ? 0 : 1) << r.what;
     }
+}
+
+// The cylinders' results as the records hold them: changed since the cylinder run (δs 12 → 20)
+// or never calculated; an integral shell flange whose hub stands in for the shell (type f)
+// needs no shell result.
+TEST_F(Checks, CylinderResultsOfTheCurrentInput) {
+    data.Cylinder[0]->NominalThickness = 20;
+    ForgetCylinderResults(*data.Cylinder[1]);
+    UexchanTubeSheet u;
+    u.GetInputData(&data);
+    EXPECT_EQ(u.CheckInputData(), 1);
+    EXPECT_EQ(gbk::ToUtf8(u.ErrorText), u8"壳程圆筒的名义厚度或厚度附加量在圆筒计算后已改动, 请先完成壳程圆筒计算！\n"
+                                        u8"管箱圆筒尚无圆筒计算结果, 请先完成管箱圆筒计算！\n");
+
+    NoteCylinderResults(*data.Cylinder[1]);
+    ts->ConnectionType = 8;
+    Flange& f = *data.Flange[0];
+    f = Flange();
+    gbk::SetField(f.Name, "SF");
+    f.Form = 4;
+    f.NeckSmallEndThickness = 12;
+    f.NeckLargeEndThickness = 20;
+    f.ElasticModulusDesign = 1.9e5f;
+    gbk::SetField(ts->ShellFlangeName, "SF");
+    ts->ShellFlangeIndex = 0;
+    UexchanTubeSheet hub;
+    hub.GetInputData(&data);
+    EXPECT_EQ(hub.ShellCylinderResults, CylinderResults::Current);
+    EXPECT_FLOAT_EQ(hub.ShellCylinderThickness, 16);  // (20 + 12)/2
 }
 
 // Cylinders and flanges are read only when the tubesheet names used records; the checks say

@@ -260,6 +260,8 @@ void NozzleForm::Wire() {
     f["Edit4"].onExit = [this] { Edit4Exit(); };
     f["Edit14"].onExit = [this] { ComboBox1Click(); };
     f["Edit25"].onExit = [this] { ComboBox2Click(); };
+    // after the pick rules above
+    formmodel::LookUpTypedMaterialNames(form_, formmodel::MaterialListsOf("TForm3"));
 }
 
 void NozzleForm::ResetNozzleControls() {

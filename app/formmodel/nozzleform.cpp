@@ -135,6 +135,11 @@ std::string NozzleForm::PictureFile(const std::string& name) const {
     return services_.data.Path("pictures/" + name + ".jpg");
 }
 
+namespace {
+const char InternalPressureNote[] =
+    "注：开孔位于椭圆形、碟形、球冠形封头、平盖或锥壳上时，只计算外压开孔补强；内压下本程序不计算此开孔。";
+}  // namespace
+
 void NozzleForm::Build() {
     formmodel::Form& f = form_;
     f.AddPage("TabSheet4", "管口符号及补强方法");
@@ -156,6 +161,7 @@ void NozzleForm::Build() {
     f.Add("Button1", Kind::Button, 0, "增加");
     f.Add("Button2", Kind::Button, 0, "删除").sameRow = true;
     f.AddNote(0, "Label124", "注：在输入开孔补强参数前，请先选择开孔所在壳体名称。");
+    f.AddNote(0, "Label125", InternalPressureNote);
 
     // Page 1.
     f.AddChoice(1, "RadioGroup2", "球壳补强型式：", {"平齐接管型", "密集补强型"}, 2);
@@ -221,7 +227,7 @@ void NozzleForm::Build() {
 
     // State at creation: only page 0's tab; the hidden controls of the form resource.
     SetTabs(ShellDataPage, NozzleLoadPage, false);
-    for (const char* n : {"Label43", "ComboBox4", "RadioGroup2", "Label19", "Edit17", "Label30", "Edit27"})
+    for (const char* n : {"Label43", "ComboBox4", "RadioGroup2", "Label19", "Edit17", "Label30", "Edit27", "Label125"})
         f[n].SetVisible(false);
 }
 
@@ -454,6 +460,16 @@ void NozzleForm::RadioGroup6Click() {
     form_["Label43"].SetVisible(false);
     form_["ComboBox4"].SetVisible(false);
     SetTabs(ShellDataPage, NozzleLoadPage, false);
+    form_["Label125"].SetVisible(false);
+}
+
+void NozzleForm::ShowInternalPressureNote() {
+    // the nozzle library calculates such openings under external pressure only (a design
+    // pressure of 0 counts as internal)
+    const ::Nozzle& n = Current();
+    const bool otherHead = n.ShellForm == 2 || n.ShellForm == 3;
+    form_["Label125"].SetVisible(form_["RadioGroup6"].ItemIndex() == HeadItem && otherHead &&
+                                 !(n.DesignPressure < 0));
 }
 
 void NozzleForm::EnablePipeAndPlate(bool enabled) {
@@ -471,6 +487,7 @@ void NozzleForm::ComboBox3Click() {
     formmodel::Form& f = form_;
     f["Label43"].SetVisible(false);
     f["ComboBox4"].SetVisible(false);
+    f["Label125"].SetVisible(false);
     const std::string name = f["ComboBox3"].Text();
     if (name.empty()) return;
     const int location = f["RadioGroup6"].ItemIndex();
@@ -516,6 +533,7 @@ void NozzleForm::ComboBox3Click() {
             f.SetTabVisible(DensePage, false);
             ReinforcedLengthRow(AlongShellCaption);
         }
+        ShowInternalPressureNote();
     } else {
         ReinforcedLengthRow(AlongShellCaption);
         f["RadioGroup2"].SetItemIndex(-1);
@@ -625,6 +643,7 @@ void NozzleForm::TabSheet1Show() {
 void NozzleForm::TabSheet1Exit() {
     StoreNozzlePage(ShellDataPage);
     FreeNozzlesWithoutLocation();
+    ShowInternalPressureNote();  // the design pressure may have changed sign
 }
 
 void NozzleForm::TabSheet3Show() {
@@ -788,6 +807,7 @@ void NozzleForm::LoadSymbolPage() {
     form_["Edit1"].SetText(IsEmptySlotName(n.Name) ? std::string("N1") : gbk::GetField(n.Name));
     formmodel::LoadRows(form_, SymbolRows, 1, records_);
     form_["ComboBox3"].SetText(gbk::GetField(n.ShellName));
+    form_["Label125"].SetVisible(false);  // the shell rule shows it again where it applies
     if (form_["RadioGroup6"].ItemIndex() >= 0) ComboBox3Click();
     form_["ComboBox4"].SetText(std::to_string(Current().ConeSegment));
 }

@@ -69,6 +69,9 @@ public:
     // Page rules.
     void RadioGroup6Click();
     void ComboBox3Click();
+    // The note that an opening in a head other than a hemisphere, a flat cover or a cone is not
+    // calculated under internal pressure: shown while the current nozzle is placed there so.
+    void ShowInternalPressureNote();
     void ComboBox4Click();
     void RadioGroup2Click();
     void RadioGroup3Click();

@@ -311,6 +311,42 @@ TEST_F(NozzleFormTest, OtherHeadsGiveShellForm3AndTheDiameterOfTheirCylinder) {
     }
 }
 
+// An opening in an ellipsoidal, dished or spherical-cap head, a flat cover or a cone is calculated
+// under external pressure only: page 0 says so while such a nozzle is under internal pressure (0
+// counts as internal); a hemisphere, a cylinder or an external pressure shows nothing.
+TEST_F(NozzleFormTest, OpeningsInOtherHeadsUnderInternalPressureAreNoted) {
+    const struct { int kind; float p; bool noted; } cases[] = {
+        {2, 6, true}, {3, 6, true}, {4, 0, true}, {5, 6, true}, {6, 6, true}, {10, 6, true},
+        {1, 6, false}, {2, -0.1f, false}, {6, -0.1f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.p));
+        AddHead(0, "封头", c.kind);
+        pkg.General[5]->DesignPressure = c.p;
+        N() = ::Nozzle();
+        Open();
+        EXPECT_FALSE(C("Label125").Visible());
+        Attach(1, "封头");
+        EXPECT_EQ(C("Label125").Visible(), c.noted);
+        EXPECT_EQ(C("Label125").Page(), NozzleSymbolPage);
+    }
+    // an external pressure typed on page 1 takes the note away, an internal one brings it back
+    AddHead(0, "封头", 2);
+    pkg.General[5]->DesignPressure = 6;
+    N() = ::Nozzle();
+    Open();
+    Attach(1, "封头");
+    TypeOnShellPage("Edit2", "-0.1");
+    F().UserSelectPage(NozzleSymbolPage);
+    EXPECT_FALSE(C("Label125").Visible());
+    TypeOnShellPage("Edit2", "0.5");
+    F().UserSelectPage(NozzleSymbolPage);
+    EXPECT_TRUE(C("Label125").Visible());
+    // the nozzle moved onto a cylinder: no note
+    Attach(0, "筒体1");
+    EXPECT_FALSE(C("Label125").Visible());
+}
+
 TEST_F(NozzleFormTest, ASegmentOfAConeChangesItsOwnArrayElementsAndTheSharedAllowance) {
     ::Head& cone = AddHead(0, "锥壳", 6);
     cone.ConeSegmentCount = 3;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 #include "cylinder.h"
-#include "cylinderresults.h"
+#include "runresults.h"
 #include "gbktext.h"
 #include "general.h"
 #include "generalcylinder.h"

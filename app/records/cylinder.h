@@ -81,7 +81,7 @@ struct RECORDS_API Cylinder {
     union {
         RecordReserve Reserve;                   // 659: spare block
         struct {
-            // 659: the input the cylinder run's thicknesses were worked out for (cylinderresults.h)
+            // 659: the input the cylinder run's thicknesses were worked out for (runresults.h)
             float ResultNominalThickness;
             float ResultCorrosionAllowance;
             float ResultNegativeTolerance;

@@ -99,7 +99,8 @@ TEST(FloatingRun, CylindersFlangeAndBothTubesheets) {
 // before any cylinder run, and after its nominal thickness changed (12 → 20 mm, as the cylinder
 // form stores it), the run names the cylinder run to do first instead of taking 0 or the old
 // 12 mm result; after the cylinder run again it takes the new one, 8 mm thicker (same C1 and C2).
-TEST(FloatingRun, PackedRunOnAChangedFloatingChannel) {
+// The same for the channel flange's gasket load diameter after its gasket changed.
+TEST(FloatingRun, PackedRunOnAChangedFloatingChannelAndFlange) {
     ProgramRun run({"data", "dot"});
     auto& [inst, desktop, ui, forms, logic] = run;
     FloatingExchangers(inst.Path("floating.vdz"), 3);
@@ -133,4 +134,14 @@ TEST(FloatingRun, PackedRunOnAChangedFloatingChannel) {
     EXPECT_NE(listing.find(gbk::ToUtf8("  浮动管箱圆筒厚度 = " + resultfile::ListingNumber(at12 + 8) + " mm\n")),
               std::string::npos)
         << listing;
+
+    // the channel flange's gasket changed since the flange run: its DG is of the old gasket
+    logic.Records().Flange[0]->GasketOuterDiameter = 1060;
+    logic.Run(8);
+    listing = gbk::ToUtf8(inst.Read("tem/m08"));
+    EXPECT_NE(listing.find(u8"管箱法兰的输入数据在法兰计算后已改动, 请先完成管箱法兰计算！\n"), std::string::npos) << listing;
+    logic.Run(4);
+    logic.Run(8);
+    listing = gbk::ToUtf8(inst.Read("tem/m08"));
+    EXPECT_EQ(listing.find(u8"$发现"), std::string::npos) << listing;
 }

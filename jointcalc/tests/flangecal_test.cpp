@@ -1,5 +1,6 @@
 // The flange run over the record table: slots, cylinder references, faults and the result files.
 #include "flangefixture.h"
+#include "runresults.h"
 
 using namespace flangefixture;
 
@@ -68,6 +69,9 @@ TEST(FlangeCal, BadReferencesAndFaultsSkipOnlyTheirFlange) {
     EXPECT_EQ(SheetCount(fx.Sheet()), 2);  // A and G
     EXPECT_GT(+d.Flange[5]->GasketLoadDiameter, 0.0f);
     for (int j = 1; j <= 4; ++j) EXPECT_EQ(+d.Flange[j]->GasketLoadDiameter, 0.0f) << j;
+    // the calculated flanges hold results of their input, the skipped ones none
+    for (int j : {0, 5}) EXPECT_EQ(FlangeResultsOf(d, *d.Flange[j]), StoredResults::Current) << j;
+    for (int j = 1; j <= 4; ++j) EXPECT_EQ(FlangeResultsOf(d, *d.Flange[j]), StoredResults::NotCalculated) << j;
 }
 
 // The check of the worked flange (fails in stiffness, 54 mm found) and its design, as golden

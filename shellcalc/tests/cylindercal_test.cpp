@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 #include "cylinderfixture.h"
-#include "cylinderresults.h"
+#include "runresults.h"
 #include "datapackage.h"
 #include "generalcylinder.h"
 #include "recordingdesktop.h"
@@ -46,8 +46,8 @@ TEST(CylinderCal, InputErrorThenGoodCylinder) {
     EXPECT_EQ(CylinderCal(table.Cylinder, table.General, ""), 0);
     EXPECT_TRUE(desktop.messages.empty());
     // the rejected cylinder has no results of its input; the calculated one has
-    EXPECT_EQ(CylinderResultsOf(*table.Cylinder[0]), CylinderResults::NotCalculated);
-    EXPECT_EQ(CylinderResultsOf(*table.Cylinder[1]), CylinderResults::Current);
+    EXPECT_EQ(CylinderResultsOf(*table.Cylinder[0]), StoredResults::NotCalculated);
+    EXPECT_EQ(CylinderResultsOf(*table.Cylinder[1]), StoredResults::Current);
     // the erroneous cylinder gets the constructed thicknesses, 0
     EXPECT_EQ(+table.Cylinder[0]->CalculatedThickness, 0);
     EXPECT_EQ(+table.Cylinder[0]->EffectiveThickness, 0);
@@ -88,7 +88,7 @@ TEST(CylinderCal, ExceptionInTheThirdOfFive) {
     EXPECT_EQ(desktop.messages[0].buttons, platform::Buttons::Ok);
     for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(+table.Cylinder[i]->EffectiveThickness, 5.7f) << i;
     // the cylinder whose calculation stopped keeps its old thicknesses, no longer as results
-    EXPECT_EQ(CylinderResultsOf(*table.Cylinder[2]), CylinderResults::NotCalculated);
+    EXPECT_EQ(CylinderResultsOf(*table.Cylinder[2]), StoredResults::NotCalculated);
     for (int i = 2; i < 5; ++i) {
         EXPECT_EQ(+table.Cylinder[i]->CalculatedThickness, -7) << i;
         EXPECT_EQ(+table.Cylinder[i]->EffectiveThickness, -7) << i;

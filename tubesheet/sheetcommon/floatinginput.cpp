@@ -34,6 +34,7 @@ void FloatingHeadTubeSheet::GetInputData(DataPackage* pkg) {
     const int g = Packed() ? pkg->MatchingCylinderIndex(ts->FloatingChannelCylinderName, ts->FloatingChannelCylinderIndex) : -1;
     const Flange* flange = f >= 0 ? pkg->Flange[f] : nullptr;
     ChannelFlangeFound = flange != nullptr;
+    if (flange) ChannelFlangeResults = FlangeResultsOf(*pkg, *flange);
     FloatingChannelFound = g >= 0 && pkg->Cylinder[g] && pkg->General[g];
 
     if (FloatingChannelFound) {

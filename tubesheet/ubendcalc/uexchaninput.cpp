@@ -43,6 +43,8 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
     const Flange* shellFlange = sf >= 0 ? pkg->Flange[sf] : nullptr;
     ChannelFlangeFound = channelFlange != nullptr;
     ShellFlangeFound = shellFlange != nullptr;
+    if (channelFlange) ChannelFlangeResults = FlangeResultsOf(*pkg, *channelFlange);
+    if (shellFlange) ShellFlangeResults = FlangeResultsOf(*pkg, *shellFlange);
     if (ConnectionType == 3 || ConnectionType == 4) {
         FlangeThicknessDifference = ts->FlangeThicknessDifference;
         FlangeOuterDiameter = ts->OuterDiameter;
@@ -64,7 +66,7 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
         }
     }
     if (ConnectionType == 8 && HubStandsIn(shellFlange, &ShellCylinderThickness, &ShellCylinderElasticModulus))
-        ShellCylinderResults = CylinderResults::Current;
+        ShellCylinderResults = StoredResults::Current;
     if (!(ConnectionType == 2 || ConnectionType == 3 || ConnectionType == 5 || ConnectionType == 8))
         ShellCylinderPoissonRatio = 0;
     else
@@ -79,7 +81,7 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
         ChannelCylinderPoissonRatio = channel->PoissonRatio;
     }
     if (ConnectionType == 5 && HubStandsIn(channelFlange, &ChannelCylinderThickness, &ChannelCylinderElasticModulus))
-        ChannelCylinderResults = CylinderResults::Current;
+        ChannelCylinderResults = StoredResults::Current;
     if (channelSide)
         ChannelCylinderRigidity = sheetcommon::CylinderRigidity(ChannelCylinderElasticModulus, ChannelCylinderThickness, ChannelCylinderPoissonRatio);
 

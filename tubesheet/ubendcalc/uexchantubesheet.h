@@ -4,7 +4,7 @@
 // the types e1 and f), the tube axial stress and pull-out checks, the design loop, the screen
 // listing ../tem/m05 and the data sheets ../tem/kq5.m05/x05.
 #include <string>
-#include "cylinderresults.h"
+#include "runresults.h"
 #include "generalmaterial.h"
 #include "generalthickness.h"
 #include "ubendexport.h"
@@ -66,7 +66,9 @@ public:
     bool ShellCylinderFound{}, ChannelCylinderFound{}, ChannelFlangeFound{}, ShellFlangeFound{};
     // Whether the cylinder run's thicknesses taken above belong to the cylinders' current input
     // (Current also where a flange hub stands in for the cylinder).
-    CylinderResults ShellCylinderResults{CylinderResults::Current}, ChannelCylinderResults{CylinderResults::Current};
+    StoredResults ShellCylinderResults{StoredResults::Current}, ChannelCylinderResults{StoredResults::Current};
+    // The same for the flange run's results taken from the flanges found.
+    StoredResults ChannelFlangeResults{StoredResults::Current}, ShellFlangeResults{StoredResults::Current};
 
     // Derived values.
     float ShellCylinderRigidity{}, ChannelCylinderRigidity{};

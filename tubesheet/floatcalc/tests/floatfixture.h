@@ -31,6 +31,7 @@ inline TubeSheet& WorkedFloatingHead(DataPackage& d, int slot = 1) {
     f = Flange();
     gbk::SetField(f.Name, "CF");
     f.GasketLoadDiameter = 1040;
+    NoteFlangeResults(f, *d.General[0], *d.Cylinder[0]);  // as a flange run of this input leaves it
     gbk::SetField(t.ChannelFlangeName, "CF");
     t.ChannelFlangeIndex = 0;
     return t;

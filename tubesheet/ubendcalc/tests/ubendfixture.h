@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include "cylinderresults.h"
+#include "runresults.h"
 #include "datapackage.h"
 #include "gbktext.h"
 #include "materialtext.h"
@@ -149,6 +149,7 @@ inline void ChannelFlange(DataPackage& d, TubeSheet& t) {
     f.BoltAllowableStressRoom = 200;
     f.OperatingMoment = 2e7f;
     f.FactorY = 2.0f;
+    NoteFlangeResults(f, *d.General[0], *d.Cylinder[0]);  // as a flange run of this input leaves it
     gbk::SetField(t.ChannelFlangeName, "CF");
     t.ChannelFlangeIndex = 0;
     t.ConnectionType = 5;

@@ -5,6 +5,7 @@
 #include "gbktext.h"
 #include "listhelpers.h"
 #include "materiallookups.h"
+#include "runresults.h"
 #include "platform.h"
 
 using formmodel::Binding;
@@ -136,6 +137,8 @@ std::string NozzleForm::PictureFile(const std::string& name) const {
 }
 
 namespace {
+const char StaleShellThicknessNote[] =
+    "注：外压下壳体计算厚度取自圆筒计算结果；该圆筒尚未计算或其厚度、附加量已改动，请先完成圆筒计算。";
 const char InternalPressureNote[] =
     "注：开孔位于椭圆形、碟形、球冠形封头、平盖或锥壳上时，只计算外压开孔补强；内压下本程序不计算此开孔。";
 }  // namespace
@@ -175,6 +178,7 @@ void NozzleForm::Build() {
     f.AddRow(1, "", "壳体名义厚度（mm）：", "Edit14");
     f.AddRow(1, "", "壳体腐蚀裕量（mm）：", "Edit15");
     f.AddRow(1, "", "壳体计算厚度（mm）：", "Edit16");
+    f.AddNote(1, "Label126", StaleShellThicknessNote);
     f.AddChoice(1, "RadioGroup1", "材料标准：", {"GB/T 4732.2-2024", "GB/T 150.2-2024"}, 2).SetEnabled(false);
     f.AddChoice(1, "RadioGroup3", "开孔处壳体材料类型：", threeTypes, 3);
     f.Add("CheckBox1", Kind::CheckBox, 1, "壳体负偏差为用户输入");
@@ -227,7 +231,8 @@ void NozzleForm::Build() {
 
     // State at creation: only page 0's tab; the hidden controls of the form resource.
     SetTabs(ShellDataPage, NozzleLoadPage, false);
-    for (const char* n : {"Label43", "ComboBox4", "RadioGroup2", "Label19", "Edit17", "Label30", "Edit27", "Label125"})
+    for (const char* n : {"Label43", "ComboBox4", "RadioGroup2", "Label19", "Edit17", "Label30", "Edit27", "Label125",
+                          "Label126"})
         f[n].SetVisible(false);
 }
 
@@ -461,6 +466,14 @@ void NozzleForm::RadioGroup6Click() {
     form_["ComboBox4"].SetVisible(false);
     SetTabs(ShellDataPage, NozzleLoadPage, false);
     form_["Label125"].SetVisible(false);
+    form_["Label126"].SetVisible(false);
+}
+
+void NozzleForm::ShowStaleShellThicknessNote(int cylinder) {
+    // under external pressure the copied calculated thickness is the cylinder run's result
+    const bool stale = cylinder >= 0 && cylinder < CylinderCapacity &&
+                       CylinderResultsOf(*package_.Cylinder[cylinder]) != StoredResults::Current;
+    form_["Label126"].SetVisible(stale && Current().DesignPressure < 0);
 }
 
 void NozzleForm::ShowInternalPressureNote() {
@@ -488,6 +501,7 @@ void NozzleForm::ComboBox3Click() {
     f["Label43"].SetVisible(false);
     f["ComboBox4"].SetVisible(false);
     f["Label125"].SetVisible(false);
+    f["Label126"].SetVisible(false);
     const std::string name = f["ComboBox3"].Text();
     if (name.empty()) return;
     const int location = f["RadioGroup6"].ItemIndex();
@@ -541,7 +555,9 @@ void NozzleForm::ComboBox3Click() {
         f.SetTabVisible(DensePage, false);
         EnablePipeAndPlate(true);
         f["RadioGroup3"].SetItemEnabled(PipeItem, true);
-        TakeShellDataFromCylinder(package_.FindCylinderByName(name));
+        const int cylinder = package_.FindCylinderByName(name);
+        TakeShellDataFromCylinder(cylinder);
+        ShowStaleShellThicknessNote(cylinder);
         if (Current().DesignPressure > 0) {
             f["CheckBox4"].SetVisible(true);
         } else {
@@ -807,7 +823,8 @@ void NozzleForm::LoadSymbolPage() {
     form_["Edit1"].SetText(IsEmptySlotName(n.Name) ? std::string("N1") : gbk::GetField(n.Name));
     formmodel::LoadRows(form_, SymbolRows, 1, records_);
     form_["ComboBox3"].SetText(gbk::GetField(n.ShellName));
-    form_["Label125"].SetVisible(false);  // the shell rule shows it again where it applies
+    form_["Label125"].SetVisible(false);  // the shell rule shows them again where they apply
+    form_["Label126"].SetVisible(false);
     if (form_["RadioGroup6"].ItemIndex() >= 0) ComboBox3Click();
     form_["ComboBox4"].SetText(std::to_string(Current().ConeSegment));
 }

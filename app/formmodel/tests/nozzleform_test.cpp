@@ -9,6 +9,7 @@
 #include "fakeservices.h"
 #include "gbktext.h"
 #include "nozzleform.h"
+#include "runresults.h"
 #include "recordingdesktop.h"
 #include "testsupport.h"
 
@@ -345,6 +346,27 @@ TEST_F(NozzleFormTest, OpeningsInOtherHeadsUnderInternalPressureAreNoted) {
     // the nozzle moved onto a cylinder: no note
     Attach(0, "筒体1");
     EXPECT_FALSE(C("Label125").Visible());
+}
+
+// Under external pressure the shell's calculated thickness comes from the cylinder run: page 1
+// notes when that cylinder has no results of its current input; under internal pressure the
+// nozzle calculation works it out itself and nothing is noted.
+TEST_F(NozzleFormTest, AShellThicknessOfAnotherInputIsNotedUnderExternalPressure) {
+    pkg.General[1]->DesignPressure = -0.1f;
+    pkg.Cylinder[1]->NominalThickness = 12;
+    pkg.Cylinder[1]->CalculatedThickness = 7.5f;
+    Open();
+    Attach(0, "筒体1");
+    EXPECT_TRUE(C("Label126").Visible());  // never calculated
+    EXPECT_EQ(C("Label126").Page(), ShellDataPage);
+    NoteCylinderResults(*pkg.Cylinder[1]);
+    Attach(0, "筒体1");
+    EXPECT_FALSE(C("Label126").Visible());
+    pkg.Cylinder[1]->NominalThickness = 14;  // changed since the run
+    Attach(0, "筒体1");
+    EXPECT_TRUE(C("Label126").Visible());
+    Attach(0, "筒体2");  // internal pressure
+    EXPECT_FALSE(C("Label126").Visible());
 }
 
 TEST_F(NozzleFormTest, ASegmentOfAConeChangesItsOwnArrayElementsAndTheSharedAllowance) {

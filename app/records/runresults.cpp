@@ -39,8 +39,9 @@ public:
         const unsigned char* p = static_cast<const unsigned char*>(data);
         for (std::size_t i = 0; i < n; ++i) value_ = (value_ ^ p[i]) * 16777619u;
     }
+    // by value: the fields of the packed records are not aligned
     template <class T>
-    void AddValue(const T& v) {
+    void AddValue(T v) {
         Add(&v, sizeof v);
     }
     uint32_t Value() const { return value_; }

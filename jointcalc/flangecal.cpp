@@ -7,6 +7,7 @@
 #include "flangesteps.h"
 #include "gbktext.h"
 #include "resultfile.h"
+#include "runresults.h"
 
 namespace {
 
@@ -16,6 +17,10 @@ void ListFlangeLine(const Flange& flange, const std::string& text) {
 }
 
 }  // namespace
+
+std::string FlangeHeading(const Flange& flange, const std::string& title) {
+    return "***********" + title + "(" + gbk::OneLine(gbk::GetField(flange.Name)) + ")***********\n";
+}
 
 extern "C" int FlangeCal(Flange** flanges, Cylinder** cylinders, General** generals, const char* projectPath) {
     filecache::Scope call;  // each data file read once in this call
@@ -28,6 +33,7 @@ extern "C" int FlangeCal(Flange** flanges, Cylinder** cylinders, General** gener
         Cylinder* cylinder = c < cylindersUsed ? RecordAt(cylinders, CylinderCapacity, c) : nullptr;
         General* general = cylinder ? RecordAt(generals, CylinderCapacity, c) : nullptr;
         if (!cylinder || !general) {
+            ForgetFlangeResults(*flange);
             ListFlangeLine(*flange, "与法兰相连圆筒序号 " + std::to_string(c) + " 无对应圆筒，不合理");
             continue;
         }
@@ -40,6 +46,8 @@ extern "C" int FlangeCalculate(Flange* flange, Cylinder* cylinder, General* gene
                                double GivenDesignMoment) {
     // no exception leaves the entry: one that stops this flange is listed and the run goes on
     try {
+        // until a calculation stores its results, the record holds none of its input
+        ForgetFlangeResults(*flange);
         output record;
         GetFlangeInputData(*flange, *general, *cylinder, record);
         if (CheckFlangeInputData(*flange, *general, *cylinder, record) == 1) return InputRejectedOrDesigned;
@@ -48,6 +56,7 @@ extern "C" int FlangeCalculate(Flange* flange, Cylinder* cylinder, General* gene
         if (r < BoltAreaInsufficient) {
             GenerateFlangeDataSheet(record, GivenDesignMoment);
             StoreFlangeResults(*flange, record);
+            NoteFlangeResults(*flange, *general, *cylinder);
         }
         return r;
     } catch (const std::exception& e) {

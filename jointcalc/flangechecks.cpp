@@ -15,7 +15,10 @@ short LookUpFlangeMaterial(const output& w, double temperature, double thickness
                static_cast<float>(thickness), &r);
 }
 
-int CheckFlangeInputData(const Flange&, const General&, const Cylinder&, output& w) {
+// The input errors of a flange stand under a heading that names it.
+const char InputHeadingTitle[] = "法兰计算";
+
+int CheckFlangeInputData(const Flange& flange, const General&, const Cylinder&, output& w) {
     std::string lines;
     auto rule = [&lines](bool fails, const char* message) {
         if (fails) lines += std::string(message) + "\n";
@@ -83,15 +86,16 @@ int CheckFlangeInputData(const Flange&, const General&, const Cylinder&, output&
         rule(true, "所输材料尺寸或温度超限，请检查数据。");
     }
     if (lines.empty()) return 0;
-    resultfile::Append(resultfile::ListingPath(FlangeModule), lines);
+    resultfile::Append(resultfile::ListingPath(FlangeModule), FlangeHeading(flange, InputHeadingTitle) + lines);
     return 1;
 }
 
-int CheckReverseFlangeRatio(const Flange&, const General&, const Cylinder&, const output& w) {
+int CheckReverseFlangeRatio(const Flange& flange, const General&, const Cylinder&, const output& w) {
     bool fails = false;
     if (w.Form == 6) fails = !(w.OuterDiameter / w.ReverseInnerDiameter <= 2);
     if (w.Form == 7) fails = !(w.InnerDiameter / w.ReverseInnerDiameter <= 2);
     if (!fails) return 0;
-    resultfile::Append(resultfile::ListingPath(FlangeModule), "对于Kr>2的反向法兰，GB/T 4732.3-2024未提供计算方法！\n");
+    resultfile::Append(resultfile::ListingPath(FlangeModule),
+                       FlangeHeading(flange, InputHeadingTitle) + "对于Kr>2的反向法兰，GB/T 4732.3-2024未提供计算方法！\n");
     return 1;
 }

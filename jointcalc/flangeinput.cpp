@@ -46,8 +46,11 @@ void GetFlangeInputData(const Flange& f, const General& g, const Cylinder& c, ou
     w.ShellThicknessTolerance = c.NegativeTolerance;
     w.ShellMaterialType = c.MaterialType;
     gbk::CopyField(w.ShellMaterialName, c.MaterialName);
-    w.ShellAllowableStressDesign = c.AllowableStressT;
-    w.ShellAllowableStressRoom = c.AllowableStress20;
+    // the pair the flange form shows and lets the engineer edit, when it holds both values;
+    // otherwise the cylinder's own pair
+    const bool flangePair = c.FlangeAllowableStressT > 0 && c.FlangeAllowableStress20 > 0;
+    w.ShellAllowableStressDesign = flangePair ? c.FlangeAllowableStressT : c.AllowableStressT;
+    w.ShellAllowableStressRoom = flangePair ? c.FlangeAllowableStress20 : c.AllowableStress20;
 
     w.Property = f.Property;
     w.Form = f.Form;

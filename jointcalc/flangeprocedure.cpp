@@ -17,10 +17,10 @@ std::string G(double v) { return numtext::Format("%g", v); }
 const char NoThicknessFound[] = "$未找到满足强度及刚度的法兰厚度，请检查输入数据。\n";
 const char BeyondSizeRangeLine[] = "$满足强度的法兰计算厚度超过了材料尺寸限制，请修改材料或结构尺寸。";
 
-std::string HeaderLine(const output& w) {
+std::string HeaderLine(const Flange& flange, const output& w) {
     const bool design = w.FlangeCalcMode == DesignMode;
-    if (w.CalcKind == 1) return design ? "***********按整体法兰设计***********\n" : "***********按整体法兰校核***********\n";
-    return design ? "***********按活套法兰设计***********\n" : "***********按活套法兰校核***********\n";
+    if (w.CalcKind == 1) return FlangeHeading(flange, design ? "按整体法兰设计" : "按整体法兰校核");
+    return FlangeHeading(flange, design ? "按活套法兰设计" : "按活套法兰校核");
 }
 
 // The check flags of the reported group; true when any is set.
@@ -176,7 +176,7 @@ void ShearSection(output& w, std::string& out) {
 }  // namespace
 
 int DesignOrCheckFlange(Flange& flange, output& w, double GivenDesignMoment) {
-    std::string out = HeaderLine(w);
+    std::string out = HeaderLine(flange, w);
     struct Flush {  // the listing gets what was written, whichever way the procedure ends
         std::string& text;
         ~Flush() { resultfile::Append(resultfile::ListingPath(FlangeModule), text); }

@@ -21,6 +21,10 @@ JOINT_API void StoreFlangeResults(Flange& flange, const output& w);
 // there is none or it does not fit an int ("M20" 20, "20*2.5" 20, "M100" 100, "ABC" 0).
 JOINT_API int BoltNominalDiameterOf(const char* sizeText);
 
+// The heading line of a flange's block in the listing: the title with the flange's name,
+// "***********按整体法兰校核(F1)***********".
+JOINT_API std::string FlangeHeading(const Flange& flange, const std::string& title);
+
 // Input checks: 1 when any failed (its messages are in the listing), else 0.
 JOINT_API int CheckFlangeInputData(const Flange& flange, const General& general, const Cylinder& cylinder, output& w);
 JOINT_API int CheckReverseFlangeRatio(const Flange& flange, const General& general, const Cylinder& cylinder,

@@ -6,6 +6,7 @@
 #include <string>
 #include "cylinder.h"
 #include "filecache.h"
+#include "runresults.h"
 #include "gbktext.h"
 #include "general.h"
 #include "generalcylinder.h"
@@ -165,9 +166,12 @@ extern "C" int CylinderCal(Cylinder** cylinders, General** generals, const char*
         for (int i = 0; i < n; ++i) {
             // a fresh object for every cylinder: nothing of one reaches the next
             auto cyl = std::make_unique<GeneralCylinder>();
-            cyl->Calculate(cylinders[i], generals[i]);
+            // until it completes, the record holds no results of its input (a throw keeps it so)
+            ForgetCylinderResults(*cylinders[i]);
+            const int rejected = cyl->Calculate(cylinders[i], generals[i]);
             cylinders[i]->CalculatedThickness = cyl->Thickness.CalculatedThickness;
             cylinders[i]->EffectiveThickness = cyl->Thickness.EffectiveThickness;
+            if (rejected == 0) NoteCylinderResults(*cylinders[i]);
         }
     } catch (const GeneralException& e) {
         ShowAbort(e.Message());

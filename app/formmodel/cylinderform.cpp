@@ -368,6 +368,9 @@ void CylinderForm::Wire() {
     f["ComboBox6"].onClick = [this] { ComboBox6Click(); };
     f["ComboBox4"].onClick = [this] { ComboBox4Click(); };
     f["ComboBox7"].onClick = [this] { ComboBox7Click(); };
+    // after the pick rules above
+    // the shell material and the two ring materials
+    formmodel::LookUpTypedMaterialNames(form_, {"ComboBox1", "ComboBox2", "ComboBox5"});
 }
 
 void CylinderForm::ClearCylinderControls() {

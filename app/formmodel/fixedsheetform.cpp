@@ -1,4 +1,5 @@
 #include "fixedsheetform.h"
+#include "materiallookups.h"
 #include <cstring>
 #include "binding.h"
 #include "gasketlists.h"
@@ -308,6 +309,8 @@ void FixedTubeSheetForm::Wire() {
     f["ComboBox12"].onClick = [this] { RunLookup("ComboBox12Click"); };
     f["RadioGroup7"].onClick = [this] { RadioGroup7Click(); };
     for (int k = 1; k <= 7; ++k) f[Button(k)].onClick = [this, k] { ShapeClick(k); };
+    // after the pick rules above
+    formmodel::LookUpTypedMaterialNames(form_, formmodel::MaterialListsOf("TForm7"));
 }
 
 void FixedTubeSheetForm::ClearControls() {

@@ -377,6 +377,8 @@ void FlangeInputForm::Wire() {
     f["Edit12"].onExit = [this] { RunLookup("ComboBox2Click"); };
     f["Edit41"].onExit = [this] { RunLookup("ComboBox5Click"); };
     f["Edit29"].onExit = [this] { RunLookup("ComboBox5Click"); };
+    // after the pick rules above
+    formmodel::LookUpTypedMaterialNames(form_, formmodel::MaterialListsOf("TForm4"));
 }
 
 void FlangeInputForm::ResetFlangeControls() {

@@ -755,6 +755,8 @@ void HeadForm::Wire() {
     f["ComboBox9"].onExit = [this] { RunLookup("ComboBox9Click"); };
     f["Edit89"].onExit = [this] { RunLookup("ComboBox6Click"); };
     f["Edit34"].onExit = [this] { RunLookup("ComboBox6Click"); };
+    // after the pick rules above
+    formmodel::LookUpTypedMaterialNames(form_, formmodel::MaterialListsOf("TForm2"));
 }
 
 void HeadForm::ResetHeadControls() {

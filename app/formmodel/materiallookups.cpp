@@ -1,5 +1,6 @@
 #include "materiallookups.h"
 #include <algorithm>
+#include <memory>
 #include "binding.h"
 #include "platform.h"
 
@@ -253,6 +254,42 @@ void RunMaterialLookup(Form& form, const MaterialLookupRow& r, MaterialLookup& l
         if (!call(k.kind, 20.0f, r.room) && !goOn) return;
         if (r.fourthTemperature) call(2, ReadNumber(form[r.fourthTemperature].Text()), r.fourth);
         return;
+    }
+}
+
+std::vector<std::string> MaterialListsOf(const std::string& formClass) {
+    std::vector<std::string> lists;
+    for (const MaterialLookupRow& r : Table)
+        if (formClass == r.form && std::find(lists.begin(), lists.end(), r.name) == lists.end()) lists.push_back(r.name);
+    return lists;
+}
+
+void LookUpTypedMaterialNames(Form& form, const std::vector<std::string>& lists) {
+    for (const std::string& name : lists) {
+        Control& c = form[name];
+        // typed: the text was changed by typing since the lookup last ran on a pick
+        struct Typing {
+            std::string lookedUp;
+            bool typed = false;
+        };
+        auto state = std::make_shared<Typing>();
+        Rule pick = c.onClick, change = c.onChange, exit = c.onExit;
+        c.onClick = [&c, state, pick] {
+            state->lookedUp = c.Text();
+            state->typed = false;
+            if (pick) pick();
+        };
+        // a pick runs the click rule, then this one: the text is then the one just looked up
+        c.onChange = [&c, state, change] {
+            state->typed = c.Text() != state->lookedUp;
+            if (change) change();
+        };
+        c.onExit = [&c, state, exit] {
+            const bool typedListed = state->typed && c.ItemIndex() >= 0;
+            state->typed = false;
+            if (exit) exit();  // a list with an exit rule of its own runs its lookup there
+            else if (typedListed && c.onClick) c.onClick();
+        };
     }
 }
 

@@ -97,4 +97,11 @@ void ShowMaterialFailure(const std::string& reason, const char* title = nullptr)
 void RunMaterialLookup(Form& form, const MaterialLookupRow& row, MaterialLookup& lookup,
                        const LookupExtras& extras = LookupExtras());
 
+// A material name typed into its list and then left runs the lookup that picking it runs (the
+// list's pick rule), once the typed text is an item of the list; a name the list does not hold
+// runs nothing, so the values typed beside it stay. Wired after the lists' pick rules.
+void LookUpTypedMaterialNames(Form& form, const std::vector<std::string>& lists);
+// The material-name lists of a form's lookups in the table, "ComboBox1", ...
+std::vector<std::string> MaterialListsOf(const std::string& formClass);
+
 }  // namespace formmodel

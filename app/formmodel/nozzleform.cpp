@@ -5,6 +5,7 @@
 #include "gbktext.h"
 #include "listhelpers.h"
 #include "materiallookups.h"
+#include "runresults.h"
 #include "platform.h"
 
 using formmodel::Binding;
@@ -135,6 +136,13 @@ std::string NozzleForm::PictureFile(const std::string& name) const {
     return services_.data.Path("pictures/" + name + ".jpg");
 }
 
+namespace {
+const char StaleShellThicknessNote[] =
+    "注：外压下壳体计算厚度取自圆筒计算结果；该圆筒尚未计算或其厚度、附加量已改动，请先完成圆筒计算。";
+const char InternalPressureNote[] =
+    "注：开孔位于椭圆形、碟形、球冠形封头、平盖或锥壳上时，只计算外压开孔补强；内压下本程序不计算此开孔。";
+}  // namespace
+
 void NozzleForm::Build() {
     formmodel::Form& f = form_;
     f.AddPage("TabSheet4", "管口符号及补强方法");
@@ -156,6 +164,7 @@ void NozzleForm::Build() {
     f.Add("Button1", Kind::Button, 0, "增加");
     f.Add("Button2", Kind::Button, 0, "删除").sameRow = true;
     f.AddNote(0, "Label124", "注：在输入开孔补强参数前，请先选择开孔所在壳体名称。");
+    f.AddNote(0, "Label125", InternalPressureNote);
 
     // Page 1.
     f.AddChoice(1, "RadioGroup2", "球壳补强型式：", {"平齐接管型", "密集补强型"}, 2);
@@ -169,6 +178,7 @@ void NozzleForm::Build() {
     f.AddRow(1, "", "壳体名义厚度（mm）：", "Edit14");
     f.AddRow(1, "", "壳体腐蚀裕量（mm）：", "Edit15");
     f.AddRow(1, "", "壳体计算厚度（mm）：", "Edit16");
+    f.AddNote(1, "Label126", StaleShellThicknessNote);
     f.AddChoice(1, "RadioGroup1", "材料标准：", {"GB/T 4732.2-2024", "GB/T 150.2-2024"}, 2).SetEnabled(false);
     f.AddChoice(1, "RadioGroup3", "开孔处壳体材料类型：", threeTypes, 3);
     f.Add("CheckBox1", Kind::CheckBox, 1, "壳体负偏差为用户输入");
@@ -221,7 +231,8 @@ void NozzleForm::Build() {
 
     // State at creation: only page 0's tab; the hidden controls of the form resource.
     SetTabs(ShellDataPage, NozzleLoadPage, false);
-    for (const char* n : {"Label43", "ComboBox4", "RadioGroup2", "Label19", "Edit17", "Label30", "Edit27"})
+    for (const char* n : {"Label43", "ComboBox4", "RadioGroup2", "Label19", "Edit17", "Label30", "Edit27", "Label125",
+                          "Label126"})
         f[n].SetVisible(false);
 }
 
@@ -260,6 +271,8 @@ void NozzleForm::Wire() {
     f["Edit4"].onExit = [this] { Edit4Exit(); };
     f["Edit14"].onExit = [this] { ComboBox1Click(); };
     f["Edit25"].onExit = [this] { ComboBox2Click(); };
+    // after the pick rules above
+    formmodel::LookUpTypedMaterialNames(form_, formmodel::MaterialListsOf("TForm3"));
 }
 
 void NozzleForm::ResetNozzleControls() {
@@ -452,6 +465,24 @@ void NozzleForm::RadioGroup6Click() {
     form_["Label43"].SetVisible(false);
     form_["ComboBox4"].SetVisible(false);
     SetTabs(ShellDataPage, NozzleLoadPage, false);
+    form_["Label125"].SetVisible(false);
+    form_["Label126"].SetVisible(false);
+}
+
+void NozzleForm::ShowStaleShellThicknessNote(int cylinder) {
+    // under external pressure the copied calculated thickness is the cylinder run's result
+    const bool stale = cylinder >= 0 && cylinder < CylinderCapacity &&
+                       CylinderResultsOf(*package_.Cylinder[cylinder]) != StoredResults::Current;
+    form_["Label126"].SetVisible(stale && Current().DesignPressure < 0);
+}
+
+void NozzleForm::ShowInternalPressureNote() {
+    // the nozzle library calculates such openings under external pressure only (a design
+    // pressure of 0 counts as internal)
+    const ::Nozzle& n = Current();
+    const bool otherHead = n.ShellForm == 2 || n.ShellForm == 3;
+    form_["Label125"].SetVisible(form_["RadioGroup6"].ItemIndex() == HeadItem && otherHead &&
+                                 !(n.DesignPressure < 0));
 }
 
 void NozzleForm::EnablePipeAndPlate(bool enabled) {
@@ -469,6 +500,8 @@ void NozzleForm::ComboBox3Click() {
     formmodel::Form& f = form_;
     f["Label43"].SetVisible(false);
     f["ComboBox4"].SetVisible(false);
+    f["Label125"].SetVisible(false);
+    f["Label126"].SetVisible(false);
     const std::string name = f["ComboBox3"].Text();
     if (name.empty()) return;
     const int location = f["RadioGroup6"].ItemIndex();
@@ -514,6 +547,7 @@ void NozzleForm::ComboBox3Click() {
             f.SetTabVisible(DensePage, false);
             ReinforcedLengthRow(AlongShellCaption);
         }
+        ShowInternalPressureNote();
     } else {
         ReinforcedLengthRow(AlongShellCaption);
         f["RadioGroup2"].SetItemIndex(-1);
@@ -521,7 +555,9 @@ void NozzleForm::ComboBox3Click() {
         f.SetTabVisible(DensePage, false);
         EnablePipeAndPlate(true);
         f["RadioGroup3"].SetItemEnabled(PipeItem, true);
-        TakeShellDataFromCylinder(package_.FindCylinderByName(name));
+        const int cylinder = package_.FindCylinderByName(name);
+        TakeShellDataFromCylinder(cylinder);
+        ShowStaleShellThicknessNote(cylinder);
         if (Current().DesignPressure > 0) {
             f["CheckBox4"].SetVisible(true);
         } else {
@@ -623,6 +659,7 @@ void NozzleForm::TabSheet1Show() {
 void NozzleForm::TabSheet1Exit() {
     StoreNozzlePage(ShellDataPage);
     FreeNozzlesWithoutLocation();
+    ShowInternalPressureNote();  // the design pressure may have changed sign
 }
 
 void NozzleForm::TabSheet3Show() {
@@ -786,6 +823,8 @@ void NozzleForm::LoadSymbolPage() {
     form_["Edit1"].SetText(IsEmptySlotName(n.Name) ? std::string("N1") : gbk::GetField(n.Name));
     formmodel::LoadRows(form_, SymbolRows, 1, records_);
     form_["ComboBox3"].SetText(gbk::GetField(n.ShellName));
+    form_["Label125"].SetVisible(false);  // the shell rule shows them again where they apply
+    form_["Label126"].SetVisible(false);
     if (form_["RadioGroup6"].ItemIndex() >= 0) ComboBox3Click();
     form_["ComboBox4"].SetText(std::to_string(Current().ConeSegment));
 }

@@ -69,6 +69,12 @@ public:
     // Page rules.
     void RadioGroup6Click();
     void ComboBox3Click();
+    // The note that an opening in a head other than a hemisphere, a flat cover or a cone is not
+    // calculated under internal pressure: shown while the current nozzle is placed there so.
+    void ShowInternalPressureNote();
+    // The note that the shell's calculated thickness copied from cylinder i under external
+    // pressure is no result of that cylinder's current input.
+    void ShowStaleShellThicknessNote(int cylinder);
     void ComboBox4Click();
     void RadioGroup2Click();
     void RadioGroup3Click();

@@ -341,6 +341,8 @@ void RemovableBundleForm::Wire() {
     f["ComboBox5"].onClick = [this] { SelectList5(); };
     f["ComboBox6"].onClick = [this] { SelectList6(); };
     WireLookups("Edit11", "Edit23");
+    // after the pick rules above
+    formmodel::LookUpTypedMaterialNames(form_, formmodel::MaterialListsOf(utube_ ? "TForm5" : "TForm6"));
 }
 
 void RemovableBundleForm::ResetTubeSheetControls() {

@@ -81,11 +81,17 @@ struct RECORDS_API Cylinder {
     union {
         RecordReserve Reserve;                   // 659: spare block
         struct {
-            float ReserveReals[50];
+            // 659: the input the cylinder run's thicknesses were worked out for (runresults.h)
+            float ResultNominalThickness;
+            float ResultCorrosionAllowance;
+            float ResultNegativeTolerance;
+            float ReserveReals[47];
             int32_t MaterialStandard;            // 859: MaterialStandard of the shell material
-            int32_t ReserveInts1[49];
+            int32_t ResultMark;                  // 863: CylinderResultMark when the note above holds
+            int32_t ReserveInts1[48];
             char ReserveTexts[30][50];
-            uint8_t ReserveFlags[50];
+            uint8_t ResultNegativeToleranceGiven;  // 2559
+            uint8_t ReserveFlags[49];
         };
     };
 };
@@ -160,8 +166,13 @@ static_assert(offsetof(Cylinder, SmallRingD) == 651);
 static_assert(offsetof(Cylinder, FormulaChoice) == 655);
 static_assert(offsetof(Cylinder, Reserved55) == 55);
 static_assert(offsetof(Cylinder, Reserve) == 659);
-static_assert(offsetof(Cylinder, ReserveReals) == 659);
+static_assert(offsetof(Cylinder, ResultNominalThickness) == 659);
+static_assert(offsetof(Cylinder, ResultCorrosionAllowance) == 663);
+static_assert(offsetof(Cylinder, ResultNegativeTolerance) == 667);
+static_assert(offsetof(Cylinder, ReserveReals) == 671);
 static_assert(offsetof(Cylinder, MaterialStandard) == 859);
-static_assert(offsetof(Cylinder, ReserveInts1) == 863);
+static_assert(offsetof(Cylinder, ResultMark) == 863);
+static_assert(offsetof(Cylinder, ReserveInts1) == 867);
 static_assert(offsetof(Cylinder, ReserveTexts) == 1059);
-static_assert(offsetof(Cylinder, ReserveFlags) == 2559);
+static_assert(offsetof(Cylinder, ResultNegativeToleranceGiven) == 2559);
+static_assert(offsetof(Cylinder, ReserveFlags) == 2560);

@@ -110,8 +110,9 @@ template <> const std::vector<RecordField>& FieldsOf<Cylinder>() {
         F(LargeRingSectionSize), F(LargeRingArea), F(LargeRingInertia), F(LargeRingC), F(LargeRingD),
         F(SmallRingMaterialType), F(SmallRingMaterialName), F(SmallRingYieldStrengthT),
         F(SmallRingSectionType), F(SmallRingSectionSize), F(SmallRingArea), F(SmallRingInertia),
-        F(SmallRingC), F(SmallRingD), F(FormulaChoice), F(ReserveReals), F(MaterialStandard),
-        F(ReserveInts1), F(ReserveTexts), F(ReserveFlags),
+        F(SmallRingC), F(SmallRingD), F(FormulaChoice), F(ResultNominalThickness),
+        F(ResultCorrosionAllowance), F(ResultNegativeTolerance), F(ReserveReals), F(MaterialStandard),
+        F(ResultMark), F(ReserveInts1), F(ReserveTexts), F(ResultNegativeToleranceGiven), F(ReserveFlags),
     });
     return fields;
 }
@@ -179,7 +180,8 @@ template <> const std::vector<RecordField>& FieldsOf<Flange>() {
         F(GasketLoadArea), F(GasketEffectiveWidth), F(GasketLoadDiameter), F(MomentArmLD),
         F(MomentArmLT), F(MomentArmLG), F(BoltAreaRequired), F(OperatingMoment), F(DesignMoment),
         F(FactorY), F(GasketBasicWidthInput), F(PairedDesignPressure), F(PairedDesignTemperature),
-        F(ReserveReals3), F(PairedCylinderIndex), F(ReserveInts1), F(PairedCylinderName), F(ReserveTexts1),
+        F(ReserveReals3), F(PairedCylinderIndex), F(ResultMark), F(ResultInputDigest), F(ReserveInts1),
+        F(PairedCylinderName), F(ReserveTexts1),
         F(SkipStiffnessCheck), F(IsClampingFlange), F(ReserveFlags2),
     });
     return fields;

@@ -11,6 +11,7 @@
 #include "gbktext.h"
 #include "programrun.h"
 #include "projectfile.h"
+#include "resultfile.h"
 #include "sampletubesheet.h"
 
 namespace {
@@ -92,4 +93,55 @@ TEST(FloatingRun, CylindersFlangeAndBothTubesheets) {
         ASSERT_TRUE(desktop.messages.empty()) << module << gbk::ToUtf8(desktop.messages[0].text);
         EXPECT_EQ(inst.Read("tem/doc1.rtf").find("$$$"), std::string::npos);
     }
+}
+
+// The packed run takes the floating channel's effective thickness that the cylinder run wrote:
+// before any cylinder run, and after its nominal thickness changed (12 → 20 mm, as the cylinder
+// form stores it), the run names the cylinder run to do first instead of taking 0 or the old
+// 12 mm result; after the cylinder run again it takes the new one, 8 mm thicker (same C1 and C2).
+// The same for the channel flange's gasket load diameter after its gasket changed.
+TEST(FloatingRun, PackedRunOnAChangedFloatingChannelAndFlange) {
+    ProgramRun run({"data", "dot"});
+    auto& [inst, desktop, ui, forms, logic] = run;
+    FloatingExchangers(inst.Path("floating.vdz"), 3);
+    run.Open(inst.Path("floating.vdz"));
+    const char* notRun = u8"浮动管箱圆筒尚无圆筒计算结果, 请先完成浮动管箱圆筒计算！\n";
+    const char* changed = u8"浮动管箱圆筒的名义厚度或厚度附加量在圆筒计算后已改动, 请先完成浮动管箱圆筒计算！\n";
+    logic.Run(4);
+    logic.Run(8);
+    std::string listing = gbk::ToUtf8(inst.Read("tem/m08"));
+    EXPECT_NE(listing.find(notRun), std::string::npos) << listing;
+    EXPECT_EQ(listing.find(u8"浮动管箱圆筒厚度 <= 0.0 mm"), std::string::npos) << listing;
+
+    logic.Run(1);
+    Cylinder& floating = *logic.Records().Cylinder[2];
+    const float at12 = floating.EffectiveThickness;
+    logic.Run(8);
+    listing = gbk::ToUtf8(inst.Read("tem/m08"));
+    EXPECT_EQ(listing.find(u8"$发现"), std::string::npos) << listing;
+
+    floating.NominalThickness = 20;
+    logic.Run(8);
+    listing = gbk::ToUtf8(inst.Read("tem/m08"));
+    EXPECT_NE(listing.find(changed), std::string::npos) << listing;
+    EXPECT_EQ(listing.find(u8"  浮动管箱圆筒厚度 = "), std::string::npos) << listing;  // not calculated
+
+    logic.Run(1);
+    EXPECT_NEAR(floating.EffectiveThickness, at12 + 8, 1e-4);
+    logic.Run(8);
+    listing = gbk::ToUtf8(inst.Read("tem/m08"));
+    EXPECT_EQ(listing.find(u8"$发现"), std::string::npos) << listing;
+    EXPECT_NE(listing.find(gbk::ToUtf8("  浮动管箱圆筒厚度 = " + resultfile::ListingNumber(at12 + 8) + " mm\n")),
+              std::string::npos)
+        << listing;
+
+    // the channel flange's gasket changed since the flange run: its DG is of the old gasket
+    logic.Records().Flange[0]->GasketOuterDiameter = 1060;
+    logic.Run(8);
+    listing = gbk::ToUtf8(inst.Read("tem/m08"));
+    EXPECT_NE(listing.find(u8"管箱法兰的输入数据在法兰计算后已改动, 请先完成管箱法兰计算！\n"), std::string::npos) << listing;
+    logic.Run(4);
+    logic.Run(8);
+    listing = gbk::ToUtf8(inst.Read("tem/m08"));
+    EXPECT_EQ(listing.find(u8"$发现"), std::string::npos) << listing;
 }

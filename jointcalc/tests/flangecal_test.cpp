@@ -1,5 +1,6 @@
 // The flange run over the record table: slots, cylinder references, faults and the result files.
 #include "flangefixture.h"
+#include "runresults.h"
 
 using namespace flangefixture;
 
@@ -63,11 +64,14 @@ TEST(FlangeCal, BadReferencesAndFaultsSkipOnlyTheirFlange) {
     EXPECT_TRUE(Has(listing, "法兰B：与法兰相连圆筒序号 -1 无对应圆筒，不合理\n"));
     EXPECT_TRUE(Has(listing, "法兰C：与法兰相连圆筒序号 10 无对应圆筒，不合理\n"));
     EXPECT_TRUE(Has(listing, "法兰D：与法兰相连圆筒序号 1 无对应圆筒，不合理\n"));
-    EXPECT_TRUE(Has(listing, "\n外载荷拉伸时计入，压缩时不计\n法兰的螺栓个数不合理\n***********按整体法兰校核"))
+    EXPECT_TRUE(Has(listing, "***********法兰计算(E)***********\n外载荷拉伸时计入，压缩时不计\n法兰的螺栓个数不合理\n***********按整体法兰校核(G)"))
         << gbk::ToUtf8(listing);
     EXPECT_EQ(SheetCount(fx.Sheet()), 2);  // A and G
     EXPECT_GT(+d.Flange[5]->GasketLoadDiameter, 0.0f);
     for (int j = 1; j <= 4; ++j) EXPECT_EQ(+d.Flange[j]->GasketLoadDiameter, 0.0f) << j;
+    // the calculated flanges hold results of their input, the skipped ones none
+    for (int j : {0, 5}) EXPECT_EQ(FlangeResultsOf(d, *d.Flange[j]), StoredResults::Current) << j;
+    for (int j = 1; j <= 4; ++j) EXPECT_EQ(FlangeResultsOf(d, *d.Flange[j]), StoredResults::NotCalculated) << j;
 }
 
 // The check of the worked flange (fails in stiffness, 54 mm found) and its design, as golden
@@ -81,7 +85,7 @@ TEST(FlangeCal, CheckAndDesignGolden) {
     CompareGolden(fx.inst, "checkdesign");
     EXPECT_EQ(+d.Flange[1]->EffectiveThickness, 54.0f);
     EXPECT_EQ(RunFlanges(d), 0);
-    EXPECT_TRUE(Has(fx.Listing(), "***********按整体法兰校核***********\n")) ;
+    EXPECT_TRUE(Has(fx.Listing(), "***********按整体法兰校核(F1)***********\n")) ;
     EXPECT_FALSE(Has(fx.Listing(), "按整体法兰设计"));
 }
 
@@ -110,5 +114,31 @@ TEST(FlangeCal, SampleGasketsHaveEnglishLines) {
     for (const auto& g : list) {
         EXPECT_NE(GasketNameEnglishLine(g.name), "124 " + g.name) << gbk::ToUtf8(g.name);
         EXPECT_TRUE(g.column == "1" || g.column == "2") << gbk::ToUtf8(g.name);
+    }
+}
+
+// The cylinder's allowable stresses that the flange form shows and edits (Cylinder.Flange...)
+// are the ones used when both are above 0; otherwise the cylinder's own pair. Worked flange,
+// Form 4 with δ1 20 > δ0 12: allowable σH = min(1.5·[σ]f_t, 2.5·[σ]n_t), [σ]f_t = 160.
+TEST(FlangeCal, TheFlangeFormsCylinderStressesWhenBothAreGiven) {
+    const struct { float formT, form20; const char* hot; const char* room; const char* hub; const char* limit; } cases[] = {
+        // the form's pair 90/95: min(240, 2.5·90 = 225) = 225
+        {90, 95, "010 90.0\n", "011 95.0\n", "204 225.00\n", "轴向应力：许用应力: 225MPa"},
+        // one of the pair missing: the cylinder's 170/189, min(240, 2.5·170 = 425) = 240
+        {0, 95, "010 170.0\n", "011 189.0\n", "204 425.00\n", "轴向应力：许用应力: 240MPa"},
+        {90, 0, "010 170.0\n", "011 189.0\n", "204 425.00\n", "轴向应力：许用应力: 240MPa"},
+    };
+    for (const auto& c : cases) {
+        Installation fx;
+        DataPackage d;
+        WorkedVessel(d);
+        d.Cylinder[0]->FlangeAllowableStressT = c.formT;
+        d.Cylinder[0]->FlangeAllowableStress20 = c.form20;
+        EXPECT_EQ(RunFlanges(d), 0);
+        const std::string sheet = fx.Sheet();
+        EXPECT_TRUE(Has(sheet, c.hot)) << c.formT << " " << c.form20;
+        EXPECT_TRUE(Has(sheet, c.room)) << c.formT << " " << c.form20;
+        EXPECT_TRUE(Has(sheet, c.hub)) << c.formT << " " << c.form20;
+        EXPECT_TRUE(Has(fx.Listing(), c.limit)) << gbk::ToUtf8(fx.Listing());
     }
 }

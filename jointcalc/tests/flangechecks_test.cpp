@@ -30,6 +30,10 @@ std::vector<std::string> Messages(Installation& fx, const std::function<void(out
     std::istringstream in(fx.Listing());
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     EXPECT_EQ(failed, !lines.empty());  // a failed check has its message, a passed one none
+    if (lines.empty()) return lines;
+    // the messages stand under a heading that names the flange
+    EXPECT_EQ(lines.front(), "***********法兰计算(F1)***********");
+    lines.erase(lines.begin());
     return lines;
 }
 

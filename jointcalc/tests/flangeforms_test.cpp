@@ -65,7 +65,7 @@ TEST(FlangeForms, GivenDesignMoment) {
     WorkedVessel(d, 60);
     const int r = FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", 4e7);
     EXPECT_EQ(r, CheckPassed);
-    EXPECT_TRUE(Has(fx.Listing(), "***********按整体法兰校核***********\nM1=4e+07N*mm; \nt=60mm时： \n"))
+    EXPECT_TRUE(Has(fx.Listing(), "***********按整体法兰校核(F1)***********\nM1=4e+07N*mm; \nt=60mm时： \n"))
         << gbk::ToUtf8(fx.Listing());
     EXPECT_EQ(fx.Sheet().rfind("0 M041M1.rtf\n1 法兰应力校核\n", 0), 0u);
     EXPECT_TRUE(Has(fx.Sheet(), "\n045 40000000\n"));
@@ -86,7 +86,7 @@ TEST(FlangeForms, LooseReverseFlangeByHand) {
     Shape(*d.Flange[0], 7, false);
     EXPECT_EQ(FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", 0), CheckFailed);
     const std::string listing = fx.Listing();
-    EXPECT_TRUE(Has(listing, "***********按活套法兰校核***********\n")) << gbk::ToUtf8(listing);
+    EXPECT_TRUE(Has(listing, "***********按活套法兰校核(F1)***********\n")) << gbk::ToUtf8(listing);
     EXPECT_TRUE(Has(listing, "反向法兰应力计算： \n          环向应力：许用应力: 160MPa          σTr=170.059MPa       \n"
                              "$应力校核不合格。 \n预紧状态下的刚度系数：Ja=1.86109\n操作状态下的刚度系数：Jp=3.29499\n"));
     EXPECT_NEAR(d.Flange[0]->GasketLoadDiameter, 852.110198f, 1e-3);

@@ -109,7 +109,7 @@ TEST(WorkedFlange, CheckFailsInStiffnessAndFindsTheThickness) {
     WorkedVessel(d);
     ASSERT_EQ(FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", 0), CheckFailed);
     const std::string listing = fx.Listing();
-    EXPECT_TRUE(Has(listing, "***********按整体法兰校核***********\n")) << gbk::ToUtf8(listing);
+    EXPECT_TRUE(Has(listing, "***********按整体法兰校核(F1)***********\n")) << gbk::ToUtf8(listing);
     EXPECT_TRUE(Has(listing, "t=50mm时： \n"));
     EXPECT_TRUE(Has(listing, "@应力校核合格。 \n"));
     EXPECT_TRUE(Has(listing, "$刚度校核不合格。 \n"));
@@ -152,7 +152,7 @@ TEST(WorkedFlange, DesignFindsTheThicknessAndTheRerunChecksIt) {
     EXPECT_EQ(+d.Flange[0]->EffectiveThickness, 54.0f);
     EXPECT_EQ(+d.Flange[0]->AllowableStressDesign, 160.0f);
     const std::string listing = fx.Listing();
-    EXPECT_TRUE(Has(listing, "***********按整体法兰设计***********\n"));
+    EXPECT_TRUE(Has(listing, "***********按整体法兰设计(F1)***********\n"));
     EXPECT_TRUE(Has(listing, "t=54mm时： \n"));
     EXPECT_FALSE(Has(listing, "@满足强度及刚度的法兰有效厚度"));
     EXPECT_TRUE(Has(fx.Sheet(), "014 54\n"));

@@ -34,10 +34,12 @@ void FloatingHeadTubeSheet::GetInputData(DataPackage* pkg) {
     const int g = Packed() ? pkg->MatchingCylinderIndex(ts->FloatingChannelCylinderName, ts->FloatingChannelCylinderIndex) : -1;
     const Flange* flange = f >= 0 ? pkg->Flange[f] : nullptr;
     ChannelFlangeFound = flange != nullptr;
+    if (flange) ChannelFlangeResults = FlangeResultsOf(*pkg, *flange);
     FloatingChannelFound = g >= 0 && pkg->Cylinder[g] && pkg->General[g];
 
     if (FloatingChannelFound) {
         FloatingChannelThickness = pkg->Cylinder[g]->EffectiveThickness;
+        FloatingChannelResults = CylinderResultsOf(*pkg->Cylinder[g]);
         FloatingRadius = 0.5f * pkg->General[g]->InnerDiameter;
         FloatingChannelPoissonRatio = pkg->Cylinder[g]->PoissonRatio;
         FloatingChannelElasticModulus = pkg->Cylinder[g]->ElasticModulusT;
@@ -53,6 +55,7 @@ void FloatingHeadTubeSheet::GetInputData(DataPackage* pkg) {
     if (ConnectionType == 1 && flange) GasketLoadDiameter = flange->GasketLoadDiameter;
     if ((ConnectionType == 2 || ConnectionType == 3) && shell) {
         ShellCylinderThickness = shell->EffectiveThickness;
+        ShellCylinderResults = CylinderResultsOf(*shell);
         ShellCylinderPoissonRatio = shell->PoissonRatio;
         ShellCylinderElasticModulus = shell->ElasticModulusT;
         ShellCylinderRigidity = sheetcommon::CylinderRigidity(ShellCylinderElasticModulus, ShellCylinderThickness, ShellCylinderPoissonRatio);
@@ -64,6 +67,7 @@ void FloatingHeadTubeSheet::GetInputData(DataPackage* pkg) {
             ChannelCylinderElasticModulus = flange->ElasticModulusDesign;
         } else {
             ChannelCylinderThickness = channel->EffectiveThickness;
+            ChannelCylinderResults = CylinderResultsOf(*channel);
             ChannelCylinderElasticModulus = channel->ElasticModulusT;
         }
         ChannelCylinderPoissonRatio = channel->PoissonRatio;

@@ -17,7 +17,8 @@ int FloatingHeadTubeSheet::CheckInputData() {
 
         sheetcommon::GeneralRules(*this, rule);
         if (Packed()) {
-            rule(NotPositive(FloatingChannelThickness), "浮动管箱圆筒厚度 <= 0.0 mm, 不合理！");
+            sheetcommon::CylinderThicknessRule(FloatingChannelResults, FloatingChannelThickness, "浮动管箱圆筒",
+                                               "浮动管箱圆筒厚度 <= 0.0 mm, 不合理！", rule);
             rule(NotPositive(FloatingRadius), "浮动管箱圆筒内半径 <= 0.0 mm, 不合理！");
             rule(!(FloatingChannelPoissonRatio < 1.0f), "浮动管箱圆筒材料泊松比 >= 1.0 , 不合理！");
             rule(NotPositive(FloatingChannelElasticModulus), "设计温度下浮动管箱圆筒材料弹性模量 <=0.0 MPa, 不合理！");
@@ -34,16 +35,18 @@ int FloatingHeadTubeSheet::CheckInputData() {
         const char* channelThickness = "管箱圆筒有效厚度 <=0.0 mm, 不合理, 请先完成管箱圆筒厚度计算！";
         const char* channelModulus = "设计温度下管箱圆筒材料弹性模量 <=0.0 MPa, 不合理！";
         if (t == 2 || t == 3) {
-            rule(NotPositive(ShellCylinderThickness), shellThickness);
+            sheetcommon::CylinderThicknessRule(ShellCylinderResults, ShellCylinderThickness, "壳程圆筒", shellThickness, rule);
             rule(NotPositive(ShellCylinderElasticModulus), shellModulus);
         }
         if (t == 2) {
-            rule(NotPositive(ChannelCylinderThickness), channelThickness);
+            sheetcommon::CylinderThicknessRule(ChannelCylinderResults, ChannelCylinderThickness, "管箱圆筒", channelThickness,
+                                               rule);
             rule(NotPositive(ChannelCylinderElasticModulus), channelModulus);
         }
         if (t == 3) rule(!(ShellCylinderPoissonRatio < 1.0f), "壳程圆筒材料泊松比 >=1.0, 不合理！");
         if (t == 4) {
-            rule(NotPositive(ChannelCylinderThickness), channelThickness);
+            sheetcommon::CylinderThicknessRule(ChannelCylinderResults, ChannelCylinderThickness, "管箱圆筒", channelThickness,
+                                               rule);
             rule(NotPositive(ChannelCylinderElasticModulus), channelModulus);
             rule(!(ChannelCylinderPoissonRatio < 1.0f), "管箱圆筒材料泊松比 >=1.0, 不合理！");
         }

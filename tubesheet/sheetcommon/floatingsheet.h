@@ -6,6 +6,7 @@
 // listing and the data sheets. The floating tubesheet's edge is either free (floating head,
 // outer diameter given) or held by a floating channel cylinder (packed floating head).
 #include <string>
+#include "runresults.h"
 #include "generalmaterial.h"
 #include "generalthickness.h"
 
@@ -65,6 +66,12 @@ public:
     float AllowablePullOutForce{};
     // The records named by the tubesheet were found (cylinders always, the channel flange for type a).
     bool ShellCylinderFound{}, ChannelCylinderFound{}, FloatingChannelFound{}, ChannelFlangeFound{};
+    // Whether the cylinder run's thicknesses taken above belong to the cylinders' current input
+    // (Current also where the channel flange's hub stands in for the channel cylinder).
+    StoredResults ShellCylinderResults{StoredResults::Current}, ChannelCylinderResults{StoredResults::Current},
+        FloatingChannelResults{StoredResults::Current};
+    // The same for the flange run's results taken from the channel flange found.
+    StoredResults ChannelFlangeResults{StoredResults::Current};
 
     // Plate analysis.
     float EffectiveThickness{};

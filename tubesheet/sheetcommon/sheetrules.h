@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "runresults.h"
 #include "resultfile.h"
 #include "sheetmath.h"
 
@@ -29,6 +30,40 @@ int CheckInput(Sheet& s, const std::string& banner, const Rules& rules) {
     if (s.ErrorCount == 0) return 0;
     resultfile::Append(listing, InputErrorBlock(banner, s.ErrorCount, s.ErrorText));
     return 1;
+}
+
+// A finding when results that another run wrote into a record are missing or belong to other
+// input: part names the record ("管箱法兰"), kind its run ("法兰"), changed what changed ("的输入数据").
+// True when a finding was made; then the rules on those results are not run.
+template <class Rule>
+bool StaleResultsRule(StoredResults results, const std::string& part, const char* kind, const char* changed,
+                      const Rule& rule) {
+    const std::string first = ", 请先完成" + part + "计算！";
+    if (results == StoredResults::NotCalculated) {
+        rule(true, (part + "尚无" + kind + "计算结果" + first).c_str());
+        return true;
+    }
+    if (results == StoredResults::InputChanged) {
+        rule(true, (part + changed + "在" + kind + "计算后已改动" + first).c_str());
+        return true;
+    }
+    return false;
+}
+
+// The effective thickness that the cylinder run wrote into a cylinder the tubesheet rests on:
+// when no run has calculated that cylinder, or its nominal thickness or allowances changed since,
+// the finding names the run to do first (the thickness would be stale or 0 although a nominal
+// thickness is typed); otherwise the thickness must be above 0 (notPositive).
+template <class Rule>
+void CylinderThicknessRule(StoredResults results, float thickness, const std::string& cylinder,
+                           const char* notPositive, const Rule& rule) {
+    if (!StaleResultsRule(results, cylinder, "圆筒", "的名义厚度或厚度附加量", rule)) rule(NotPositive(thickness), notPositive);
+}
+
+// The results of the flange run that a tubesheet takes from its flange.
+template <class Rule>
+bool StaleFlangeRule(StoredResults results, const std::string& flange, const Rule& rule) {
+    return StaleResultsRule(results, flange, "法兰", "的输入数据", rule);
 }
 
 // Type, medium, pressures, diameter, allowances and the flange rim of types above 2.
@@ -95,8 +130,9 @@ void JointRules(const Sheet& s, const Rule& rule) {
     rule((s.TubeJoint == 3 || s.TubeJoint == 4) && NotPositive(s.TubeJointLength), "换热管与管板焊接长度  <= 0.0 mm，不合理");
     rule(s.TubeJoint == 5 && !(s.TubeWeldJointFactor > 0.0f && s.TubeWeldJointFactor <= 1.0f), "内孔焊时焊接接头系数，不合理");
     rule(s.TubeJoint != 5 && NotPositive(s.AllowablePullOutForce), "许用拉脱力  <= 0.0 MPa，不合理");
-    rule(s.ConnectionType == 1 && NotPositive(s.GasketLoadDiameter),
-         "a型管板，管箱法兰垫片压紧力中心圆直径DG <=0.0 mm, 请先完成管箱法兰计算！");
+    const bool typeA = s.ConnectionType == 1;
+    if (!(typeA && s.ChannelFlangeFound && StaleFlangeRule(s.ChannelFlangeResults, "管箱法兰", rule)))
+        rule(typeA && NotPositive(s.GasketLoadDiameter), "a型管板，管箱法兰垫片压紧力中心圆直径DG <=0.0 mm, 请先完成管箱法兰计算！");
 }
 
 // The rules of strength-expanded joints; lmin is the shortest expansion length allowed.

@@ -159,6 +159,16 @@ bool PartRatio(const PartStresses& p, float shellTemperature, float* ratio) {
     return true;
 }
 
+// The shell-side pressure test is made at room temperature: the tubes take their room-temperature
+// allowable stress and yield strength in the place of those at the design temperature, so that the
+// check and its sheet, which show 20 °C, use the values of 20 °C.
+void TestAtRoomTemperature(const TubeSheet& ts, Cylinder& tube) {
+    tube.AllowableStressT = ts.TubeAllowableStressRoom;
+    tube.YieldStrengthT = ts.TubeYieldStrengthRoom;
+}
+
+const char TestTemperatureLine[] = "  试验温度 = 20 ℃ (换热管许用应力及屈服强度取常温值)\n";
+
 }  // namespace
 
 TestPressureResult ShellTestPressure(const TubeSheet& ts, const Cylinder& shell, float ps, float pt,
@@ -272,6 +282,8 @@ int ExchangerTubeCal(DataPackage* pkg, const char* projectPath, const TubeCheckM
     } else {
         general.DesignPressure = -test.pressure;
         general.DesignTemperature = 20.0f;
+        TestAtRoomTemperature(*ts, tube);
+        resultfile::Append(listing, TestTemperatureLine);
         runs.Run(tube, general, kTest, ts->TubeElasticModulus);
     }
 

@@ -22,10 +22,11 @@ namespace {
 
 // An integral flange (form 4) bolted to the rim stands in for its cylinder: the mean hub
 // thickness and the flange's modulus.
-void HubStandsIn(const Flange* f, float* thickness, float* modulus) {
-    if (!f || f->Form != 4) return;
+bool HubStandsIn(const Flange* f, float* thickness, float* modulus) {
+    if (!f || f->Form != 4) return false;
     *thickness = (f->NeckLargeEndThickness + f->NeckSmallEndThickness) * 0.5f;
     *modulus = f->ElasticModulusDesign;
+    return true;
 }
 
 }  // namespace
@@ -42,6 +43,8 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
     const Flange* shellFlange = sf >= 0 ? pkg->Flange[sf] : nullptr;
     ChannelFlangeFound = channelFlange != nullptr;
     ShellFlangeFound = shellFlange != nullptr;
+    if (channelFlange) ChannelFlangeResults = FlangeResultsOf(*pkg, *channelFlange);
+    if (shellFlange) ShellFlangeResults = FlangeResultsOf(*pkg, *shellFlange);
     if (ConnectionType == 3 || ConnectionType == 4) {
         FlangeThicknessDifference = ts->FlangeThicknessDifference;
         FlangeOuterDiameter = ts->OuterDiameter;
@@ -58,10 +61,12 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
         ShellCylinderPoissonRatio = shell->PoissonRatio;
         if (ConnectionType == 2 || ConnectionType == 3 || ConnectionType == 5 || ConnectionType == 8) {
             ShellCylinderThickness = shell->EffectiveThickness;
+            ShellCylinderResults = CylinderResultsOf(*shell);
             ShellCylinderElasticModulus = shell->ElasticModulusT;
         }
     }
-    if (ConnectionType == 8) HubStandsIn(shellFlange, &ShellCylinderThickness, &ShellCylinderElasticModulus);
+    if (ConnectionType == 8 && HubStandsIn(shellFlange, &ShellCylinderThickness, &ShellCylinderElasticModulus))
+        ShellCylinderResults = StoredResults::Current;
     if (!(ConnectionType == 2 || ConnectionType == 3 || ConnectionType == 5 || ConnectionType == 8))
         ShellCylinderPoissonRatio = 0;
     else
@@ -71,10 +76,12 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
     const bool channelSide = ConnectionType == 2 || ConnectionType == 4 || ConnectionType == 5 || ConnectionType == 8;
     if (channel && channelSide) {
         ChannelCylinderThickness = channel->EffectiveThickness;
+        ChannelCylinderResults = CylinderResultsOf(*channel);
         ChannelCylinderElasticModulus = channel->ElasticModulusT;
         ChannelCylinderPoissonRatio = channel->PoissonRatio;
     }
-    if (ConnectionType == 5) HubStandsIn(channelFlange, &ChannelCylinderThickness, &ChannelCylinderElasticModulus);
+    if (ConnectionType == 5 && HubStandsIn(channelFlange, &ChannelCylinderThickness, &ChannelCylinderElasticModulus))
+        ChannelCylinderResults = StoredResults::Current;
     if (channelSide)
         ChannelCylinderRigidity = sheetcommon::CylinderRigidity(ChannelCylinderElasticModulus, ChannelCylinderThickness, ChannelCylinderPoissonRatio);
 

@@ -4,6 +4,7 @@
 // the types e1 and f), the tube axial stress and pull-out checks, the design loop, the screen
 // listing ../tem/m05 and the data sheets ../tem/kq5.m05/x05.
 #include <string>
+#include "runresults.h"
 #include "generalmaterial.h"
 #include "generalthickness.h"
 #include "ubendexport.h"
@@ -63,6 +64,11 @@ public:
     float BoltUpMoment{};
     // The records named by the tubesheet were found (cylinders always, flanges where the type needs one).
     bool ShellCylinderFound{}, ChannelCylinderFound{}, ChannelFlangeFound{}, ShellFlangeFound{};
+    // Whether the cylinder run's thicknesses taken above belong to the cylinders' current input
+    // (Current also where a flange hub stands in for the cylinder).
+    StoredResults ShellCylinderResults{StoredResults::Current}, ChannelCylinderResults{StoredResults::Current};
+    // The same for the flange run's results taken from the flanges found.
+    StoredResults ChannelFlangeResults{StoredResults::Current}, ShellFlangeResults{StoredResults::Current};
 
     // Derived values.
     float ShellCylinderRigidity{}, ChannelCylinderRigidity{};

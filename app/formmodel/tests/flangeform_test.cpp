@@ -480,6 +480,44 @@ TEST_F(FlangeFormTest, MaterialLookupsAskRowOneThenZeroAndFollowTheTemperature) 
     EXPECT_EQ(C("Edit7").Text(), "170");
 }
 
+// A listed name typed and left fills the read-out fields as a pick does (cylinder, flange and
+// bolt lists); a name the list does not hold keeps the values typed beside it.
+TEST_F(FlangeFormTest, TypedMaterialNamesAreLookedUpOnLeaving) {
+    materials.Add(1, 1, "Q345R", 100, 170);
+    materials.Add(1, 1, "Q345R", 20, 189);
+    materials.Add(1, 4, "35CrMoA", 100, 228);
+    materials.Add(1, 4, "35CrMoA", 20, 228);
+    Open();
+    Attach(0, "筒体", 3);
+    F().UserPick("RadioGroup1", 0);
+    F().UserType("Edit43", "100");
+    F().UserType("ComboBox1", "Q345R");
+    F().UserFocus("Edit4");
+    EXPECT_EQ(C("Edit7").Text(), "170");
+    EXPECT_EQ(C("Edit8").Text(), "189");
+    F().UserSelectPage(StructurePage);
+    F().UserPick("RadioGroup3", 0);
+    F().UserType("ComboBox2", "Q345R");
+    F().UserFocus("Edit19");
+    EXPECT_EQ(C("Edit19").Text(), "170");
+    EXPECT_EQ(C("Edit20").Text(), "189");
+    // a grade of the engineer's own: no lookup, no box, the typed values stay
+    materials.calls.clear();
+    F().UserType("ComboBox2", "TF1");
+    F().UserType("Edit19", "160");
+    F().UserFocus("ComboBox2");
+    F().UserFocus("Edit20");
+    EXPECT_TRUE(materials.calls.empty());
+    EXPECT_EQ(C("Edit19").Text(), "160");
+    EXPECT_TRUE(desk.messages.empty()) << gbk::ToUtf8(LastMessage());
+    F().UserSelectPage(BoltingPage);
+    F().UserType("Edit41", "100");
+    F().UserType("ComboBox5", "35CrMoA");
+    F().UserFocus("Edit41");
+    EXPECT_EQ(C("Edit31").Text(), "228");
+    EXPECT_EQ(C("Edit32").Text(), "228");
+}
+
 // ---- The standard flange dialog ----
 
 TEST_F(FlangeFormTest, Standard47022FillsTheHubAndShearHeight) {

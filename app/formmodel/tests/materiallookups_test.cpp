@@ -340,3 +340,40 @@ TEST(MaterialLookups, SectionPropertiesFromTheTable) {
     ASSERT_EQ(desk.messages.size(), 1u);
     EXPECT_NE(desk.messages[0].text.find("L75x8"), std::string::npos);
 }
+
+// A name typed into a material list and left runs the list's pick rule, once the text is an item
+// of the list; a pick is not looked up again on leaving, nor is a list left unchanged, nor a
+// name of the user's own; a list with an exit rule of its own keeps it.
+TEST(MaterialLookups, TypedListedNameLeftRunsThePickRule) {
+    Form f("TForm4");
+    f.AddPage("TabSheet1", "p");
+    f.Add("ComboBox2", Kind::ComboBox, 0).SetItems({"Q245R", "Q345R"});
+    f.Add("ComboBox9", Kind::ComboBox, 0).SetItems({"Q345R"});
+    f.Add("Edit1", Kind::Edit, 0);
+    std::vector<std::string> looked;
+    int ownExits = 0;
+    f["ComboBox2"].onClick = [&] { looked.push_back(f["ComboBox2"].Text()); };
+    f["ComboBox9"].onClick = [&] { looked.push_back("9:" + f["ComboBox9"].Text()); };
+    f["ComboBox9"].onExit = [&] { ++ownExits; };
+    formmodel::LookUpTypedMaterialNames(f, {"ComboBox2", "ComboBox9"});
+
+    f.UserPick("ComboBox2", 0);
+    f.UserFocus("Edit1");
+    EXPECT_EQ(looked, std::vector<std::string>{"Q245R"});  // the pick alone
+    f.UserFocus("ComboBox2");
+    f.UserFocus("Edit1");
+    EXPECT_EQ(looked.size(), 1u);  // left unchanged
+    f.UserType("ComboBox2", "Q34");
+    f.UserType("ComboBox2", "Q345R");
+    EXPECT_EQ(looked.size(), 1u);  // nothing while typing
+    f.UserFocus("Edit1");
+    EXPECT_EQ(looked, (std::vector<std::string>{"Q245R", "Q345R"}));
+    f.UserType("ComboBox2", "MYGRADE");
+    f.UserFocus("Edit1");
+    EXPECT_EQ(looked.size(), 2u);  // not in the list
+    f.UserType("ComboBox9", "Q345R");
+    f.UserFocus("Edit1");
+    EXPECT_EQ(ownExits, 1);
+    EXPECT_EQ(looked.size(), 2u);  // its own exit rule decides
+    EXPECT_EQ(formmodel::MaterialListsOf("TForm4"), (std::vector<std::string>{"ComboBox1", "ComboBox2", "ComboBox5"}));
+}

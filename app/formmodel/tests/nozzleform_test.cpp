@@ -9,6 +9,7 @@
 #include "fakeservices.h"
 #include "gbktext.h"
 #include "nozzleform.h"
+#include "runresults.h"
 #include "recordingdesktop.h"
 #include "testsupport.h"
 
@@ -309,6 +310,63 @@ TEST_F(NozzleFormTest, OtherHeadsGiveShellForm3AndTheDiameterOfTheirCylinder) {
         EXPECT_FALSE(C("RadioGroup2").Visible());
         EXPECT_FALSE(F().TabVisible(DensePage));
     }
+}
+
+// An opening in an ellipsoidal, dished or spherical-cap head, a flat cover or a cone is calculated
+// under external pressure only: page 0 says so while such a nozzle is under internal pressure (0
+// counts as internal); a hemisphere, a cylinder or an external pressure shows nothing.
+TEST_F(NozzleFormTest, OpeningsInOtherHeadsUnderInternalPressureAreNoted) {
+    const struct { int kind; float p; bool noted; } cases[] = {
+        {2, 6, true}, {3, 6, true}, {4, 0, true}, {5, 6, true}, {6, 6, true}, {10, 6, true},
+        {1, 6, false}, {2, -0.1f, false}, {6, -0.1f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.p));
+        AddHead(0, "封头", c.kind);
+        pkg.General[5]->DesignPressure = c.p;
+        N() = ::Nozzle();
+        Open();
+        EXPECT_FALSE(C("Label125").Visible());
+        Attach(1, "封头");
+        EXPECT_EQ(C("Label125").Visible(), c.noted);
+        EXPECT_EQ(C("Label125").Page(), NozzleSymbolPage);
+    }
+    // an external pressure typed on page 1 takes the note away, an internal one brings it back
+    AddHead(0, "封头", 2);
+    pkg.General[5]->DesignPressure = 6;
+    N() = ::Nozzle();
+    Open();
+    Attach(1, "封头");
+    TypeOnShellPage("Edit2", "-0.1");
+    F().UserSelectPage(NozzleSymbolPage);
+    EXPECT_FALSE(C("Label125").Visible());
+    TypeOnShellPage("Edit2", "0.5");
+    F().UserSelectPage(NozzleSymbolPage);
+    EXPECT_TRUE(C("Label125").Visible());
+    // the nozzle moved onto a cylinder: no note
+    Attach(0, "筒体1");
+    EXPECT_FALSE(C("Label125").Visible());
+}
+
+// Under external pressure the shell's calculated thickness comes from the cylinder run: page 1
+// notes when that cylinder has no results of its current input; under internal pressure the
+// nozzle calculation works it out itself and nothing is noted.
+TEST_F(NozzleFormTest, AShellThicknessOfAnotherInputIsNotedUnderExternalPressure) {
+    pkg.General[1]->DesignPressure = -0.1f;
+    pkg.Cylinder[1]->NominalThickness = 12;
+    pkg.Cylinder[1]->CalculatedThickness = 7.5f;
+    Open();
+    Attach(0, "筒体1");
+    EXPECT_TRUE(C("Label126").Visible());  // never calculated
+    EXPECT_EQ(C("Label126").Page(), ShellDataPage);
+    NoteCylinderResults(*pkg.Cylinder[1]);
+    Attach(0, "筒体1");
+    EXPECT_FALSE(C("Label126").Visible());
+    pkg.Cylinder[1]->NominalThickness = 14;  // changed since the run
+    Attach(0, "筒体1");
+    EXPECT_TRUE(C("Label126").Visible());
+    Attach(0, "筒体2");  // internal pressure
+    EXPECT_FALSE(C("Label126").Visible());
 }
 
 TEST_F(NozzleFormTest, ASegmentOfAConeChangesItsOwnArrayElementsAndTheSharedAllowance) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
+#include "runresults.h"
 #include "gbktext.h"
 #include "records.h"
 
@@ -216,4 +218,86 @@ TEST(RecordTable, ReferencesNeedANameThatMatches) {
     EXPECT_EQ(dp.FindCylinderByName("$$$"), -1);
     EXPECT_EQ(dp.FindFlangeByName("法兰1"), 0);
     EXPECT_EQ(dp.FindHeadByName("法兰1"), -1);
+}
+
+// The note of the cylinder run's input: results of a record without it were never calculated;
+// after the note they belong to the input until the nominal thickness, the corrosion allowance
+// or the negative tolerance (its flag, and its value when given) changes; other fields do not
+// matter. The note lies in the spare block, where a project file keeps it.
+TEST(CylinderResults, NoteOfTheInputTheRunWorkedOn) {
+    Cylinder fresh;
+    EXPECT_EQ(CylinderResultsOf(fresh), StoredResults::NotCalculated);
+    fresh.EffectiveThickness = 9.7f;  // a result without its note, as older files hold it
+    EXPECT_EQ(CylinderResultsOf(fresh), StoredResults::NotCalculated);
+
+    const struct { const char* what; void (*change)(Cylinder&); StoredResults state; } cases[] = {
+        {"unchanged", [](Cylinder&) {}, StoredResults::Current},
+        {"another pressure test", [](Cylinder& c) { c.TestPressure = 2; }, StoredResults::Current},
+        {"untold tolerance value", [](Cylinder& c) { c.NegativeTolerance = 0.8f; }, StoredResults::Current},
+        {"nominal 12 to 20", [](Cylinder& c) { c.NominalThickness = 20; }, StoredResults::InputChanged},
+        {"corrosion", [](Cylinder& c) { c.CorrosionAllowance = 3; }, StoredResults::InputChanged},
+        {"tolerance given", [](Cylinder& c) { c.NegativeToleranceGiven = 1; }, StoredResults::InputChanged},
+        {"not a number", [](Cylinder& c) { c.NominalThickness = std::nanf(""); }, StoredResults::InputChanged},
+    };
+    for (const auto& k : cases) {
+        Cylinder c;
+        c.NominalThickness = 12;
+        c.CorrosionAllowance = 2;
+        NoteCylinderResults(c);
+        k.change(c);
+        EXPECT_EQ(CylinderResultsOf(c), k.state) << k.what;
+    }
+    Cylinder given;
+    given.NegativeToleranceGiven = 1;
+    given.NegativeTolerance = 0.3f;
+    NoteCylinderResults(given);
+    given.NegativeTolerance = 0.5f;
+    EXPECT_EQ(CylinderResultsOf(given), StoredResults::InputChanged);
+    ForgetCylinderResults(given);
+    EXPECT_EQ(CylinderResultsOf(given), StoredResults::NotCalculated);
+
+    // the note lives in the spare block, behind the reals of the shell data
+    Cylinder c;
+    NoteCylinderResults(c);
+    EXPECT_EQ(+c.Reserve.Ints[1], CylinderResultMark);
+    EXPECT_EQ(reinterpret_cast<const unsigned char*>(&c)[863], CylinderResultMark & 0xff);
+}
+
+// The flange run's note: a digest of the flange's input and of its cylinder's design data. The
+// results themselves do not count; any input does, the flange's own or its cylinder's.
+TEST(FlangeResults, DigestOfTheInputTheRunWorkedOn) {
+    DataPackage d;
+    gbk::SetField(d.Cylinder[0]->Name, "C1");
+    d.Cylinder[0]->NominalThickness = 12;
+    d.General[0]->DesignPressure = 1.6f;
+    Flange& f = *d.Flange[0];
+    gbk::SetField(f.Name, "F1");
+    f.BoltCount = 36;
+    EXPECT_EQ(FlangeResultsOf(d, f), StoredResults::NotCalculated);
+
+    const struct { const char* what; void (*change)(DataPackage&); StoredResults state; } cases[] = {
+        {"unchanged", [](DataPackage&) {}, StoredResults::Current},
+        {"a result", [](DataPackage& p) { p.Flange[0]->GasketLoadDiameter = 1039; }, StoredResults::Current},
+        {"another cylinder's data", [](DataPackage& p) { p.General[1]->DesignPressure = 9; }, StoredResults::Current},
+        {"bolt count", [](DataPackage& p) { p.Flange[0]->BoltCount = 32; }, StoredResults::InputChanged},
+        {"settings' method", [](DataPackage& p) { p.Flange[0]->OptionalFlangeMethod = 2; }, StoredResults::InputChanged},
+        {"design pressure", [](DataPackage& p) { p.General[0]->DesignPressure = 2.5f; }, StoredResults::InputChanged},
+        {"cylinder thickness", [](DataPackage& p) { p.Cylinder[0]->NominalThickness = 14; }, StoredResults::InputChanged},
+        {"flange form's stress", [](DataPackage& p) { p.Cylinder[0]->FlangeAllowableStressT = 150; },
+         StoredResults::InputChanged},
+        // the cylinder the flange names is no used slot any more
+        {"cylinder index", [](DataPackage& p) { p.Flange[0]->CylinderIndex = 3; }, StoredResults::NotCalculated},
+    };
+    for (const auto& k : cases) {
+        DataPackage p;
+        *p.Cylinder[0] = *d.Cylinder[0];
+        *p.General[0] = *d.General[0];
+        *p.Flange[0] = f;
+        NoteFlangeResults(*p.Flange[0], *p.General[0], *p.Cylinder[0]);
+        k.change(p);
+        EXPECT_EQ(FlangeResultsOf(p, *p.Flange[0]), k.state) << k.what;
+    }
+    NoteFlangeResults(f, *d.General[0], *d.Cylinder[0]);
+    ForgetFlangeResults(f);
+    EXPECT_EQ(FlangeResultsOf(d, f), StoredResults::NotCalculated);
 }

@@ -31,6 +31,7 @@ inline TubeSheet& WorkedFloatingHead(DataPackage& d, int slot = 1) {
     f = Flange();
     gbk::SetField(f.Name, "CF");
     f.GasketLoadDiameter = 1040;
+    NoteFlangeResults(f, *d.General[0], *d.Cylinder[0]);  // as a flange run of this input leaves it
     gbk::SetField(t.ChannelFlangeName, "CF");
     t.ChannelFlangeIndex = 0;
     return t;
@@ -51,6 +52,7 @@ inline TubeSheet& WorkedPackedHead(DataPackage& d) {
     c.EffectiveThickness = 10;
     c.PoissonRatio = 0.3f;
     c.ElasticModulusT = 1.9e5f;
+    NoteCylinderResults(c);  // as a cylinder run of this input leaves it
     gbk::SetField(t.FloatingChannelCylinderName, "FLOATCH");
     t.FloatingChannelCylinderIndex = 2;
     t.FloatingOuterDiameter = 0;

@@ -77,7 +77,8 @@ TEST_F(Tubes, SheetsAndTheCylinderFiles) {
     const std::string listing = Listing();
     EXPECT_EQ(listing,
               u8"\n**********换热管内压强度和外压稳定性计算**********\n换热管内压计算\n计算合格\n"
-              u8"\n换热管外压计算\n计算合格\n\n换热管壳程压力试验外压计算\n计算合格\n\n");
+              u8"\n换热管外压计算\n计算合格\n\n换热管壳程压力试验外压计算\n"
+              u8"  试验温度 = 20 ℃ (换热管许用应力及屈服强度取常温值)\n计算合格\n\n");
     EXPECT_EQ(FieldLines("tem/kq5.m05", 0),
               (std::vector<std::string>{"0 M05UB.RTF", "0 hregn.rtf", "0 hregw.rtf", "0 hregw.rtf"}));
     EXPECT_EQ(FieldLines("tem/kq5.m05", 1),
@@ -95,6 +96,12 @@ TEST_F(Tubes, SheetsAndTheCylinderFiles) {
     // the test pressure: min(165/150, 150/150, 137/130) = 1, pT = 1.25·max(1 − 1.6, 1)·1 = 1.25 at 20 °C
     EXPECT_EQ(FieldLines("tem/kq5.m27", 3), std::vector<std::string>{"3 -1.25"});
     EXPECT_EQ(FieldLines("tem/kq5.m27", 4), std::vector<std::string>{"4 20"});
+    // the external case at tt takes the tubes' [σ]t 130 and ReLt 180; the test at 20 °C their
+    // room-temperature [σ] 137 and ReL 205 (fields 13 and 16: allowable stress, yield strength)
+    EXPECT_EQ(FieldLines("tem/kq5.m26", 13), std::vector<std::string>{"13 130"});
+    EXPECT_EQ(FieldLines("tem/kq5.m26", 16), std::vector<std::string>{"16 180"});
+    EXPECT_EQ(FieldLines("tem/kq5.m27", 13), std::vector<std::string>{"13 137"});
+    EXPECT_EQ(FieldLines("tem/kq5.m27", 16), std::vector<std::string>{"16 205"});
 }
 
 // A given shell test pressure is used as it stands; a tube whose wall is too thin fails; a tube

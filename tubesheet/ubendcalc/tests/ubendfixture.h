@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include "runresults.h"
 #include "datapackage.h"
 #include "gbktext.h"
 #include "materialtext.h"
@@ -64,6 +65,7 @@ inline TubeSheet& WorkedExchanger(DataPackage& d) {
         gbk::SetField(c.MaterialName, "SHELLPLATE");
         c.AllowableStressT = 150;
         c.AllowableStress20 = 165;
+        NoteCylinderResults(c);  // as a cylinder run of this input leaves it
     }
     TubeSheet& t = *d.TubeSheet[0];
     t = TubeSheet();
@@ -147,6 +149,7 @@ inline void ChannelFlange(DataPackage& d, TubeSheet& t) {
     f.BoltAllowableStressRoom = 200;
     f.OperatingMoment = 2e7f;
     f.FactorY = 2.0f;
+    NoteFlangeResults(f, *d.General[0], *d.Cylinder[0]);  // as a flange run of this input leaves it
     gbk::SetField(t.ChannelFlangeName, "CF");
     t.ChannelFlangeIndex = 0;
     t.ConnectionType = 5;

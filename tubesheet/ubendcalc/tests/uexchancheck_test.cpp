@@ -71,6 +71,24 @@ TEST_F(Checks, RulesAtTheirBoundaries) {
         {"[q] 0", [](auto& u) { u.AllowablePullOutForce = 0; }, {u8"许用拉脱力  <= 0.0 MPa，不合理"}},
         {"b: δs 0 and Eh 0", [](auto& u) { u.ShellCylinderThickness = 0; u.ChannelCylinderElasticModulus = 0; },
          {u8"壳程圆筒厚度 <=0.0 mm, 不合理！", u8"设计温度下管箱圆筒材料弹性模量 <=0.0 MPa, 不合理！"}},
+        // a cylinder run's thickness that is not of the cylinder's current input names that run
+        {"b: shell changed since its run", [](auto& u) { u.ShellCylinderResults = StoredResults::InputChanged; },
+         {u8"壳程圆筒的名义厚度或厚度附加量在圆筒计算后已改动, 请先完成壳程圆筒计算！"}},
+        {"b: channel never run, δh 0",
+         [](auto& u) { u.ChannelCylinderResults = StoredResults::NotCalculated; u.ChannelCylinderThickness = 0; },
+         {u8"管箱圆筒尚无圆筒计算结果, 请先完成管箱圆筒计算！"}},
+        // the flange run's results of a flange that changed since (type a, type e1)
+        {"a: flange changed since its run",
+         [](auto& u) { u.ConnectionType = 1; u.ChannelFlangeFound = true; u.GasketLoadDiameter = 1039;
+                       u.ChannelFlangeResults = StoredResults::InputChanged; },
+         {u8"管箱法兰的输入数据在法兰计算后已改动, 请先完成管箱法兰计算！"}},
+        {"e1: flange never run",
+         [](auto& u) {
+             u.ConnectionType = 5; u.FlangeOuterDiameter = 900; u.ChannelFlangeFound = true;
+             u.ChannelFlangeThickness = 40; u.ChannelFlangeElasticModulus = 1.9e5f; u.FlangeAllowableStress = 140;
+             u.ChannelFlangeResults = StoredResults::NotCalculated;
+         },
+         {u8"管箱法兰尚无法兰计算结果, 请先完成管箱法兰计算！"}},
         {"c: Df = D", [](auto& u) { u.ConnectionType = 3; u.FlangeOuterDiameter = 800; }, {u8"管板外直径小于其内直径，不合理"}},
         {"c: Δ = δn", [](auto& u) { u.ConnectionType = 3; u.FlangeOuterDiameter = 900; u.FlangeThicknessDifference = 50; },
          {u8"管板与管板法兰厚度之差大于管板厚度，不合理"}},
@@ -114,6 +132,58 @@ TEST_F(Checks, RulesAtTheirBoundaries) {
         for (const char* m : r.messages) expected += std::string(m) + "\n";
         EXPECT_EQ(gbk::ToUtf8(u.ErrorText), expected) << r.what;
         EXPECT_EQ(result, r.messages.empty() ? 0 : 1) << r.what;
+    }
+}
+
+// The cylinders' results as the records hold them: changed since the cylinder run (δs 12 → 20)
+// or never calculated; an integral shell flange whose hub stands in for the shell (type f)
+// needs no shell result.
+TEST_F(Checks, CylinderResultsOfTheCurrentInput) {
+    data.Cylinder[0]->NominalThickness = 20;
+    ForgetCylinderResults(*data.Cylinder[1]);
+    UexchanTubeSheet u;
+    u.GetInputData(&data);
+    EXPECT_EQ(u.CheckInputData(), 1);
+    EXPECT_EQ(gbk::ToUtf8(u.ErrorText), u8"壳程圆筒的名义厚度或厚度附加量在圆筒计算后已改动, 请先完成壳程圆筒计算！\n"
+                                        u8"管箱圆筒尚无圆筒计算结果, 请先完成管箱圆筒计算！\n");
+
+    NoteCylinderResults(*data.Cylinder[1]);
+    ts->ConnectionType = 8;
+    Flange& f = *data.Flange[0];
+    f = Flange();
+    gbk::SetField(f.Name, "SF");
+    f.Form = 4;
+    f.NeckSmallEndThickness = 12;
+    f.NeckLargeEndThickness = 20;
+    f.ElasticModulusDesign = 1.9e5f;
+    gbk::SetField(ts->ShellFlangeName, "SF");
+    ts->ShellFlangeIndex = 0;
+    UexchanTubeSheet hub;
+    hub.GetInputData(&data);
+    EXPECT_EQ(hub.ShellCylinderResults, StoredResults::Current);
+    EXPECT_FLOAT_EQ(hub.ShellCylinderThickness, 16);  // (20 + 12)/2
+}
+
+// The channel flange's results as the records hold them: the flange run's (noted by the
+// fixture), then of a bolt count changed since, then of a design pressure changed since.
+TEST_F(Checks, FlangeResultsOfTheCurrentInput) {
+    ubendfixture::ChannelFlange(data, *ts);
+    ts->ConnectionType = 1;
+    data.Flange[0]->GasketLoadDiameter = 1039;
+    NoteFlangeResults(*data.Flange[0], *data.General[0], *data.Cylinder[0]);
+    const char* changed = u8"管箱法兰的输入数据在法兰计算后已改动, 请先完成管箱法兰计算！\n";
+    const std::function<void()> changes[] = {
+        [] {},
+        [this] { data.Flange[0]->BoltCount = 32; },
+        [this] { data.General[0]->DesignPressure = 1.2f; },
+    };
+    for (std::size_t k = 0; k < std::size(changes); ++k) {
+        changes[k]();
+        UexchanTubeSheet u;
+        u.GetInputData(&data);
+        std::filesystem::remove(fx.inst.Path("tem/m05"));
+        u.CheckInputData();
+        EXPECT_EQ(gbk::ToUtf8(u.ErrorText).find(changed) != std::string::npos, k > 0) << k << gbk::ToUtf8(u.ErrorText);
     }
 }
 

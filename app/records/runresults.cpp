@@ -1,0 +1,101 @@
+#include "runresults.h"
+#include <cstddef>
+#include <cstring>
+#include "datapackage.h"
+
+void NoteCylinderResults(Cylinder& c) {
+    c.ResultNominalThickness = c.NominalThickness;
+    c.ResultCorrosionAllowance = c.CorrosionAllowance;
+    c.ResultNegativeToleranceGiven = c.NegativeToleranceGiven != 0 ? 1 : 0;
+    c.ResultNegativeTolerance = c.NegativeTolerance;
+    c.ResultMark = CylinderResultMark;
+}
+
+void ForgetCylinderResults(Cylinder& c) {
+    c.ResultMark = 0;
+    c.ResultNominalThickness = 0;
+    c.ResultCorrosionAllowance = 0;
+    c.ResultNegativeToleranceGiven = 0;
+    c.ResultNegativeTolerance = 0;
+}
+
+StoredResults CylinderResultsOf(const Cylinder& c) {
+    if (c.ResultMark != CylinderResultMark) return StoredResults::NotCalculated;
+    const bool given = c.NegativeToleranceGiven != 0;
+    // a value that is not a number never equals its note
+    const bool same = c.ResultNominalThickness == c.NominalThickness &&
+                      c.ResultCorrosionAllowance == c.CorrosionAllowance &&
+                      (c.ResultNegativeToleranceGiven != 0) == given &&
+                      (!given || c.ResultNegativeTolerance == c.NegativeTolerance);
+    return same ? StoredResults::Current : StoredResults::InputChanged;
+}
+
+namespace {
+
+// FNV-1a over bytes.
+class Digest {
+public:
+    void Add(const void* data, std::size_t n) {
+        const unsigned char* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) value_ = (value_ ^ p[i]) * 16777619u;
+    }
+    // by value: the fields of the packed records are not aligned
+    template <class T>
+    void AddValue(T v) {
+        Add(&v, sizeof v);
+    }
+    uint32_t Value() const { return value_; }
+
+private:
+    uint32_t value_ = 2166136261u;
+};
+
+uint32_t FlangeInputDigest(const Flange& f, const General& g, const Cylinder& c) {
+    // the record without its results and without the note itself
+    Flange input = f;
+    std::memset(reinterpret_cast<unsigned char*>(&input) + offsetof(Flange, BoltAreaActual), 0,
+                offsetof(Flange, Reserve) - offsetof(Flange, BoltAreaActual));
+    input.ResultMark = 0;
+    input.ResultInputDigest = 0;
+    Digest d;
+    d.Add(&input, sizeof input);
+    d.AddValue(g.DesignPressure);
+    d.AddValue(g.DesignTemperature);
+    d.AddValue(g.InnerDiameter);
+    d.AddValue(c.NominalThickness);
+    d.AddValue(c.CorrosionAllowance);
+    d.AddValue(c.NegativeTolerance);
+    d.AddValue(c.MaterialType);
+    d.Add(c.MaterialName, sizeof c.MaterialName);
+    d.AddValue(c.AllowableStressT);
+    d.AddValue(c.AllowableStress20);
+    d.AddValue(c.FlangeAllowableStressT);
+    d.AddValue(c.FlangeAllowableStress20);
+    return d.Value();
+}
+
+}  // namespace
+
+void NoteFlangeResults(Flange& f, const General& g, const Cylinder& c) {
+    f.ResultInputDigest = static_cast<int32_t>(FlangeInputDigest(f, g, c));
+    f.ResultMark = FlangeResultMark;
+}
+
+void ForgetFlangeResults(Flange& f) {
+    f.ResultMark = 0;
+    f.ResultInputDigest = 0;
+}
+
+StoredResults FlangeResultsOf(const Flange& f, const General& g, const Cylinder& c) {
+    if (f.ResultMark != FlangeResultMark) return StoredResults::NotCalculated;
+    return static_cast<uint32_t>(f.ResultInputDigest) == FlangeInputDigest(f, g, c) ? StoredResults::Current
+                                                                                  : StoredResults::InputChanged;
+}
+
+StoredResults FlangeResultsOf(const DataPackage& pkg, const Flange& f) {
+    const int32_t k = f.CylinderIndex;
+    const Cylinder* c = k < CountUsedSlots(pkg.Cylinder, CylinderCapacity) ? RecordAt(pkg.Cylinder, CylinderCapacity, k) : nullptr;
+    const General* g = c ? RecordAt(pkg.General, CylinderCapacity, k) : nullptr;
+    if (!c || !g) return StoredResults::NotCalculated;
+    return FlangeResultsOf(f, *g, *c);
+}

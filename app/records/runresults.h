@@ -1,0 +1,40 @@
+#pragma once
+// Whether the results that one run wrote back into a record belong to the input as it stands,
+// for the later runs that take them: the cylinder run's thicknesses (CalculatedThickness,
+// EffectiveThickness), read by the tubesheet runs, and the flange run's eleven results, read by
+// the tubesheet runs too. Each run notes in the record's spare block the input it worked on; a
+// later run compares the note with the current input before it takes a result. Records of older
+// files carry no note: their results count as not calculated.
+#include <cstdint>
+#include "cylinder.h"
+#include "flange.h"
+#include "general.h"
+#include "recordsexport.h"
+
+class DataPackage;
+
+constexpr int32_t CylinderResultMark = 0x31525943;  // "CYR1"
+constexpr int32_t FlangeResultMark = 0x31524c46;    // "FLR1"
+
+enum class StoredResults {
+    NotCalculated,  // no run has calculated this part (or its input was rejected)
+    InputChanged,   // input the results depend on changed since
+    Current,
+};
+
+// Cylinders: the nominal thickness, corrosion allowance and negative tolerance.
+// After a completed cylinder calculation: the results belong to the input as it is now.
+RECORDS_API void NoteCylinderResults(Cylinder& c);
+// Before a cylinder calculation, and when it rejects the input: no results.
+RECORDS_API void ForgetCylinderResults(Cylinder& c);
+RECORDS_API StoredResults CylinderResultsOf(const Cylinder& c);
+
+// Flanges: every input field of the flange record and the design data of the cylinder it sits
+// on (General: pressure, temperature, diameter; Cylinder: thickness, allowance, material and its
+// allowable stresses), as one digest.
+RECORDS_API void NoteFlangeResults(Flange& f, const General& g, const Cylinder& c);
+RECORDS_API void ForgetFlangeResults(Flange& f);
+RECORDS_API StoredResults FlangeResultsOf(const Flange& f, const General& g, const Cylinder& c);
+// The same for a flange of the table on the cylinder its CylinderIndex names, as the flange run
+// takes it; a cylinder that names no used slot gives NotCalculated.
+RECORDS_API StoredResults FlangeResultsOf(const DataPackage& pkg, const Flange& f);

@@ -8,6 +8,7 @@
 #include "platform.h"
 #include "projectfile.h"
 #include "filehelpers.h"
+#include "resultfile.h"
 #include "viewerfiles.h"
 
 namespace fs = std::filesystem;
@@ -107,14 +108,27 @@ void MainLogic::RemoveWorkingCopy() {
     fs::remove(workingProjectPath_.empty() ? fs::path(UnnamedProject) : fs::path(workingProjectPath_), ec);
 }
 
+// The open project gives way to another: its working copy and the listings and data sheets of its
+// runs go, so that a report is only ever made from a run of the project that is open.
+void MainLogic::RemovePreviousProjectFiles() {
+    RemoveWorkingCopy();
+    resultfile::RemoveRunResultFiles();
+}
+
+std::unique_ptr<DataPackage> MainLogic::ReadNewRecords(const std::string& path) {
+    auto read = std::make_unique<DataPackage>();
+    if (!ReadProject(*read, path)) return nullptr;
+    return read;
+}
+
 bool MainLogic::WriteProject(const std::string& path) {
     ProjectFileResult r = WriteProjectFile(*records_, path);
     if (!r) platform::ShowMessage("错误", r.Message, platform::Icon::Error, platform::Buttons::Ok);
     return r.Ok;
 }
 
-bool MainLogic::ReadProject(const std::string& path) {
-    ProjectFileResult r = ReadProjectFile(*records_, path);
+bool MainLogic::ReadProject(DataPackage& into, const std::string& path) {
+    ProjectFileResult r = ReadProjectFile(into, path);
     if (!r) platform::ShowMessage("错误", r.Message, platform::Icon::Error, platform::Buttons::Ok);
     return r.Ok;
 }
@@ -125,7 +139,7 @@ void MainLogic::Start() {
     recent_.Read(RecentFilesPath());
     workingProjectPath_ = InstallationFolder() + "/tem/kq5.vdz";
     bool loaded = false;
-    if (FileExists(workingProjectPath_) && ReadProject(workingProjectPath_)) {
+    if (FileExists(workingProjectPath_) && ReadProject(*records_, workingProjectPath_)) {
         loaded = true;
         SetCaptionFor(UnnamedProject);
     }
@@ -200,6 +214,7 @@ void MainLogic::FileNew() {
             RemoveWorkingCopy();
         }
     }
+    resultfile::RemoveRunResultFiles();  // the new project has had no run
     NewRecords();
     projectFileName_ = UnnamedProject;
     SetCaptionFor(UnnamedProject);
@@ -215,18 +230,26 @@ void MainLogic::FileOpen() {
         ui_.StateChanged();
         return;
     }
-    RemoveWorkingCopy();
-    NewRecords();
-    projectFileName_ = UnnamedProject;
-    SetCaptionFor(UnnamedProject);
     std::optional<std::string> name = AskKeepingFolder([this] { return ui_.ChooseProjectToOpen(); });
     if (name) {
-        // OpenDialog1CanClose: a file that cannot be read leaves the new, empty project
-        if (ReadProject(*name)) {
-            projectFileName_ = *name;
-            SetCaptionFor(projectFileName_);
-            ApplyExchangerMenus();
+        // OpenDialog1CanClose: a file that cannot be read leaves the open project as it was, with
+        // its records, name, working copy and results
+        std::unique_ptr<DataPackage> read = ReadNewRecords(*name);
+        if (!read) {
+            ui_.StateChanged();
+            return;
         }
+        RemovePreviousProjectFiles();
+        records_ = std::move(read);
+        projectFileName_ = *name;
+        SetCaptionFor(projectFileName_);
+        ApplyExchangerMenus();
+    } else {
+        // a cancelled dialog: the user works on a new, empty project
+        RemovePreviousProjectFiles();
+        NewRecords();
+        projectFileName_ = UnnamedProject;
+        SetCaptionFor(UnnamedProject);
     }
     EnableProjectCommands(true);
     if (projectFileName_ != UnnamedProject) recent_.Push(projectFileName_);
@@ -285,22 +308,28 @@ void MainLogic::OpenRecent(int index) {
                               platform::Buttons::OkCancel);
         return;
     }
-    const std::string previous = projectFileName_;
     const bool sameFile = index == 0 && projectFileName_ == entry;
-    if (!sameFile) {
+    // a file that cannot be read leaves the open project as it was
+    if (sameFile) {
+        // the same project read again from disk, into the records the open forms show
+        if (!ReadProject(*records_, entry)) {
+            ui_.StateChanged();
+            return;
+        }
+    } else {
         forms_.CloseAllForms();
         if (!AskToSave()) {
             ui_.StateChanged();
             return;
         }
-        RemoveWorkingCopy();
         LocateExe();
-    }
-    // a file that cannot be read leaves the records and the project name as they were
-    if (!ReadProject(entry)) {
-        projectFileName_ = previous;
-        ui_.StateChanged();
-        return;
+        std::unique_ptr<DataPackage> read = ReadNewRecords(entry);
+        if (!read) {
+            ui_.StateChanged();
+            return;
+        }
+        RemovePreviousProjectFiles();
+        records_ = std::move(read);
     }
     projectFileName_ = entry;
     SetCaptionFor(projectFileName_);
@@ -328,7 +357,7 @@ bool MainLogic::Close() {
     }
     RemoveWorkingCopy();
     CloseViewer();
-    DelTempFile();
+    resultfile::RemoveRunResultFiles();  // the data sheets of every module and all listings
     return true;
 }
 
@@ -345,6 +374,7 @@ void MainLogic::Run(int module) {
         if (e.Module == module) entry = e.Entry;
     if (!row || !entry || !ProjectOpen()) return;
     CollectFormInputs();
+    if (RunWithNothingEntered(module)) return;
     bool ran = false;
     int result = -1;
     std::string failure;
@@ -384,8 +414,23 @@ void MainLogic::ShowResultListing(const std::string& listing) {
     platform::StartProgram(installpath::Resolve(InstallationFolder() + "/bin/preview"), {});
 }
 
+// A module with no part entered is not run: the user is told, and the results of an earlier run
+// of that module (of parts since deleted) go, as a run would remove them.
+bool MainLogic::RunWithNothingEntered(int module) {
+    const std::string message = NothingToRunMessage(module, *records_);
+    if (message.empty()) return false;
+    resultfile::RemoveModuleFiles(module);
+    platform::ShowMessage("提示信息", message, platform::Icon::Information, platform::Buttons::Ok);
+    return true;
+}
+
 void MainLogic::Report(int module) {
     if (!FindModuleRow(module) || !ProjectOpen()) return;
+    const std::string notInProgram = ReportNotInProgramMessage(module);
+    if (!notInProgram.empty()) {
+        platform::ShowMessage("提示信息", notInProgram, platform::Icon::Information, platform::Buttons::Ok);
+        return;
+    }
     ReportOptions options = ui_.AskReportOptions();
     LocateExe();
     if (options.Style <= 0 || !report_) return;

@@ -1,6 +1,7 @@
 #include "qtdesktop.h"
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -80,10 +81,38 @@ platform::Answer QtDesktop::MessageBox(const std::string& caption, const std::st
     }
 }
 
-bool QtDesktop::StartProgram(const std::string& program, const std::vector<std::string>& args) {
+namespace {
+QStringList FileSystemArguments(const std::vector<std::string>& args) {
     QStringList list;
-    for (const auto& a : args) list << FromGbk(a);
-    return QProcess::startDetached(FromGbk(program), list);
+    for (const auto& a : args) list << QFile::decodeName(QByteArray::fromStdString(a));
+    return list;
+}
+}  // namespace
+
+bool QtDesktop::StartProgram(const std::string& program, const std::vector<std::string>& args) {
+    return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(program)), FileSystemArguments(args));
+}
+
+bool QtDesktop::StartWatchedProgram(const std::string& program, const std::vector<std::string>& args,
+                                    platform::ProgramEnded whenEnded) {
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(QFile::decodeName(QByteArray::fromStdString(program)));
+    process->setArguments(FileSystemArguments(args));
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, whenEnded](int code, QProcess::ExitStatus status) {
+                         platform::ProgramOutcome outcome;
+                         outcome.ExitCode = status == QProcess::NormalExit ? code : -1;
+                         outcome.Output = process->readAllStandardOutput().toStdString();
+                         outcome.Errors = process->readAllStandardError().toStdString();
+                         process->deleteLater();
+                         if (whenEnded) whenEnded(outcome);
+                     });
+    process->start();
+    if (!process->waitForStarted(5000)) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 bool QtDesktop::OpenDocument(const std::string& path) {

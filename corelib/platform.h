@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 #include "coreexport.h"
@@ -12,14 +13,32 @@ enum class Icon { None, Information, Warning, Exclamation, Error, Question };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
+// How a watched program ended: its exit code (-1 when it did not end normally) and what it wrote
+// on standard output and standard error.
+struct ProgramOutcome {
+    int ExitCode = -1;
+    std::string Output;
+    std::string Errors;
+};
+using ProgramEnded = std::function<void(const ProgramOutcome&)>;
+
 class CORE_API Desktop {
 public:
     virtual ~Desktop();
     // caption and text are GBK
     virtual Answer MessageBox(const std::string& caption, const std::string& text, Icon icon, Buttons buttons) = 0;
-    // starts program with the argument list, never through a shell; false when it could not start
+    // starts program with the argument list, never through a shell; false when it could not start.
+    // Program and arguments are file-system paths and texts.
     virtual bool StartProgram(const std::string& program, const std::vector<std::string>& args) = 0;
+    // Starts program like StartProgram and returns without waiting for it; whenEnded is called on
+    // the window thread once it has ended. False, and whenEnded is never called, when it could not
+    // start. Without an override the program is started unwatched.
+    virtual bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& args,
+                                     ProgramEnded whenEnded);
     virtual bool OpenDocument(const std::string& path) = 0;
+    // Opens each document with the desktop's program; for each one true when it was handed over.
+    // Without an override each is opened by OpenDocument in turn.
+    virtual std::vector<bool> OpenDocuments(const std::vector<std::string>& paths);
     [[noreturn]] virtual void ExitProcess(int code) = 0;
 };
 
@@ -40,7 +59,10 @@ CORE_API Desktop& CurrentDesktop();
 CORE_API Answer ShowMessage(const std::string& caption, const std::string& text, Icon icon = Icon::Exclamation,
                             Buttons buttons = Buttons::Ok);
 CORE_API bool StartProgram(const std::string& program, const std::vector<std::string>& args);
+CORE_API bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& args,
+                                  ProgramEnded whenEnded);
 CORE_API bool OpenDocument(const std::string& path);
+CORE_API std::vector<bool> OpenDocuments(const std::vector<std::string>& paths);
 [[noreturn]] CORE_API void ExitProcess(int code);
 
 }  // namespace platform

@@ -173,11 +173,15 @@ bool ProcessDesktop::StartWatchedProgram(const std::string& program, const std::
 bool ProcessDesktop::OpenDocument(const std::string& path) { return OpenDocuments({path}).front(); }
 
 std::vector<bool> ProcessDesktop::OpenDocuments(const std::vector<std::string>& paths) {
-    std::vector<int> middles;
-    middles.reserve(paths.size());
-    for (const std::string& p : paths) middles.push_back(SpawnOpener(opener_, {p}, openerWaitMs_));
     std::vector<bool> opened;
     opened.reserve(paths.size());
+    if (paths.empty()) return opened;
+    // The first document alone: a program that keeps one instance (LibreOffice) is then up when
+    // the others come, which it takes over; several first starts at once fail each other.
+    opened.push_back(OpenerOutcome(SpawnOpener(opener_, {paths[0]}, openerWaitMs_)) == 0);
+    std::vector<int> middles;
+    middles.reserve(paths.size() - 1);
+    for (size_t i = 1; i < paths.size(); ++i) middles.push_back(SpawnOpener(opener_, {paths[i]}, openerWaitMs_));
     for (int m : middles) opened.push_back(OpenerOutcome(m) == 0);
     return opened;
 }

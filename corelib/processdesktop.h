@@ -20,9 +20,10 @@ public:
     // and whenEnded is called before this returns.
     bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& args,
                              ProgramEnded whenEnded) override;
-    // The openers of all documents run side by side (SpawnOpener), each given the short wait:
-    // without a desktop session the opener may be the document's program itself, which runs
-    // until it is closed, while an opener that finds no program ends at once with an error.
+    // Each opener is given the short wait (SpawnOpener): without a desktop session the opener may
+    // be the document's program itself, which runs until it is closed, while an opener that finds
+    // no program ends at once with an error. The first document's opener runs alone, the others
+    // side by side after it.
     bool OpenDocument(const std::string& path) override;
     std::vector<bool> OpenDocuments(const std::vector<std::string>& paths) override;
 

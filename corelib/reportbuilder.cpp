@@ -137,12 +137,13 @@ void TellUnopenedDocuments(const platform::ProgramOutcome& outcome) {
     }
     const size_t slash = docs[0].find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string(".") : docs[0].substr(0, slash);
-    std::string text = "计算书文档已写入文件夹 " + gbk::FromUtf8(folder) + "：\n";
-    for (const std::string& d : docs) {
+    std::string text = "计算书文档已写入文件夹 " + gbk::FromUtf8(folder) + "：\n    ";
+    for (size_t i = 0; i < docs.size(); ++i) {
+        const std::string& d = docs[i];
         const bool here = d.size() > folder.size() && d.compare(0, folder.size() + 1, folder + "/") == 0;
-        text += "    " + gbk::FromUtf8(here ? d.substr(folder.size() + 1) : d) + "\n";
+        text += (i ? "、" : "") + gbk::FromUtf8(here ? d.substr(folder.size() + 1) : d);
     }
-    text += "但没有能打开 RTF 文档的程序（或该程序打开时出错），文档没有打开。\n"
+    text += "\n但没有能打开 RTF 文档的程序（或该程序打开时出错），文档没有打开。\n"
             "请安装能打开 RTF 文档的程序（例如 LibreOffice Writer），或用其他程序从该文件夹中打开这些文档。";
     platform::ShowMessage("错误信息", text, platform::Icon::Error);
 }

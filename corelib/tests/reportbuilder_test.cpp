@@ -236,8 +236,8 @@ TEST_F(ReportFixture, ConverterEndTellsOfDocumentsItCouldNotOpen) {
     struct Case { platform::ProgramOutcome outcome; std::vector<std::string> said; } cases[] = {
         {{0, "", ""}, {}},
         {{3, tem + "/doc1.rtf\n" + tem + "/doc2.rtf\r\n", ""},
-         {"计算书文档已写入文件夹 " + tem + "：\n    doc1.rtf\n    doc2.rtf\n", "LibreOffice Writer"}},
-        {{3, "/elsewhere/doc9.rtf\n" + tem + "/doc1.rtf\n", ""}, {"文件夹 /elsewhere：\n    doc9.rtf\n    " + tem + "/doc1.rtf\n"}},
+         {"计算书文档已写入文件夹 " + tem + "：\n    doc1.rtf、doc2.rtf\n", "LibreOffice Writer"}},
+        {{3, "/elsewhere/doc9.rtf\n" + tem + "/doc1.rtf\n", ""}, {"文件夹 /elsewhere：\n    doc9.rtf、" + tem + "/doc1.rtf\n"}},
         {{1, "", "[rtfpress] 没有找到计算书文档: x.rtf\n"}, {"退出代码 1", "没有找到计算书文档: x.rtf"}},
         {{-1, "", ""}, {"rtfpress 没有完成"}},
     };

@@ -133,6 +133,22 @@ TEST_F(PressFixture, EveryOpenerIsStartedWithoutWaitingAndLeavesNoChild) {
     EXPECT_EQ(log[3].rfind("end ", 0), 0u);
 }
 
+TEST_F(PressFixture, TheFirstDocumentIsOpenedAloneAndTheOthersAfterIt) {
+    // a program that keeps one instance starts with the first document; the rest come after
+    for (const char* d : {"doc1.rtf", "doc2.rtf", "doc3.rtf"}) Write(root / "tem" / d, "x");
+    Write(root / "dot/print1.ctr", "../tem/doc1.rtf\n../tem/doc2.rtf\n../tem/doc3.rtf\n");
+    platform::ProcessDesktop desktop(FakeOpener(tmp.path, "0.3"), 2000);
+    platform::Desktop* previous = platform::SetDesktop(&desktop);
+    EXPECT_EQ(Press({List(), "11"}), 0);
+    platform::SetDesktop(previous);
+    std::vector<std::string> log = LogLines(tmp.path / "log", 6);
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ(log[0], "start 1 " + (root / "tem/doc1.rtf").string());
+    EXPECT_EQ(log[1], "end " + (root / "tem/doc1.rtf").string());
+    EXPECT_EQ(log[2].rfind("start 1 ", 0), 0u);
+    EXPECT_EQ(log[3].rfind("start 1 ", 0), 0u);  // the other two side by side
+}
+
 TEST_F(PressFixture, AnOpenerThatCannotStartIsReported) {
     Write(root / "tem/doc1.rtf", "x");
     Write(root / "dot/print1.ctr", "../tem/doc1.rtf\n");
@@ -223,7 +239,7 @@ TEST(ReportRequest, DocumentsThatCannotBeOpenedAreNamedWithTheirFolder) {
         ASSERT_EQ(desktop.messages.size(), 1u);
         const std::string& text = desktop.messages[0].text;
         EXPECT_EQ(desktop.messages[0].caption, "错误信息");
-        EXPECT_NE(text.find("计算书文档已写入文件夹 " + gbk::FromUtf8(tem) + "：\n    doc1.rtf\n    doc2.rtf\n"),
+        EXPECT_NE(text.find("计算书文档已写入文件夹 " + gbk::FromUtf8(tem) + "：\n    doc1.rtf、doc2.rtf\n"),
                   std::string::npos)
             << text;
         EXPECT_NE(text.find("LibreOffice Writer"), std::string::npos);

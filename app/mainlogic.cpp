@@ -112,6 +112,12 @@ void MainLogic::RemoveWorkingCopy() {
 // runs go, so that a report is only ever made from a run of the project that is open.
 void MainLogic::RemovePreviousProjectFiles() {
     RemoveWorkingCopy();
+    RemoveRunResults();
+}
+
+// The listings and data sheets of the runs, and the viewer that shows one of them.
+void MainLogic::RemoveRunResults() {
+    CloseViewer();
     resultfile::RemoveRunResultFiles();
 }
 
@@ -214,7 +220,7 @@ void MainLogic::FileNew() {
             RemoveWorkingCopy();
         }
     }
-    resultfile::RemoveRunResultFiles();  // the new project has had no run
+    RemoveRunResults();  // the new project has had no run
     NewRecords();
     projectFileName_ = UnnamedProject;
     SetCaptionFor(UnnamedProject);

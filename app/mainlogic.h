@@ -121,6 +121,7 @@ private:
     // The records of a project file, or nothing (after a message) when it cannot be read.
     std::unique_ptr<DataPackage> ReadNewRecords(const std::string& path);
     void RemovePreviousProjectFiles();
+    void RemoveRunResults();
     bool RunWithNothingEntered(int module);
     bool SaveWithDialog();
     bool SaveDialogCanClose(const std::string& name);

@@ -597,9 +597,11 @@ TEST_F(Commands, NewAndOpenRemoveTheResultsOfThePreviousProject) {
     };
     for (const Case& c : cases) {
         WriteRunResults(inst);
+        inst.Write("tem/title", "计算结果\n");  // a viewer shows a listing
         desktop.answers = {Answer::No};
         c.command();
         EXPECT_EQ(RunResultsThere().size(), c.removed ? 0u : all) << c.what;
+        EXPECT_EQ(fs::exists(inst.Path("tem/title")), !c.removed) << c.what;  // and is asked to close
     }
     WriteRunResults(inst);
     desktop.answers = {Answer::No};

@@ -469,15 +469,20 @@ void MainLogic::OpenSettings() {
 
 void MainLogic::OpenManual() {
     std::string path = installpath::Resolve(InstallationFolder() + u8"/data/KQ5-2024 使用说明.pdf");
-    // the desktop's opener tells only standard error of a failure: both are shown here
+    const std::string shown = gbk::FromUtf8(path);
     if (!installpath::Exists(path)) {
-        platform::ShowMessage("帮助", "使用说明文件 " + gbk::FromUtf8(path) + " 不存在。", platform::Icon::Error,
-                              platform::Buttons::Ok);
+        platform::ShowMessage("帮助", "使用说明文件 " + shown + " 不存在。", platform::Icon::Error, platform::Buttons::Ok);
         return;
     }
-    if (!platform::OpenDocument(gbk::FromUtf8(path)))
-        platform::ShowMessage("帮助", "使用说明文件 " + gbk::FromUtf8(path) + " 不能打开。", platform::Icon::Error,
-                              platform::Buttons::Ok);
+    // the desktop's opener tells of a failure only by its exit code, which comes after its wait
+    auto unopened = [shown] {
+        platform::ShowMessage("帮助", "使用说明文件 " + shown + " 不能打开。\n（可能原因：没有能打开 PDF 文档的程序。）",
+                              platform::Icon::Error, platform::Buttons::Ok);
+    };
+    if (!platform::OpenDocumentWatched(shown, [unopened](const platform::ProgramOutcome& outcome) {
+            if (outcome.ExitCode != 0) unopened();
+        }))
+        unopened();
 }
 
 void MainLogic::About() { ui_.ShowAbout(); }

@@ -7,10 +7,14 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <QWidget>
+#include <sys/wait.h>
+#include <cerrno>
 #include <cstdlib>
+#include "processdesktop.h"
 #include "qtext.h"
 
 namespace {
@@ -117,6 +121,26 @@ bool QtDesktop::StartWatchedProgram(const std::string& program, const std::vecto
 
 bool QtDesktop::OpenDocument(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(FromGbk(path)));
+}
+
+bool QtDesktop::OpenDocumentWatched(const std::string& path, platform::ProgramEnded whenEnded) {
+    const QByteArray local = QFile::encodeName(FromGbk(path));
+    const int middle = platform::SpawnOpener("xdg-open", {local.toStdString()},
+                                             platform::ProcessDesktop::DefaultOpenerWaitMs);
+    if (middle < 0) return false;
+    auto* poll = new QTimer(QCoreApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, middle, whenEnded] {
+        int status = 0;
+        pid_t r = ::waitpid(middle, &status, WNOHANG);
+        if (r == 0 || (r < 0 && errno == EINTR)) return;  // the opener is still given its wait
+        poll->stop();
+        poll->deleteLater();
+        platform::ProgramOutcome outcome;
+        outcome.ExitCode = r == middle && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (whenEnded) whenEnded(outcome);
+    });
+    poll->start(100);
+    return true;
 }
 
 void QtDesktop::ExitProcess(int code) { std::exit(code); }

@@ -22,5 +22,8 @@ public:
     bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& args,
                              platform::ProgramEnded whenEnded) override;
     bool OpenDocument(const std::string& path) override;
+    // xdg-open through the middle child of SpawnOpener, whose end a timer of the event loop looks
+    // for, so that the window goes on while the opener is given its short wait.
+    bool OpenDocumentWatched(const std::string& path, platform::ProgramEnded whenEnded) override;
     [[noreturn]] void ExitProcess(int code) override;
 };

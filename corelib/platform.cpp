@@ -10,6 +10,8 @@ bool Desktop::StartWatchedProgram(const std::string& program, const std::vector<
     return StartProgram(program, args);
 }
 
+bool Desktop::OpenDocumentWatched(const std::string& path, ProgramEnded) { return OpenDocument(path); }
+
 std::vector<bool> Desktop::OpenDocuments(const std::vector<std::string>& paths) {
     std::vector<bool> opened;
     opened.reserve(paths.size());
@@ -65,6 +67,9 @@ bool StartWatchedProgram(const std::string& program, const std::vector<std::stri
 }
 bool OpenDocument(const std::string& path) { return CurrentDesktop().OpenDocument(path); }
 std::vector<bool> OpenDocuments(const std::vector<std::string>& paths) { return CurrentDesktop().OpenDocuments(paths); }
+bool OpenDocumentWatched(const std::string& path, ProgramEnded whenEnded) {
+    return CurrentDesktop().OpenDocumentWatched(path, std::move(whenEnded));
+}
 void ExitProcess(int code) {
     CurrentDesktop().ExitProcess(code);
     std::abort();  // an implementation that returns still ends the process

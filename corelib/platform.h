@@ -39,6 +39,11 @@ public:
     // Opens each document with the desktop's program; for each one true when it was handed over.
     // Without an override each is opened by OpenDocument in turn.
     virtual std::vector<bool> OpenDocuments(const std::vector<std::string>& paths);
+    // Opens the document (path as for OpenDocument) and returns without waiting; whenEnded is
+    // called on the window thread with the opener's outcome (exit code 0: opened) once it has
+    // failed or has been given its short wait. False, and whenEnded is never called, when no
+    // opener could be started. Without an override the document is opened by OpenDocument.
+    virtual bool OpenDocumentWatched(const std::string& path, ProgramEnded whenEnded);
     [[noreturn]] virtual void ExitProcess(int code) = 0;
 };
 
@@ -63,6 +68,7 @@ CORE_API bool StartWatchedProgram(const std::string& program, const std::vector<
                                   ProgramEnded whenEnded);
 CORE_API bool OpenDocument(const std::string& path);
 CORE_API std::vector<bool> OpenDocuments(const std::vector<std::string>& paths);
+CORE_API bool OpenDocumentWatched(const std::string& path, ProgramEnded whenEnded);
 [[noreturn]] CORE_API void ExitProcess(int code);
 
 }  // namespace platform

@@ -49,6 +49,12 @@ public:
         opened.push_back(path);
         return openResult;
     }
+    // The watcher of each watched open, in order: the test calls it with the outcome it wants.
+    std::vector<ProgramEnded> openWatchers;
+    bool OpenDocumentWatched(const std::string& path, ProgramEnded whenEnded) override {
+        openWatchers.push_back(std::move(whenEnded));
+        return OpenDocument(path);
+    }
     // Ending the process is recorded by throwing, so the test goes on.
     [[noreturn]] void ExitProcess(int code) override { throw ProcessExit(code); }
 

@@ -559,10 +559,21 @@ TEST_F(Commands, MissingOrUnopenableManualIsNamedInAMessage) {
     EXPECT_EQ(desktop.messages[0].text, "使用说明文件 " + manual + " 不存在。");
 
     inst.Write(u8"data/KQ5-2024 使用说明.pdf", "%PDF");
-    desktop.openResult = false;
+    const std::string unopened = "使用说明文件 " + manual + " 不能打开。\n（可能原因：没有能打开 PDF 文档的程序。）";
+    desktop.openResult = false;  // no opener could be started
     m.OpenManual();
     ASSERT_EQ(desktop.messages.size(), 2u);
-    EXPECT_EQ(desktop.messages[1].text, "使用说明文件 " + manual + " 不能打开。");
+    EXPECT_EQ(desktop.messages[1].text, unopened);
+    // the opener started and then found no program for the document
+    desktop.openResult = true;
+    m.OpenManual();
+    ASSERT_EQ(desktop.openWatchers.size(), 2u);
+    EXPECT_EQ(desktop.messages.size(), 2u);  // nothing until the opener has ended
+    desktop.openWatchers[1](platform::ProgramOutcome{0, "", ""});
+    EXPECT_EQ(desktop.messages.size(), 2u);
+    desktop.openWatchers[1](platform::ProgramOutcome{3, "", ""});
+    ASSERT_EQ(desktop.messages.size(), 3u);
+    EXPECT_EQ(desktop.messages[2].text, unopened);
 }
 
 namespace {

@@ -362,8 +362,7 @@ bool MainLogic::Close() {
         }
     }
     RemoveWorkingCopy();
-    CloseViewer();
-    resultfile::RemoveRunResultFiles();  // the data sheets of every module and all listings
+    RemoveRunResults();  // the viewer, the data sheets of every module and all listings
     return true;
 }
 

@@ -403,7 +403,14 @@ void MainLogic::Run(int module) {
         platform::ShowMessage("出错信息", failure + "，计算终止!", platform::Icon::Exclamation, platform::Buttons::Ok);
         return;
     }
-    if (!row->ViewerOnlyOnSuccess || result >= 0) ShowResultListing(row->Listing);
+    if (row->ViewerOnlyOnSuccess && result < 0) return;
+    // an entry that stopped before its listing leaves the viewer nothing to show: say so here
+    if (!installpath::Exists(row->Listing)) {
+        platform::ShowMessage("出错信息", std::string("计算没有写出计算结果文件 ") + row->Listing + "，没有可显示的计算结果。",
+                              platform::Icon::Exclamation, platform::Buttons::Ok);
+        return;
+    }
+    ShowResultListing(row->Listing);
 }
 
 void MainLogic::ShowResultListing(const std::string& listing) {

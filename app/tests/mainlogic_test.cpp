@@ -1,6 +1,7 @@
 // The commands of the main window, driven without a display.
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include "commandfakes.h"
@@ -24,6 +25,7 @@ struct EntrySeen {
     std::string path;
     std::vector<int32_t> cylinderChoice, headChoice, flangeMethod;
     bool workingCopyThere = false;
+    bool writesListing = true;
     enum class Throw { None, General, Other } toThrow = Throw::None;
 };
 EntrySeen seen;
@@ -43,10 +45,16 @@ int FakeEntry(DataPackage& d, const char* path) {
     return seen.result;
 }
 
+// The fake entry of module M, which writes the module's listing as an entry does.
+template <int M>
+int FakeEntryOf(DataPackage& d, const char* path) {
+    if (seen.writesListing) std::ofstream(resultfile::ListingPath(M), std::ios::binary) << "listing\n";
+    return FakeEntry(d, path);
+}
+
 std::vector<ModuleEntryBinding> AllFakeEntries() {
-    std::vector<ModuleEntryBinding> e;
-    for (int m = 1; m <= 8; ++m) e.push_back({m, &FakeEntry});
-    return e;
+    return {{1, &FakeEntryOf<1>}, {2, &FakeEntryOf<2>}, {3, &FakeEntryOf<3>}, {4, &FakeEntryOf<4>},
+            {5, &FakeEntryOf<5>}, {6, &FakeEntryOf<6>}, {7, &FakeEntryOf<7>}, {8, &FakeEntryOf<8>}};
 }
 
 // A project with one cylinder of the given exchanger type.
@@ -412,6 +420,7 @@ TEST_F(Commands, SettingsThatCannotBeWrittenAreReported) {
 TEST_F(Commands, ViewerRequestNamesTheRealListing) {
     inst.Write("BIN/preview", "");
     MainLogic& m = WithNewProject();
+    seen.writesListing = false;  // the listings are the test's own
     inst.Write("tem/M03", "listing in another case");
     seen.result = 3;
     m.Run(3);
@@ -438,6 +447,20 @@ TEST_F(Commands, ViewerPolicyFollowsTheModule) {
     }
     EXPECT_EQ(ui.busyBegun, 7);
     EXPECT_EQ(ui.busyEnded, 7);
+}
+
+TEST_F(Commands, AnEntryThatLeavesNoListingIsReportedInPlaceOfTheViewer) {
+    MainLogic& m = WithNewProject();
+    seen.writesListing = false;
+    for (int module : {1, 3, 6}) {
+        desktop.messages.clear();
+        m.Run(module);
+        ASSERT_EQ(desktop.messages.size(), 1u) << module;
+        EXPECT_EQ(desktop.messages[0].text, "计算没有写出计算结果文件 " + resultfile::ListingPath(module) +
+                                                "，没有可显示的计算结果。");
+    }
+    EXPECT_TRUE(desktop.starts.empty());
+    EXPECT_EQ(seen.calls, 3);
 }
 
 TEST_F(Commands, AThrowingEntryIsReportedAndTheCursorComesBack) {

@@ -8,12 +8,12 @@ pkgs=(cmake g++ make pkg-config libgtest-dev libgmock-dev qt6-base-dev libjpeg62
 
 # Is there a program that xdg-open would open an RTF document with?
 rtf_opener_present() {
-  command -v xdg-open >/dev/null 2>&1 || return 1
-  if command -v xdg-mime >/dev/null 2>&1 && [ -n "$(xdg-mime query default application/rtf 2>/dev/null)" ]; then
-    return 0
-  fi
-  # a desktop session opens documents through its own services
-  [ -n "${XDG_CURRENT_DESKTOP:-}" ] && { command -v gio >/dev/null 2>&1 || command -v kde-open5 >/dev/null 2>&1; }
+  command -v xdg-open >/dev/null 2>&1 && command -v xdg-mime >/dev/null 2>&1 || return 1
+  local type
+  for type in application/rtf text/rtf; do
+    [ -n "$(xdg-mime query default "$type" 2>/dev/null)" ] && return 0
+  done
+  return 1
 }
 
 if [ "${1:-}" = "--rtf-opener" ] && ! rtf_opener_present; then

@@ -8,6 +8,7 @@
 #include "platform.h"
 #include "projectfile.h"
 #include "filehelpers.h"
+#include "resultfile.h"
 #include "viewerfiles.h"
 
 namespace fs = std::filesystem;
@@ -107,14 +108,33 @@ void MainLogic::RemoveWorkingCopy() {
     fs::remove(workingProjectPath_.empty() ? fs::path(UnnamedProject) : fs::path(workingProjectPath_), ec);
 }
 
+// The open project gives way to another: its working copy and the listings and data sheets of its
+// runs go, so that a report is only ever made from a run of the project that is open.
+void MainLogic::RemovePreviousProjectFiles() {
+    RemoveWorkingCopy();
+    RemoveRunResults();
+}
+
+// The listings and data sheets of the runs, and the viewer that shows one of them.
+void MainLogic::RemoveRunResults() {
+    CloseViewer();
+    resultfile::RemoveRunResultFiles();
+}
+
+std::unique_ptr<DataPackage> MainLogic::ReadNewRecords(const std::string& path) {
+    auto read = std::make_unique<DataPackage>();
+    if (!ReadProject(*read, path)) return nullptr;
+    return read;
+}
+
 bool MainLogic::WriteProject(const std::string& path) {
     ProjectFileResult r = WriteProjectFile(*records_, path);
     if (!r) platform::ShowMessage("错误", r.Message, platform::Icon::Error, platform::Buttons::Ok);
     return r.Ok;
 }
 
-bool MainLogic::ReadProject(const std::string& path) {
-    ProjectFileResult r = ReadProjectFile(*records_, path);
+bool MainLogic::ReadProject(DataPackage& into, const std::string& path) {
+    ProjectFileResult r = ReadProjectFile(into, path);
     if (!r) platform::ShowMessage("错误", r.Message, platform::Icon::Error, platform::Buttons::Ok);
     return r.Ok;
 }
@@ -125,7 +145,7 @@ void MainLogic::Start() {
     recent_.Read(RecentFilesPath());
     workingProjectPath_ = InstallationFolder() + "/tem/kq5.vdz";
     bool loaded = false;
-    if (FileExists(workingProjectPath_) && ReadProject(workingProjectPath_)) {
+    if (FileExists(workingProjectPath_) && ReadProject(*records_, workingProjectPath_)) {
         loaded = true;
         SetCaptionFor(UnnamedProject);
     }
@@ -200,6 +220,7 @@ void MainLogic::FileNew() {
             RemoveWorkingCopy();
         }
     }
+    RemoveRunResults();  // the new project has had no run
     NewRecords();
     projectFileName_ = UnnamedProject;
     SetCaptionFor(UnnamedProject);
@@ -215,18 +236,26 @@ void MainLogic::FileOpen() {
         ui_.StateChanged();
         return;
     }
-    RemoveWorkingCopy();
-    NewRecords();
-    projectFileName_ = UnnamedProject;
-    SetCaptionFor(UnnamedProject);
     std::optional<std::string> name = AskKeepingFolder([this] { return ui_.ChooseProjectToOpen(); });
     if (name) {
-        // OpenDialog1CanClose: a file that cannot be read leaves the new, empty project
-        if (ReadProject(*name)) {
-            projectFileName_ = *name;
-            SetCaptionFor(projectFileName_);
-            ApplyExchangerMenus();
+        // OpenDialog1CanClose: a file that cannot be read leaves the open project as it was, with
+        // its records, name, working copy and results
+        std::unique_ptr<DataPackage> read = ReadNewRecords(*name);
+        if (!read) {
+            ui_.StateChanged();
+            return;
         }
+        RemovePreviousProjectFiles();
+        records_ = std::move(read);
+        projectFileName_ = *name;
+        SetCaptionFor(projectFileName_);
+        ApplyExchangerMenus();
+    } else {
+        // a cancelled dialog: the user works on a new, empty project
+        RemovePreviousProjectFiles();
+        NewRecords();
+        projectFileName_ = UnnamedProject;
+        SetCaptionFor(UnnamedProject);
     }
     EnableProjectCommands(true);
     if (projectFileName_ != UnnamedProject) recent_.Push(projectFileName_);
@@ -285,22 +314,28 @@ void MainLogic::OpenRecent(int index) {
                               platform::Buttons::OkCancel);
         return;
     }
-    const std::string previous = projectFileName_;
     const bool sameFile = index == 0 && projectFileName_ == entry;
-    if (!sameFile) {
+    // a file that cannot be read leaves the open project as it was
+    if (sameFile) {
+        // the same project read again from disk, into the records the open forms show
+        if (!ReadProject(*records_, entry)) {
+            ui_.StateChanged();
+            return;
+        }
+    } else {
         forms_.CloseAllForms();
         if (!AskToSave()) {
             ui_.StateChanged();
             return;
         }
-        RemoveWorkingCopy();
         LocateExe();
-    }
-    // a file that cannot be read leaves the records and the project name as they were
-    if (!ReadProject(entry)) {
-        projectFileName_ = previous;
-        ui_.StateChanged();
-        return;
+        std::unique_ptr<DataPackage> read = ReadNewRecords(entry);
+        if (!read) {
+            ui_.StateChanged();
+            return;
+        }
+        RemovePreviousProjectFiles();
+        records_ = std::move(read);
     }
     projectFileName_ = entry;
     SetCaptionFor(projectFileName_);
@@ -327,8 +362,7 @@ bool MainLogic::Close() {
         }
     }
     RemoveWorkingCopy();
-    CloseViewer();
-    DelTempFile();
+    RemoveRunResults();  // the viewer, the data sheets of every module and all listings
     return true;
 }
 
@@ -345,6 +379,7 @@ void MainLogic::Run(int module) {
         if (e.Module == module) entry = e.Entry;
     if (!row || !entry || !ProjectOpen()) return;
     CollectFormInputs();
+    if (RunWithNothingEntered(module)) return;
     bool ran = false;
     int result = -1;
     std::string failure;
@@ -368,7 +403,14 @@ void MainLogic::Run(int module) {
         platform::ShowMessage("出错信息", failure + "，计算终止!", platform::Icon::Exclamation, platform::Buttons::Ok);
         return;
     }
-    if (!row->ViewerOnlyOnSuccess || result >= 0) ShowResultListing(row->Listing);
+    if (row->ViewerOnlyOnSuccess && result < 0) return;
+    // an entry that stopped before its listing leaves the viewer nothing to show: say so here
+    if (!installpath::Exists(row->Listing)) {
+        platform::ShowMessage("出错信息", std::string("计算没有写出计算结果文件 ") + row->Listing + "，没有可显示的计算结果。",
+                              platform::Icon::Exclamation, platform::Buttons::Ok);
+        return;
+    }
+    ShowResultListing(row->Listing);
 }
 
 void MainLogic::ShowResultListing(const std::string& listing) {
@@ -384,8 +426,23 @@ void MainLogic::ShowResultListing(const std::string& listing) {
     platform::StartProgram(installpath::Resolve(InstallationFolder() + "/bin/preview"), {});
 }
 
+// A module with no part entered is not run: the user is told, and the results of an earlier run
+// of that module (of parts since deleted) go, as a run would remove them.
+bool MainLogic::RunWithNothingEntered(int module) {
+    const std::string message = NothingToRunMessage(module, *records_);
+    if (message.empty()) return false;
+    resultfile::RemoveModuleFiles(module);
+    platform::ShowMessage("提示信息", message, platform::Icon::Information, platform::Buttons::Ok);
+    return true;
+}
+
 void MainLogic::Report(int module) {
     if (!FindModuleRow(module) || !ProjectOpen()) return;
+    const std::string notInProgram = ReportNotInProgramMessage(module);
+    if (!notInProgram.empty()) {
+        platform::ShowMessage("提示信息", notInProgram, platform::Icon::Information, platform::Buttons::Ok);
+        return;
+    }
     ReportOptions options = ui_.AskReportOptions();
     LocateExe();
     if (options.Style <= 0 || !report_) return;
@@ -418,15 +475,20 @@ void MainLogic::OpenSettings() {
 
 void MainLogic::OpenManual() {
     std::string path = installpath::Resolve(InstallationFolder() + u8"/data/KQ5-2024 使用说明.pdf");
-    // the desktop's opener tells only standard error of a failure: both are shown here
+    const std::string shown = gbk::FromUtf8(path);
     if (!installpath::Exists(path)) {
-        platform::ShowMessage("帮助", "使用说明文件 " + gbk::FromUtf8(path) + " 不存在。", platform::Icon::Error,
-                              platform::Buttons::Ok);
+        platform::ShowMessage("帮助", "使用说明文件 " + shown + " 不存在。", platform::Icon::Error, platform::Buttons::Ok);
         return;
     }
-    if (!platform::OpenDocument(gbk::FromUtf8(path)))
-        platform::ShowMessage("帮助", "使用说明文件 " + gbk::FromUtf8(path) + " 不能打开。", platform::Icon::Error,
-                              platform::Buttons::Ok);
+    // the desktop's opener tells of a failure only by its exit code, which comes after its wait
+    auto unopened = [shown] {
+        platform::ShowMessage("帮助", "使用说明文件 " + shown + " 不能打开。\n（可能原因：没有能打开 PDF 文档的程序。）",
+                              platform::Icon::Error, platform::Buttons::Ok);
+    };
+    if (!platform::OpenDocumentWatched(shown, [unopened](const platform::ProgramOutcome& outcome) {
+            if (outcome.ExitCode != 0) unopened();
+        }))
+        unopened();
 }
 
 void MainLogic::About() { ui_.ShowAbout(); }

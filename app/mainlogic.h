@@ -117,7 +117,12 @@ private:
     bool Available(const std::string& item) const;
     bool AskToSave();
     bool WriteProject(const std::string& path);
-    bool ReadProject(const std::string& path);
+    bool ReadProject(DataPackage& into, const std::string& path);
+    // The records of a project file, or nothing (after a message) when it cannot be read.
+    std::unique_ptr<DataPackage> ReadNewRecords(const std::string& path);
+    void RemovePreviousProjectFiles();
+    void RemoveRunResults();
+    bool RunWithNothingEntered(int module);
     bool SaveWithDialog();
     bool SaveDialogCanClose(const std::string& name);
     void RemoveWorkingCopy();

@@ -2,6 +2,7 @@
 // The calculation modules as the Run and report menus see them: which items belong to a module,
 // which setting is copied into the records before its run, which listing the viewer shows, and
 // the library entries that are linked into the program.
+#include <string>
 #include <vector>
 #include "datapackage.h"
 #include "settingsfile.h"
@@ -45,3 +46,13 @@ const std::vector<ModuleEntryBinding>& LinkedModuleEntries();
 // Writes the module's setting into all ten slots of its group, used or not: Cylinder.FormulaChoice
 // (module 1), Head.FormulaChoice (2), Flange.OptionalFlangeMethod = choice + 1 (4).
 void ModuleSettingsCopy(int module, const ProgramSettings& settings, DataPackage& records);
+
+// A run of a module whose group holds no entry (cylinders, heads, nozzles, flanges) has nothing
+// to calculate: the message that says so, naming the kind of part (GBK); empty when there is a
+// part, and for the tubesheet modules, whose one record the entry checks itself.
+std::string NothingToRunMessage(int module, const DataPackage& records);
+
+// The report request of a module whose calculation is not part of the program finds no data
+// sheets: the message that says so (GBK); empty when the module has its own calculation or a
+// library in its place has left its data sheets.
+std::string ReportNotInProgramMessage(int module);

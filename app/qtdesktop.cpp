@@ -1,15 +1,20 @@
 #include "qtdesktop.h"
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <QWidget>
+#include <sys/wait.h>
+#include <cerrno>
 #include <cstdlib>
+#include "processdesktop.h"
 #include "qtext.h"
 
 namespace {
@@ -80,14 +85,62 @@ platform::Answer QtDesktop::MessageBox(const std::string& caption, const std::st
     }
 }
 
-bool QtDesktop::StartProgram(const std::string& program, const std::vector<std::string>& args) {
+namespace {
+QStringList FileSystemArguments(const std::vector<std::string>& args) {
     QStringList list;
-    for (const auto& a : args) list << FromGbk(a);
-    return QProcess::startDetached(FromGbk(program), list);
+    for (const auto& a : args) list << QFile::decodeName(QByteArray::fromStdString(a));
+    return list;
+}
+}  // namespace
+
+bool QtDesktop::StartProgram(const std::string& program, const std::vector<std::string>& args) {
+    return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(program)), FileSystemArguments(args));
+}
+
+bool QtDesktop::StartWatchedProgram(const std::string& program, const std::vector<std::string>& args,
+                                    platform::ProgramEnded whenEnded) {
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(QFile::decodeName(QByteArray::fromStdString(program)));
+    process->setArguments(FileSystemArguments(args));
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, whenEnded](int code, QProcess::ExitStatus status) {
+                         platform::ProgramOutcome outcome;
+                         outcome.ExitCode = status == QProcess::NormalExit ? code : -1;
+                         outcome.Output = process->readAllStandardOutput().toStdString();
+                         outcome.Errors = process->readAllStandardError().toStdString();
+                         process->deleteLater();
+                         if (whenEnded) whenEnded(outcome);
+                     });
+    process->start();
+    if (!process->waitForStarted(5000)) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 bool QtDesktop::OpenDocument(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(FromGbk(path)));
+}
+
+bool QtDesktop::OpenDocumentWatched(const std::string& path, platform::ProgramEnded whenEnded) {
+    const QByteArray local = QFile::encodeName(FromGbk(path));
+    const int middle = platform::SpawnOpener("xdg-open", {local.toStdString()},
+                                             platform::ProcessDesktop::DefaultOpenerWaitMs);
+    if (middle < 0) return false;
+    auto* poll = new QTimer(QCoreApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, middle, whenEnded] {
+        int status = 0;
+        pid_t r = ::waitpid(middle, &status, WNOHANG);
+        if (r == 0 || (r < 0 && errno == EINTR)) return;  // the opener is still given its wait
+        poll->stop();
+        poll->deleteLater();
+        platform::ProgramOutcome outcome;
+        outcome.ExitCode = r == middle && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (whenEnded) whenEnded(outcome);
+    });
+    poll->start(100);
+    return true;
 }
 
 void QtDesktop::ExitProcess(int code) { std::exit(code); }

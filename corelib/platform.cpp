@@ -6,6 +6,19 @@ namespace platform {
 
 Desktop::~Desktop() = default;
 
+bool Desktop::StartWatchedProgram(const std::string& program, const std::vector<std::string>& args, ProgramEnded) {
+    return StartProgram(program, args);
+}
+
+bool Desktop::OpenDocumentWatched(const std::string& path, ProgramEnded) { return OpenDocument(path); }
+
+std::vector<bool> Desktop::OpenDocuments(const std::vector<std::string>& paths) {
+    std::vector<bool> opened;
+    opened.reserve(paths.size());
+    for (const std::string& p : paths) opened.push_back(OpenDocument(p));
+    return opened;
+}
+
 Answer StderrDesktop::MessageBox(const std::string& caption, const std::string& text, Icon, Buttons buttons) {
     std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
     switch (buttons) {
@@ -49,7 +62,14 @@ Answer ShowMessage(const std::string& caption, const std::string& text, Icon ico
 bool StartProgram(const std::string& program, const std::vector<std::string>& args) {
     return CurrentDesktop().StartProgram(program, args);
 }
+bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& args, ProgramEnded whenEnded) {
+    return CurrentDesktop().StartWatchedProgram(program, args, std::move(whenEnded));
+}
 bool OpenDocument(const std::string& path) { return CurrentDesktop().OpenDocument(path); }
+std::vector<bool> OpenDocuments(const std::vector<std::string>& paths) { return CurrentDesktop().OpenDocuments(paths); }
+bool OpenDocumentWatched(const std::string& path, ProgramEnded whenEnded) {
+    return CurrentDesktop().OpenDocumentWatched(path, std::move(whenEnded));
+}
 void ExitProcess(int code) {
     CurrentDesktop().ExitProcess(code);
     std::abort();  // an implementation that returns still ends the process

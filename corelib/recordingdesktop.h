@@ -14,7 +14,8 @@ struct ProcessExit : std::runtime_error {
 class RecordingDesktop : public Desktop {
 public:
     struct Message { std::string caption, text; Icon icon; Buttons buttons; };
-    struct Start { std::string program; std::vector<std::string> args; };
+    // whenEnded is set for a watched start: the test calls it with the outcome it wants.
+    struct Start { std::string program; std::vector<std::string> args; ProgramEnded whenEnded; };
 
     std::vector<Message> messages;
     std::vector<Start> starts;
@@ -36,12 +37,23 @@ public:
         return (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) ? Answer::Yes : Answer::Ok;
     }
     bool StartProgram(const std::string& program, const std::vector<std::string>& args) override {
-        starts.push_back({program, args});
+        starts.push_back({program, args, nullptr});
+        return startResult;
+    }
+    bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& args,
+                             ProgramEnded whenEnded) override {
+        starts.push_back({program, args, std::move(whenEnded)});
         return startResult;
     }
     bool OpenDocument(const std::string& path) override {
         opened.push_back(path);
         return openResult;
+    }
+    // The watcher of each watched open, in order: the test calls it with the outcome it wants.
+    std::vector<ProgramEnded> openWatchers;
+    bool OpenDocumentWatched(const std::string& path, ProgramEnded whenEnded) override {
+        openWatchers.push_back(std::move(whenEnded));
+        return OpenDocument(path);
     }
     // Ending the process is recorded by throwing, so the test goes on.
     [[noreturn]] void ExitProcess(int code) override { throw ProcessExit(code); }

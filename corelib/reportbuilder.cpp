@@ -117,6 +117,37 @@ struct Pair {
     int sheet;
 };
 
+// The converter's end: the documents it names on standard output were written but could not be
+// opened; the user is told which and where they are. Any other failure shows what it reported.
+void TellUnopenedDocuments(const platform::ProgramOutcome& outcome) {
+    std::vector<std::string> docs;
+    {
+        std::istringstream in(outcome.Output);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) docs.push_back(line);
+        }
+    }
+    if (docs.empty()) {
+        if (outcome.ExitCode == 0) return;
+        std::string text = "报告转换程序 rtfpress 没有完成（退出代码 " + std::to_string(outcome.ExitCode) + "）。";
+        if (!outcome.Errors.empty()) text += "\n" + outcome.Errors;
+        platform::ShowMessage("错误信息", text, platform::Icon::Error);
+        return;
+    }
+    const size_t slash = docs[0].find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : docs[0].substr(0, slash);
+    std::string text = "计算书文档已写入文件夹 " + gbk::FromUtf8(folder) + "：\n    ";
+    for (size_t i = 0; i < docs.size(); ++i) {
+        const std::string& d = docs[i];
+        const bool here = d.size() > folder.size() && d.compare(0, folder.size() + 1, folder + "/") == 0;
+        text += (i ? "、" : "") + gbk::FromUtf8(here ? d.substr(folder.size() + 1) : d);
+    }
+    text += "\n但没有能打开 RTF 文档的程序（或该程序打开时出错），文档没有打开。\n"
+            "请安装能打开 RTF 文档的程序（例如 LibreOffice Writer），或用其他程序从该文件夹中打开这些文档。";
+    platform::ShowMessage("错误信息", text, platform::Icon::Error);
+}
+
 }  // namespace
 
 namespace report {
@@ -227,8 +258,9 @@ void WordExec(int style, const char*) {
     std::string root = InstallationFolder();
     std::string program = root + "/BIN/rtfpress";
     std::vector<std::string> args = {root + "/dot/print1.ctr", std::to_string(10 + style)};
-    if (!platform::StartProgram(program, args))
-        platform::ShowMessage("错误信息", "报告转换程序 " + program + " 不能启动。", platform::Icon::Error);
+    // the converter reports documents it could not open; the user hears of them when it ends
+    if (!platform::StartWatchedProgram(program, args, TellUnopenedDocuments))
+        platform::ShowMessage("错误信息", "报告转换程序 " + gbk::FromUtf8(program) + " 不能启动。", platform::Icon::Error);
 }
 
 const char* GetCompanyNameE() {

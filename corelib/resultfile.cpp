@@ -15,12 +15,36 @@ std::string ListingPath(int module) { return "../tem/m" + Number(module); }
 std::string SheetPath(int module) { return "../tem/kq5.m" + Number(module); }
 std::string SheetPathEnglish(int module) { return "../tem/kq5.x" + Number(module); }
 
-void RemoveModuleFiles(int module) {
-    for (const std::string& path : {ListingPath(module), SheetPath(module), SheetPathEnglish(module)}) {
+namespace {
+void RemoveAll(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
         std::error_code ec;
         std::filesystem::remove(installpath::Resolve(path), ec);
     }
 }
+}  // namespace
+
+void RemoveModuleFiles(int module) { RemoveAll({ListingPath(module), SheetPath(module), SheetPathEnglish(module)}); }
+
+std::vector<std::string> TubeCaseFiles() {
+    std::vector<std::string> files;
+    for (int k : {25, 26, 27, 30}) {
+        files.push_back("../tem/kq5.m" + Number(k));
+        files.push_back("../tem/kq5.x" + Number(k));
+    }
+    return files;
+}
+
+std::vector<std::string> RunResultFiles() {
+    std::vector<std::string> files;
+    for (int module = 1; module <= 8; ++module)
+        for (const std::string& p : {ListingPath(module), SheetPath(module), SheetPathEnglish(module)}) files.push_back(p);
+    for (const std::string& p : TubeCaseFiles()) files.push_back(p);
+    return files;
+}
+
+void RemoveTubeCaseFiles() { RemoveAll(TubeCaseFiles()); }
+void RemoveRunResultFiles() { RemoveAll(RunResultFiles()); }
 
 bool CanAppend(const std::string& path) { return filecache::CanAppend(path); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "coreexport.h"
 
 // The result files of a calculation module n beside the installation's BIN folder: the screen
@@ -13,6 +14,16 @@ CORE_API std::string SheetPathEnglish(int module);
 
 // Deletes the module's three result files; a missing file is no error.
 CORE_API void RemoveModuleFiles(int module);
+
+// The files a tube check of a tubesheet run leaves: the case sheets kq5.m25..m27 and
+// kq5.x25..x27 and the cylinder sheets it sets aside, kq5.m30 and kq5.x30.
+CORE_API std::vector<std::string> TubeCaseFiles();
+// Every result file the runs leave in ../tem: the three files of each module 1..8 and the tube
+// check's files. A report is made from these, so they go when the open project is replaced.
+CORE_API std::vector<std::string> RunResultFiles();
+// Deletes the files of the lists; missing files are no error.
+CORE_API void RemoveTubeCaseFiles();
+CORE_API void RemoveRunResultFiles();
 
 // Is the file there to append to (created when missing)?
 CORE_API bool CanAppend(const std::string& path);

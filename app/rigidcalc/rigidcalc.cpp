@@ -18,7 +18,7 @@ int FixedCal(DataPackage* /*records*/, const char* /*projectPath*/) {
         RemoveIfThere("../tem/kq5.x06");
         std::ofstream out("../tem/m06", std::ios::binary | std::ios::trunc);
         out << "@固定管板式热交换器管板计算\n"
-            << "$固定管板式热交换器管板的计算不属于本程序，未进行计算。\n";
+            << "$" << FixedCalNotInProgram << "，未进行计算。\n";
         return out ? 0 : -1;
     } catch (...) {
         return -1;

@@ -5,6 +5,9 @@
 
 #define RIGIDCALC_API __attribute__((visibility("default")))
 
+// What the listing says of the calculation (GBK); the report request of the module says it too.
+inline constexpr char FixedCalNotInProgram[] = "固定管板式热交换器管板的计算不属于本程序";
+
 extern "C" {
 // Deletes its old result files, writes the listing ../tem/m06 and returns 0. The project path is
 // not read.

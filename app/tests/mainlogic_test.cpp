@@ -1,6 +1,8 @@
 // The commands of the main window, driven without a display.
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <stdexcept>
 #include "commandfakes.h"
 #include "gbktext.h"
@@ -8,6 +10,7 @@
 #include "mainlogic.h"
 #include "projectfile.h"
 #include "recordingdesktop.h"
+#include "resultfile.h"
 #include "testsupport.h"
 
 namespace fs = std::filesystem;
@@ -22,6 +25,7 @@ struct EntrySeen {
     std::string path;
     std::vector<int32_t> cylinderChoice, headChoice, flangeMethod;
     bool workingCopyThere = false;
+    bool writesListing = true;
     enum class Throw { None, General, Other } toThrow = Throw::None;
 };
 EntrySeen seen;
@@ -41,10 +45,16 @@ int FakeEntry(DataPackage& d, const char* path) {
     return seen.result;
 }
 
+// The fake entry of module M, which writes the module's listing as an entry does.
+template <int M>
+int FakeEntryOf(DataPackage& d, const char* path) {
+    if (seen.writesListing) std::ofstream(resultfile::ListingPath(M), std::ios::binary) << "listing\n";
+    return FakeEntry(d, path);
+}
+
 std::vector<ModuleEntryBinding> AllFakeEntries() {
-    std::vector<ModuleEntryBinding> e;
-    for (int m = 1; m <= 8; ++m) e.push_back({m, &FakeEntry});
-    return e;
+    return {{1, &FakeEntryOf<1>}, {2, &FakeEntryOf<2>}, {3, &FakeEntryOf<3>}, {4, &FakeEntryOf<4>},
+            {5, &FakeEntryOf<5>}, {6, &FakeEntryOf<6>}, {7, &FakeEntryOf<7>}, {8, &FakeEntryOf<8>}};
 }
 
 // A project with one cylinder of the given exchanger type.
@@ -57,6 +67,14 @@ std::string WriteProject(const fs::path& path, int exchangerType, const char* cy
 }
 
 std::string CylinderName(MainLogic& logic) { return gbk::GetField(logic.Records().Cylinder[0]->Name); }
+
+// One cylinder, head, nozzle and flange, so that their runs have a part to calculate.
+void EnterOneOfEach(DataPackage& d) {
+    gbk::SetField(d.Cylinder[0]->Name, "圆筒1");
+    gbk::SetField(d.Head[0]->Name, "封头1");
+    gbk::SetField(d.Nozzle[0]->Name, "接管1");
+    gbk::SetField(d.Flange[0]->Name, "法兰1");
+}
 
 struct Commands : ::testing::Test {
     testsupport::TempInstallation inst;
@@ -79,9 +97,10 @@ struct Commands : ::testing::Test {
         logic->Start();
         return *logic;
     }
-    // A started program with a new project.
+    // A started program with a new project of one part of each list.
     MainLogic& WithNewProject() {
         Started().FileNew();
+        EnterOneOfEach(logic->Records());
         desktop.messages.clear();
         return *logic;
     }
@@ -358,6 +377,7 @@ TEST_F(Commands, MissingSettingsFileIsReportedAndRunsUseTheDefaults) {
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].text, "读取配置文件Config.ini失败！");
     m.FileNew();
+    EnterOneOfEach(m.Records());
     m.Run(1);
     m.Run(4);
     EXPECT_EQ(seen.cylinderChoice, std::vector<int32_t>(10, 0));
@@ -399,8 +419,9 @@ TEST_F(Commands, SettingsThatCannotBeWrittenAreReported) {
 
 TEST_F(Commands, ViewerRequestNamesTheRealListing) {
     inst.Write("BIN/preview", "");
-    inst.Write("tem/M03", "listing in another case");
     MainLogic& m = WithNewProject();
+    seen.writesListing = false;  // the listings are the test's own
+    inst.Write("tem/M03", "listing in another case");
     seen.result = 3;
     m.Run(3);
     EXPECT_EQ(inst.Read("tem/display"), "计算结果\n../tem/M03");
@@ -426,6 +447,20 @@ TEST_F(Commands, ViewerPolicyFollowsTheModule) {
     }
     EXPECT_EQ(ui.busyBegun, 7);
     EXPECT_EQ(ui.busyEnded, 7);
+}
+
+TEST_F(Commands, AnEntryThatLeavesNoListingIsReportedInPlaceOfTheViewer) {
+    MainLogic& m = WithNewProject();
+    seen.writesListing = false;
+    for (int module : {1, 3, 6}) {
+        desktop.messages.clear();
+        m.Run(module);
+        ASSERT_EQ(desktop.messages.size(), 1u) << module;
+        EXPECT_EQ(desktop.messages[0].text, "计算没有写出计算结果文件 " + resultfile::ListingPath(module) +
+                                                "，没有可显示的计算结果。");
+    }
+    EXPECT_TRUE(desktop.starts.empty());
+    EXPECT_EQ(seen.calls, 3);
 }
 
 TEST_F(Commands, AThrowingEntryIsReportedAndTheCursorComesBack) {
@@ -547,8 +582,144 @@ TEST_F(Commands, MissingOrUnopenableManualIsNamedInAMessage) {
     EXPECT_EQ(desktop.messages[0].text, "使用说明文件 " + manual + " 不存在。");
 
     inst.Write(u8"data/KQ5-2024 使用说明.pdf", "%PDF");
-    desktop.openResult = false;
+    const std::string unopened = "使用说明文件 " + manual + " 不能打开。\n（可能原因：没有能打开 PDF 文档的程序。）";
+    desktop.openResult = false;  // no opener could be started
     m.OpenManual();
     ASSERT_EQ(desktop.messages.size(), 2u);
-    EXPECT_EQ(desktop.messages[1].text, "使用说明文件 " + manual + " 不能打开。");
+    EXPECT_EQ(desktop.messages[1].text, unopened);
+    // the opener started and then found no program for the document
+    desktop.openResult = true;
+    m.OpenManual();
+    ASSERT_EQ(desktop.openWatchers.size(), 2u);
+    EXPECT_EQ(desktop.messages.size(), 2u);  // nothing until the opener has ended
+    desktop.openWatchers[1](platform::ProgramOutcome{0, "", ""});
+    EXPECT_EQ(desktop.messages.size(), 2u);
+    desktop.openWatchers[1](platform::ProgramOutcome{3, "", ""});
+    ASSERT_EQ(desktop.messages.size(), 3u);
+    EXPECT_EQ(desktop.messages[2].text, unopened);
+}
+
+namespace {
+// Every result file a run can leave in tem, written with a mark.
+void WriteRunResults(const testsupport::TempInstallation& inst) {
+    for (const std::string& f : resultfile::RunResultFiles()) inst.Write("BIN/" + f, "earlier run");
+}
+std::vector<std::string> RunResultsThere() {
+    std::vector<std::string> there;
+    for (const std::string& f : resultfile::RunResultFiles())
+        if (fs::exists(f)) there.push_back(f);
+    return there;
+}
+}  // namespace
+
+TEST_F(Commands, NewAndOpenRemoveTheResultsOfThePreviousProject) {
+    const size_t all = resultfile::RunResultFiles().size();
+    ASSERT_EQ(all, 8u * 3 + 8);  // listing and sheets of eight modules; tube cases 25..27 and 30
+    std::string a = Project("a.vdz", 0, "甲");
+    MainLogic& m = Started();
+    inst.Write("tem/M02", "another spelling of a listing");
+    m.FileNew();
+    EXPECT_FALSE(fs::exists(inst.Path("tem/M02")));
+
+    struct Case { const char* what; std::function<void()> command; bool removed; } cases[] = {
+        {"open", [&] { ui.openAnswers = {a}; m.FileOpen(); }, true},
+        {"open, file cannot be read", [&] { inst.Write("bad.vdz", "not a project"); ui.openAnswers = {inst.Path("bad.vdz").string()}; m.FileOpen(); }, false},
+        {"open, dialog cancelled", [&] { m.FileOpen(); }, true},
+        {"recent entry", [&] { m.OpenRecent(0); }, true},
+        {"first recent entry of the open file: the same project", [&] { m.OpenRecent(0); }, false},
+        {"new", [&] { m.FileNew(); }, true},
+    };
+    for (const Case& c : cases) {
+        WriteRunResults(inst);
+        inst.Write("tem/title", "计算结果\n");  // a viewer shows a listing
+        desktop.answers = {Answer::No};
+        c.command();
+        EXPECT_EQ(RunResultsThere().size(), c.removed ? 0u : all) << c.what;
+        EXPECT_EQ(fs::exists(inst.Path("tem/title")), !c.removed) << c.what;  // and is asked to close
+    }
+    WriteRunResults(inst);
+    desktop.answers = {Answer::No};
+    EXPECT_TRUE(m.Close());
+    EXPECT_EQ(RunResultsThere(), std::vector<std::string>{});
+}
+
+TEST_F(Commands, AFileThatCannotBeReadLeavesTheOpenProjectOpen) {
+    std::string a = Project("a.vdz", 2, "甲");
+    inst.Write("notes.txt", "not a project");
+    fs::create_directories(inst.Path("folder.vdz"));
+    MainLogic& m = Started();
+    ui.openAnswers = {a};
+    m.FileOpen();
+    m.Run(1);  // leaves the working copy
+    ASSERT_TRUE(WorkingCopyThere());
+    const std::string caption = m.Caption();
+    struct Bad { const char* file; const char* why; } bads[] = {
+        {"notes.txt", "项目文件不完整"}, {"folder.vdz", "不能打开项目文件"}, {"missing.vdz", "不能打开项目文件"}};
+    for (const auto& [bad, why] : bads) {
+        desktop.messages.clear();
+        desktop.answers = {Answer::No};
+        ui.openAnswers = {inst.Path(bad).string()};
+        m.FileOpen();
+        ASSERT_EQ(desktop.messages.size(), 2u) << bad;  // the save question, then why it was not read
+        EXPECT_EQ(desktop.messages[1].caption, "错误") << bad;
+        EXPECT_NE(desktop.messages[1].text.find(why), std::string::npos) << bad;
+        EXPECT_EQ(m.ProjectFileName(), a) << bad;
+        EXPECT_EQ(m.Caption(), caption) << bad;
+        EXPECT_EQ(CylinderName(m), "甲") << bad;
+        EXPECT_TRUE(m.ProjectOpen()) << bad;
+        EXPECT_TRUE(m.IsEnabled("TS22")) << bad;  // the exchanger menus of the project stay
+        EXPECT_TRUE(WorkingCopyThere()) << bad;
+        EXPECT_EQ(m.Recent().Count(), 1) << bad;
+    }
+    // with no project open a failed open leaves none open
+    desktop.answers = {Answer::No};
+    EXPECT_TRUE(m.Close());
+    MainLogic& again = Started();
+    ui.openAnswers = {inst.Path("notes.txt").string()};
+    again.FileOpen();
+    EXPECT_FALSE(again.ProjectOpen());
+    EXPECT_EQ(again.Caption(), "压力容器分析设计（公式法）");
+}
+
+TEST_F(Commands, ARunWithNothingEnteredSaysSoAndCallsNoEntry) {
+    inst.Write("BIN/preview", "");
+    MainLogic& m = Started();
+    m.FileNew();
+    struct Case { int module; const char* text; } cases[] = {
+        {1, "还没有输入圆筒，不能进行圆筒计算。\n请先在“数据输入 > 圆筒”中输入圆筒。"},
+        {2, "还没有输入封头，不能进行封头计算。\n请先在“数据输入 > 封头”中输入封头。"},
+        {3, "还没有输入接管，不能进行开孔补强计算。\n请先在“数据输入 > 开孔补强”中输入接管。"},
+        {4, "还没有输入法兰，不能进行法兰计算。\n请先在“数据输入 > 法兰”中输入法兰。"},
+    };
+    for (const Case& c : cases) {
+        desktop.messages.clear();
+        WriteRunResults(inst);  // an earlier run's results of parts since deleted
+        m.Run(c.module);
+        ASSERT_EQ(desktop.messages.size(), 1u) << c.module;
+        EXPECT_EQ(desktop.messages[0].caption, "提示信息");
+        EXPECT_EQ(desktop.messages[0].text, c.text);
+        EXPECT_FALSE(fs::exists(resultfile::ListingPath(c.module))) << c.module;
+        EXPECT_FALSE(fs::exists(resultfile::SheetPath(c.module))) << c.module;
+        EXPECT_TRUE(fs::exists(resultfile::SheetPath(c.module % 4 + 1))) << c.module;  // only its own go
+    }
+    EXPECT_EQ(seen.calls, 0);
+    EXPECT_TRUE(desktop.starts.empty());
+    EXPECT_EQ(ui.busyBegun, 0);
+    // the tubesheet entries check their one record themselves
+    m.Run(5);
+    EXPECT_EQ(seen.calls, 1);
+}
+
+TEST_F(Commands, FixedTubesheetReportSaysTheCalculationIsNotPartOfTheProgram) {
+    MainLogic& m = WithNewProject();
+    ui.reportOptions = {1, false};
+    m.Report(6);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, "固定管板式热交换器管板的计算不属于本程序，没有计算结果，不能形成计算书。");
+    EXPECT_EQ(ui.reportAsked, 0);
+    EXPECT_TRUE(reports.empty());
+    // a library in its place that leaves data sheets gets its report
+    inst.Write("tem/kq5.m06", "0 a.rtf\n");
+    m.Report(6);
+    EXPECT_EQ(reports.size(), 1u);
 }

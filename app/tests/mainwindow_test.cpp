@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include "Newcylinderform.h"
 #include "dialogs.h"
+#include "gbktext.h"
 #include "mainwindow.h"
 #include "qtapp.h"
 #include "qtdesktop.h"
@@ -131,6 +132,7 @@ TEST_F(MainWindowTest, CursorAndMouseComeBackAfterAnyRun) {
                                          ReportWriter(), std::map<FormKind, InputFormFactory>());
     window->show();
     window->Item("FileNewItem")->trigger();
+    gbk::SetField(window->Logic().Records().Nozzle[0]->Name, "接管1");  // a part for the nozzle run
     window->Item("TS14")->trigger();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
@@ -148,6 +150,7 @@ TEST_F(MainWindowTest, ABoxRaisedInsideARunTakesAMouseClick) {
                                          std::map<FormKind, InputFormFactory>());
     window->show();
     window->Item("FileNewItem")->trigger();
+    gbk::SetField(window->Logic().Records().Cylinder[0]->Name, "圆筒1");  // a part for the cylinder run
     QtDesktop qt;
     platform::Desktop* recorder = platform::SetDesktop(&qt);
     bool grabbedDuringRun = false, arrowOnBox = false, clicked = false, forced = false;

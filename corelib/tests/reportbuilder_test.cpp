@@ -227,6 +227,35 @@ TEST_F(ReportFixture, ConverterThatCannotStartIsReported) {
     EXPECT_NE(inst.desktop.messages[0].text.find("rtfpress"), std::string::npos);
 }
 
+TEST_F(ReportFixture, ConverterEndTellsOfDocumentsItCouldNotOpen) {
+    WriteResult(1, 1, false, inst.Project().c_str());
+    ASSERT_EQ(inst.desktop.starts.size(), 1u);
+    platform::ProgramEnded ended = inst.desktop.starts[0].whenEnded;
+    ASSERT_TRUE(ended);  // the converter is watched
+    const std::string tem = (inst.root / "tem").string();
+    struct Case { platform::ProgramOutcome outcome; std::vector<std::string> said; } cases[] = {
+        {{0, "", ""}, {}},
+        {{3, tem + "/doc1.rtf\n" + tem + "/doc2.rtf\r\n", ""},
+         {"计算书文档已写入文件夹 " + tem + "：\n    doc1.rtf、doc2.rtf\n", "LibreOffice Writer"}},
+        {{3, "/elsewhere/doc9.rtf\n" + tem + "/doc1.rtf\n", ""}, {"文件夹 /elsewhere：\n    doc9.rtf、" + tem + "/doc1.rtf\n"}},
+        {{1, "", "[rtfpress] 没有找到计算书文档: x.rtf\n"}, {"退出代码 1", "没有找到计算书文档: x.rtf"}},
+        {{-1, "", ""}, {"rtfpress 没有完成"}},
+    };
+    for (const Case& c : cases) {
+        inst.desktop.messages.clear();
+        ended(c.outcome);
+        SCOPED_TRACE(c.outcome.Output + c.outcome.Errors);
+        if (c.said.empty()) {
+            EXPECT_TRUE(inst.desktop.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(inst.desktop.messages.size(), 1u);
+        EXPECT_EQ(inst.desktop.messages[0].caption, "错误信息");
+        for (const std::string& part : c.said)
+            EXPECT_NE(inst.desktop.messages[0].text.find(part), std::string::npos) << inst.desktop.messages[0].text;
+    }
+}
+
 TEST_F(ReportFixture, MissingTemplateStartsNoConverter) {
     fs::remove(inst.root / "dot/M01IDLOADCYL1.RTF");
     WriteResult(1, 1, false, inst.Project().c_str());

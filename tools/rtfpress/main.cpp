@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     try {
         platform::ProcessDesktop desktop;
         platform::SetDesktop(&desktop);
-        int rc = RunRtfPress(std::vector<std::string>(argv + 1, argv + argc));
+        int rc = RunRtfPress(std::vector<std::string>(argv + 1, argv + argc), std::cout);
         platform::SetDesktop(nullptr);
         return rc;
     } catch (const std::exception& e) {

@@ -14,7 +14,7 @@ std::string DocumentPath(const std::string& listPath, const std::string& entry) 
     return (list.parent_path().parent_path() / "BIN" / p).lexically_normal().string();
 }
 
-int RunRtfPress(const std::vector<std::string>& args) {
+int RunRtfPress(const std::vector<std::string>& args, std::ostream& unopened) {
     if (args.size() != 2) {
         platform::ShowMessage("rtfpress", "用法: rtfpress <文档列表文件> <转换代码>", platform::Icon::Error);
         return 2;
@@ -33,6 +33,7 @@ int RunRtfPress(const std::vector<std::string>& args) {
     }
     int result = 0;
     int count = 0;
+    std::vector<std::string> docs;
     for (const std::string& line : lines) {
         if (line.empty()) continue;
         ++count;
@@ -42,14 +43,20 @@ int RunRtfPress(const std::vector<std::string>& args) {
             result = 1;
             continue;
         }
-        if (!platform::OpenDocument(doc)) {
-            platform::ShowMessage("rtfpress", "计算书文档不能打开: " + doc, platform::Icon::Error);
-            result = 1;
-        }
+        docs.push_back(doc);
     }
     if (count == 0) {
         platform::ShowMessage("rtfpress", "计算书文档列表文件中没有文档: " + list, platform::Icon::Error);
         result = 1;
     }
+    // all openers at once: each is given the same short time to fail
+    std::vector<bool> opened = platform::OpenDocuments(docs);
+    for (size_t i = 0; i < docs.size(); ++i) {
+        if (i < opened.size() && opened[i]) continue;
+        platform::ShowMessage("rtfpress", "计算书文档不能打开: " + docs[i], platform::Icon::Error);
+        unopened << docs[i] << "\n";
+        result = 3;
+    }
+    unopened.flush();
     return result;
 }

@@ -9,9 +9,7 @@ namespace sheetcommon {
 
 void RemoveEntryFiles(int module) {
     resultfile::RemoveModuleFiles(module);
-    for (const char* f : {"../tem/kq5.m25", "../tem/kq5.x25", "../tem/kq5.m26", "../tem/kq5.x26", "../tem/kq5.m27",
-                          "../tem/kq5.x27"})
-        std::remove(f);
+    resultfile::RemoveTubeCaseFiles();
 }
 
 bool GuardedStep(const std::function<void()>& step, const char* suffix) {

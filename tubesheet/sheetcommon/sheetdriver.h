@@ -13,7 +13,7 @@ class DataPackage;
 
 namespace sheetcommon {
 
-// Removes the module's listing and data sheets and the six tube result files kq5.m25..x27.
+// Removes the module's listing and data sheets and the tube check's files (kq5.m25..x27, m30, x30).
 void RemoveEntryFiles(int module);
 
 // Runs a step; a GeneralException (or any other exception) shows the message box "出错信息" with

@@ -6,8 +6,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include "gbktext.h"
 #include "processdesktop.h"
 #include "recordingdesktop.h"
+#include "reportbuilder.h"
 #include "rtfpress.h"
 #include "testsupport.h"
 
@@ -22,6 +25,11 @@ struct PressFixture : ::testing::Test {
     }
     void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
     std::string List() const { return (root / "dot/print1.ctr").string(); }
+    std::ostringstream unopened;
+    int Press(const std::vector<std::string>& args) {
+        unopened.str("");
+        return RunRtfPress(args, unopened);
+    }
 };
 }  // namespace
 
@@ -32,7 +40,7 @@ TEST_F(PressFixture, OpensEachListedDocumentAndReportsMissingOnes) {
     Write(root / "tem/other doc.rtf", "{\\rtf1 d}");
     std::string absolute = (root / "tem/other doc.rtf").string();
     Write(root / "dot/print1.ctr", "../tem/doc1.rtf\r\n../tem/doc2.rtf\n../tem/doc3.rtf\n\n" + absolute + "\n");
-    EXPECT_EQ(RunRtfPress({List(), "11"}), 1);
+    EXPECT_EQ(Press({List(), "11"}), 1);
     EXPECT_EQ(desktop.opened, (std::vector<std::string>{(root / "tem/doc1.rtf").string(),
                                                         (root / "tem/DOC3.rtf").string(), absolute}));
     ASSERT_EQ(desktop.messages.size(), 1u);
@@ -41,7 +49,7 @@ TEST_F(PressFixture, OpensEachListedDocumentAndReportsMissingOnes) {
     desktop.opened.clear();
     desktop.messages.clear();
     Write(root / "dot/print1.ctr", "../tem/doc1.rtf\n");
-    EXPECT_EQ(RunRtfPress({List(), "12"}), 0);
+    EXPECT_EQ(Press({List(), "12"}), 0);
     EXPECT_EQ(desktop.opened.size(), 1u);
     EXPECT_TRUE(desktop.messages.empty());
 }
@@ -57,11 +65,11 @@ TEST_F(PressFixture, BadArgumentsAndMissingList) {
     };
     for (auto& c : cases) {
         desktop.messages.clear();
-        EXPECT_EQ(RunRtfPress(c.args), c.rc) << c.args.size();
+        EXPECT_EQ(Press(c.args), c.rc) << c.args.size();
         EXPECT_EQ(desktop.messages.size(), 1u);
     }
     Write(root / "dot/print1.ctr", "");
-    EXPECT_EQ(RunRtfPress({List(), "11"}), 1);  // an empty list is reported too
+    EXPECT_EQ(Press({List(), "11"}), 1);  // an empty list is reported too
     EXPECT_TRUE(desktop.opened.empty());
 }
 
@@ -101,13 +109,15 @@ TEST_F(PressFixture, EveryOpenerIsStartedWithoutWaitingAndLeavesNoChild) {
     Write(root / "tem/doc1.rtf", "{\\rtf1 a}");
     Write(root / "tem/doc 2.rtf", "{\\rtf1 b}");
     Write(root / "dot/print1.ctr", "../tem/doc1.rtf\n../tem/doc 2.rtf\n../tem/doc3.rtf\n");
-    platform::ProcessDesktop desktop(FakeOpener(tmp.path, "2"));
+    // the openers outlast the short wait: they count as having opened their documents
+    platform::ProcessDesktop desktop(FakeOpener(tmp.path, "2"), 300);
     platform::Desktop* previous = platform::SetDesktop(&desktop);
     auto begin = std::chrono::steady_clock::now();
-    int rc = RunRtfPress({List(), "11"});
+    int rc = Press({List(), "11"});
     auto took = std::chrono::steady_clock::now() - begin;
     platform::SetDesktop(previous);
     EXPECT_EQ(rc, 1);  // doc3 is missing and reported
+    EXPECT_EQ(unopened.str(), "");
     EXPECT_LT(took, std::chrono::milliseconds(1500));  // did not wait for an opener's two seconds
     int status = 0;
     EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);  // no child left to reap
@@ -123,12 +133,115 @@ TEST_F(PressFixture, EveryOpenerIsStartedWithoutWaitingAndLeavesNoChild) {
     EXPECT_EQ(log[3].rfind("end ", 0), 0u);
 }
 
+TEST_F(PressFixture, TheFirstDocumentIsOpenedAloneAndTheOthersAfterIt) {
+    // a program that keeps one instance starts with the first document; the rest come after
+    for (const char* d : {"doc1.rtf", "doc2.rtf", "doc3.rtf"}) Write(root / "tem" / d, "x");
+    Write(root / "dot/print1.ctr", "../tem/doc1.rtf\n../tem/doc2.rtf\n../tem/doc3.rtf\n");
+    platform::ProcessDesktop desktop(FakeOpener(tmp.path, "0.3"), 2000);
+    platform::Desktop* previous = platform::SetDesktop(&desktop);
+    EXPECT_EQ(Press({List(), "11"}), 0);
+    platform::SetDesktop(previous);
+    std::vector<std::string> log = LogLines(tmp.path / "log", 6);
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ(log[0], "start 1 " + (root / "tem/doc1.rtf").string());
+    EXPECT_EQ(log[1], "end " + (root / "tem/doc1.rtf").string());
+    EXPECT_EQ(log[2].rfind("start 1 ", 0), 0u);
+    EXPECT_EQ(log[3].rfind("start 1 ", 0), 0u);  // the other two side by side
+}
+
 TEST_F(PressFixture, AnOpenerThatCannotStartIsReported) {
     Write(root / "tem/doc1.rtf", "x");
     Write(root / "dot/print1.ctr", "../tem/doc1.rtf\n");
     platform::ProcessDesktop none((root / "BIN/no opener").string());
     platform::Desktop* previous = platform::SetDesktop(&none);
-    EXPECT_EQ(RunRtfPress({List(), "12"}), 1);
+    EXPECT_EQ(Press({List(), "12"}), 3);
     platform::SetDesktop(previous);
+    EXPECT_EQ(unopened.str(), (root / "tem/doc1.rtf").string() + "\n");
     EXPECT_FALSE(platform::SpawnDetached((root / "BIN/no opener").string(), {}));
+}
+
+namespace {
+// A script that stands in for the desktop's opener: it writes its reason and ends as it is told.
+std::string Script(const fs::path& path, const std::string& body) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(path, fs::perms::owner_all);
+    return path.string();
+}
+}  // namespace
+
+TEST_F(PressFixture, AnOpenerThatFailsWithinTheWaitLeavesItsDocumentUnopened) {
+    Write(root / "tem/doc1.rtf", "x");
+    Write(root / "tem/doc2.rtf", "y");
+    Write(root / "dot/print1.ctr", "../tem/doc1.rtf\n../tem/doc2.rtf\n");
+    const std::string both = (root / "tem/doc1.rtf").string() + "\n" + (root / "tem/doc2.rtf").string() + "\n";
+    struct Case { const char* body; int rc; bool listed; } cases[] = {
+        {"echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3", 3, true},  // no program for RTF
+        {"exit 4", 3, true},
+        {"kill -9 $$", 3, true},
+        {"exit 0", 0, false},
+        {"sleep 3; exit 3", 0, false},  // still at work when the wait ends: the document's program runs
+    };
+    for (const Case& c : cases) {
+        platform::ProcessDesktop desktop(Script(tmp.path / "fail" / "opener", c.body), 500);
+        platform::Desktop* previous = platform::SetDesktop(&desktop);
+        EXPECT_EQ(Press({List(), "11"}), c.rc) << c.body;
+        platform::SetDesktop(previous);
+        EXPECT_EQ(unopened.str(), c.listed ? both : "") << c.body;
+    }
+}
+
+namespace {
+// A desktop that runs a watched program to its end and records what it shows.
+struct RunningDesktop : platform::RecordingDesktop {
+    bool StartWatchedProgram(const std::string& program, const std::vector<std::string>& args,
+                             platform::ProgramEnded whenEnded) override {
+        starts.push_back({program, args, nullptr});
+        platform::ProgramOutcome outcome;
+        if (!platform::RunCapturing(program, args, outcome)) return false;
+        whenEnded(outcome);
+        return true;
+    }
+};
+
+// PATH with a folder in front for the life of the object.
+struct PathInFront {
+    std::string old = std::getenv("PATH") ? std::getenv("PATH") : "";
+    explicit PathInFront(const fs::path& folder) { ::setenv("PATH", (folder.string() + ":" + old).c_str(), 1); }
+    ~PathInFront() { ::setenv("PATH", old.c_str(), 1); }
+};
+}  // namespace
+
+TEST(ReportRequest, DocumentsThatCannotBeOpenedAreNamedWithTheirFolder) {
+    // a report request of the installed program: the report is written, the converter started,
+    // and the desktop's opener finds no program for RTF documents
+    testsupport::TempInstallation inst;
+    inst.Write("dot/suffix.txt", "m01 m02 m03 m04 m05 m06 m07 m08\n");
+    inst.Write("tem/kq5.m01", "0 T.RTF\n1 Cylinder one\n0 T.RTF\n1 Cylinder two\n");
+    inst.Write("dot/T.RTF", "{\\rtf1 $$$001}");
+    fs::create_symlink(RTFPRESS_EXE, inst.Path("BIN/rtfpress"));
+    const std::string project = inst.Path("tem/kq5.vdz").string();
+    const std::string tem = inst.Path("tem").string();
+    struct Case { const char* opener; bool told; } cases[] = {
+        {"echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3", true},
+        {"exit 0", false},
+    };
+    for (const Case& c : cases) {
+        Script(inst.Path("fakebin/xdg-open"), c.opener);
+        PathInFront path(inst.Path("fakebin"));
+        RunningDesktop desktop;
+        WriteResult(1, 1, false, project.c_str());
+        ASSERT_EQ(desktop.starts.size(), 1u) << c.opener;
+        if (!c.told) {
+            EXPECT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
+            continue;
+        }
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        const std::string& text = desktop.messages[0].text;
+        EXPECT_EQ(desktop.messages[0].caption, "错误信息");
+        EXPECT_NE(text.find("计算书文档已写入文件夹 " + gbk::FromUtf8(tem) + "：\n    doc1.rtf、doc2.rtf\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("LibreOffice Writer"), std::string::npos);
+    }
 }

@@ -75,9 +75,11 @@ TEST_F(Module, InnerBoreWeldingHasNoPullOut) {
 }
 
 // The entry: a layout larger than the plate stops the tubesheet with the message box and -1, and
-// the tubes are not checked; the nine old result files are gone.
+// the tubes are not checked; the old result files are gone, with the cylinder sheets an earlier
+// tube check set aside.
 TEST_F(Module, EntryLayoutLargerThanThePlate) {
-    for (const char* f : {"m05", "kq5.m05", "kq5.x05", "kq5.m25", "kq5.x25", "kq5.m26", "kq5.x26", "kq5.m27", "kq5.x27"})
+    for (const char* f : {"m05", "kq5.m05", "kq5.x05", "kq5.m25", "kq5.x25", "kq5.m26", "kq5.x26", "kq5.m27", "kq5.x27",
+                          "kq5.m30", "kq5.x30"})
         fx.inst.Write(std::string("tem/") + f, "old\n");
     ts->PassPartitionArea = 600000;
     char path[] = "../tem/kq5.vdz";
@@ -87,7 +89,8 @@ TEST_F(Module, EntryLayoutLargerThanThePlate) {
     EXPECT_EQ(gbk::ToUtf8(fx.desktop.messages[0].text),
               u8"管板布管区面积大于管板面积，请检查管束和管板输入数据 !管板计算终止!");
     EXPECT_EQ(fx.desktop.messages[0].icon, platform::Icon::Exclamation);
-    for (const char* f : {"kq5.m05", "kq5.x05", "kq5.m25", "kq5.x25", "kq5.m26", "kq5.x26", "kq5.m27", "kq5.x27"})
+    for (const char* f : {"kq5.m05", "kq5.x05", "kq5.m25", "kq5.x25", "kq5.m26", "kq5.x26", "kq5.m27", "kq5.x27",
+                          "kq5.m30", "kq5.x30"})
         EXPECT_FALSE(fs::exists(fx.inst.Path(std::string("tem/") + f))) << f;
     EXPECT_EQ(fx.Read("tem/m05").find("old"), std::string::npos);
     EXPECT_EQ(fx.Utf8("tem/m05").find(u8"换热管内压强度"), std::string::npos);

@@ -6,6 +6,7 @@
 #include "denseprofile.h"
 #include "m03.h"
 #include "numtext.h"
+#include "filledreportcheck.h"
 #include "reportbuilder.h"
 #include <set>
 #include "nozzlefixture.h"
@@ -293,6 +294,10 @@ TEST_F(SphereFixture, EveryFormPrintsInThreeStyles) {
         ASSERT_TRUE(fx.desktop.messages.empty()) << style;
         const std::string doc = fx.inst.Read("tem/doc1.rtf");
         EXPECT_EQ(doc.find("$$$"), std::string::npos) << style;
+        {
+            const std::string faults = filledreportcheck::FaultText(doc);
+            EXPECT_TRUE(faults.empty()) << style << faults;
+        }
     }
 }
 

@@ -166,6 +166,10 @@ void KtDaConicalShell::GenerateInternalDataSheet() {
         s.Num(114, SmallEndJunctionThickness.NominalThickness);
         s.Num(385, SmallEndCylinder.JunctionThickness.NominalThickness);
     }
+    // the values of the wall check: the governing calculated thickness, δe and δmin
+    s.Num(131, Thickness.CalculatedThickness);
+    s.Num(132, Thickness.EffectiveThickness);
+    s.Num(133, Thickness.GetMinThickness(Material));
     s.Verdict(195, WallPassed());
     resultfile::AppendSheets(kModule, s.c, s.e);
     if (KtFunc::Ge(DesignPressure, 0) && HasExtraLoad) {

@@ -1,5 +1,6 @@
 // The reports of a flange run in the three styles, from the sample templates.
 #include <filesystem>
+#include "filledreportcheck.h"
 #include "flangefixture.h"
 #include "reportbuilder.h"
 
@@ -40,6 +41,10 @@ TEST(FlangeReport, ThreeStylesFillEveryTemplate) {
         for (int k = 1; k <= 3; ++k) {
             const std::string doc = fx.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
             EXPECT_EQ(doc.find("$$$"), std::string::npos) << style << " " << k;
+            {
+            const std::string faults = filledreportcheck::FaultText(doc);
+            EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+        }
             EXPECT_FALSE(doc.empty());
         }
     }

@@ -5,6 +5,7 @@
 #include <set>
 #include "fexchantubesheet.h"
 #include "floatfixture.h"
+#include "filledreportcheck.h"
 #include "reportbuilder.h"
 
 namespace {
@@ -52,10 +53,19 @@ TEST(FloatingTemplates, ModuleRunMakesAFilledReport) {
     floatfixture::WorkedFloatingHead(data);
     const std::string project = fx.inst.Path("tem/kq5.vdz").string();
     ASSERT_EQ(FexchanCal(&data, project.c_str()), 0);
-    WriteResult(7, 1, false, project.c_str());
-    ASSERT_TRUE(fx.desktop.messages.empty()) << gbk::ToUtf8(fx.desktop.messages[0].text);
-    EXPECT_EQ(fx.Read("dot/print1.ctr"), "../tem/doc1.rtf\n../tem/doc2.rtf\n../tem/doc3.rtf\n../tem/doc4.rtf\n");
-    EXPECT_EQ(fx.Read("tem/doc1.rtf").find("$$$"), std::string::npos);
+    for (int style : {1, 2, 3}) {
+        WriteResult(7, style, false, project.c_str());
+        ASSERT_TRUE(fx.desktop.messages.empty()) << gbk::ToUtf8(fx.desktop.messages[0].text);
+        EXPECT_EQ(fx.Read("dot/print1.ctr"), "../tem/doc1.rtf\n../tem/doc2.rtf\n../tem/doc3.rtf\n../tem/doc4.rtf\n");
+        for (int k = 1; k <= 4; ++k) {
+            const std::string doc = fx.Read("tem/doc" + std::to_string(k) + ".rtf");
+            EXPECT_EQ(doc.find("$$$"), std::string::npos) << k;
+            {
+            const std::string faults = filledreportcheck::FaultText(doc);
+            EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+        }
+        }
+    }
 }
 
 }  // namespace

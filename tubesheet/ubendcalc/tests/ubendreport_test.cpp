@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include "filledreportcheck.h"
 #include "reportbuilder.h"
 #include "ubendfixture.h"
 #include "uexchantubesheet.h"
@@ -60,7 +61,14 @@ TEST(UTubeTemplates, ModuleRunMakesAFilledReport) {
         WriteResult(5, style, false, project.c_str());
         ASSERT_TRUE(fx.desktop.messages.empty()) << gbk::ToUtf8(fx.desktop.messages[0].text);
         EXPECT_EQ(fx.Read("dot/print1.ctr"), "../tem/doc1.rtf\n../tem/doc2.rtf\n../tem/doc3.rtf\n../tem/doc4.rtf\n");
-        for (int k = 1; k <= 4; ++k) EXPECT_EQ(fx.Read("tem/doc" + std::to_string(k) + ".rtf").find("$$$"), std::string::npos) << k;
+        for (int k = 1; k <= 4; ++k) {
+            const std::string doc = fx.Read("tem/doc" + std::to_string(k) + ".rtf");
+            EXPECT_EQ(doc.find("$$$"), std::string::npos) << k;
+            {
+            const std::string faults = filledreportcheck::FaultText(doc);
+            EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+        }
+        }
     }
 }
 

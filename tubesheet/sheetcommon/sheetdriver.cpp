@@ -1,6 +1,7 @@
 #include "sheetdriver.h"
 #include <cstdio>
 #include <exception>
+#include "generalfunc.h"
 #include "platform.h"
 #include "resultfile.h"
 
@@ -47,6 +48,8 @@ int RunDriver(int runMode, int module, const std::function<void()>& check, const
     *referenceThickness = designedThickness();
     if (!resultfile::Append(resultfile::ListingPath(module), resultfile::ReferenceHint(*referenceThickness) + "\n"))
         return 1;
+    // the report shows it too: the check's sheet is the last one of the file so far
+    if (!resultfile::Append(resultfile::SheetPath(module), GeneralFunc::Out(191, *referenceThickness))) return 1;
     return 0;
 }
 

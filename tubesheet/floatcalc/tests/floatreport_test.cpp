@@ -14,11 +14,14 @@ namespace fs = std::filesystem;
 
 using installationfixture::Placeholders;
 
+// Each sheet names the template of its load cases: the two separate cases when ps·pt >= 0, the
+// combined case alone ("...3.RTF") when ps·pt < 0. Every mark of the three templates is a field
+// the sheet holds or the reference thickness of a check (191); the formal ones show every equivalent stress and
+// verdict of the cases, the parts the sheet names and its verdict.
 TEST(FloatingTemplates, MarksAreSheetFields) {
     using Edge = FloatingHeadTubeSheet::FloatingEdge;
     for (Edge edge : {Edge::FreeOuterDiameter, Edge::ChannelCylinder}) {
         for (int type = 1; type <= 4; ++type) {
-            std::set<int> written;
             for (float pt : {1.6f, -0.5f}) {
                 ubendfixture::Installation fx;
                 DataPackage data;
@@ -33,14 +36,23 @@ TEST(FloatingTemplates, MarksAreSheetFields) {
                 s.TubeTensileStress[1] = 1;
                 s.TubeCompressiveStress[0] = -1;
                 s.GenerateDataSheet();
-                for (int f : ubendfixture::SheetFields(fx.Read(edge == Edge::ChannelCylinder ? "tem/kq5.m08" : "tem/kq5.m07")))
-                    written.insert(f);
-            }
-            const std::string name = std::string(edge == Edge::ChannelCylinder ? "M08E" : "M07F") + char('A' + type - 1) + ".RTF";
-            for (const std::string prefix : {"", "x", "s"}) {
-                const std::string templ = testsupport::ReadFile(fs::path(TARN_STAGE_DIR) / "dot" / (prefix + name));
-                ASSERT_FALSE(templ.empty()) << prefix << name;
-                for (int mark : Placeholders(templ)) EXPECT_TRUE(written.count(mark)) << prefix << name << " " << mark;
+                const std::string sheet = fx.Read(edge == Edge::ChannelCylinder ? "tem/kq5.m08" : "tem/kq5.m07");
+                const std::set<int> written = ubendfixture::SheetFields(sheet);
+                const std::string name = std::string(edge == Edge::ChannelCylinder ? "M08E" : "M07F") +
+                                         char('A' + type - 1) + (pt < 0 ? "3" : "") + ".RTF";
+                SCOPED_TRACE(name);
+                EXPECT_EQ(sheet.rfind("0 " + name + "\n", 0), 0u);
+                for (const std::string prefix : {"", "x", "s"}) {
+                    const std::string templ = testsupport::ReadFile(fs::path(TARN_STAGE_DIR) / "dot" / (prefix + name));
+                    ASSERT_FALSE(templ.empty()) << prefix;
+                    const std::set<int> marks = Placeholders(templ);
+                    for (int mark : marks) EXPECT_TRUE(written.count(mark) || mark == 191) << prefix << " " << mark;
+                    if (prefix == "s") continue;
+                    // the checks of its cases, the parts it names and its verdict
+                    for (int f : written)
+                        if ((f >= 301 && f <= 400) || (f >= 451 && f <= 469) || f == 9 || (f >= 190 && f <= 195))
+                            EXPECT_TRUE(marks.count(f)) << prefix << " lacks " << f;
+                }
             }
         }
     }

@@ -14,6 +14,7 @@ Source lines (fields separated by " | "; "#" starts a comment line):
                                    names write the same sheet under each of them
   only NAME[,NAME...] LINE         a row line (v, t, f, c, n) that only those templates show
   title ZH | EN                    title line (a placeholder or a fixed text)
+  subtitle ZH | EN                 the line under the title that names the part (a placeholder)
   org ZH                           organisation line at the top right (e.g. $$$002)
   sec ZH | EN                      section heading
   v ZH | EN | SYMBOL | VALUE | UNIT            a given or read value
@@ -178,6 +179,7 @@ class Sheet:
     def __init__(self, path):
         self.names = []
         self.title = ("", "")
+        self.subtitle = None
         self.org = None
         self.rows = []
         self.cover = False
@@ -225,6 +227,8 @@ class Sheet:
                     self.names = rest.split()
                 elif kind == "title":
                     self.title = self.need(fields, 2, where)
+                elif kind == "subtitle":
+                    self.subtitle = self.need(fields, 2, where)
                 elif kind == "org":
                     self.org = rest.strip()
                 elif kind == "cover":
@@ -234,6 +238,7 @@ class Sheet:
                 elif kind == "like":
                     other = Sheet(os.path.join(os.path.dirname(path), rest.strip()))
                     self.title, self.org, self.cover = other.title, other.org, other.cover
+                    self.subtitle = other.subtitle
                     self.rows += other.rows
                 elif kind in ("sec", "v", "t", "f", "c", "n"):
                     count = {"sec": 2, "v": 5, "t": 4, "f": 7, "c": 5, "n": 4}[kind]
@@ -266,7 +271,11 @@ class Sheet:
                        "Design by Analysis after GB/T 4732-2024, Calculation Report", zh) +
                 "   {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\n")
         title = self.title[0 if zh else 1]
-        out += "\\pard\\qc\\sb120\\sa240{\\b\\fs32 " + escape(title, zh) + "}\\par\n"
+        if self.subtitle:
+            out += "\\pard\\qc\\sb120\\sa60{\\b\\fs32 " + escape(title, zh) + "}\\par\n"
+            out += "\\pard\\qc\\sa240{\\b\\fs24 " + escape(self.subtitle[0 if zh else 1], zh) + "}\\par\n"
+        else:
+            out += "\\pard\\qc\\sb120\\sa240{\\b\\fs32 " + escape(title, zh) + "}\\par\n"
         return out
 
     def shown(self, name):

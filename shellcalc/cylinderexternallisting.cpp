@@ -129,6 +129,7 @@ int GeneralCylinder::GenerateDataSheetB() {
     // Main sheet.
     c += FormulaChoice == 0 ? "0 M01EDCYL1.RTF\n" : "0 M01EDCYL2.RTF\n";
     c += CalculationMode < 1 ? "1 外压圆筒设计 \n" : "1 外压圆筒校核 \n";
+    c += "999 " + gbk::OneLine(gbk::GetField(Name)) + "\n";  // the part the report's title names
     e += CalculationMode < 1 ? "1 Design Cylinder Subjected to External Pressure \n"
                              : "1 Check Cylinder Subjected to External Pressure \n";
     c += "2 " + gbk::OneLine(OrganisationName());

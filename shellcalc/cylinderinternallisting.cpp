@@ -88,6 +88,7 @@ int GeneralCylinder::GenerateDataSheetA() {
         const bool design = CalculationMode < 1;
         cn += FormulaChoice == 0 ? "0 M01IDCYL1.RTF\n" : "0 M01IDCYL2.RTF\n";
         cn += std::string("1 ") + (design ? "内压圆筒设计 " : "内压圆筒校核 ") + "\n";
+        cn += "999 " + gbk::OneLine(gbk::GetField(Name)) + "\n";  // the part the report's title names
         en += std::string("1 ") +
               (design ? "Design Cylinder Subjected to Internal Pressure " : "Check Cylinder Subjected to Internal Pressure ") +
               "\n";

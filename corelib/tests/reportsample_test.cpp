@@ -72,9 +72,10 @@ bool NestsScripts(const std::string& t, std::string& where) {
 
 struct Family { const char* name; std::set<int> fields; };
 
+// 999: the name of the part, under the title
 const std::set<int> kInternal = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24, 25, 26,
-                                 27, 28, 31, 32, 33, 34, 35, 36, 37};
-const std::set<int> kExternal = Range(41, 53, Range(31, 37, Range(20, 28, Range(1, 17))));
+                                 27, 28, 31, 32, 33, 34, 35, 36, 37, 999};
+const std::set<int> kExternal = Range(41, 53, Range(31, 37, Range(20, 28, Range(1, 17, {999}))));
 const std::set<int> kInternalLoad = Range(11, 21, Range(1, 5));
 const std::set<int> kExternalLoad = Range(81, 89, Range(71, 77, Range(21, 69, Range(11, 18, {1, 2, 3, 5, 6, 7, 8}))));
 
@@ -135,12 +136,12 @@ TEST(SampleTemplates, CylinderReportFromTheSampleTemplates) {
     inst.Write("data/organisation.txt", "示例设计院\nSample Design Institute\n");
     // an internal-pressure cylinder with extra loads, then an external-pressure one with small rings
     inst.Write("tem/kq5.m01",
-               "0 M01IDCYL1.RTF\n1 内压圆筒设计 \n2 示例设计院\n3 1.6\n4 100\n5 1000\n6 0\n7 是\n8 0.3\n9 1\n10 3000\n"
+               "0 M01IDCYL1.RTF\n1 内压圆筒设计 \n999 筒体甲\n2 示例设计院\n3 1.6\n4 100\n5 1000\n6 0\n7 是\n8 0.3\n9 1\n10 3000\n"
                "16 GB/T4732.2\n11 Q345R(热轧)\n12 板材\n13 189\n14 189\n15 345\n20 1.6\n21 4.25\n22 6.7\n23 8\n24 3\n"
                "25 合格\n26 595.4\n27 ■\n28 □\n31 液压试验\n32 2\n33 299.5\n34 310.5\n36 1.25\n37 0.9\n35 合格\n"
                "0 M01IDLOADCYL1.RTF\n\n1 承受组合载荷的圆筒应力评定 \n2 10000\n3 0\n4 0\n5 1.2\n11 119.4\n12 59.9\n"
                "14 119.4\n16 59.9\n18 103.4\n20 226.8\n21 合格\n"
-               "0 M01EDCYL1.RTF\n1 外压圆筒校核 \n2 示例设计院\n3 -0.1\n17 GB/T4732.2\n11 Q345R\n42 小加强圈\n25 合格\n"
+               "0 M01EDCYL1.RTF\n1 外压圆筒校核 \n999 筒体乙\n2 示例设计院\n3 -0.1\n17 GB/T4732.2\n11 Q345R\n42 小加强圈\n25 合格\n"
                "0 M01EDCYLSRING.RTF\n\n1 Q235B\n4 不等边角钢\n5 L100x63x8\n22 不合格\n");
     inst.Write("tem/kq5.x01",
                "2\n1 Design Cylinder Subjected to Internal Pressure \n2 Sample Design Institute\n7 Yes\n12 PLATE\n"
@@ -173,5 +174,8 @@ TEST(SampleTemplates, CylinderReportFromTheSampleTemplates) {
             EXPECT_NE(inst.Read("tem/doc5.rtf").find(report::RtfEscape("不等边角钢", true)), std::string::npos);
         }
         EXPECT_NE(main.find("4.25"), std::string::npos);
+        // each main document names its cylinder under the title (the name as the sheet holds it)
+        EXPECT_NE(main.find(report::RtfEscape("筒体甲", style != 2)), std::string::npos);
+        EXPECT_NE(inst.Read("tem/doc4.rtf").find(report::RtfEscape("筒体乙", style != 2)), std::string::npos);
     }
 }

@@ -79,6 +79,7 @@ void Heading(Sheet& s, const KtDaConicalShell& k, const char* templ, const char*
     s.English(1, std::string(sideEnglish) + " Conical Shell " + (k.ModeText == "校核" ? "Check" : "Design") +
                      "(Segment No" + number + ")");
     s.Both(2, gbk::OneLine(OrganisationName()), gbk::OneLine(OrganisationNameEnglish()));
+    s.Text(999, gbk::OneLine(k.PartName));  // the part the report's title names
 }
 
 // The reinforcement of one end at the fields f: Q, the junction's calculated and nominal

@@ -86,6 +86,7 @@ int KtDaFlatHead::GenerateDataSheet() {
     std::string c;
     c += Line(0, "KtDaFlatHeadType" + std::to_string(CoverType) + ".rtf");
     c += Line(1, "平盖" + ModeText);
+    c += Line(999, gbk::OneLine(PartName));  // the part the report's title names
     c += Line(2, Text(OrganisationName()));
     c += Line(250, std::string("GB/T 4732.3-2024"));
     if (!Bolted()) {

@@ -126,6 +126,7 @@ int GeneralSphericalShell::GenerateDataSheet() {
     c += internal ? (FormulaChoice == 0 ? "0 M02IDSPH1.RTF\n" : "0 M02IDSPH2.RTF\n")
                   : (FormulaChoice == 0 ? "0 M02EDSPH1.RTF\n" : "0 M02EDSPH2.RTF\n");
     c += internal ? (check ? "1 内压球壳校核 \n" : "1 内压球壳设计 \n") : (check ? "1 外压球壳校核 \n" : "1 外压球壳设计 \n");
+    c += "999 " + gbk::OneLine(gbk::GetField(Name)) + "\n";  // the part the report's title names
     x += internal ? (check ? "1 Check Spherical Shell Subjected to Internal Pressure  \n"
                            : "1 Design Spherical Shell Subjected to Internal Pressure  \n")
                   : (check ? "1 Check Spherical Shell Subjected to External Pressure \n"

@@ -48,6 +48,9 @@ TEST(FlangeReport, ThreeStylesFillEveryTemplate) {
             EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
         }
             EXPECT_FALSE(doc.empty());
+            // the document names its flange under the title
+            const std::string name = "F" + std::to_string(k);
+            EXPECT_NE(doc.find("{\\b\\fs24 " + name + "}"), std::string::npos) << style << " " << k;
         }
     }
 }

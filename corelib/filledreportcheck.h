@@ -4,6 +4,9 @@
 // sign or operator with no value on one side, a symbol left in a line of substituted values, a
 // mark that was not replaced.
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 #include "gbktext.h"
@@ -178,7 +181,15 @@ inline std::vector<std::string> Faults(const std::string& rtf) {
 namespace filledreportcheck {
 
 // The faults of a document, one a line (empty when it has none), to be printed by a failing test.
+// With TARN_KEEP_REPORTS naming a folder, every document checked is also kept there for review
+// (report0001.rtf, ...), as TARN_WRITE_GOLDEN keeps golden files.
 inline std::string FaultText(const std::string& rtf) {
+    if (const char* keep = std::getenv("TARN_KEEP_REPORTS")) {
+        static int kept = 0;
+        char name[32];
+        std::snprintf(name, sizeof name, "/report%04d.rtf", ++kept);
+        std::ofstream(std::string(keep) + name, std::ios::binary) << rtf;
+    }
     std::string out;
     for (const std::string& f : Faults(rtf)) out += "\n  " + f;
     return out;

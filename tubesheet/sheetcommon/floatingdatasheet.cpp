@@ -111,6 +111,7 @@ int FloatingHeadTubeSheet::GenerateDataSheet() {
             verdictField(463 + 3 * c, PullOutVerdict[c]);
         }
     }
-    sheetcommon::SheetConclusionFields(f, *this, anyFailed);
-    return resultfile::AppendSheets(Module, s, std::string("2 ") + GetCompanyNameE()) ? 0 : 1;
+    std::string english = std::string("2 ") + GetCompanyNameE();
+    sheetcommon::SheetConclusionFields(f, english, *this, anyFailed);
+    return resultfile::AppendSheets(Module, s, english) ? 0 : 1;
 }

@@ -232,13 +232,15 @@ inline std::string CaseTemplate(const std::string& name, const std::vector<int>&
 
 // The fields that end a sheet: 9 the negative tolerance the effective thickness took, 192 to 196
 // the cylinders and flanges the record names ("无" for none), 190 the verdict over every check of
-// the sheet. The reference thickness of a check, 191, is appended after the reference design.
+// the sheet; the English block gets the texts of 190 to 196. The reference thickness of a check,
+// 191, is appended after the reference design.
 template <class Sheet>
-void SheetConclusionFields(SheetText& f, const Sheet& s, bool anyFailed) {
+void SheetConclusionFields(SheetText& f, std::string& english, const Sheet& s, bool anyFailed) {
     f.Num(9, s.NegativeTolerance);
-    auto name = [&f](int n, const char (&v)[50]) {
+    auto name = [&](int n, const char (&v)[50]) {
         const std::string t = gbk::OneLine(gbk::GetField(v));
         f.Text(n, t.empty() ? std::string("无") : t);
+        english += std::string(GeneralFunc::Out(n)) + (t.empty() ? std::string("none") : t);
     };
     name(192, s.ShellCylinderName);
     name(193, s.ChannelCylinderName);
@@ -246,6 +248,7 @@ void SheetConclusionFields(SheetText& f, const Sheet& s, bool anyFailed) {
     name(195, s.ShellFlangeName);
     name(196, s.FloatingChannelCylinderName);
     f.Text(190, anyFailed ? "不合格" : "合格");
+    english += std::string(GeneralFunc::Out(190)) + (anyFailed ? "UnSafe" : "Safe");
 }
 
 // Fields 3 to 25 (design data, tubesheet material and plate).

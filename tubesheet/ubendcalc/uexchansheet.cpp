@@ -107,6 +107,7 @@ int UexchanTubeSheet::GenerateDataSheet() {
             verdictField(463 + 3 * k, PullOutVerdict[k]);
         }
     }
-    sheetcommon::SheetConclusionFields(f, *this, anyFailed);
-    return resultfile::AppendSheets(Module, s, std::string("2 ") + GetCompanyNameE()) ? 0 : 1;
+    std::string english = std::string("2 ") + GetCompanyNameE();
+    sheetcommon::SheetConclusionFields(f, english, *this, anyFailed);
+    return resultfile::AppendSheets(Module, s, english) ? 0 : 1;
 }

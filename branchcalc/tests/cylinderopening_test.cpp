@@ -91,10 +91,8 @@ TEST_F(McFixture, ReportsInThreeStylesFromTheSampleTemplates) {
         WriteResult(3, style, false, project.c_str());
         ASSERT_TRUE(fx.desktop.messages.empty()) << style;
         EXPECT_EQ(fx.inst.Read("tem/doc1.rtf").find("$$$"), std::string::npos) << style;
-        {
-            const std::string faults = filledreportcheck::FaultText(fx.inst.Read("tem/doc1.rtf"));
-            EXPECT_TRUE(faults.empty()) << style << faults;
-        }
+        const std::string faults = filledreportcheck::FaultText(fx.inst.Read("tem/doc1.rtf"));
+        EXPECT_TRUE(faults.empty()) << style << faults;
     }
 }
 

@@ -43,10 +43,8 @@ TEST(FlangeReport, ThreeStylesFillEveryTemplate) {
         for (int k = 1; k <= 3; ++k) {
             const std::string doc = fx.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
             EXPECT_EQ(doc.find("$$$"), std::string::npos) << style << " " << k;
-            {
             const std::string faults = filledreportcheck::FaultText(doc);
             EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
-        }
             EXPECT_FALSE(doc.empty());
             // the document names its flange under the title
             const std::string name = "F" + std::to_string(k);

@@ -137,6 +137,7 @@ inline std::vector<std::string> Faults(const std::string& rtf) {
                 if (c == '\n') c = '|';
             faults.push_back(label + ": " + what + " [" + shown + "]");
         };
+        if (label.find("()") != std::string::npos) fault("an empty condition", label);
         for (std::size_t k = 1; k < row.size(); ++k) {
             const std::string& cell = row[k].text;
             const std::string whole = Trim(cell);

@@ -334,7 +334,8 @@ class Sheet:
             elif kind == "f":
                 out += row([label + " " + escape(f[2], True), escape(f[5] + " " + f[6], True)], widths)
             elif kind == "c":
-                out += row([label + " (" + escape(f[2], True) + ")", escape(f[4], True)], widths, bold_last=True)
+                condition = " (" + escape(f[2], True) + ")" if f[2] else ""
+                out += row([label + condition, escape(f[4], True)], widths, bold_last=True)
             elif kind == "cols":
                 out += row([label, escape("   ".join(f[2:6]), True)], widths)
         return out + "\\pard\\par\n}\n"

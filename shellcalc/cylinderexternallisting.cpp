@@ -132,6 +132,7 @@ int GeneralCylinder::GenerateDataSheetB() {
     c += "999 " + gbk::OneLine(gbk::GetField(Name)) + "\n";  // the part the report's title names
     e += CalculationMode < 1 ? "1 Design Cylinder Subjected to External Pressure \n"
                              : "1 Check Cylinder Subjected to External Pressure \n";
+    e += "999 " + gbk::OneLine(gbk::GetField(Name)) + "\n";
     c += "2 " + gbk::OneLine(OrganisationName());
     e += "2 " + gbk::OneLine(OrganisationNameEnglish());
     c += St(3, DesignPressure) + St(4, DesignTemperature) + St(5, InnerDiameter) + St(6, LiquidPressure);

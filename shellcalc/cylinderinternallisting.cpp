@@ -92,6 +92,7 @@ int GeneralCylinder::GenerateDataSheetA() {
         en += std::string("1 ") +
               (design ? "Design Cylinder Subjected to Internal Pressure " : "Check Cylinder Subjected to Internal Pressure ") +
               "\n";
+        en += "999 " + gbk::OneLine(gbk::GetField(Name)) + "\n";
         cn += "2 " + gbk::OneLine(OrganisationName());
         en += "2 " + gbk::OneLine(OrganisationNameEnglish());
         num(3, DesignPressure);

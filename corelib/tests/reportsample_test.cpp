@@ -179,3 +179,11 @@ TEST(SampleTemplates, CylinderReportFromTheSampleTemplates) {
         EXPECT_NE(inst.Read("tem/doc4.rtf").find(report::RtfEscape("筒体乙", style != 2)), std::string::npos);
     }
 }
+
+// The sample cover says that the installation's data are sample values, in each style (only the
+// sample set's cover: the report builder adds nothing of the kind to an installation's own cover).
+TEST(SampleTemplates, SampleCoverSaysItsDataAreSamples) {
+    EXPECT_NE(testsupport::ReadFile(kDot / "cover.rtf").find(report::RtfEscape("示例数据", true)), std::string::npos);
+    EXPECT_NE(testsupport::ReadFile(kDot / "scover.rtf").find(report::RtfEscape("示例数据", true)), std::string::npos);
+    EXPECT_NE(testsupport::ReadFile(kDot / "xcover.rtf").find("sample data"), std::string::npos);
+}

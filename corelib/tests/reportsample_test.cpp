@@ -187,3 +187,26 @@ TEST(SampleTemplates, SampleCoverSaysItsDataAreSamples) {
     EXPECT_NE(testsupport::ReadFile(kDot / "scover.rtf").find(report::RtfEscape("示例数据", true)), std::string::npos);
     EXPECT_NE(testsupport::ReadFile(kDot / "xcover.rtf").find("sample data"), std::string::npos);
 }
+
+// Every template of the sample set, whatever its family: plain-ASCII RTF with balanced groups, the
+// code page of its language, marks of fields 1 to 999 only, and its two companions in the other
+// styles.
+TEST(SampleTemplates, EveryTemplateIsWellFormedInItsThreeStyles) {
+    int checked = 0;
+    for (auto& e : fs::directory_iterator(kDot)) {
+        const std::string name = e.path().filename().string();
+        const std::string upper = name.size() > 4 ? name.substr(name.size() - 4) : "";
+        if (upper != ".RTF" && upper != ".rtf") continue;
+        if (name[0] == 'x' || name[0] == 's') continue;  // checked with their formal Chinese template
+        for (const std::string prefix : {"", "x", "s"}) {
+            SCOPED_TRACE(prefix + name);
+            const std::string t = testsupport::ReadFile(kDot / (prefix + name));
+            std::string why;
+            ASSERT_TRUE(WellFormed(t, why)) << why;
+            EXPECT_EQ(report::DeclaresCodePage936(t), prefix != "x");
+            for (int i : Placeholders(t)) EXPECT_TRUE(i >= 1 && i <= 999) << i;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 80);
+}

@@ -9,6 +9,7 @@
 #include "general.h"
 #include "gbktext.h"
 #include "generalfunc.h"
+#include "installpath.h"
 #include "resultfile.h"
 #include "tubesheet.h"
 
@@ -224,10 +225,12 @@ struct SheetText {
 
 // The template of a type for its load cases: the name with "3" before ".RTF" when only the
 // combined case governs (ps·pt < 0), so that the report shows no rows of cases that do not apply.
+// An installation whose templates lack that one keeps the type's template.
 inline std::string CaseTemplate(const std::string& name, const std::vector<int>& cases) {
     const std::size_t dot = name.rfind('.');
     if (cases.size() != 1 || dot == std::string::npos) return name;
-    return name.substr(0, dot) + "3" + name.substr(dot);
+    const std::string combined = name.substr(0, dot) + "3" + name.substr(dot);
+    return installpath::Exists("../dot/" + combined) ? combined : name;
 }
 
 // The fields that end a sheet: 9 the negative tolerance the effective thickness took, 192 to 196

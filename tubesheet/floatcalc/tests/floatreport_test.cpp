@@ -12,6 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using installationfixture::CopySampleTemplates;
 using installationfixture::Placeholders;
 
 // Each sheet names the template of its load cases: the two separate cases when ps·pt >= 0, the
@@ -24,6 +25,7 @@ TEST(FloatingTemplates, MarksAreSheetFields) {
         for (int type = 1; type <= 4; ++type) {
             for (float pt : {1.6f, -0.5f}) {
                 ubendfixture::Installation fx;
+                CopySampleTemplates(fx.inst);
                 DataPackage data;
                 if (edge == Edge::ChannelCylinder) floatfixture::WorkedPackedHead(data);
                 else floatfixture::WorkedFloatingHead(data);

@@ -27,6 +27,7 @@ TEST(UTubeTemplates, MarksAreSheetFields) {
     for (const auto& t : types) {
         for (float pt : {1.6f, -0.5f}) {
             ubendfixture::Installation fx;
+            CopySampleTemplates(fx.inst);
             DataPackage data;
             ubendfixture::WorkedExchanger(data);
             data.General[1]->DesignPressure = pt;
@@ -52,6 +53,20 @@ TEST(UTubeTemplates, MarksAreSheetFields) {
             }
         }
     }
+}
+
+// An installation whose own templates have no template of the combined case keeps the type's
+// template for ps·pt < 0, as before: its report still finds a template.
+TEST(UTubeTemplates, WithoutTheCombinedTemplateTheTypesTemplateStays) {
+    ubendfixture::Installation fx;
+    fx.inst.Write("dot/M05UB.RTF", "{\\rtf1 $$$001}");
+    DataPackage data;
+    ubendfixture::WorkedExchanger(data);
+    data.General[1]->DesignPressure = -0.5f;
+    UexchanTubeSheet s;
+    s.GetInputData(&data);
+    s.GenerateDataSheet();
+    EXPECT_EQ(fx.Read("tem/kq5.m05").rfind("0 M05UB.RTF\n", 0), 0u);
 }
 
 // The module run of the worked exchanger and its report: the tubesheet sheet and the three tube

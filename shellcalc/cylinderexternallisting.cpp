@@ -179,6 +179,8 @@ int GeneralCylinder::GenerateDataSheetB() {
     const float de = Thickness.EffectiveThickness;
     auto ringHead = [&](GeneralCylinderStiffeningRingData& r) {
         c += Text(1, Field(r.MaterialName, sizeof r.MaterialName));
+        c += Text(999, gbk::OneLine(gbk::GetField(Name)));  // the part the report's title names
+        e += Text(999, gbk::OneLine(gbk::GetField(Name)));
         c += Text(2, Entry(MaterialTypeText, r.MaterialKind));
         e += Text(2, Entry(MaterialTypeTextEnglish, r.MaterialKind));
         c += St(3, r.YieldStrength);
@@ -247,6 +249,8 @@ int GeneralCylinder::GenerateDataSheetB() {
         c += "\n0 M01EDLOADCYL.RTF\n";
         c += Text(1, "组合载荷作用下的圆筒压缩应力校核 ");
         e += Text(1, "Check for Cylinder's Compressive Stress Subjected to ExtraLoadings ");
+        c += Text(999, gbk::OneLine(gbk::GetField(Name)));  // the part the report's title names
+        e += Text(999, gbk::OneLine(gbk::GetField(Name)));
         extraloadwriting::SheetFields(x, Chart, p, "Pass", "Fail", c, e);
         if (rings >= 1) {
             c += St(81, x.Ms) + St(82, SmallRing.SectionArea) + St(83, x.AllowedAs);

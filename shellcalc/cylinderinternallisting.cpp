@@ -137,6 +137,7 @@ int GeneralCylinder::GenerateDataSheetA() {
         const bool bending = x.BendingMoment != 0;
         cn += smaller >= 0 ? "0 M01IDLOADCYL1.RTF\n" : "0 M01IDLOADCYL2.RTF\n";
         both(1, "承受组合载荷的圆筒应力评定 ", "Stress Evaluation for Cylinder Subjected to ExtraLoadings ");
+        both(999, gbk::OneLine(gbk::GetField(Name)), gbk::OneLine(gbk::GetField(Name)));  // the part the report's title names
         num(2, x.AxialForce);
         num(3, x.BendingMoment);
         num(4, x.StressPointAngle);

@@ -76,8 +76,8 @@ struct Family { const char* name; std::set<int> fields; };
 const std::set<int> kInternal = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24, 25, 26,
                                  27, 28, 31, 32, 33, 34, 35, 36, 37, 999};
 const std::set<int> kExternal = Range(41, 53, Range(31, 37, Range(20, 28, Range(1, 17, {999}))));
-const std::set<int> kInternalLoad = Range(11, 21, Range(1, 5));
-const std::set<int> kExternalLoad = Range(81, 89, Range(71, 77, Range(21, 69, Range(11, 18, {1, 2, 3, 5, 6, 7, 8}))));
+const std::set<int> kInternalLoad = Range(11, 21, Range(1, 5, {999}));
+const std::set<int> kExternalLoad = Range(81, 89, Range(71, 77, Range(21, 69, Range(11, 18, {1, 2, 3, 5, 6, 7, 8, 999}))));
 
 const Family kFamilies[] = {
     {"M01IDCYL1.RTF", kInternal},
@@ -86,8 +86,8 @@ const Family kFamilies[] = {
     {"M01IDLOADCYL2.RTF", Range(22, 24, kInternalLoad)},
     {"M01EDCYL1.RTF", kExternal},
     {"M01EDCYL2.RTF", kExternal},
-    {"M01EDCYLSRING.RTF", Range(31, 36, Range(1, 22))},
-    {"M01EDCYLLRING.RTF", Range(61, 66, Range(1, 59))},
+    {"M01EDCYLSRING.RTF", Range(31, 36, Range(1, 22, {999}))},
+    {"M01EDCYLLRING.RTF", Range(61, 66, Range(1, 59, {999}))},
     {"M01EDLOADCYL.RTF", kExternalLoad},
     {"cover.rtf", {3}},
 };

@@ -178,6 +178,7 @@ void KtDaConicalShell::GenerateInternalDataSheet() {
         Sheet a;
         a.Text(0, "KtDaConicalShellForStressAssess.rtf");
         a.Both(1, "承受组合载荷的元件应力评定", "Stress Assessment of Components Subjected to Combined Loads");
+        a.Text(999, gbk::OneLine(PartName));  // the part the report's title names
         a.Num(2, x.AxialForce);
         a.Num(3, x.BendingMoment);
         a.Num(5, x.LoadFactor);
@@ -265,6 +266,7 @@ void KtDaConicalShell::GenerateExternalDataSheet() {
         Sheet l;
         l.Text(0, "KtDaConicalShellForExtraLoad.RTF");
         l.Both(1, "组合载荷作用下的压缩应力校核", "Check of Compressive Stress Under Combined Load");
+        l.Text(999, gbk::OneLine(PartName));  // the part the report's title names
         extraloadwriting::SheetFields(x.ExtraLoad, x.Chart, x.DesignPressure, "Safe", "UnSafe", l.c, l.e);
         l.c += "\n";
         l.e += "\n";
@@ -275,6 +277,7 @@ void KtDaConicalShell::GenerateExternalDataSheet() {
         Sheet g;
         g.Text(0, "KtDaConicalShellForRing.RTF");
         g.Text(1, gbk::OneLine(gbk::GetField(r.MaterialName)));
+        g.Text(999, gbk::OneLine(PartName));  // the part the report's title names
         if (r.MaterialKind == 1) g.Both(2, "板材", "Plate");
         else g.Both(2, "锻件", "Forge");
         g.Num(3, r.YieldStrength);

@@ -101,12 +101,12 @@ TEST(CylinderListing, ExtraLoadSectionAndSheet) {
         << listing;
     const std::string sheet = gbk::ToUtf8(in.Sheet());
     const std::string extra = sheet.substr(sheet.find("0 M01IDLOAD"));
-    EXPECT_EQ(extra, u8"0 M01IDLOADCYL2.RTF\n\n1 承受组合载荷的圆筒应力评定 \n2 -2000000\n3 0\n4 0\n5 1.2\n"
+    EXPECT_EQ(extra, u8"0 M01IDLOADCYL2.RTF\n\n1 承受组合载荷的圆筒应力评定 \n999 L1\n2 -2000000\n3 0\n4 0\n5 1.2\n"
                      u8"11 50.00\n12 -12.50\n14 50.00\n16 -12.50\n18 57.28\n20 240\n21 合格\n"
                      u8"22 -12.50\n23 10.25\n24 不合格\n");
     const std::string english = in.SheetEnglish();
     EXPECT_EQ(english.substr(english.find("35 ")),
-              "35 Fail\n\n1 Stress Evaluation for Cylinder Subjected to ExtraLoadings \n21 Pass\n24 Fail\n");
+              "35 Fail\n\n1 Stress Evaluation for Cylinder Subjected to ExtraLoadings \n999 L1\n21 Pass\n24 Fail\n");
 }
 
 // The run of the golden files through the report from the sample templates in the three styles:

@@ -100,6 +100,7 @@ public:
     // Virtual so that a derived part deleted through its base is destroyed whole.
     virtual ~KtDaShell();
 
+    std::string PartName;  // the head record's name, for the report's title
     KtDaThickness Thickness;
     KtDaThickness SecondThickness;
     KtDaMaterial Material;

@@ -85,6 +85,7 @@ void GetFlangeInputData(const Flange& f, const General& g, const Cylinder& c, ou
         w.FlangeCalcMode = CheckMode;
     }
 
+    gbk::CopyField(w.PartName, f.Name);
     gbk::CopyField(w.MaterialName, f.MaterialName);
     w.MaterialType = f.MaterialType;
     w.AllowableStressDesign = f.AllowableStressDesign;

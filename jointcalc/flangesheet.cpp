@@ -110,6 +110,7 @@ void GenerateFlangeDataSheet(const output& w, double GivenDesignMoment) {
     if (title) {
         s.Both(std::string("0 ") + title->templ, "2");
         s.Both(std::string("1 ") + title->chinese, std::string("1 ") + title->english);
+        s.Text("999 " + gbk::OneLine(w.PartName));  // the part the report's title names
     }
     const bool integral = w.CalcKind == 1;
     const std::string gasket = gbk::OneLine(w.GasketMaterial);

@@ -50,6 +50,7 @@ public:
     double LipThickness;                      // lap (flare) thickness, mm
     double LipDiameter;                       // lap (flare) diameter, mm
     double WeldHeight;                        // weld height, mm
+    char PartName[50];                        // the flange record's name, for the report's title
     char MaterialName[50];                    // flange material name (key of the material lookup)
     int MaterialType;                         // MaterialType of the flange material
     double AllowableStressDesign;             // flange material allowable stress at design temperature [σ]f_t, MPa

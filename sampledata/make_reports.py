@@ -14,6 +14,7 @@ Source lines (fields separated by " | "; "#" starts a comment line):
                                    names write the same sheet under each of them
   only NAME[,NAME...] LINE         a row line (v, t, f, c, n) that only those templates show
   title ZH | EN                    title line (a placeholder or a fixed text)
+  subtitle ZH | EN                 the line under the title that names the part (a placeholder)
   org ZH                           organisation line at the top right (e.g. $$$002)
   sec ZH | EN                      section heading
   v ZH | EN | SYMBOL | VALUE | UNIT            a given or read value
@@ -23,6 +24,7 @@ Source lines (fields separated by " | "; "#" starts a comment line):
   n ZH | EN | ZHTEXT | ENTEXT                  a note row (formal reports only)
   cols ZH | EN | V1 | V2 | V3 | V4             a row of four values under column heads (also a cols row)
   cover                            the cover sheet layout (field 3: the organisation)
+  sample ZH | EN                   a note on the cover that the installation's data are sample values
   like SOURCE                      title, organisation and rows of another source of reports/
                                    (a sheet written by one writer under a second template name)
 A row whose value the sheet leaves out in some cases begins with "?" (?v, ?t, ?f, ?c) and ends
@@ -31,6 +33,11 @@ with two more fields, the case in which it does not apply: WHENZH | WHENEN. Its 
 unit; an optional formula shows no substitution (SUBST empty), and an optional check's
 substitution must hold no sign of its own (the sheet writes the sign as a field, or the values
 get rows of their own).
+Blocks (they nest; each ends with a line "end"):
+  when WHENZH | WHENEN             every row inside is optional with that case (as "?" rows; formula
+                                   and check rows lose their substitution, whose values have rows
+                                   of their own)
+  for NAME[,NAME...]               the rows inside show only in those templates (as "only")
 Markup inside texts: _{..} subscript, ^{..} superscript.
 """
 import os
@@ -172,33 +179,66 @@ class Sheet:
     def __init__(self, path):
         self.names = []
         self.title = ("", "")
+        self.subtitle = None
         self.org = None
         self.rows = []
         self.cover = False
+        self.sample = None
+        blocks = []  # open blocks: ("when", (zh, en)) or ("for", set of names)
         with open(path, encoding="utf-8") as f:
             for number, line in enumerate(f, 1):
                 line = line.rstrip("\n")
                 if not line.strip() or line.lstrip().startswith("#"):
                     continue
-                kind, _, rest = line.partition(" ")
+                kind, _, rest = line.strip().partition(" ")
+                where = "%s:%d" % (path, number)
+                if kind == "end":
+                    if not blocks:
+                        raise ValueError(where + ": end without a block")
+                    blocks.pop()
+                    continue
+                if kind == "when":
+                    blocks.append(("when", tuple(self.need([x.strip() for x in re.split(r" \|(?= |$)", rest)], 2, where))))
+                    continue
+                if kind == "for":
+                    blocks.append(("for", set(rest.strip().split(","))))
+                    continue
                 only = None
+                for b in blocks:
+                    if b[0] == "for":
+                        only = b[1] if only is None else only & b[1]
                 if kind == "only":
                     names, _, rest = rest.partition(" ")
-                    only = set(names.split(","))
+                    only = set(names.split(",")) if only is None else only & set(names.split(","))
                     kind, _, rest = rest.partition(" ")
                 fields = [x.strip() for x in re.split(r" \|(?= |$)", rest)] if rest else []
-                where = "%s:%d" % (path, number)
+                whens = [b[1] for b in blocks if b[0] == "when"]
+                if whens and kind in ("v", "t", "f", "c", "cols"):
+                    when = whens[-1]
+                    count = {"v": 5, "t": 4, "f": 7, "c": 5, "cols": 6}[kind]
+                    fields = self.need(fields, count, where)
+                    if kind == "f":
+                        fields[4] = ""
+                    if kind == "c":
+                        fields[3] = ""
+                    fields = fields + list(when)
+                    kind = "?" + kind
                 if kind == "file":
                     self.names = rest.split()
                 elif kind == "title":
                     self.title = self.need(fields, 2, where)
+                elif kind == "subtitle":
+                    self.subtitle = self.need(fields, 2, where)
                 elif kind == "org":
                     self.org = rest.strip()
                 elif kind == "cover":
                     self.cover = True
+                elif kind == "sample":
+                    self.sample = self.need(fields, 2, where)
                 elif kind == "like":
                     other = Sheet(os.path.join(os.path.dirname(path), rest.strip()))
                     self.title, self.org, self.cover = other.title, other.org, other.cover
+                    self.subtitle = other.subtitle
                     self.rows += other.rows
                 elif kind in ("sec", "v", "t", "f", "c", "n"):
                     count = {"sec": 2, "v": 5, "t": 4, "f": 7, "c": 5, "n": 4}[kind]
@@ -210,6 +250,8 @@ class Sheet:
                     self.rows.append(optional_row(kind[1:], self.need(fields, count, where), where) + (only,))
                 else:
                     raise ValueError(where + ": unknown line kind " + kind)
+        if blocks:
+            raise ValueError(path + ": a block without its end")
         if not self.names:
             raise ValueError(path + ": no file line")
 
@@ -229,7 +271,11 @@ class Sheet:
                        "Design by Analysis after GB/T 4732-2024, Calculation Report", zh) +
                 "   {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\n")
         title = self.title[0 if zh else 1]
-        out += "\\pard\\qc\\sb120\\sa240{\\b\\fs32 " + escape(title, zh) + "}\\par\n"
+        if self.subtitle:
+            out += "\\pard\\qc\\sb120\\sa60{\\b\\fs32 " + escape(title, zh) + "}\\par\n"
+            out += "\\pard\\qc\\sa240{\\b\\fs24 " + escape(self.subtitle[0 if zh else 1], zh) + "}\\par\n"
+        else:
+            out += "\\pard\\qc\\sb120\\sa240{\\b\\fs32 " + escape(title, zh) + "}\\par\n"
         return out
 
     def shown(self, name):
@@ -239,7 +285,7 @@ class Sheet:
     def formal(self, chinese, name):
         zh = chinese
         if self.cover:
-            return cover(zh)
+            return cover(zh, sample=self.sample)
         out = self.top(zh)
         widths = [2300, 900, 4354, 1800]
         heads = ["项目", "符号", "公式及计算", "结果"] if zh else ["Item", "Symbol", "Formula and calculation", "Result"]
@@ -274,7 +320,7 @@ class Sheet:
 
     def concise(self, name):
         if self.cover:
-            return cover(True, concise=True)
+            return cover(True, concise=True, sample=self.sample)
         out = self.top(True)
         widths = [4000, TEXT_WIDTH - 4000]
         for kind, f in self.shown(name):
@@ -288,13 +334,14 @@ class Sheet:
             elif kind == "f":
                 out += row([label + " " + escape(f[2], True), escape(f[5] + " " + f[6], True)], widths)
             elif kind == "c":
-                out += row([label + " (" + escape(f[2], True) + ")", escape(f[4], True)], widths, bold_last=True)
+                condition = " (" + escape(f[2], True) + ")" if f[2] else ""
+                out += row([label + condition, escape(f[4], True)], widths, bold_last=True)
             elif kind == "cols":
                 out += row([label, escape("   ".join(f[2:6]), True)], widths)
         return out + "\\pard\\par\n}\n"
 
 
-def cover(chinese, concise=False):
+def cover(chinese, concise=False, sample=None):
     zh = chinese
     out = header(zh)
     big = "压力容器分析设计计算书" if zh else "Pressure Vessel Design by Analysis"
@@ -309,6 +356,8 @@ def cover(chinese, concise=False):
     values = ["$$$003", "", "", "", ""]
     for label, value in zip(labels, values):
         out += row(["{\\fs24 " + escape(label, zh) + "}", "{\\fs24 " + escape(value, zh) + "}"], [2600, 5000])
+    if sample:
+        out += "\\pard\\qc\\sb600{\\i\\fs20 " + escape(sample[0] if zh else sample[1], zh) + "}\\par\n"
     return out + "\\pard\\par\n}\n"
 
 

@@ -136,8 +136,10 @@ int GeneralCylinder::GenerateDataSheetB() {
     // Main sheet.
     c += FormulaChoice == 0 ? "0 M01EDCYL1.RTF\n" : "0 M01EDCYL2.RTF\n";
     c += CalculationMode < 1 ? "1 外压圆筒设计 \n" : "1 外压圆筒校核 \n";
+    c += "999 " + gbk::OneLine(gbk::GetField(Name)) + "\n";  // the part the report's title names
     e += CalculationMode < 1 ? "1 Design Cylinder Subjected to External Pressure \n"
                              : "1 Check Cylinder Subjected to External Pressure \n";
+    e += "999 " + gbk::OneLine(gbk::GetField(Name)) + "\n";
     c += "2 " + gbk::OneLine(OrganisationName());
     e += "2 " + gbk::OneLine(OrganisationNameEnglish());
     c += St(3, DesignPressure) + St(4, DesignTemperature) + St(5, InnerDiameter) + St(6, LiquidPressure);
@@ -184,6 +186,8 @@ int GeneralCylinder::GenerateDataSheetB() {
     const float de = Thickness.EffectiveThickness;
     auto ringHead = [&](GeneralCylinderStiffeningRingData& r) {
         c += Text(1, Field(r.MaterialName, sizeof r.MaterialName));
+        c += Text(999, gbk::OneLine(gbk::GetField(Name)));  // the part the report's title names
+        e += Text(999, gbk::OneLine(gbk::GetField(Name)));
         c += Text(2, Entry(MaterialTypeText, r.MaterialKind));
         e += Text(2, Entry(MaterialTypeTextEnglish, r.MaterialKind));
         c += St(3, r.YieldStrength);
@@ -252,6 +256,8 @@ int GeneralCylinder::GenerateDataSheetB() {
         c += "\n0 M01EDLOADCYL.RTF\n";
         c += Text(1, "组合载荷作用下的圆筒压缩应力校核 ");
         e += Text(1, "Check for Cylinder's Compressive Stress Subjected to ExtraLoadings ");
+        c += Text(999, gbk::OneLine(gbk::GetField(Name)));  // the part the report's title names
+        e += Text(999, gbk::OneLine(gbk::GetField(Name)));
         extraloadwriting::SheetFields(x, Chart, p, "Pass", "Fail", c, e);
         if (rings >= 1) {
             c += St(81, x.Ms) + St(82, SmallRing.SectionArea) + St(83, x.AllowedAs);

@@ -87,9 +87,11 @@ int GeneralCylinder::GenerateDataSheetA() {
         const bool design = CalculationMode < 1;
         cn += FormulaChoice == 0 ? "0 M01IDCYL1.RTF\n" : "0 M01IDCYL2.RTF\n";
         cn += std::string("1 ") + (design ? "内压圆筒设计 " : "内压圆筒校核 ") + "\n";
+        cn += "999 " + gbk::OneLine(gbk::GetField(Name)) + "\n";  // the part the report's title names
         en += std::string("1 ") +
               (design ? "Design Cylinder Subjected to Internal Pressure " : "Check Cylinder Subjected to Internal Pressure ") +
               "\n";
+        en += "999 " + gbk::OneLine(gbk::GetField(Name)) + "\n";
         cn += "2 " + gbk::OneLine(OrganisationName());
         en += "2 " + gbk::OneLine(OrganisationNameEnglish());
         num(3, DesignPressure);
@@ -134,6 +136,7 @@ int GeneralCylinder::GenerateDataSheetA() {
         const bool bending = x.BendingMoment != 0;
         cn += smaller >= 0 ? "0 M01IDLOADCYL1.RTF\n" : "0 M01IDLOADCYL2.RTF\n";
         both(1, "承受组合载荷的圆筒应力评定 ", "Stress Evaluation for Cylinder Subjected to ExtraLoadings ");
+        both(999, gbk::OneLine(gbk::GetField(Name)), gbk::OneLine(gbk::GetField(Name)));  // the part the report's title names
         num(2, x.AxialForce);
         num(3, x.BendingMoment);
         num(4, x.StressPointAngle);

@@ -9,6 +9,7 @@
 #include "m03.h"
 #include "nozzlefixture.h"
 #include "numtext.h"
+#include "filledreportcheck.h"
 #include "reportbuilder.h"
 
 namespace {
@@ -88,6 +89,8 @@ TEST_F(McFixture, ReportsInThreeStylesFromTheSampleTemplates) {
         WriteResult(3, style, false, project.c_str());
         ASSERT_TRUE(fx.desktop.messages.empty()) << style;
         EXPECT_EQ(fx.inst.Read("tem/doc1.rtf").find("$$$"), std::string::npos) << style;
+        const std::string faults = filledreportcheck::FaultText(fx.inst.Read("tem/doc1.rtf"));
+        EXPECT_TRUE(faults.empty()) << style << faults;
     }
 }
 

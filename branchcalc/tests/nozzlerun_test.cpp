@@ -7,6 +7,7 @@
 #include "m03.h"
 #include "projectfile.h"
 #include "nozzlefixture.h"
+#include "filledreportcheck.h"
 #include "reportbuilder.h"
 #include "spherecharts.h"
 
@@ -169,6 +170,8 @@ TEST(NozzleRun, ReportsInThreeStylesFromTheSampleTemplates) {
         ASSERT_TRUE(fx.desktop.messages.empty()) << style << " " << gbk::ToUtf8(fx.desktop.messages[0].text);
         const std::string doc = fx.inst.Read("tem/doc1.rtf");
         EXPECT_EQ(doc.find("$$$"), std::string::npos) << style;
+        const std::string faults = filledreportcheck::FaultText(doc);
+        EXPECT_TRUE(faults.empty()) << style << faults;
         // the English report carries the English texts of the sheet
         EXPECT_EQ(doc.find("Insert through the shell") != std::string::npos, style == 2) << style;
     }

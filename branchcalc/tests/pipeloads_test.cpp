@@ -10,6 +10,7 @@
 #include "nozzlefixture.h"
 #include "numtext.h"
 #include "pipeloads.h"
+#include "filledreportcheck.h"
 #include "reportbuilder.h"
 
 namespace {
@@ -105,6 +106,10 @@ TEST_F(LoadFixture, GoldenFilesAndReports) {
         WriteResult(3, style, false, project.c_str());
         ASSERT_TRUE(fx.desktop.messages.empty()) << style << " " << gbk::ToUtf8(fx.desktop.messages[0].text);
         EXPECT_EQ(fx.inst.Read("dot/print1.ctr"), "../tem/doc1.rtf\n../tem/doc2.rtf\n") << style;
+        for (const char* doc : {"tem/doc1.rtf", "tem/doc2.rtf"}) {
+            const std::string faults = filledreportcheck::FaultText(fx.inst.Read(doc));
+            EXPECT_TRUE(faults.empty()) << style << doc << faults;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "denseprofile.h"
 #include "m03.h"
 #include "numtext.h"
+#include "filledreportcheck.h"
 #include "reportbuilder.h"
 #include <set>
 #include "nozzlefixture.h"
@@ -291,8 +292,12 @@ TEST_F(SphereFixture, EveryFormPrintsInThreeStyles) {
     for (int style : {1, 2, 3}) {
         WriteResult(3, style, false, project.c_str());
         ASSERT_TRUE(fx.desktop.messages.empty()) << style;
-        const std::string doc = fx.inst.Read("tem/doc1.rtf");
-        EXPECT_EQ(doc.find("$$$"), std::string::npos) << style;
+        for (int k = 1; k <= 5; ++k) {  // the flush nozzle and the four dense forms
+            const std::string doc = fx.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
+            EXPECT_EQ(doc.find("$$$"), std::string::npos) << style << " " << k;
+            const std::string faults = filledreportcheck::FaultText(doc);
+            EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+        }
     }
 }
 

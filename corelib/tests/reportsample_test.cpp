@@ -72,11 +72,12 @@ bool NestsScripts(const std::string& t, std::string& where) {
 
 struct Family { const char* name; std::set<int> fields; };
 
+// 999: the name of the part, under the title
 const std::set<int> kInternal = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24, 25, 26,
-                                 27, 28, 31, 32, 33, 34, 35, 36, 37};
-const std::set<int> kExternal = Range(41, 53, Range(31, 37, Range(20, 28, Range(1, 17))));
-const std::set<int> kInternalLoad = Range(11, 21, Range(1, 5));
-const std::set<int> kExternalLoad = Range(81, 89, Range(71, 77, Range(21, 69, Range(11, 18, {1, 2, 3, 5, 6, 7, 8}))));
+                                 27, 28, 31, 32, 33, 34, 35, 36, 37, 999};
+const std::set<int> kExternal = Range(41, 53, Range(31, 37, Range(20, 28, Range(1, 17, {999}))));
+const std::set<int> kInternalLoad = Range(11, 21, Range(1, 5, {999}));
+const std::set<int> kExternalLoad = Range(81, 89, Range(71, 77, Range(21, 69, Range(11, 18, {1, 2, 3, 5, 6, 7, 8, 999}))));
 
 const Family kFamilies[] = {
     {"M01IDCYL1.RTF", kInternal},
@@ -85,8 +86,8 @@ const Family kFamilies[] = {
     {"M01IDLOADCYL2.RTF", Range(22, 24, kInternalLoad)},
     {"M01EDCYL1.RTF", kExternal},
     {"M01EDCYL2.RTF", kExternal},
-    {"M01EDCYLSRING.RTF", Range(31, 36, Range(1, 22))},
-    {"M01EDCYLLRING.RTF", Range(61, 66, Range(1, 59))},
+    {"M01EDCYLSRING.RTF", Range(31, 36, Range(1, 22, {999}))},
+    {"M01EDCYLLRING.RTF", Range(61, 66, Range(1, 59, {999}))},
     {"M01EDLOADCYL.RTF", kExternalLoad},
     {"cover.rtf", {3}},
 };
@@ -135,12 +136,12 @@ TEST(SampleTemplates, CylinderReportFromTheSampleTemplates) {
     inst.Write("data/organisation.txt", "示例设计院\nSample Design Institute\n");
     // an internal-pressure cylinder with extra loads, then an external-pressure one with small rings
     inst.Write("tem/kq5.m01",
-               "0 M01IDCYL1.RTF\n1 内压圆筒设计 \n2 示例设计院\n3 1.6\n4 100\n5 1000\n6 0\n7 是\n8 0.3\n9 1\n10 3000\n"
+               "0 M01IDCYL1.RTF\n1 内压圆筒设计 \n999 筒体甲\n2 示例设计院\n3 1.6\n4 100\n5 1000\n6 0\n7 是\n8 0.3\n9 1\n10 3000\n"
                "16 GB/T4732.2\n11 Q345R(热轧)\n12 板材\n13 189\n14 189\n15 345\n20 1.6\n21 4.25\n22 6.7\n23 8\n24 3\n"
                "25 合格\n26 595.4\n27 ■\n28 □\n31 液压试验\n32 2\n33 299.5\n34 310.5\n36 1.25\n37 0.9\n35 合格\n"
                "0 M01IDLOADCYL1.RTF\n\n1 承受组合载荷的圆筒应力评定 \n2 10000\n3 0\n4 0\n5 1.2\n11 119.4\n12 59.9\n"
                "14 119.4\n16 59.9\n18 103.4\n20 226.8\n21 合格\n"
-               "0 M01EDCYL1.RTF\n1 外压圆筒校核 \n2 示例设计院\n3 -0.1\n17 GB/T4732.2\n11 Q345R\n42 小加强圈\n25 合格\n"
+               "0 M01EDCYL1.RTF\n1 外压圆筒校核 \n999 筒体乙\n2 示例设计院\n3 -0.1\n17 GB/T4732.2\n11 Q345R\n42 小加强圈\n25 合格\n"
                "0 M01EDCYLSRING.RTF\n\n1 Q235B\n4 不等边角钢\n5 L100x63x8\n22 不合格\n");
     inst.Write("tem/kq5.x01",
                "2\n1 Design Cylinder Subjected to Internal Pressure \n2 Sample Design Institute\n7 Yes\n12 PLATE\n"
@@ -173,5 +174,39 @@ TEST(SampleTemplates, CylinderReportFromTheSampleTemplates) {
             EXPECT_NE(inst.Read("tem/doc5.rtf").find(report::RtfEscape("不等边角钢", true)), std::string::npos);
         }
         EXPECT_NE(main.find("4.25"), std::string::npos);
+        // each main document names its cylinder under the title (the name as the sheet holds it)
+        EXPECT_NE(main.find(report::RtfEscape("筒体甲", style != 2)), std::string::npos);
+        EXPECT_NE(inst.Read("tem/doc4.rtf").find(report::RtfEscape("筒体乙", style != 2)), std::string::npos);
     }
+}
+
+// The sample cover says that the installation's data are sample values, in each style (only the
+// sample set's cover: the report builder adds nothing of the kind to an installation's own cover).
+TEST(SampleTemplates, SampleCoverSaysItsDataAreSamples) {
+    EXPECT_NE(testsupport::ReadFile(kDot / "cover.rtf").find(report::RtfEscape("示例数据", true)), std::string::npos);
+    EXPECT_NE(testsupport::ReadFile(kDot / "scover.rtf").find(report::RtfEscape("示例数据", true)), std::string::npos);
+    EXPECT_NE(testsupport::ReadFile(kDot / "xcover.rtf").find("sample data"), std::string::npos);
+}
+
+// Every template of the sample set, whatever its family: plain-ASCII RTF with balanced groups, the
+// code page of its language, marks of fields 1 to 999 only, and its two companions in the other
+// styles.
+TEST(SampleTemplates, EveryTemplateIsWellFormedInItsThreeStyles) {
+    int checked = 0;
+    for (auto& e : fs::directory_iterator(kDot)) {
+        const std::string name = e.path().filename().string();
+        const std::string upper = name.size() > 4 ? name.substr(name.size() - 4) : "";
+        if (upper != ".RTF" && upper != ".rtf") continue;
+        if (name[0] == 'x' || name[0] == 's') continue;  // checked with their formal Chinese template
+        for (const std::string prefix : {"", "x", "s"}) {
+            SCOPED_TRACE(prefix + name);
+            const std::string t = testsupport::ReadFile(kDot / (prefix + name));
+            std::string why;
+            ASSERT_TRUE(WellFormed(t, why)) << why;
+            EXPECT_EQ(report::DeclaresCodePage936(t), prefix != "x");
+            for (int i : Placeholders(t)) EXPECT_TRUE(i >= 1 && i <= 999) << i;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 80);
 }

@@ -114,6 +114,7 @@ void KtDaConicalShellCalc::GetInputData(Head* head, Cylinder* cylinder, General*
         k.Thickness.C2 = h.CorrosionAllowance;
         k.TestKind = h.TestKind;
         k.TestPressure = h.TestPressure;
+        k.PartName = gbk::GetField(h.Name);
         k.Thickness.NominalThickness = h.ConeSegmentNominalThickness[s];
         k.ModeText = KtFunc::Eq(k.Thickness.NominalThickness, 0) ? "设计" : "校核";
         k.Material.Kind = h.ConeSegmentMaterialType[s];

@@ -79,6 +79,7 @@ void Heading(Sheet& s, const KtDaConicalShell& k, const char* templ, const char*
     s.English(1, std::string(sideEnglish) + " Conical Shell " + (k.ModeText == "校核" ? "Check" : "Design") +
                      "(Segment No" + number + ")");
     s.Both(2, gbk::OneLine(OrganisationName()), gbk::OneLine(OrganisationNameEnglish()));
+    s.Text(999, gbk::OneLine(k.PartName));  // the part the report's title names
 }
 
 // The reinforcement of one end at the fields f: Q, the junction's calculated and nominal
@@ -166,6 +167,10 @@ void KtDaConicalShell::GenerateInternalDataSheet() {
         s.Num(114, SmallEndJunctionThickness.NominalThickness);
         s.Num(385, SmallEndCylinder.JunctionThickness.NominalThickness);
     }
+    // the values of the wall check: the governing calculated thickness, δe and δmin
+    s.Num(131, Thickness.CalculatedThickness);
+    s.Num(132, Thickness.EffectiveThickness);
+    s.Num(133, Thickness.GetMinThickness(Material));
     s.Verdict(195, WallPassed());
     resultfile::AppendSheets(kModule, s.c, s.e);
     if (KtFunc::Ge(DesignPressure, 0) && HasExtraLoad) {
@@ -173,6 +178,7 @@ void KtDaConicalShell::GenerateInternalDataSheet() {
         Sheet a;
         a.Text(0, "KtDaConicalShellForStressAssess.rtf");
         a.Both(1, "承受组合载荷的元件应力评定", "Stress Assessment of Components Subjected to Combined Loads");
+        a.Text(999, gbk::OneLine(PartName));  // the part the report's title names
         a.Num(2, x.AxialForce);
         a.Num(3, x.BendingMoment);
         a.Num(5, x.LoadFactor);
@@ -260,6 +266,7 @@ void KtDaConicalShell::GenerateExternalDataSheet() {
         Sheet l;
         l.Text(0, "KtDaConicalShellForExtraLoad.RTF");
         l.Both(1, "组合载荷作用下的压缩应力校核", "Check of Compressive Stress Under Combined Load");
+        l.Text(999, gbk::OneLine(PartName));  // the part the report's title names
         extraloadwriting::SheetFields(x.ExtraLoad, x.Chart, x.DesignPressure, "Safe", "UnSafe", l.c, l.e);
         l.c += "\n";
         l.e += "\n";
@@ -270,6 +277,7 @@ void KtDaConicalShell::GenerateExternalDataSheet() {
         Sheet g;
         g.Text(0, "KtDaConicalShellForRing.RTF");
         g.Text(1, gbk::OneLine(gbk::GetField(r.MaterialName)));
+        g.Text(999, gbk::OneLine(PartName));  // the part the report's title names
         if (r.MaterialKind == 1) g.Both(2, "板材", "Plate");
         else g.Both(2, "锻件", "Forge");
         g.Num(3, r.YieldStrength);

@@ -68,6 +68,7 @@ void KtDaFlatHeadCalc::GetInputData(Head* head, Flange* flange, Cylinder* cylind
     f.Thickness.C2 = h.CorrosionAllowance;
     f.TestKind = h.TestKind;
     f.TestPressure = h.TestPressure;
+    f.PartName = gbk::GetField(h.Name);
     KtDaMaterial& m = f.Material;
     m.Kind = h.MaterialType;
     m.MillUndertoleranceGiven = h.NegativeToleranceGiven == 1;

@@ -86,6 +86,7 @@ int KtDaFlatHead::GenerateDataSheet() {
     std::string c;
     c += Line(0, "KtDaFlatHeadType" + std::to_string(CoverType) + ".rtf");
     c += Line(1, "平盖" + ModeText);
+    c += Line(999, gbk::OneLine(PartName));  // the part the report's title names
     c += Line(2, Text(OrganisationName()));
     c += Line(250, std::string("GB/T 4732.3-2024"));
     if (!Bolted()) {
@@ -121,9 +122,9 @@ int KtDaFlatHead::GenerateDataSheet() {
         const KtDaBolt& b = CoverFlange.FlangeBolt;
         c += Line(190, CalculationPressure) + Line(11, DesignTemperature) + Line(19, InnerDiameter);
         c += Line(29, CoverType) + Line(18, CalculationDiameter);
-        c += Line(3, Text(m.Name)) + Line(8, m.AllowableStress);
+        c += Line(3, Text(m.Name)) + Line(7, m.AllowableStress20) + Line(8, m.AllowableStress);
         c += Line(15, b.CircleDiameter) + Line(49, b.NominalDiameter) + Line(28, b.BoltCount);
-        c += Line(4, Text(b.BoltMaterial.Name));
+        c += Line(4, Text(b.BoltMaterial.Name)) + Line(34, b.BoltMaterial.AllowableStress20);
         c += Line(23, g.OuterDiameter) + Line(24, g.InnerDiameter) + Line(27, g.FactorM) + Line(26, g.SeatingStress);
         const std::string label = SeatLabel(g.SeatShape);
         if (!label.empty()) c += Line(123, label);

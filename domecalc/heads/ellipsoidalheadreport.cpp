@@ -94,6 +94,7 @@ int WriteSheets(H& h, const Shape& shape, const Words& w) {
 
     c += std::string("0 M02") + (internal ? "ID" : "ED") + shape.texts.templateCode + ".RTF\n";
     c += std::string("1 ") + (internal ? "内压" : "外压") + shape.texts.word + (check ? "校核" : "设计") + " \n";
+    c += "999 " + gbk::OneLine(gbk::GetField(h.Name)) + "\n";  // the part the report's title names
     x += std::string("1 ") + (check ? "Check " : "Design ") + shape.texts.english + " Subjected to " +
          (internal ? "Internal" : "External") + " Pressure \n";
     h.SheetHead(c, x, h.InnerDiameter);

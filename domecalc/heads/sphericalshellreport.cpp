@@ -124,6 +124,7 @@ int GeneralSphericalShell::GenerateDataSheet() {
     c += internal ? (FormulaChoice == 0 ? "0 M02IDSPH1.RTF\n" : "0 M02IDSPH2.RTF\n")
                   : (FormulaChoice == 0 ? "0 M02EDSPH1.RTF\n" : "0 M02EDSPH2.RTF\n");
     c += internal ? (check ? "1 内压球壳校核 \n" : "1 内压球壳设计 \n") : (check ? "1 外压球壳校核 \n" : "1 外压球壳设计 \n");
+    c += "999 " + gbk::OneLine(gbk::GetField(Name)) + "\n";  // the part the report's title names
     x += internal ? (check ? "1 Check Spherical Shell Subjected to Internal Pressure  \n"
                            : "1 Design Spherical Shell Subjected to Internal Pressure  \n")
                   : (check ? "1 Check Spherical Shell Subjected to External Pressure \n"
@@ -156,10 +157,12 @@ int GeneralSphericalShell::GenerateDataSheet() {
             c += minSigmax >= 0 ? "0 M02IDLOADSPH1.RTF\n" : "0 M02IDLOADSPH2.RTF\n";
             c += T(1, "承受组合载荷的球壳应力评定 ");
             x += T(1, "Stress Evaluation for Spherical Shell Subjected to CombinedLoadings ");
+            c += T(999, gbk::OneLine(gbk::GetField(Name)));  // the part the report's title names
         } else {
             c += "\n0 M02EDLOADSPH.RTF\n";
             c += T(1, "承受组合载荷的球壳许用压缩应力计算及校核 ");
             x += T(1, "Calculted & Check Allowable Compressive Stress for Spherical Shell Subjected to CombinedLoadings ");
+            c += T(999, gbk::OneLine(gbk::GetField(Name)));  // the part the report's title names
         }
         c += F(2, el.AxialForce) + F(3, el.BendingMoment) + F(4, el.StressPointAngle) + F(6, el.SectionAngle) +
              F(5, el.LoadFactor);

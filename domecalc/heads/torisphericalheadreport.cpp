@@ -126,6 +126,7 @@ int GeneralTorisphericalHead::GenerateDataSheet() {
     }
     if (title) {
         c += std::string(title) + "\n";
+        c += "999 " + gbk::OneLine(gbk::GetField(Name)) + "\n";  // the part the report's title names
         x += std::string(titleEnglish) + "\n";
     }
     SheetHead(c, x, InnerDiameter);

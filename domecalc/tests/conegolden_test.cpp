@@ -192,3 +192,55 @@ TEST_F(ConeGolden, ReportFromTheSampleTemplates) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cone runs of every sheet kind through the report in the three styles: an internal segment
+// with extra loads and axial compression (the stress-assessment sheet), an external ringed cone
+// with extra loads (segment, ring and extra-load sheets) and one without (its support-line and
+// end-cylinder rows may not apply): no document shows a unit or sign without its value, and each
+// segment document names its cone under the title.
+TEST(ConeTemplates, EverySheetKindReportsWithoutStrayMarks) {
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        conefixture::Installation fx;
+        headfixture::CopySampleTemplates(fx.inst);
+        DataPackage d;
+        if (run == 0) {
+            Head& h = conefixture::ConeOnCylinder(d, 0, 6, 1.6f, 30, 1000, 500, {10}, "锥壳B");
+            h.HasExtraLoad = 1;
+            h.AxialForce = -4e6f;
+            h.BendingMoment = 2e8f;
+        } else {
+            Head& h = conefixture::RingedCone(d, 1, "锥壳C");
+            if (run == 1) {
+                h.HasExtraLoad = 1;
+                h.AxialForce = -1e5f;
+                h.BendingMoment = 2e7f;
+                h.Ku = 1;
+                h.UnsupportedLength = 500;
+                h.Cm = 1;
+            }
+        }
+        ASSERT_EQ(HeadCal(d.Head, d.Flange, d.Cylinder, d.General, ""), 0);
+        const std::string sheet = fx.inst.Read("tem/kq5.m02");
+        int docs = 0;
+        for (std::size_t p = sheet.find("0 "); p != std::string::npos; p = sheet.find("\n0 ", p + 1)) ++docs;
+        ASSERT_GT(docs, 0);
+        const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+        const std::string name = run == 0 ? "锥壳B" : "锥壳C";
+        for (int style : {1, 2, 3}) {
+            WriteResult(2, style, false, project.c_str());
+            ASSERT_TRUE(fx.desktop.messages.empty()) << style;
+            for (int k = 1; k <= docs; ++k) {
+                const std::string doc = fx.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
+                const std::string faults = filledreportcheck::FaultText(doc);
+                EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+            }
+            EXPECT_NE(fx.inst.Read("tem/doc1.rtf").find(report::RtfEscape(name, style != 2)), std::string::npos)
+                << style;
+        }
+    }
+}
+
+}  // namespace

@@ -209,3 +209,24 @@ TEST(FlatCoverRun, ARoundingBeyondTheRange) {
     ASSERT_EQ(fx.desktop.messages.size(), 1u);
     EXPECT_EQ(fx.desktop.messages[0].text, "平盖设计计算时，圆整后名义厚度超出材料厚度上限 !平盖计算终止!");
 }
+
+// Every cover type reported alone in the three styles: rows that its sheet leaves out say that
+// they do not apply, with no bare unit or sign, and no symbol stays among substituted values
+// (types 1 and 2 are plain bolted covers: no deflection check, no pass partition).
+TEST(FlatCoverTemplates, EveryTypeReportsWithoutStrayMarks) {
+    for (int type = 1; type <= 14; ++type) {
+        SCOPED_TRACE(type);
+        flatcoverfixture::Installation fx;
+        headfixture::CopySampleTemplates(fx.inst);
+        DataPackage data;
+        AnyType(data, type);
+        ASSERT_EQ(RunHeads(data), 0);
+        const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+        for (int style : {1, 2, 3}) {
+            WriteResult(2, style, false, project.c_str());
+            ASSERT_TRUE(fx.desktop.messages.empty()) << style;
+            const std::string faults = filledreportcheck::FaultText(fx.inst.Read("tem/doc1.rtf"));
+            EXPECT_TRUE(faults.empty()) << style << faults;
+        }
+    }
+}

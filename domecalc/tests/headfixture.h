@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include "datapackage.h"
+#include "filledreportcheck.h"
 #include "gbktext.h"
 #include "headcal.h"
 #include "materialtext.h"
@@ -168,6 +169,8 @@ inline void ExpectTwoFilledDocuments(Installation& fx, int style) {
     for (int k = 1; k <= 2; ++k) {
         const std::string doc = fx.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
         EXPECT_EQ(doc.find("$$$"), std::string::npos) << k;
+        const std::string faults = filledreportcheck::FaultText(doc);
+        EXPECT_TRUE(faults.empty()) << k << faults;
         int depth = 0;
         for (std::size_t i = 0; i < doc.size(); ++i) {
             if (doc[i] == '\\') ++i;

@@ -1,5 +1,6 @@
 // The reports of a flange run in the three styles, from the sample templates.
 #include <filesystem>
+#include "filledreportcheck.h"
 #include "flangefixture.h"
 #include "reportbuilder.h"
 
@@ -7,8 +8,9 @@ using namespace flangefixture;
 
 using installationfixture::CopySampleTemplates;
 
-// A check (Form 4), a loose flange (Form 2 without hub) and an optional-type flange as loose:
-// every style gives one filled document per flange, no mark left.
+// A check (Form 4), a loose flange (Form 2 without hub) and an optional-type flange as loose with
+// the rigidity check waived: every style gives one filled document per flange, no mark left and
+// no row that shows a unit or a sign without its value.
 TEST(FlangeReport, ThreeStylesFillEveryTemplate) {
     Installation fx;
     CopySampleTemplates(fx.inst);
@@ -25,6 +27,7 @@ TEST(FlangeReport, ThreeStylesFillEveryTemplate) {
     d.Flange[2]->OptionalFlangeMethod = 2;
     d.Flange[2]->WeldHeight = 10;
     d.Flange[2]->ShearHeight = 20;
+    d.Flange[2]->SkipStiffnessCheck = 1;  // its rigidity rows say that they do not apply
     d.General[0]->DesignPressure = 1.0f;
     d.General[0]->DesignTemperature = 100;
     EXPECT_EQ(FlangeCal(d.Flange, d.Cylinder, d.General, ""), 0);
@@ -40,7 +43,12 @@ TEST(FlangeReport, ThreeStylesFillEveryTemplate) {
         for (int k = 1; k <= 3; ++k) {
             const std::string doc = fx.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
             EXPECT_EQ(doc.find("$$$"), std::string::npos) << style << " " << k;
+            const std::string faults = filledreportcheck::FaultText(doc);
+            EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
             EXPECT_FALSE(doc.empty());
+            // the document names its flange under the title
+            const std::string name = "F" + std::to_string(k);
+            EXPECT_NE(doc.find("{\\b\\fs24 " + name + "}"), std::string::npos) << style << " " << k;
         }
     }
 }

@@ -15,12 +15,15 @@
 #include <string>
 
 #include "cylinderfixture.h"
+#include "filledreportcheck.h"
 #include "gbktext.h"
 #include "recordenums.h"
 #include "recordingdesktop.h"
 #include "generalcylinder.h"
 #include "generalexception.h"
+#include "reportbuilder.h"
 #include "testsupport.h"
+#include "../../corelib/tests/installationfixture.h"
 
 namespace {
 
@@ -572,6 +575,33 @@ TEST(ExternalPressureListing, GoldenRings) {
     EXPECT_EQ(Golden("external_rings_m01.txt"), inst.Utf8("tem/m01"));
     EXPECT_EQ(Golden("external_rings_kq5.m01.txt"), inst.Utf8("tem/kq5.m01"));
     EXPECT_EQ(Golden("external_rings_kq5.x01.txt"), inst.Utf8("tem/kq5.x01"));
+}
+
+// The sheets of the ringed check (the main sheet and both ring sheets) through the report in the
+// three styles: no row shows a unit or sign without its value, and the main document names C1.
+TEST(ExternalPressureListing, RingsReportFromTheSampleTemplates) {
+    Installation inst;
+    installationfixture::CopySampleTemplates(inst.inst);
+    GeneralCylinder c;
+    SetupRings(c);
+    c.Thickness.CalculatedThickness = 0;
+    c.Thickness.EffectiveThickness = 0;
+    ASSERT_EQ(0, c.ExternalPressureCal());
+    c.Weight = 1780;
+    c.TestPressure = 0.25f;
+    c.TestStress = 10.5f;
+    ASSERT_EQ(0, c.GenerateDataSheetB());
+    const std::string project = inst.inst.Path("tem/kq5.vdz").string();
+    for (int style : {1, 2, 3}) {
+        WriteResult(1, style, false, project.c_str());
+        for (int k = 1; k <= 3; ++k) {
+            const std::string doc = inst.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
+            ASSERT_FALSE(doc.empty()) << style << " " << k;
+            const std::string faults = filledreportcheck::FaultText(doc);
+            EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+        }
+        EXPECT_NE(inst.inst.Read("tem/doc1.rtf").find("{\\b\\fs24 C1}"), std::string::npos) << style;
+    }
 }
 
 TEST(ExternalPressureListing, FailedShellSkipsRingsAndUnopenableFiles) {

@@ -2,8 +2,12 @@
 #include <string>
 #include "cylinderfixture.h"
 #include "datapackage.h"
+#include "filledreportcheck.h"
 #include "generalcylinder.h"
 #include "recordingdesktop.h"
+#include "reportbuilder.h"
+#include "reporttemplate.h"
+#include "../../corelib/tests/installationfixture.h"
 #include "testsupport.h"
 
 namespace {
@@ -97,10 +101,39 @@ TEST(CylinderListing, ExtraLoadSectionAndSheet) {
         << listing;
     const std::string sheet = gbk::ToUtf8(in.Sheet());
     const std::string extra = sheet.substr(sheet.find("0 M01IDLOAD"));
-    EXPECT_EQ(extra, u8"0 M01IDLOADCYL2.RTF\n\n1 承受组合载荷的圆筒应力评定 \n2 -2000000\n3 0\n4 0\n5 1.2\n"
+    EXPECT_EQ(extra, u8"0 M01IDLOADCYL2.RTF\n\n1 承受组合载荷的圆筒应力评定 \n999 L1\n2 -2000000\n3 0\n4 0\n5 1.2\n"
                      u8"11 50.00\n12 -12.50\n14 50.00\n16 -12.50\n18 57.28\n20 240\n21 合格\n"
                      u8"22 -12.50\n23 10.25\n24 不合格\n");
     const std::string english = in.SheetEnglish();
     EXPECT_EQ(english.substr(english.find("35 ")),
-              "35 Fail\n\n1 Stress Evaluation for Cylinder Subjected to ExtraLoadings \n21 Pass\n24 Fail\n");
+              "35 Fail\n\n1 Stress Evaluation for Cylinder Subjected to ExtraLoadings \n999 L1\n21 Pass\n24 Fail\n");
+}
+
+// The run of the golden files through the report from the sample templates in the three styles:
+// each cylinder's document names it under the title, and no row shows a unit or sign without its
+// value.
+TEST(CylinderListing, ReportFromTheSampleTemplates) {
+    cylfixture::Installation in;
+    installationfixture::CopySampleTemplates(in.inst);
+    DataPackage table;
+    cylfixture::Records design;
+    cylfixture::Records check = CheckCase();
+    *table.Cylinder[0] = design.cylinder;
+    *table.General[0] = design.general;
+    *table.Cylinder[1] = check.cylinder;
+    *table.General[1] = check.general;
+    platform::RecordingDesktop desktop;
+    ASSERT_EQ(CylinderCal(table.Cylinder, table.General, ""), 0);
+    const std::string project = in.inst.Path("tem/kq5.vdz").string();
+    for (int style : {1, 2, 3}) {
+        WriteResult(1, style, false, project.c_str());
+        ASSERT_TRUE(desktop.messages.empty()) << style;
+        ASSERT_EQ(in.inst.Read("dot/print1.ctr"), "../tem/doc1.rtf\n../tem/doc2.rtf\n") << style;
+        for (int k = 1; k <= 2; ++k) {
+            const std::string doc = in.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
+            const std::string faults = filledreportcheck::FaultText(doc);
+            EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+            EXPECT_NE(doc.find("{\\b\\fs24 SHELL" + std::to_string(k) + "}"), std::string::npos) << style << " " << k;
+        }
+    }
 }

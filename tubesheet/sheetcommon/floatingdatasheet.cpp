@@ -14,8 +14,15 @@ int FloatingHeadTubeSheet::GenerateDataSheet() {
     std::string& s = f.text;
     auto num = [&f](int n, float v) { f.Num(n, v); };
     auto text = [&f](int n, const std::string& v) { f.Text(n, v); };
+    bool anyFailed = false;  // over every verdict the sheet shows
+    auto verdictField = [&](int n, int v) {
+        anyFailed = anyFailed || v != 0;
+        text(n, Verdict(v));
+    };
+    const std::vector<int> cases = sheetcommon::GoverningCases(ShellSideDesignPressure, TubeSideDesignPressure);
     const int t = ConnectionType;
-    if (t >= 1 && t <= 4) s += std::string("0 ") + (Packed() ? "M08E" : "M07F") + static_cast<char>('A' + t - 1) + ".RTF\n";
+    if (t >= 1 && t <= 4)
+        s += "0 " + sheetcommon::CaseTemplate(std::string(Packed() ? "M08E" : "M07F") + static_cast<char>('A' + t - 1) + ".RTF", cases) + "\n";
     s += Packed() ? "1 填函式热交换器管板计算 \n" : "1 浮头式热交换器管板计算 \n";
     s += "2 " + OrganisationName();
     sheetcommon::SheetDesignFields(f, *this);
@@ -40,7 +47,6 @@ int FloatingHeadTubeSheet::GenerateDataSheet() {
     num(123, KfF);
     num(124, TubeReinforcementFactor);
 
-    const std::vector<int> cases = sheetcommon::GoverningCases(ShellSideDesignPressure, TubeSideDesignPressure);
     const float* perCase[] = {PressureShear,    FixedMomentRt,   FixedMomentR,        FixedSlopeRt,
                               FixedSlopeR,      FloatingMomentRt, FloatingMomentR,     FloatingSlopeRt,
                               FloatingSlopeR,   PerforatedA,     PerforatedB,         PerforatedC,
@@ -65,7 +71,7 @@ int FloatingHeadTubeSheet::GenerateDataSheet() {
         for (int face = 0; face < 2; ++face) {
             num(n++, eq[face][c]);
             num(n++, limit);
-            text(n++, Verdict(v[face][c]));
+            verdictField(n++, v[face][c]);
         }
     };
     for (int c : cases) {
@@ -88,13 +94,13 @@ int FloatingHeadTubeSheet::GenerateDataSheet() {
         if (TubeTensileStress[c] > 0) {
             num(401 + 6 * c, TubeTensileStress[c]);
             num(403 + 6 * c, TubeTensileAllowable[c]);
-            text(405 + 6 * c, Verdict(TubeTensileVerdict[c]));
+            verdictField(405 + 6 * c, TubeTensileVerdict[c]);
             num(419 + 2 * c, TubeTensilePosition[c]);
         }
         if (TubeCompressiveStress[c] < 0) {
             num(402 + 6 * c, TubeCompressiveStress[c]);
             num(404 + 6 * c, TubeCompressiveAllowable[c]);
-            text(406 + 6 * c, Verdict(TubeCompressiveVerdict[c]));
+            verdictField(406 + 6 * c, TubeCompressiveVerdict[c]);
             num(420 + 2 * c, TubeCompressivePosition[c]);
         }
     }
@@ -102,8 +108,10 @@ int FloatingHeadTubeSheet::GenerateDataSheet() {
         for (int c : cases) {
             num(461 + 3 * c, PullOutStress[c]);
             num(462 + 3 * c, AllowablePullOutForce);
-            text(463 + 3 * c, Verdict(PullOutVerdict[c]));
+            verdictField(463 + 3 * c, PullOutVerdict[c]);
         }
     }
-    return resultfile::AppendSheets(Module, s, std::string("2 ") + GetCompanyNameE()) ? 0 : 1;
+    std::string english = std::string("2 ") + GetCompanyNameE();
+    sheetcommon::SheetConclusionFields(f, english, *this, anyFailed);
+    return resultfile::AppendSheets(Module, s, english) ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "sheetdriver.h"
 #include <cstdio>
 #include <exception>
+#include "generalfunc.h"
 #include "platform.h"
 #include "referencedesign.h"
 #include "resultfile.h"
@@ -43,8 +44,11 @@ int RunDriver(int runMode, int module, const std::function<void()>& check, const
     ReferenceDesign reference;
     const bool designed = reference.Run(design);
     if (designed) *referenceThickness = designedThickness();
-    const bool listed =
+    bool listed =
         resultfile::Append(resultfile::ListingPath(module), reference.Hint(*referenceThickness, false) + "\n");
+    // the report shows it too: the check's sheet is the last one of the file so far
+    if (designed && listed)
+        listed = resultfile::Append(resultfile::SheetPath(module), GeneralFunc::Out(191, *referenceThickness));
     reference.Rethrow();
     return listed ? 0 : 1;
 }

@@ -3,10 +3,13 @@
 // over members of the same names.
 #include <cstring>
 #include <string>
+#include <vector>
 #include "cylinder.h"
 #include "datapackage.h"
 #include "general.h"
+#include "gbktext.h"
 #include "generalfunc.h"
+#include "installpath.h"
 #include "resultfile.h"
 #include "tubesheet.h"
 
@@ -92,6 +95,11 @@ void CopyTubeSheetFields(Sheet& s, const TubeSheet& ts) {
     s.StrengthWeakeningFactor = ts.StrengthWeakeningFactor;
     s.RigidityWeakeningFactor = ts.RigidityWeakeningFactor;
     s.TubeSheetMaterialType = ts.MaterialType;
+    CopyName(s.ShellCylinderName, ts.ShellCylinderName);
+    CopyName(s.ChannelCylinderName, ts.ChannelCylinderName);
+    CopyName(s.ChannelFlangeName, ts.ChannelFlangeName);
+    CopyName(s.ShellFlangeName, ts.ShellFlangeName);
+    CopyName(s.FloatingChannelCylinderName, ts.FloatingChannelCylinderName);
     s.NegativeToleranceGiven = ts.NegativeToleranceGiven != 0;
     s.NegativeTolerance = ts.NegativeTolerance;
     CopyName(s.TubeSheetMaterialName, ts.MaterialName);
@@ -214,6 +222,37 @@ struct SheetText {
     void Num(int n, float v) { text += GeneralFunc::Out(n, v); }
     void Text(int n, const std::string& v) { text += std::string(GeneralFunc::Out(n)) + v; }
 };
+
+// The template of a type for its load cases: the name with "3" before ".RTF" when only the
+// combined case governs (ps·pt < 0), so that the report shows no rows of cases that do not apply.
+// An installation whose templates lack that one keeps the type's template.
+inline std::string CaseTemplate(const std::string& name, const std::vector<int>& cases) {
+    const std::size_t dot = name.rfind('.');
+    if (cases.size() != 1 || dot == std::string::npos) return name;
+    const std::string combined = name.substr(0, dot) + "3" + name.substr(dot);
+    return installpath::Exists("../dot/" + combined) ? combined : name;
+}
+
+// The fields that end a sheet: 9 the negative tolerance the effective thickness took, 192 to 196
+// the cylinders and flanges the record names ("无" for none), 190 the verdict over every check of
+// the sheet; the English block gets the texts of 190 to 196. The reference thickness of a check,
+// 191, is appended after the reference design.
+template <class Sheet>
+void SheetConclusionFields(SheetText& f, std::string& english, const Sheet& s, bool anyFailed) {
+    f.Num(9, s.NegativeTolerance);
+    auto name = [&](int n, const char (&v)[50]) {
+        const std::string t = gbk::OneLine(gbk::GetField(v));
+        f.Text(n, t.empty() ? std::string("无") : t);
+        english += std::string(GeneralFunc::Out(n)) + (t.empty() ? std::string("none") : t);
+    };
+    name(192, s.ShellCylinderName);
+    name(193, s.ChannelCylinderName);
+    name(194, s.ChannelFlangeName);
+    name(195, s.ShellFlangeName);
+    name(196, s.FloatingChannelCylinderName);
+    f.Text(190, anyFailed ? "不合格" : "合格");
+    english += std::string(GeneralFunc::Out(190)) + (anyFailed ? "UnSafe" : "Safe");
+}
 
 // Fields 3 to 25 (design data, tubesheet material and plate).
 template <class Sheet>

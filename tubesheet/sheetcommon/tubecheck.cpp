@@ -107,6 +107,8 @@ public:
         } else {
             ChangeText(zh.c_str(), 0, t.templZh, 1);
             ChangeText(zh.c_str(), 1, t.titleZh, 1);
+            ChangeText(zh.c_str(), 999, "换热管", 1);  // the part the title names: the tube, not a cylinder
+            ChangeText(en.c_str(), 999, "Heat exchange tube", 1);
             ChangeText(en.c_str(), 0, t.templEn, 1);
             ChangeText(en.c_str(), 1, t.titleEn, 1);
         }

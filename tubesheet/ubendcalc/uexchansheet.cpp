@@ -30,7 +30,14 @@ int UexchanTubeSheet::GenerateDataSheet() {
     std::string& s = f.text;
     auto num = [&f](int n, float v) { f.Num(n, v); };
     auto text = [&f](int n, const std::string& v) { f.Text(n, v); };
-    if (const char* templ = TemplateOf(ConnectionType)) s += std::string("0 ") + templ + "\n";
+    bool anyFailed = false;  // over every verdict the sheet shows
+    auto verdictField = [&](int n, int v) {
+        anyFailed = anyFailed || v != 0;
+        text(n, Verdict(v));
+    };
+    const std::vector<int> cases = sheetcommon::GoverningCases(ShellSideDesignPressure, TubeSideDesignPressure);
+    if (const char* templ = TemplateOf(ConnectionType))
+        s += "0 " + sheetcommon::CaseTemplate(templ, cases) + "\n";
     s += "1 U型换热器管板计算 \n";
     s += "2 " + OrganisationName();
     sheetcommon::SheetDesignFields(f, *this);
@@ -51,7 +58,6 @@ int UexchanTubeSheet::GenerateDataSheet() {
     sheetcommon::SheetRimFields(f, *this);
     num(120, FlangeSideKf);
 
-    const std::vector<int> cases = sheetcommon::GoverningCases(ShellSideDesignPressure, TubeSideDesignPressure);
     const float* plate[] = {PressureShear, MomentRt, MomentR, SlopeRt, SlopeR};
     for (int row = 0; row < 5; ++row)
         for (int k : cases) num(121 + 3 * row + k, plate[row][k]);
@@ -79,7 +85,7 @@ int UexchanTubeSheet::GenerateDataSheet() {
             for (int face = 0; face < 2; ++face) {
                 num(n++, eq[r][k][face]);
                 num(n++, plateLimit);
-                text(n++, Verdict(verdict[r][k][face]));
+                verdictField(n++, verdict[r][k][face]);
             }
     }
     const float flangeLimit = 1.5f * FlangeAllowableStress;
@@ -87,19 +93,21 @@ int UexchanTubeSheet::GenerateDataSheet() {
         num(401 + 4 * k, FlangeDesignMoment[k]);
         num(402 + 4 * k, TubeSheetFlangeStress[k]);
         num(403 + 4 * k, flangeLimit);
-        text(404 + 4 * k, Verdict(TubeSheetFlangeVerdict[k]));
+        verdictField(404 + 4 * k, TubeSheetFlangeVerdict[k]);
     }
     for (int k : cases) {
         num(451 + 3 * k, TubeAxialStress[k]);
         num(452 + 3 * k, TubeAxialAllowable[k]);
-        text(453 + 3 * k, Verdict(TubeAxialVerdict[k]));
+        verdictField(453 + 3 * k, TubeAxialVerdict[k]);
     }
     if (TubeJoint != 5) {
         for (int k : cases) {
             num(461 + 3 * k, PullOutStress[k]);
             num(462 + 3 * k, AllowablePullOutForce);
-            text(463 + 3 * k, Verdict(PullOutVerdict[k]));
+            verdictField(463 + 3 * k, PullOutVerdict[k]);
         }
     }
-    return resultfile::AppendSheets(Module, s, std::string("2 ") + GetCompanyNameE()) ? 0 : 1;
+    std::string english = std::string("2 ") + GetCompanyNameE();
+    sheetcommon::SheetConclusionFields(f, english, *this, anyFailed);
+    return resultfile::AppendSheets(Module, s, english) ? 0 : 1;
 }

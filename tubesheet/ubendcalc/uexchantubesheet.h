@@ -46,6 +46,12 @@ public:
     int TubeCount{};
     float TubePitch{}, TubeOuterDiameter{}, TubeThickness{};
     char TubeMaterialName[50]{};
+    // the parts the record names, for the report
+    char ShellCylinderName[50]{};
+    char ChannelCylinderName[50]{};
+    char ChannelFlangeName[50]{};
+    char ShellFlangeName[50]{};
+    char FloatingChannelCylinderName[50]{};
     float TubeAllowableStressDesign{}, TubeAllowableStressRoom{};
     float TubeYieldStrengthDesign{}, TubeYieldStrengthRoom{};
     float TubeElasticModulus{};

@@ -5,21 +5,27 @@
 #include <set>
 #include "fexchantubesheet.h"
 #include "floatfixture.h"
+#include "filledreportcheck.h"
 #include "reportbuilder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+using installationfixture::CopySampleTemplates;
 using installationfixture::Placeholders;
 
+// Each sheet names the template of its load cases: the two separate cases when ps·pt >= 0, the
+// combined case alone ("...3.RTF") when ps·pt < 0. Every mark of the three templates is a field
+// the sheet holds or the reference thickness of a check (191); the formal ones show every equivalent stress and
+// verdict of the cases, the parts the sheet names and its verdict.
 TEST(FloatingTemplates, MarksAreSheetFields) {
     using Edge = FloatingHeadTubeSheet::FloatingEdge;
     for (Edge edge : {Edge::FreeOuterDiameter, Edge::ChannelCylinder}) {
         for (int type = 1; type <= 4; ++type) {
-            std::set<int> written;
             for (float pt : {1.6f, -0.5f}) {
                 ubendfixture::Installation fx;
+                CopySampleTemplates(fx.inst);
                 DataPackage data;
                 if (edge == Edge::ChannelCylinder) floatfixture::WorkedPackedHead(data);
                 else floatfixture::WorkedFloatingHead(data);
@@ -32,14 +38,23 @@ TEST(FloatingTemplates, MarksAreSheetFields) {
                 s.TubeTensileStress[1] = 1;
                 s.TubeCompressiveStress[0] = -1;
                 s.GenerateDataSheet();
-                for (int f : ubendfixture::SheetFields(fx.Read(edge == Edge::ChannelCylinder ? "tem/kq5.m08" : "tem/kq5.m07")))
-                    written.insert(f);
-            }
-            const std::string name = std::string(edge == Edge::ChannelCylinder ? "M08E" : "M07F") + char('A' + type - 1) + ".RTF";
-            for (const std::string prefix : {"", "x", "s"}) {
-                const std::string templ = testsupport::ReadFile(fs::path(TARN_STAGE_DIR) / "dot" / (prefix + name));
-                ASSERT_FALSE(templ.empty()) << prefix << name;
-                for (int mark : Placeholders(templ)) EXPECT_TRUE(written.count(mark)) << prefix << name << " " << mark;
+                const std::string sheet = fx.Read(edge == Edge::ChannelCylinder ? "tem/kq5.m08" : "tem/kq5.m07");
+                const std::set<int> written = ubendfixture::SheetFields(sheet);
+                const std::string name = std::string(edge == Edge::ChannelCylinder ? "M08E" : "M07F") +
+                                         char('A' + type - 1) + (pt < 0 ? "3" : "") + ".RTF";
+                SCOPED_TRACE(name);
+                EXPECT_EQ(sheet.rfind("0 " + name + "\n", 0), 0u);
+                for (const std::string prefix : {"", "x", "s"}) {
+                    const std::string templ = testsupport::ReadFile(fs::path(TARN_STAGE_DIR) / "dot" / (prefix + name));
+                    ASSERT_FALSE(templ.empty()) << prefix;
+                    const std::set<int> marks = Placeholders(templ);
+                    for (int mark : marks) EXPECT_TRUE(written.count(mark) || mark == 191) << prefix << " " << mark;
+                    if (prefix == "s") continue;
+                    // the checks of its cases, the parts it names and its verdict
+                    for (int f : written)
+                        if ((f >= 301 && f <= 400) || (f >= 451 && f <= 469) || f == 9 || (f >= 190 && f <= 195))
+                            EXPECT_TRUE(marks.count(f)) << prefix << " lacks " << f;
+                }
             }
         }
     }
@@ -52,10 +67,17 @@ TEST(FloatingTemplates, ModuleRunMakesAFilledReport) {
     floatfixture::WorkedFloatingHead(data);
     const std::string project = fx.inst.Path("tem/kq5.vdz").string();
     ASSERT_EQ(FexchanCal(&data, project.c_str()), 0);
-    WriteResult(7, 1, false, project.c_str());
-    ASSERT_TRUE(fx.desktop.messages.empty()) << gbk::ToUtf8(fx.desktop.messages[0].text);
-    EXPECT_EQ(fx.Read("dot/print1.ctr"), "../tem/doc1.rtf\n../tem/doc2.rtf\n../tem/doc3.rtf\n../tem/doc4.rtf\n");
-    EXPECT_EQ(fx.Read("tem/doc1.rtf").find("$$$"), std::string::npos);
+    for (int style : {1, 2, 3}) {
+        WriteResult(7, style, false, project.c_str());
+        ASSERT_TRUE(fx.desktop.messages.empty()) << gbk::ToUtf8(fx.desktop.messages[0].text);
+        EXPECT_EQ(fx.Read("dot/print1.ctr"), "../tem/doc1.rtf\n../tem/doc2.rtf\n../tem/doc3.rtf\n../tem/doc4.rtf\n");
+        for (int k = 1; k <= 4; ++k) {
+            const std::string doc = fx.Read("tem/doc" + std::to_string(k) + ".rtf");
+            EXPECT_EQ(doc.find("$$$"), std::string::npos) << k;
+            const std::string faults = filledreportcheck::FaultText(doc);
+            EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+        }
+    }
 }
 
 }  // namespace

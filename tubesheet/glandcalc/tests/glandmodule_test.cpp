@@ -5,7 +5,9 @@
 #include <functional>
 #include <set>
 #include "efextubesheet.h"
+#include "filledreportcheck.h"
 #include "floatfixture.h"
+#include "reportbuilder.h"
 
 namespace {
 
@@ -74,6 +76,31 @@ TEST_F(Packed, Entry) {
     EXPECT_TRUE(fx.desktop.messages.empty());
     EXPECT_NE(Listing().find(u8"**********换热管内压强度和外压稳定性计算**********"), std::string::npos);
     EXPECT_NE(fx.Read("tem/kq5.m08").find("\n0 hregw.rtf\n"), std::string::npos);
+}
+
+// The module run and its report from the sample templates in the three styles, once with both
+// sides under pressure and once with the tube side under vacuum (ps·pt < 0: the combined case
+// alone): every document is filled, none shows a unit or sign without its value, and the sheet
+// names the floating channel cylinder.
+TEST_F(Packed, ReportFromTheSampleTemplates) {
+    installationfixture::CopySampleTemplates(fx.inst);
+    for (float pt : {data.General[1]->DesignPressure, -0.5f}) {
+        SCOPED_TRACE(pt);
+        data.General[1]->DesignPressure = pt;
+        const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+        ASSERT_EQ(EfexCal(&data, project.c_str()), 0);
+        EXPECT_EQ(fx.Read("tem/kq5.m08").rfind(pt < 0 ? "0 M08EA3.RTF\n" : "0 M08EA.RTF\n", 0), 0u);
+        EXPECT_NE(fx.Read("tem/kq5.m08").find("\n196 FLOATCH\n"), std::string::npos);
+        for (int style : {1, 2, 3}) {
+            WriteResult(8, style, false, project.c_str());
+            ASSERT_TRUE(fx.desktop.messages.empty()) << gbk::ToUtf8(fx.desktop.messages[0].text);
+            for (int k = 1; k <= 4; ++k) {
+                const std::string doc = fx.Read("tem/doc" + std::to_string(k) + ".rtf");
+                const std::string faults = filledreportcheck::FaultText(doc);
+                EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+            }
+        }
+    }
 }
 
 }  // namespace

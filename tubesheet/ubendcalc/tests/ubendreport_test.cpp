@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include "filledreportcheck.h"
 #include "reportbuilder.h"
+#include "reporttemplate.h"
 #include "ubendfixture.h"
 #include "uexchantubesheet.h"
 
@@ -15,36 +17,56 @@ namespace fs = std::filesystem;
 using installationfixture::CopySampleTemplates;
 using installationfixture::Placeholders;
 
-// Every mark of the three templates of a type is a field that its sheets hold for one of the two
-// choices of load cases; the formal template shows every per-case field of the plate.
+// Each sheet names the template of its load cases: the two separate cases when ps·pt >= 0, the
+// combined case alone ("...3.RTF") when ps·pt < 0. Every mark of the three templates is a field
+// the sheet holds or the reference thickness of a check (191); the formal ones show every equivalent stress and
+// verdict of the cases, the parts the sheet names and its verdict.
 TEST(UTubeTemplates, MarksAreSheetFields) {
-    const struct { int type; const char* name; } types[] = {{1, "M05UA.RTF"}, {2, "M05UB.RTF"}, {3, "M05UC.RTF"},
-                                                            {4, "M05UD.RTF"}, {5, "M05UE.RTF"}, {8, "M05UF.RTF"}};
+    const struct { int type; const char* stem; } types[] = {{1, "M05UA"}, {2, "M05UB"}, {3, "M05UC"},
+                                                            {4, "M05UD"}, {5, "M05UE"}, {8, "M05UF"}};
     for (const auto& t : types) {
-        SCOPED_TRACE(t.name);
-        std::set<int> written;
         for (float pt : {1.6f, -0.5f}) {
             ubendfixture::Installation fx;
+            CopySampleTemplates(fx.inst);
             DataPackage data;
-            TubeSheet& ts = ubendfixture::WorkedExchanger(data);
+            ubendfixture::WorkedExchanger(data);
             data.General[1]->DesignPressure = pt;
             UexchanTubeSheet s;
             s.GetInputData(&data);
             s.ConnectionType = t.type;
             s.GenerateDataSheet();
-            for (int f : ubendfixture::SheetFields(fx.Read("tem/kq5.m05"))) written.insert(f);
-            (void)ts;
-        }
-        for (const std::string prefix : {"", "x", "s"}) {
-            const std::string templ = testsupport::ReadFile(fs::path(TARN_STAGE_DIR) / "dot" / (prefix + t.name));
-            ASSERT_FALSE(templ.empty()) << prefix;
-            for (int mark : Placeholders(templ)) EXPECT_TRUE(written.count(mark)) << prefix << " " << mark;
-            if (prefix.empty()) {
-                for (int f : {121, 123, 135, 201, 212, 301, 354, 451, 459, 461, 469})
-                    EXPECT_TRUE(Placeholders(templ).count(f)) << f;
+            const std::string sheet = fx.Read("tem/kq5.m05");
+            const std::set<int> written = ubendfixture::SheetFields(sheet);
+            const std::string name = std::string(t.stem) + (pt < 0 ? "3" : "") + ".RTF";
+            SCOPED_TRACE(name);
+            EXPECT_EQ(sheet.rfind("0 " + name + "\n", 0), 0u);
+            for (const std::string prefix : {"", "x", "s"}) {
+                const std::string templ = testsupport::ReadFile(fs::path(TARN_STAGE_DIR) / "dot" / (prefix + name));
+                ASSERT_FALSE(templ.empty()) << prefix;
+                const std::set<int> marks = Placeholders(templ);
+                for (int mark : marks) EXPECT_TRUE(written.count(mark) || mark == 191) << prefix << " " << mark;
+                if (prefix == "s") continue;
+                // the checks of its cases, the parts it names and its verdict
+                for (int f : written)
+                    if ((f >= 301 && f <= 400) || (f >= 451 && f <= 469) || f == 9 || (f >= 190 && f <= 195))
+                        EXPECT_TRUE(marks.count(f)) << prefix << " lacks " << f;
             }
         }
     }
+}
+
+// An installation whose own templates have no template of the combined case keeps the type's
+// template for ps·pt < 0, as before: its report still finds a template.
+TEST(UTubeTemplates, WithoutTheCombinedTemplateTheTypesTemplateStays) {
+    ubendfixture::Installation fx;
+    fx.inst.Write("dot/M05UB.RTF", "{\\rtf1 $$$001}");
+    DataPackage data;
+    ubendfixture::WorkedExchanger(data);
+    data.General[1]->DesignPressure = -0.5f;
+    UexchanTubeSheet s;
+    s.GetInputData(&data);
+    s.GenerateDataSheet();
+    EXPECT_EQ(fx.Read("tem/kq5.m05").rfind("0 M05UB.RTF\n", 0), 0u);
 }
 
 // The module run of the worked exchanger and its report: the tubesheet sheet and the three tube
@@ -60,7 +82,74 @@ TEST(UTubeTemplates, ModuleRunMakesAFilledReport) {
         WriteResult(5, style, false, project.c_str());
         ASSERT_TRUE(fx.desktop.messages.empty()) << gbk::ToUtf8(fx.desktop.messages[0].text);
         EXPECT_EQ(fx.Read("dot/print1.ctr"), "../tem/doc1.rtf\n../tem/doc2.rtf\n../tem/doc3.rtf\n../tem/doc4.rtf\n");
-        for (int k = 1; k <= 4; ++k) EXPECT_EQ(fx.Read("tem/doc" + std::to_string(k) + ".rtf").find("$$$"), std::string::npos) << k;
+        for (int k = 1; k <= 4; ++k) {
+            const std::string doc = fx.Read("tem/doc" + std::to_string(k) + ".rtf");
+            EXPECT_EQ(doc.find("$$$"), std::string::npos) << k;
+            const std::string faults = filledreportcheck::FaultText(doc);
+            EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+        }
+    }
+}
+
+// The value cell of the first row with a value whose label begins with the text (UTF-8), empty
+// when none (a section heading of the concise report is a row without a value).
+std::string RowValue(const std::string& doc, const std::string& label) {
+    for (const filledreportcheck::Row& row : filledreportcheck::Rows(doc)) {
+        if (row.size() < 2 || row.front().text.rfind(label, 0) != 0) continue;
+        const std::string value = filledreportcheck::Trim(row.back().text);
+        if (!value.empty() || row.front().text.find(u8"不适用") != std::string::npos) return value;
+    }
+    return "";
+}
+
+// The worked check (δn 50 fails; the reference design finds 57 mm, as the listing says) with the
+// tube side under vacuum, pt = -0.5, so that ps·pt < 0 and only the combined case governs: the
+// report shows that case alone, names the cylinders and the flange, and ends with the verdict and
+// the reference thickness (type b, M05UB3.RTF). A design of the same exchanger has no reference thickness.
+TEST(UTubeTemplates, CombinedCaseReportEndsWithTheVerdict) {
+    for (bool check : {true, false}) {
+        SCOPED_TRACE(check ? "check" : "design");
+        ubendfixture::Installation fx;
+        CopySampleTemplates(fx.inst);
+        DataPackage data;
+        TubeSheet& ts = ubendfixture::WorkedExchanger(data);
+        data.General[1]->DesignPressure = -0.5f;
+        if (!check) ts.NominalThickness = 0;
+        const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+        ASSERT_EQ(UexchanCal(&data, project.c_str()), 0);
+        const std::string sheet = fx.Read("tem/kq5.m05");
+        EXPECT_EQ(sheet.rfind("0 M05UB3.RTF\n", 0), 0u);
+        const std::string listing = gbk::ToUtf8(fx.Read("tem/m05"));
+        for (int style : {1, 3}) {
+            WriteResult(5, style, false, project.c_str());
+            ASSERT_TRUE(fx.desktop.messages.empty()) << gbk::ToUtf8(fx.desktop.messages[0].text);
+            const std::string doc = fx.Read("tem/doc1.rtf");
+            const std::string faults = filledreportcheck::FaultText(doc);
+            EXPECT_TRUE(faults.empty()) << style << faults;
+            std::string text;
+            for (const auto& row : filledreportcheck::Rows(doc))
+                for (const auto& cell : row) text += cell.text + "\n";
+            EXPECT_NE(doc.find(report::RtfEscape("工况三", true)), std::string::npos) << style;
+            EXPECT_EQ(doc.find(report::RtfEscape("工况一", true)), std::string::npos) << style;
+            EXPECT_EQ(doc.find(report::RtfEscape("工况二", true)), std::string::npos) << style;
+            EXPECT_EQ(text.find(u8"< 0时不适用"), std::string::npos) << style;
+            EXPECT_EQ(text.find(u8"≥ 0时不适用"), std::string::npos) << style;
+            EXPECT_NE(RowValue(doc, u8"壳程圆筒").find("SHELL"), std::string::npos) << style;
+            EXPECT_NE(RowValue(doc, u8"管箱圆筒").find("CHANNEL"), std::string::npos) << style;
+            EXPECT_EQ(RowValue(doc, u8"管箱法兰"), u8"无") << style;  // type b names no flange
+            const bool failed = listing.find(u8"不合格") != std::string::npos;
+            EXPECT_EQ(RowValue(doc, u8"管板校核结论"), failed ? u8"不合格" : u8"合格") << style;
+            const std::size_t hint = listing.find(u8"参考厚度 = ");
+            if (check) {
+                ASSERT_NE(hint, std::string::npos);
+                const std::string ref = listing.substr(hint + std::string(u8"参考厚度 = ").size(),
+                                                       listing.find(" mm", hint) - hint - std::string(u8"参考厚度 = ").size());
+                EXPECT_EQ(RowValue(doc, u8"参考厚度"), ref) << style;
+            } else {
+                EXPECT_EQ(hint, std::string::npos);
+                EXPECT_EQ(RowValue(doc, u8"参考厚度"), "") << style;
+            }
+        }
     }
 }
 

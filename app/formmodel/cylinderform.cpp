@@ -833,7 +833,9 @@ void CylinderForm::StoreNamePage() {
         name = stored == EmptySlotName ? std::string("圆筒1") : stored;
         form_["Edit51"].SetText(name);
     }
+    const std::string before = gbk::GetField(Cyl().Name);
     gbk::SetField(Cyl().Name, name);
+    package_.ReferencesAfterCylinderRename(current_, before);
     int property = form_["RadioGroup7"].ItemIndex();
     Cyl().Property = property + 1;
     Gen().ExchangerType = (property == 1 || property == 2) ? form_["RadioGroup9"].ItemIndex() + 1 : 0;

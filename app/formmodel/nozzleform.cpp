@@ -4,6 +4,7 @@
 #include "binding.h"
 #include "gbktext.h"
 #include "listhelpers.h"
+#include "references.h"
 #include "materiallookups.h"
 #include "platform.h"
 
@@ -435,16 +436,21 @@ void NozzleForm::FreeNozzlesWithoutLocation() {
 // ---- Page rules ----
 
 void NozzleForm::FillShellList() {
-    Control& box = form_["ComboBox3"];
-    box.ClearItems();
+    form_["ComboBox3"].ClearItems();
+    OfferShells();
+}
+
+void NozzleForm::OfferShells() {
+    std::vector<std::string> names;
     int location = form_["RadioGroup6"].ItemIndex();
     if (location == CylinderItem) {
         for (int i = 0; i < package_.UsedCylinderCount(); ++i)
-            if (package_.Cylinder[i]->Property != 0) box.AddItem(gbk::GetField(package_.Cylinder[i]->Name));
+            if (package_.Cylinder[i]->Property != 0) names.push_back(gbk::GetField(package_.Cylinder[i]->Name));
     } else if (location == HeadItem) {
         for (int j = 0; j < package_.UsedHeadCount(); ++j)
-            if (package_.Head[j]->Property != 0) box.AddItem(gbk::GetField(package_.Head[j]->Name));
+            if (package_.Head[j]->Property != 0) names.push_back(gbk::GetField(package_.Head[j]->Name));
     }
+    formmodel::OfferNames(form_["ComboBox3"], names);
 }
 
 void NozzleForm::RadioGroup6Click() {
@@ -777,7 +783,12 @@ void NozzleForm::StoreSymbolPage() {
     }
     gbk::SetField(n.Name, symbol);
     records_[NozzleRecord] = &n;
+    const std::string shell = gbk::GetField(n.ShellName);
+    const int32_t location = n.Location;
     formmodel::StoreRows(form_, SymbolRows, records_);
+    // A shell renamed in another form since the page was loaded keeps the nozzle on it.
+    if (n.Location == location)
+        gbk::SetField(n.ShellName, formmodel::ShellNameToStore(package_, location, form_["ComboBox3"].Text(), shell));
 }
 
 void NozzleForm::LoadSymbolPage() {
@@ -785,6 +796,8 @@ void NozzleForm::LoadSymbolPage() {
     records_[NozzleRecord] = &n;
     form_["Edit1"].SetText(IsEmptySlotName(n.Name) ? std::string("N1") : gbk::GetField(n.Name));
     formmodel::LoadRows(form_, SymbolRows, 1, records_);
+    // The shells as they are now (renamed or added in other forms meanwhile).
+    OfferShells();
     form_["ComboBox3"].SetText(gbk::GetField(n.ShellName));
     if (form_["RadioGroup6"].ItemIndex() >= 0) ComboBox3Click();
     form_["ComboBox4"].SetText(std::to_string(Current().ConeSegment));

@@ -712,7 +712,8 @@ void NozzleForm::ShowCopiedShellData(bool fromCylinder) {
                           "Edit20", "Edit21", "ComboBox1"})
         f[e].SetText("");
     using formmodel::ShowNumber;
-    auto positive = [&f](const char* e, float v) { f[e].SetText(v > 0 ? ShowNumber(v) : std::string()); };
+    // A value of 0 or less is shown when it is not 0: a negative shell value stays what it was.
+    auto positive = [&f](const char* e, float v) { formmodel::ShowPositive(f[e], v); };
     f["Edit2"].SetText(n.DesignPressure != 0 ? ShowNumber(n.DesignPressure) : std::string());
     f["Edit4"].SetText(ShowNumber(n.DesignTemperature));
     positive("Edit5", n.ShellInnerDiameter);
@@ -730,7 +731,7 @@ void NozzleForm::ShowCopiedShellData(bool fromCylinder) {
     positive("Edit19", n.ShellYieldStrength);
     positive("Edit20", n.ShellTensileStrength);
     const float alpha = n.ShellExpansionCoefficient;
-    f["Edit21"].SetText(alpha > 0 ? formmodel::ShowExponent(alpha) : std::string());
+    formmodel::ShowPositiveExponent(f["Edit21"], alpha);
     ComboBox1Click();
 }
 

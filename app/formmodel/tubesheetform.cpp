@@ -131,9 +131,14 @@ void TubeSheetForm::ShowDesignData(int32_t cylinder, const char* pressure, const
                                    const char* diameter, bool always) {
     if (cylinder < 0 || cylinder >= CylinderCapacity) return;
     const ::General& g = *package_.General[cylinder];
-    if (always || g.DesignPressure != 0) form_[pressure].SetText(ShowNumber(g.DesignPressure));
+    Control& p = form_[pressure];
+    formmodel::ShowNumberWhen(p, g.DesignPressure, always || g.DesignPressure != 0, ShowNumber(g.DesignPressure),
+                              ReadNumber(p.Text()));
     form_[temperature].SetText(ShowNumber(g.DesignTemperature));
-    if (diameter && (always || g.InnerDiameter > 0)) form_[diameter].SetText(ShowNumber(g.InnerDiameter));
+    if (!diameter) return;
+    Control& d = form_[diameter];
+    formmodel::ShowNumberWhen(d, g.InnerDiameter, always || g.InnerDiameter > 0, ShowNumber(g.InnerDiameter),
+                              ReadNumber(d.Text()));
 }
 
 void TubeSheetForm::WriteDesignData(::General* g, const char* pressure, const char* temperature,

@@ -6,6 +6,7 @@
 #include "binding.h"
 #include "gasketfaces.h"
 #include "gasketlists.h"
+#include "entrylist.h"
 #include "gbktext.h"
 #include "listhelpers.h"
 #include "references.h"
@@ -548,6 +549,7 @@ void FlangeInputForm::Button2Click() {
         Warn("请先选择法兰名称。");
         return;
     }
+    if (!formmodel::ConfirmDelete("法兰", gbk::GetField(package_.Flange[i]->Name))) return;
     int n = package_.UsedFlangeCount();
     if (i == 0) SetTabs(FlangeBasicPage, ContactPage, false);
     for (int k = i; k <= FlangeCapacity - 2; ++k) *package_.Flange[k] = *package_.Flange[k + 1];

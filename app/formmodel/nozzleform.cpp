@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "binding.h"
+#include "entrylist.h"
 #include "gbktext.h"
 #include "listhelpers.h"
 #include "references.h"
@@ -406,6 +407,7 @@ void NozzleForm::Button2Click() {
         Warn(NoRowMessage);
         return;
     }
+    if (!formmodel::ConfirmDelete("管口", gbk::GetField(package_.Nozzle[k]->Name))) return;
     if (k == 0) SetTabs(ShellDataPage, NozzleLoadPage, false);
     RemoveNozzle(k);
     current_ = k > 0 ? k - 1 : 0;

@@ -210,6 +210,25 @@ TEST_F(CylinderFormTest, DeleteRemovesTheSelectedSlotEvenWhenTwoCylindersShareAN
     EXPECT_EQ(form->CurrentCylinder(), 1);
 }
 
+// "删除" asks first; Cancel keeps the cylinder with all its data, OK deletes it.
+TEST_F(CylinderFormTest, DeleteAsksFirstAndCancelKeepsTheCylinder) {
+    AddCylinder(0);
+    F().UserType("Edit51", "壳程圆筒");
+    pkg.General[1]->DesignPressure = 1.6f;
+    desk.messages.clear();
+    desk.answers = {platform::Answer::Cancel};
+    F().UserClick("Button2");
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages[0].text, "确定删除圆筒“壳程圆筒”？");
+    EXPECT_EQ(desk.messages[0].buttons, platform::Buttons::OkCancel);
+    EXPECT_EQ(pkg.UsedCylinderCount(), 2);
+    EXPECT_FLOAT_EQ(+pkg.General[1]->DesignPressure, 1.6f);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"圆筒1", "壳程圆筒"}));
+    F().UserClick("Button2");  // answered OK
+    EXPECT_EQ(pkg.UsedCylinderCount(), 1);
+    EXPECT_EQ(Captions(), std::vector<std::string>{"圆筒1"});
+}
+
 TEST_F(CylinderFormTest, DeleteFollowsTheReferencesOfFlangesAndHeads) {
     AddCylinder(0);
     AddCylinder(0);

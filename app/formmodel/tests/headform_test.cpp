@@ -167,6 +167,21 @@ TEST_F(HeadFormTest, AddStartsFromTheDefaultsAndDeleteMovesTheHeadsDown) {
     EXPECT_FLOAT_EQ(+H(9).ConeSegmentPoissonRatio[3], 0.3f);
 }
 
+// "删除" asks with the head's name; Cancel keeps it.
+TEST_F(HeadFormTest, DeleteAsksFirstAndCancelKeepsTheHead) {
+    gbk::SetField(pkg.Head[0]->Name, "上封头");
+    pkg.Head[0]->Property = 1;
+    pkg.Head[0]->NominalThickness = 12;
+    Open();
+    C("ListBox1").SetSelected(0);
+    desk.messages.clear();
+    desk.answers = {platform::Answer::Cancel};
+    F().UserClick("Button2");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"确定删除封头“上封头”？"});
+    EXPECT_EQ(+pkg.UsedHeadCount(), 1);
+    EXPECT_FLOAT_EQ(+H(0).NominalThickness, 12);
+}
+
 TEST_F(HeadFormTest, AnEmptyNameOrTheFreeMarkIsRefused) {
     Open();
     VesselHead(1);

@@ -483,6 +483,7 @@ void FlangeInputForm::SelectFlange(bool blank) {
     if (fl.Property > 0) form_["RadioGroup5"].SetItemIndex(fl.Property - 1);
     form_["Edit45"].SetText(name);
     form_.SetFocus(&form_["Edit45"]);
+    form_.EntryShown();
 }
 
 void FlangeInputForm::ListBox1MouseUp() {
@@ -538,6 +539,7 @@ void FlangeInputForm::Button1Click() {
     int selected = list.Selected();
     if (selected >= 0) form_["Edit45"].SetText(list.ListItems()[selected].caption);
     LoadVisibleFlangePages();
+    form_.EntryShown();
 }
 
 void FlangeInputForm::Button2Click() {
@@ -566,6 +568,7 @@ void FlangeInputForm::Button2Click() {
     int selected = list.Selected();
     if (selected >= 0) form_["Edit45"].SetText(list.ListItems()[selected].caption);
     LoadVisibleFlangePages();
+    form_.EntryShown();
 }
 
 // ---- Page rules ----

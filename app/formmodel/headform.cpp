@@ -851,8 +851,13 @@ void HeadForm::ListBox1Click() {
     LoadVisibleHeadPages();
     const ::Head& h = CurrentHead();
     if (h.Property != 0) form_["RadioGroup17"].SetItemIndex(formmodel::ItemOfCode(h.Property, 1));
+    // The pages and labels of this head's kind and ring position, also when they are the same
+    // choices as the head shown before or none.
+    RadioGroup1Click();
+    RadioGroup12Click();
     form_["Edit97"].SetText(name);
     form_.SetFocus(&form_["Edit97"]);
+    form_.EntryShown();
 }
 
 void HeadForm::ListBox1MouseUp() {
@@ -890,6 +895,7 @@ void HeadForm::Button1Click() {
     int selected = list.Selected();
     if (selected >= 0) form_["Edit97"].SetText(list.ListItems()[selected].caption);
     LoadVisibleHeadPages();
+    form_.EntryShown();
 }
 
 void HeadForm::Button2Click() {
@@ -918,6 +924,7 @@ void HeadForm::Button2Click() {
     int selected = list.Selected();
     if (selected >= 0) form_["Edit97"].SetText(list.ListItems()[selected].caption);
     LoadVisibleHeadPages();
+    form_.EntryShown();
 }
 
 void HeadForm::FillCylinderList() {
@@ -1073,7 +1080,8 @@ void HeadForm::RadioGroup6Click() {
     switch (type) {
     case 1:
     case 2: {
-        f["ComboBox20"].ClearItems();
+        // The flanges as they are now; the paired flange's name stays (this rule also runs when
+        // the form is activated, after the page was loaded).
         OfferCoverFlanges();
         show({"Label126", "ComboBox20", "Label128", "Label114", "Edit95", "Label115", "Edit96"});
         f.SetTabVisible(BoltGasketPage, true);

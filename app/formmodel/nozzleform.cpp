@@ -332,6 +332,7 @@ void NozzleForm::ListBox1Click() {
     if (selected >= 0 && selected < static_cast<int>(list.ListItems().size()))
         form_["Edit1"].SetText(list.ListItems()[selected].caption);
     form_.SetFocus(&form_["Edit1"]);
+    form_.EntryShown();
 }
 
 void NozzleForm::ListBox1MouseUp() {
@@ -388,6 +389,7 @@ void NozzleForm::Button1Click() {
     if (selected >= 0 && selected < static_cast<int>(list.ListItems().size()))
         form_["Edit1"].SetText(list.ListItems()[selected].caption);
     LoadVisibleNozzlePages();
+    form_.EntryShown();
 }
 
 void NozzleForm::RemoveNozzle(int k) {
@@ -420,6 +422,7 @@ void NozzleForm::Button2Click() {
     int selected = list.Selected();
     if (selected >= 0) form_["Edit1"].SetText(list.ListItems()[selected].caption);
     LoadVisibleNozzlePages();
+    form_.EntryShown();
 }
 
 void NozzleForm::FreeNozzlesWithoutLocation() {

@@ -36,7 +36,7 @@ std::string ShellNameToStore(const DataPackage& package, int32_t location, const
         if (location == 2) return package.FindHeadByName(name) >= 0;
         return false;
     };
-    return !found(text) && found(before) ? before : text;
+    return !text.empty() && !found(text) && found(before) ? before : text;
 }
 
 std::vector<std::string> CylinderNamesOfProperty(const DataPackage& package, int32_t property,

@@ -33,7 +33,8 @@ int32_t StoreListReference(const DataPackage& package, ReferenceKind kind, const
                            const StoredReference& before, int32_t emptyIndex, char (&name)[RecordTextSize]);
 
 // The shell name a nozzle stores for a list's text, by name alone (location 1 a cylinder, 2 a
-// head): the text, unless it names no shell of that location while the name stored before does.
+// head): the text, unless it names no shell of that location while the name stored before does
+// (an empty text is stored: the shell was cleared).
 std::string ShellNameToStore(const DataPackage& package, int32_t location, const std::string& text,
                              const std::string& before);
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 #include "binding.h"
+#include "entrylist.h"
 #include "gasketfaces.h"
 #include "gbktext.h"
-#include "entrylist.h"
 #include "listhelpers.h"
-#include "references.h"
 #include "materiallookups.h"
 #include "platform.h"
+#include "references.h"
 
 using formmodel::Binding;
 using formmodel::Code;
@@ -942,8 +942,9 @@ void HeadForm::OfferCylinders() {
 void HeadForm::OfferCoverFlanges() {
     // The flanges that can hold the cover: property 1 for a vessel head, 2 for an exchanger's.
     int property = form_["RadioGroup17"].ItemIndex();
-    formmodel::OfferNames(form_["ComboBox20"], property < 0 ? std::vector<std::string>()
-                                                            : formmodel::FlangeNamesOfProperty(package_, property == 0 ? 1 : 2));
+    formmodel::OfferNames(form_["ComboBox20"], property < 0
+                                                   ? std::vector<std::string>()
+                                                   : formmodel::FlangeNamesOfProperty(package_, property == 0 ? 1 : 2));
 }
 
 void HeadForm::RadioGroup17Click() {
@@ -1464,9 +1465,9 @@ void HeadForm::StoreNamePage() {
     const formmodel::StoredReference cylinder = formmodel::ReferenceOf(h.CylinderName, h.CylinderIndex);
     formmodel::StoreRows(form_, NameRows, Records());
     // A name changed by another form since the page was loaded leaves the reference as it is.
-    h.CylinderIndex = formmodel::StoreListReference(package_, formmodel::ReferenceKind::Cylinder,
-                                                    form_["ComboBox19"].Text(), h.CylinderIndex, cylinder,
-                                                    h.CylinderIndex, h.CylinderName);
+    h.CylinderIndex =
+        formmodel::StoreListReference(package_, formmodel::ReferenceKind::Cylinder, form_["ComboBox19"].Text(),
+                                      h.CylinderIndex, cylinder, h.CylinderIndex, h.CylinderName);
 }
 
 void HeadForm::LoadNamePage() {
@@ -1700,9 +1701,9 @@ void HeadForm::StoreHeadPage(int page) {
         ::Head& h = CurrentHead();
         const formmodel::StoredReference flange = formmodel::ReferenceOf(h.FlangeName, h.FlangeIndex);
         StoreRows(form_, CoverRows, Records());
-        h.FlangeIndex = formmodel::StoreListReference(package_, formmodel::ReferenceKind::Flange,
-                                                      form_["ComboBox20"].Text(), h.FlangeIndex, flange,
-                                                      h.FlangeIndex, h.FlangeName);
+        h.FlangeIndex =
+            formmodel::StoreListReference(package_, formmodel::ReferenceKind::Flange, form_["ComboBox20"].Text(),
+                                          h.FlangeIndex, flange, h.FlangeIndex, h.FlangeName);
         // The flange the index and name just stored name.
         StoreRows(form_, CoverFlangeRows, Records());
         StoreRows(form_, CoverStraightRows, Records());

@@ -14,7 +14,8 @@ int32_t Matching(const DataPackage& p, ReferenceKind kind, const std::string& na
     char field[RecordTextSize];
     gbk::SetField(field, name);
     if (gbk::GetField(field) != name) return -1;  // longer than a field holds: names no record
-    return kind == ReferenceKind::Cylinder ? p.MatchingCylinderIndex(field, index) : p.MatchingFlangeIndex(field, index);
+    return kind == ReferenceKind::Cylinder ? p.MatchingCylinderIndex(field, index)
+                                           : p.MatchingFlangeIndex(field, index);
 }
 
 }  // namespace

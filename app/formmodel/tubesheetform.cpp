@@ -499,19 +499,26 @@ void RemovableBundleForm::StorePage1() {
     const int32_t empty = utube_ ? -1 : 0;
     int medium = form_["RadioGroup1"].ItemIndex();
     t.Medium = medium + 1;
-    t.ChannelCylinderIndex = StoreReference(t.ChannelCylinderName, t.ChannelCylinderIndex, "ComboBox4", "Edit35", empty, formmodel::ReferenceKind::Cylinder);
+    t.ChannelCylinderIndex = StoreReference(t.ChannelCylinderName, t.ChannelCylinderIndex, "ComboBox4", "Edit35", empty,
+                                            formmodel::ReferenceKind::Cylinder);
     WriteDesignData(MatchingGeneral(t.ChannelCylinderName, t.ChannelCylinderIndex), "Edit3", "Edit4", nullptr);
-    t.ShellCylinderIndex = StoreReference(t.ShellCylinderName, t.ShellCylinderIndex, "ComboBox3", "Edit36", empty, formmodel::ReferenceKind::Cylinder);
+    t.ShellCylinderIndex = StoreReference(t.ShellCylinderName, t.ShellCylinderIndex, "ComboBox3", "Edit36", empty,
+                                          formmodel::ReferenceKind::Cylinder);
     WriteDesignData(MatchingGeneral(t.ShellCylinderName, t.ShellCylinderIndex), "Edit1", "Edit2", "Edit5");
     int item = form_["RadioGroup2"].ItemIndex();
     if (utube_) {
         t.ConnectionType = item >= 0 && item < 6 ? UTubeCodes[item] : 0;
-        t.ChannelFlangeIndex = StoreReference(t.ChannelFlangeName, t.ChannelFlangeIndex, "ComboBox5", "Edit38", empty, formmodel::ReferenceKind::Flange);
-        t.ShellFlangeIndex = StoreReference(t.ShellFlangeName, t.ShellFlangeIndex, "ComboBox6", "Edit39", empty, formmodel::ReferenceKind::Flange);
+        t.ChannelFlangeIndex = StoreReference(t.ChannelFlangeName, t.ChannelFlangeIndex, "ComboBox5", "Edit38", empty,
+                                              formmodel::ReferenceKind::Flange);
+        t.ShellFlangeIndex = StoreReference(t.ShellFlangeName, t.ShellFlangeIndex, "ComboBox6", "Edit39", empty,
+                                            formmodel::ReferenceKind::Flange);
     } else {
         t.ConnectionType = item + 1;
-        t.FloatingChannelCylinderIndex = StoreReference(t.FloatingChannelCylinderName, t.FloatingChannelCylinderIndex, "ComboBox5", "Edit37", empty, formmodel::ReferenceKind::Cylinder);
-        t.ChannelFlangeIndex = StoreReference(t.ChannelFlangeName, t.ChannelFlangeIndex, "ComboBox6", "Edit39", empty, formmodel::ReferenceKind::Flange);
+        t.FloatingChannelCylinderIndex =
+            StoreReference(t.FloatingChannelCylinderName, t.FloatingChannelCylinderIndex, "ComboBox5", "Edit37", empty,
+                           formmodel::ReferenceKind::Cylinder);
+        t.ChannelFlangeIndex = StoreReference(t.ChannelFlangeName, t.ChannelFlangeIndex, "ComboBox6", "Edit39", empty,
+                                              formmodel::ReferenceKind::Flange);
     }
 }
 
@@ -629,5 +636,6 @@ void RemovableBundleForm::ShowPage1(bool focus) {
 
 void RemovableBundleForm::OfferFloatingChannels() {
     // The floating end has a channel of its own: the fixed-end channel is not offered for it.
-    formmodel::OfferNames(form_["ComboBox5"], formmodel::CylinderNamesOfProperty(package_, 2, form_["ComboBox4"].Text()));
+    formmodel::OfferNames(form_["ComboBox5"],
+                          formmodel::CylinderNamesOfProperty(package_, 2, form_["ComboBox4"].Text()));
 }

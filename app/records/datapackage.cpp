@@ -185,8 +185,9 @@ void NozzlesFollow(::Nozzle* const* nozzles, int32_t used, int32_t location, con
 
 void DataPackage::ReferencesAfterCylinderRename(int32_t slot, const std::string& oldName) {
     if (!RenameApplies(Cylinder, CylinderCapacity, slot, oldName)) return;
-    const char(&now)[RecordTextSize] = Cylinder[slot]->Name;
-    for (int32_t i = 0, n = UsedHeadCount(); i < n; ++i) FollowRename(Head[i]->CylinderName, Head[i]->CylinderIndex, slot, oldName, now);
+    const char (&now)[RecordTextSize] = Cylinder[slot]->Name;
+    for (int32_t i = 0, n = UsedHeadCount(); i < n; ++i)
+        FollowRename(Head[i]->CylinderName, Head[i]->CylinderIndex, slot, oldName, now);
     for (int32_t i = 0, n = UsedFlangeCount(); i < n; ++i) {
         FollowRename(Flange[i]->CylinderName, Flange[i]->CylinderIndex, slot, oldName, now);
         FollowRename(Flange[i]->PairedCylinderName, Flange[i]->PairedCylinderIndex, slot, oldName, now);
@@ -202,8 +203,9 @@ void DataPackage::ReferencesAfterCylinderRename(int32_t slot, const std::string&
 
 void DataPackage::ReferencesAfterFlangeRename(int32_t slot, const std::string& oldName) {
     if (!RenameApplies(Flange, FlangeCapacity, slot, oldName)) return;
-    const char(&now)[RecordTextSize] = Flange[slot]->Name;
-    for (int32_t i = 0, n = UsedHeadCount(); i < n; ++i) FollowRename(Head[i]->FlangeName, Head[i]->FlangeIndex, slot, oldName, now);
+    const char (&now)[RecordTextSize] = Flange[slot]->Name;
+    for (int32_t i = 0, n = UsedHeadCount(); i < n; ++i)
+        FollowRename(Head[i]->FlangeName, Head[i]->FlangeIndex, slot, oldName, now);
     for (::TubeSheet* t : TubeSheet) {
         FollowRename(t->ChannelFlangeName, t->ChannelFlangeIndex, slot, oldName, now);
         FollowRename(t->ShellFlangeName, t->ShellFlangeIndex, slot, oldName, now);

@@ -199,6 +199,8 @@ TEST_F(HeadFormTest, ListsOfferTheRecordsAsTheyAreWhenTheirPageIsShown) {
     Flange(0, "盖法兰", 1);
     gbk::SetField(pkg.Cylinder[0]->Name, "E筒体");
     pkg.ReferencesAfterCylinderRename(0, "筒体");
+    form->StoreHeadPage(HeadNamePage);  // still showing "筒体", as the inputs are collected
+    EXPECT_EQ(pkg.MatchingCylinderIndex(H().CylinderName, H().CylinderIndex), 0);
     F().Activate();
     F().UserSelectPage(HeadNamePage);
     EXPECT_EQ(C("ComboBox19").Items(), (std::vector<std::string>{"E筒体", "筒体2"}));

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 #include "formview.h"
 #include "qtext.h"
@@ -28,6 +29,18 @@ void FormWindow::Attach(formmodel::Form& form, std::function<std::string(int)> i
 
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Within the main window's MDI area the top-level window stays active while the user goes from
+    // one form to another: the MDI child's window state tells which form is the active one.
+    if (!followsChild_) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            followsChild_ = true;
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [this](Qt::WindowStates, Qt::WindowStates now) {
+                        childActive_ = now.testFlag(Qt::WindowActive);
+                        FollowActivation();
+                    });
+        }
+    }
     if (!active_) {
         active_ = true;
         form_->Activate();
@@ -38,7 +51,14 @@ void FormWindow::showEvent(QShowEvent* event) {
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange) return;
-    bool nowActive = isActiveWindow();
+    FollowActivation();
+}
+
+void FormWindow::FollowActivation() {
+    // A main window that is being hidden or destroyed hides its children: nothing is stored then
+    // (its records may be gone already); a project is closed through the forms' close rules.
+    if (!form_ || !view_ || !window()->isVisible()) return;
+    bool nowActive = isActiveWindow() && childActive_;
     // A modal dialog or box of the form's own rules does not deactivate it: the rule that opened
     // it goes on when it closes, with the form's pages as they were.
     if (!nowActive && QApplication::activeModalWidget()) return;

@@ -33,7 +33,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Runs the model's activate or deactivate rule when the window's activation changed: active
+    // while the main window is and this form's MDI child is the active one.
+    void FollowActivation();
+
     formmodel::Form* form_ = nullptr;
     FormView* view_ = nullptr;
     bool active_ = false;
+    bool childActive_ = true;  // the MDI child's own activation, as its window state tells
+    bool followsChild_ = false;
 };

@@ -28,7 +28,7 @@ groups = []  # sizes per type
 
 
 def add(group, designation, height, parts):
-    assert len(designation) <= 18, designation
+    assert len(designation) <= 19, designation
     group.append(designation)
     rows.append((designation, height, parts))
 

@@ -39,6 +39,13 @@ int32_t GetInt(void* const* r, const Field& f) {
 void PutFloat(void* const* r, const Field& f, float v) { std::memcpy(At(r, f), &v, 4); }
 void PutInt(void* const* r, const Field& f, int32_t v) { std::memcpy(At(r, f), &v, 4); }
 
+// A number as a 32-bit integer field takes it: its integer part, held within the int32 range.
+int32_t ToInt32(double v) {
+    if (!(v > static_cast<double>(INT32_MIN))) return v != v ? 0 : INT32_MIN;
+    if (!(v < static_cast<double>(INT32_MAX))) return INT32_MAX;
+    return static_cast<int32_t>(v);
+}
+
 // The field as a number, whatever its type.
 double Number(void* const* r, const Field& f) {
     switch (f.type) {
@@ -53,13 +60,45 @@ double Number(void* const* r, const Field& f) {
 void PutNumber(void* const* r, const Field& f, double v) {
     switch (f.type) {
     case FieldType::Float: PutFloat(r, f, static_cast<float>(v)); break;
-    case FieldType::Int: PutInt(r, f, static_cast<int32_t>(v)); break;
+    case FieldType::Int: PutInt(r, f, ToInt32(v)); break;
     case FieldType::Flag: *At(r, f) = v != 0 ? 1 : 0; break;
     case FieldType::Text: break;
     }
 }
 
+// What storing a number text writes into the field, read back as a number.
+double Restored(const Field& f, double parsed) {
+    switch (f.type) {
+    case FieldType::Float: return static_cast<float>(parsed);
+    case FieldType::Int: return ToInt32(parsed);
+    case FieldType::Flag: return parsed != 0 ? 1 : 0;
+    case FieldType::Text: return 0;
+    }
+    return 0;
+}
+
 }  // namespace
+
+void ShowNumberWhen(Control& edit, double value, bool shown, const std::string& shownText, double stored) {
+    if (!std::isfinite(value)) {
+        edit.SetText(std::string());
+        return;
+    }
+    if (shown) {
+        edit.SetText(shownText);
+        return;
+    }
+    if (stored == value) return;  // the text stores this value again: it stays as typed
+    edit.SetText(value != 0 ? ShowNumber(value) : std::string());
+}
+
+void ShowPositive(Control& edit, float value) {
+    ShowNumberWhen(edit, value, value > 0, ShowNumber(value), ReadNumber(edit.Text()));
+}
+
+void ShowPositiveExponent(Control& edit, float value) {
+    ShowNumberWhen(edit, value, value > 0, ShowExponent(value), ReadNumber(edit.Text()));
+}
 
 int ItemOfCode(double code, int offset) {
     const double index = code - offset;
@@ -73,10 +112,14 @@ void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* r
         Control& c = form[b.control];
         const Field& f = b.field;
         switch (b.code) {
-        case Code::NumberPositive:
+        case Code::NumberPositive: {
+            double v = Number(records, f);
+            ShowNumberWhen(c, v, v > 0, ShowNumber(v), Restored(f, ReadNumber(c.Text())));
+            break;
+        }
         case Code::IntegerPositive: {
             double v = Number(records, f);
-            c.SetText(v > 0 ? ShowNumber(v) : std::string());
+            ShowNumberWhen(c, v, v > 0, ShowNumber(v), Restored(f, ReadInteger(c.Text())));
             break;
         }
         case Code::NumberNonZero: {
@@ -87,18 +130,18 @@ void LoadRows(Form& form, const Binding* rows, std::size_t count, void* const* r
         case Code::NumberAlways: c.SetText(ShowNumber(Number(records, f))); break;
         case Code::NumberNonNegative: {
             double v = Number(records, f);
-            c.SetText(v >= 0 ? ShowNumber(v) : std::string());
+            ShowNumberWhen(c, v, v >= 0, ShowNumber(v), Restored(f, ReadNumber(c.Text())));
             break;
         }
         case Code::NumberGeneral: {
             double v = Number(records, f);
-            c.SetText(v > 0 ? numtext::Format("%.15g", v) : std::string());
+            ShowNumberWhen(c, v, v > 0, numtext::Format("%.15g", v), Restored(f, ReadNumber(c.Text())));
             break;
         }
-        case Code::IntegerAlways: c.SetText(std::to_string(static_cast<long long>(Number(records, f)))); break;
+        case Code::IntegerAlways: c.SetText(std::to_string(ToInt32(Number(records, f)))); break;
         case Code::NumberExponent: {
             double v = Number(records, f);
-            c.SetText(v > 0 ? ShowExponent(v) : std::string());
+            ShowNumberWhen(c, v, v > 0, ShowExponent(v), Restored(f, ReadNumber(c.Text())));
             break;
         }
         case Code::ItemPlusOne: c.SetItemIndex(ItemOfCode(Number(records, f), 1)); break;

@@ -54,6 +54,15 @@ int32_t ReadInteger(const std::string& text);
 std::string ShowNumber(double value);
 std::string ShowExponent(double value);  // 4 significant digits, exponent of at least two digits
 
+// Shows a stored number in an edit that shows it only while shown holds. Otherwise the edit keeps
+// its text when storing that text writes the value again (stored: what it would write), so that
+// paging through a form never changes an entered value; else a value other than 0 is shown all
+// the same (a typed -5 stays -5), and 0 or a value that is no number empties the edit.
+void ShowNumberWhen(Control& edit, double value, bool shown, const std::string& shownText, double stored);
+// The usual case of a float field shown when greater than 0.
+void ShowPositive(Control& edit, float value);
+void ShowPositiveExponent(Control& edit, float value);
+
 // The item a code stored in a record selects, code - offset; -1, no item, for a code that names
 // no item index at all (INT_MIN, not a number). Controls refuse indices beyond their items.
 int ItemOfCode(double code, int offset);

@@ -32,6 +32,7 @@ constexpr int CylinderRecord = 1;
 const char* const PropertyTexts[] = {"一般容器圆筒", "热交换器管箱圆筒", "热交换器壳程圆筒"};
 const char* const CInsideCaption = "加强圈截面形心至筒体内壁的距离C(mm)：";
 const char* const COutsideCaption = "加强圈截面形心至筒体外壁的距离C(mm)：";
+const char* const BuiltCCaption = "加强圈截面形心至筒体外壁的距离C（mm）：";  // as the form is built
 
 // Page 1 in three parts: the design pressure, whose exit rule runs next; the design data; the
 // material (the choices' rules refill the list before the name and values are shown).
@@ -251,7 +252,7 @@ void CylinderForm::Build() {
     row(p3, "", "加强圈截面积（mm^2）：", "Edit28", Kind::Edit);
     row(p3, "", "加强圈截面惯性矩（mm^4）：", "Edit29", Kind::Edit);
     row(p3, "", "加强圈截面形心至顶端的距离D（mm）：", "Edit30", Kind::Edit);
-    row(p3, "Label38", "加强圈截面形心至筒体外壁的距离C（mm）：", "Edit31", Kind::Edit);
+    row(p3, "Label38", BuiltCCaption, "Edit31", Kind::Edit);
     row(p3, "", "大加强圈中心线到相邻两侧大加强圈中心线或相邻的凸形封头曲面深度1/3处距离之和的一半LF（mm）：", "Edit32",
         Kind::Edit);
     row(p3, "", "LF范围内考虑小加强圈影响的筒节分段数(最多10段)：", "Edit33", Kind::Edit);
@@ -269,7 +270,7 @@ void CylinderForm::Build() {
     row(p4, "", "加强圈截面积（mm^2）：", "Edit21", Kind::Edit);
     row(p4, "", "加强圈截面惯性矩（mm^4）：", "Edit22", Kind::Edit);
     row(p4, "", "加强圈截面形心至顶端的距离D（mm）：", "Edit23", Kind::Edit);
-    row(p4, "Label26", "加强圈截面形心至筒体外壁的距离C（mm）：", "Edit24", Kind::Edit);
+    row(p4, "Label26", BuiltCCaption, "Edit24", Kind::Edit);
     row(p4, "", "小加强圈中心线至相邻两侧加强圈中心线（或支撑线）距离之和的一半Ls（mm）：", "Edit25", Kind::Edit);
     row(p4, "", "大加强圈间的间距或大加强圈到相邻的凸形封头曲面深度1/3处的间距LB（mm）：", "Edit26", Kind::Edit);
     note(p4, "LblNote2TabSheet3", "注：若无大加强圈，则指圆筒相邻两侧封头曲面深度1/3处的间距");
@@ -439,8 +440,11 @@ void CylinderForm::SelectListedCylinder(const char* clearedChoice) {
         form_["RadioGroup3"].SetItemIndex(formmodel::ItemOfCode(c.RingLayout, 1));
         RadioGroup3Click();
     }
+    // The ring-position captions of this cylinder, also when its position is not chosen.
+    RadioGroup4Click();
     form_["Edit51"].SetText(list.ListItems()[current_].caption);
     form_.SetFocus(&form_["Edit51"]);
+    form_.EntryShown();
 }
 
 // A click clears the property choice before the pages load, a double click the test kind.
@@ -489,6 +493,7 @@ void CylinderForm::Button1Click() {
     ShowSelectedCaption();
     LoadVisibleCylinderPages();
     RadioGroup7Click();
+    form_.EntryShown();
 }
 
 void CylinderForm::Button2Click() {
@@ -500,6 +505,7 @@ void CylinderForm::Button2Click() {
         Warn("请先选择圆筒名称。");
         return;
     }
+    if (!formmodel::ConfirmDelete("圆筒", gbk::GetField(package_.Cylinder[d]->Name))) return;
     int after = 0;
     for (int k = d + 1; k < CylinderCapacity && !IsEmptySlotName(package_.Cylinder[k]->Name); ++k) ++after;
     if (d == 0) SetTabs(BasicPage, ExtraLoadPage, false);
@@ -524,6 +530,7 @@ void CylinderForm::Button2Click() {
     }
     ShowSelectedCaption();
     LoadVisibleCylinderPages();
+    form_.EntryShown();
 }
 
 // ---- Property, exchanger type, show and hide rules ----
@@ -670,11 +677,10 @@ void CylinderForm::RadioGroup3Click() {
 
 void CylinderForm::RadioGroup4Click() {
     int position = form_["RadioGroup4"].ItemIndex();
-    if (position == 0 || position == 1) {
-        const char* caption = position == 0 ? CInsideCaption : COutsideCaption;
-        form_["Label26"].SetCaption(caption);
-        form_["Label38"].SetCaption(caption);
-    }
+    // No position chosen: the captions the form starts with.
+    const char* caption = position == 0 ? CInsideCaption : position == 1 ? COutsideCaption : BuiltCCaption;
+    form_["Label26"].SetCaption(caption);
+    form_["Label38"].SetCaption(caption);
     form_["Image4"].SetVisible(position == 0);
     form_["Image5"].SetVisible(position == 1);
 }
@@ -836,7 +842,9 @@ void CylinderForm::StoreNamePage() {
         name = stored == EmptySlotName ? std::string("圆筒1") : stored;
         form_["Edit51"].SetText(name);
     }
+    const std::string before = gbk::GetField(Cyl().Name);
     gbk::SetField(Cyl().Name, name);
+    package_.ReferencesAfterCylinderRename(current_, before);
     int property = form_["RadioGroup7"].ItemIndex();
     Cyl().Property = property + 1;
     Gen().ExchangerType = (property == 1 || property == 2) ? form_["RadioGroup9"].ItemIndex() + 1 : 0;

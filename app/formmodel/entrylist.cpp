@@ -1,4 +1,5 @@
 #include "entrylist.h"
+#include "platform.h"
 
 namespace formmodel {
 
@@ -10,6 +11,11 @@ ListItem EntryRow(const std::string& name, const std::string& property) {
     ListItem item{name, {}};
     if (!property.empty()) item.subItems.push_back(property);
     return item;
+}
+
+bool ConfirmDelete(const std::string& kind, const std::string& name) {
+    return platform::ShowMessage("确认", "确定删除" + kind + "“" + name + "”？", platform::Icon::Question,
+                                 platform::Buttons::OkCancel) == platform::Answer::Ok;
 }
 
 void RenameSelectedRow(Control& list, const std::string& text) {

@@ -18,6 +18,10 @@ ListItem EntryRow(const std::string& name, const std::string& property);
 // The selected row takes the text as its name; an empty text or the free-slot mark changes nothing.
 void RenameSelectedRow(Control& list, const std::string& text);
 
+// Asks before "删除" removes an entry with all its data: "确定删除" + kind + "“" + name + "”？"
+// (OK and Cancel); true when the user answers OK.
+bool ConfirmDelete(const std::string& kind, const std::string& name);
+
 // The first slot named "$$$" among the capacity slots, -1 when all are used.
 template <class R>
 int FirstFreeSlot(R* const* table, int capacity) {

@@ -337,8 +337,8 @@ void FixedTubeSheetForm::ClearControls() {
     form_.SetTabVisible(ContactPage, false);
 }
 
-void FixedTubeSheetForm::TabSheet1Show() {
-    form_.SetFocus(&form_["Edit3"]);
+void FixedTubeSheetForm::ShowPage1(bool focus) {
+    if (focus) form_.SetFocus(&form_["Edit3"]);
     FillCylinderList("ComboBox3", 3);
     if (form_["CheckBox4"].Checked()) FillCylinderList("ComboBox5", 3);
     FillCylinderList("ComboBox4", 2);
@@ -515,13 +515,18 @@ void FixedTubeSheetForm::StorePage1() {
     int item = form_["RadioGroup2"].ItemIndex();
     t.ConnectionType = item >= 0 && item < 4 ? TypeCodes[item] : 0;
     t.Medium = form_["RadioGroup1"].ItemIndex() + 1;
-    t.ChannelCylinderIndex = StoreReference(t.ChannelCylinderName, "ComboBox4", "Edit45", 0);
+    t.ChannelCylinderIndex = StoreReference(t.ChannelCylinderName, t.ChannelCylinderIndex, "ComboBox4", "Edit45", 0,
+                                            formmodel::ReferenceKind::Cylinder);
     t.ShellSegmented = form_["CheckBox4"].Checked() ? 1 : 0;
-    t.MiddleShellCylinderIndex = StoreReference(t.MiddleShellCylinderName, "ComboBox3", "Edit44", 0);
-    t.ShellCylinderIndex = StoreReference(t.ShellCylinderName, "ComboBox5", "Edit46", 0);
+    t.MiddleShellCylinderIndex = StoreReference(t.MiddleShellCylinderName, t.MiddleShellCylinderIndex, "ComboBox3",
+                                                "Edit44", 0, formmodel::ReferenceKind::Cylinder);
+    t.ShellCylinderIndex = StoreReference(t.ShellCylinderName, t.ShellCylinderIndex, "ComboBox5", "Edit46", 0,
+                                          formmodel::ReferenceKind::Cylinder);
     t.AssemblyTemperature = ReadNumber(form_["Edit40"].Text());
-    t.ChannelFlangeIndex = StoreReference(t.ChannelFlangeName, "ComboBox7", "Edit48", 0);
-    t.ShellFlangeIndex = StoreReference(t.ShellFlangeName, "ComboBox8", "Edit49", 0);
+    t.ChannelFlangeIndex = StoreReference(t.ChannelFlangeName, t.ChannelFlangeIndex, "ComboBox7", "Edit48", 0,
+                                          formmodel::ReferenceKind::Flange);
+    t.ShellFlangeIndex = StoreReference(t.ShellFlangeName, t.ShellFlangeIndex, "ComboBox8", "Edit49", 0,
+                                        formmodel::ReferenceKind::Flange);
     formmodel::StoreRows(form_, Page1Rest, Records());
     WriteDesignData(MatchingGeneral(t.ChannelCylinderName, t.ChannelCylinderIndex), "Edit3", "Edit4", nullptr);
     WriteDesignData(MatchingGeneral(t.MiddleShellCylinderName, t.MiddleShellCylinderIndex), "Edit1", "Edit2", "Edit5");

@@ -12,7 +12,7 @@ public:
 
     void LoadTubeSheetPage(int page) override;
     void StoreTubeSheetPage(int page) override;
-    void TabSheet1Show() override;
+    void ShowPage1(bool focus) override;
     void ClearControls();
 
     // The check of the paired flanges: 0 unless item is "e2型" (2) and both names are given;

@@ -6,8 +6,10 @@
 #include "binding.h"
 #include "gasketfaces.h"
 #include "gasketlists.h"
+#include "entrylist.h"
 #include "gbktext.h"
 #include "listhelpers.h"
+#include "references.h"
 #include "materiallookups.h"
 #include "platform.h"
 
@@ -483,6 +485,7 @@ void FlangeInputForm::SelectFlange(bool blank) {
     if (fl.Property > 0) form_["RadioGroup5"].SetItemIndex(fl.Property - 1);
     form_["Edit45"].SetText(name);
     form_.SetFocus(&form_["Edit45"]);
+    form_.EntryShown();
 }
 
 void FlangeInputForm::ListBox1MouseUp() {
@@ -538,6 +541,7 @@ void FlangeInputForm::Button1Click() {
     int selected = list.Selected();
     if (selected >= 0) form_["Edit45"].SetText(list.ListItems()[selected].caption);
     LoadVisibleFlangePages();
+    form_.EntryShown();
 }
 
 void FlangeInputForm::Button2Click() {
@@ -549,6 +553,7 @@ void FlangeInputForm::Button2Click() {
         Warn("请先选择法兰名称。");
         return;
     }
+    if (!formmodel::ConfirmDelete("法兰", gbk::GetField(package_.Flange[i]->Name))) return;
     int n = package_.UsedFlangeCount();
     if (i == 0) SetTabs(FlangeBasicPage, ContactPage, false);
     for (int k = i; k <= FlangeCapacity - 2; ++k) *package_.Flange[k] = *package_.Flange[k + 1];
@@ -565,25 +570,19 @@ void FlangeInputForm::Button2Click() {
     int selected = list.Selected();
     if (selected >= 0) form_["Edit45"].SetText(list.ListItems()[selected].caption);
     LoadVisibleFlangePages();
+    form_.EntryShown();
 }
 
 // ---- Page rules ----
 
 void FlangeInputForm::RadioGroup5Fill() {
-    Control& connected = form_["ComboBox6"];
-    Control& paired = form_["ComboBox7"];
-    connected.ClearItems();
-    paired.ClearItems();
     int property = form_["RadioGroup5"].ItemIndex() + 1;
     // Vessel flanges on vessel cylinders; channel and shell flanges on their own kind, paired
-    // with the other.
+    // with the other. The texts stay: the lists are offered again whenever the page loads.
     int own = property, other = property == 2 ? 3 : property == 3 ? 2 : 0;
-    int used = package_.UsedCylinderCount();
-    for (int i = 0; i < used; ++i) {
-        const ::Cylinder& c = *package_.Cylinder[i];
-        if (own > 0 && c.Property == own) connected.AddItem(gbk::GetField(c.Name));
-        if (other > 0 && c.Property == other) paired.AddItem(gbk::GetField(c.Name));
-    }
+    const std::vector<std::string> none;
+    formmodel::OfferNames(form_["ComboBox6"], own > 0 ? formmodel::CylinderNamesOfProperty(package_, own) : none);
+    formmodel::OfferNames(form_["ComboBox7"], other > 0 ? formmodel::CylinderNamesOfProperty(package_, other) : none);
 }
 
 void FlangeInputForm::RadioGroup5Click() {
@@ -821,10 +820,21 @@ void FlangeInputForm::StoreNamePage() {
     }
     // The first store into a free slot starts the flange from the defaults.
     if (IsEmptySlotName(fl.Name)) fl = ::Flange();
+    const std::string before = gbk::GetField(fl.Name);
     gbk::SetField(fl.Name, name);
+    package_.ReferencesAfterFlangeRename(current_, before);
+    const formmodel::StoredReference cylinder = formmodel::ReferenceOf(fl.CylinderName, fl.CylinderIndex);
+    const formmodel::StoredReference paired = formmodel::ReferenceOf(fl.PairedCylinderName, fl.PairedCylinderIndex);
     formmodel::StoreRows(form_, NameRows, Records());
+    // A name changed by another form since the page was loaded leaves a reference as it is.
+    fl.CylinderIndex = formmodel::StoreListReference(package_, formmodel::ReferenceKind::Cylinder,
+                                                     form_["ComboBox6"].Text(), fl.CylinderIndex, cylinder,
+                                                     fl.CylinderIndex, fl.CylinderName);
     if (fl.IsClampingFlange) {
         formmodel::StoreRows(form_, PairedRows, Records());
+        fl.PairedCylinderIndex = formmodel::StoreListReference(package_, formmodel::ReferenceKind::Cylinder,
+                                                               form_["ComboBox7"].Text(), fl.PairedCylinderIndex,
+                                                               paired, fl.PairedCylinderIndex, fl.PairedCylinderName);
         int32_t k = package_.MatchingCylinderIndex(fl.PairedCylinderName, fl.PairedCylinderIndex);
         if (k >= 0) {
             fl.PairedDesignPressure = package_.General[k]->DesignPressure;
@@ -839,6 +849,8 @@ void FlangeInputForm::LoadNamePage() {
     const ::Flange& fl = CurrentFlange();
     f["Edit45"].SetText(IsEmptySlotName(fl.Name) ? std::string("法兰1") : gbk::GetField(fl.Name));
     f["RadioGroup5"].SetItemIndex(fl.Property >= 1 && fl.Property <= 3 ? fl.Property - 1 : -1);
+    // The cylinders as they are now (renamed or added in the cylinder form meanwhile).
+    RadioGroup5Fill();
     f["ComboBox6"].SetText(gbk::GetField(fl.CylinderName));
     if (f["RadioGroup5"].ItemIndex() < 0) f["Edit46"].SetText(std::to_string(fl.CylinderIndex));
     else ComboBox6Click();

@@ -220,6 +220,11 @@ void Form::Touch() {
     if (changed) changed();
 }
 
+void Form::EntryShown() {
+    ++entryShown_;
+    Touch();
+}
+
 void Form::SetFocus(Control* control) {
     if (control == focused_) return;
     Control* old = focused_;

@@ -183,6 +183,10 @@ public:
     std::function<void()> changed;
     unsigned long Version() const { return version_; }
     void Touch();
+    // Another entry of a list form came up (selected, added, or left after a delete): the widgets
+    // show the pages from their top. The count grows by one each time; a view compares it.
+    void EntryShown();
+    unsigned long EntryShownCount() const { return entryShown_; }
     // Runs a rule under the nesting bound (rules nested deeper than it are not run).
     void RunRule(const Rule& rule, const std::string& owner);
 
@@ -197,6 +201,7 @@ private:
     int activePage_ = 0;
     Control* focused_ = nullptr;
     unsigned long version_ = 0;
+    unsigned long entryShown_ = 0;
     int depth_ = 0;  // nesting of rules, bounds runaway recursion between rules
 };
 

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 #include "binding.h"
+#include "entrylist.h"
 #include "gasketfaces.h"
 #include "gbktext.h"
-#include "entrylist.h"
 #include "listhelpers.h"
 #include "materiallookups.h"
 #include "platform.h"
+#include "references.h"
 
 using formmodel::Binding;
 using formmodel::Code;
@@ -852,8 +853,13 @@ void HeadForm::ListBox1Click() {
     LoadVisibleHeadPages();
     const ::Head& h = CurrentHead();
     if (h.Property != 0) form_["RadioGroup17"].SetItemIndex(formmodel::ItemOfCode(h.Property, 1));
+    // The pages and labels of this head's kind and ring position, also when they are the same
+    // choices as the head shown before or none.
+    RadioGroup1Click();
+    RadioGroup12Click();
     form_["Edit97"].SetText(name);
     form_.SetFocus(&form_["Edit97"]);
+    form_.EntryShown();
 }
 
 void HeadForm::ListBox1MouseUp() {
@@ -891,6 +897,7 @@ void HeadForm::Button1Click() {
     int selected = list.Selected();
     if (selected >= 0) form_["Edit97"].SetText(list.ListItems()[selected].caption);
     LoadVisibleHeadPages();
+    form_.EntryShown();
 }
 
 void HeadForm::Button2Click() {
@@ -902,6 +909,7 @@ void HeadForm::Button2Click() {
         Warn("请先选择封头名称。");
         return;
     }
+    if (!formmodel::ConfirmDelete("封头", gbk::GetField(package_.Head[k]->Name))) return;
     int after = 0;
     for (int i = k + 1; i < HeadCapacity && !IsEmptySlotName(package_.Head[i]->Name); ++i) ++after;
     if (k == 0) SetTabs(HeadDataPage, CombinedLoadPage, false);
@@ -918,18 +926,27 @@ void HeadForm::Button2Click() {
     int selected = list.Selected();
     if (selected >= 0) form_["Edit97"].SetText(list.ListItems()[selected].caption);
     LoadVisibleHeadPages();
+    form_.EntryShown();
 }
 
 void HeadForm::FillCylinderList() {
     Control& box = form_["ComboBox19"];
     box.ClearItems();
+    OfferCylinders();
+}
+
+void HeadForm::OfferCylinders() {
     int property = form_["RadioGroup17"].ItemIndex() + 1;
-    if (property < 1) return;
-    int used = package_.UsedCylinderCount();
-    for (int i = 0; i < used; ++i) {
-        const ::Cylinder& c = *package_.Cylinder[i];
-        if (c.Property == property) box.AddItem(gbk::GetField(c.Name));
-    }
+    formmodel::OfferNames(form_["ComboBox19"], property < 1 ? std::vector<std::string>()
+                                                            : formmodel::CylinderNamesOfProperty(package_, property));
+}
+
+void HeadForm::OfferCoverFlanges() {
+    // The flanges that can hold the cover: property 1 for a vessel head, 2 for an exchanger's.
+    int property = form_["RadioGroup17"].ItemIndex();
+    formmodel::OfferNames(form_["ComboBox20"], property < 0
+                                                   ? std::vector<std::string>()
+                                                   : formmodel::FlangeNamesOfProperty(package_, property == 0 ? 1 : 2));
 }
 
 void HeadForm::RadioGroup17Click() {
@@ -1066,16 +1083,9 @@ void HeadForm::RadioGroup6Click() {
     switch (type) {
     case 1:
     case 2: {
-        // The flanges that can hold the cover: property 1 for a vessel head, 2 for an exchanger's.
-        Control& box = f["ComboBox20"];
-        box.ClearItems();
-        int property = f["RadioGroup17"].ItemIndex();
-        if (property >= 0) {
-            int wanted = property == 0 ? 1 : 2;
-            int used = package_.UsedFlangeCount();
-            for (int i = 0; i < used; ++i)
-                if (package_.Flange[i]->Property == wanted) box.AddItem(gbk::GetField(package_.Flange[i]->Name));
-        }
+        // The flanges as they are now; the paired flange's name stays (this rule also runs when
+        // the form is activated, after the page was loaded).
+        OfferCoverFlanges();
         show({"Label126", "ComboBox20", "Label128", "Label114", "Edit95", "Label115", "Edit96"});
         f.SetTabVisible(BoltGasketPage, true);
         RadioGroup9Click();
@@ -1451,8 +1461,15 @@ void HeadForm::StoreNamePage() {
     }
     // The first store into a free slot starts the head from the defaults.
     if (IsEmptySlotName(h.Name)) h = ::Head();
+    const std::string before = gbk::GetField(h.Name);
     gbk::SetField(h.Name, name);
+    package_.ReferencesAfterHeadRename(current_, before);
+    const formmodel::StoredReference cylinder = formmodel::ReferenceOf(h.CylinderName, h.CylinderIndex);
     formmodel::StoreRows(form_, NameRows, Records());
+    // A name changed by another form since the page was loaded leaves the reference as it is.
+    h.CylinderIndex =
+        formmodel::StoreListReference(package_, formmodel::ReferenceKind::Cylinder, form_["ComboBox19"].Text(),
+                                      h.CylinderIndex, cylinder, h.CylinderIndex, h.CylinderName);
 }
 
 void HeadForm::LoadNamePage() {
@@ -1463,6 +1480,8 @@ void HeadForm::LoadNamePage() {
         HeadFormPrimed = true;
     }
     form_["RadioGroup17"].SetItemIndex(formmodel::ItemOfCode(h.Property, 1));
+    // The cylinders as they are now (renamed or added in the cylinder form meanwhile).
+    OfferCylinders();
     form_["ComboBox19"].SetText(gbk::GetField(h.CylinderName));
     if (form_["RadioGroup17"].ItemIndex() < 0) form_["Edit98"].SetText(std::to_string(h.CylinderIndex));
     else ComboBox19Click();
@@ -1607,6 +1626,9 @@ void HeadForm::LoadHeadPage(int page) {
         EmptyEdits(form_, CoverFlangeRows);
         EmptyEdits(form_, CoverStraightRows);
         LoadRows(form_, CoverRows, Records());
+        // The flanges as they are now, also when the cover type was chosen before they were made.
+        const int type = form_["RadioGroup6"].ItemIndex() + 1;
+        if (type == 1 || type == 2) OfferCoverFlanges();
         void* const* recs = Records(true, false, true);
         LoadRows(form_, CoverFlangeRows, recs);
         LoadRows(form_, CoverStraightRows, recs);
@@ -1677,12 +1699,18 @@ void HeadForm::StoreHeadPage(int page) {
         break;
     }
     case CapPage: StoreRows(form_, CapRows, Records()); break;
-    case CoverTypePage:
+    case CoverTypePage: {
+        ::Head& h = CurrentHead();
+        const formmodel::StoredReference flange = formmodel::ReferenceOf(h.FlangeName, h.FlangeIndex);
         StoreRows(form_, CoverRows, Records());
+        h.FlangeIndex =
+            formmodel::StoreListReference(package_, formmodel::ReferenceKind::Flange, form_["ComboBox20"].Text(),
+                                          h.FlangeIndex, flange, h.FlangeIndex, h.FlangeName);
         // The flange the index and name just stored name.
         StoreRows(form_, CoverFlangeRows, Records());
         StoreRows(form_, CoverStraightRows, Records());
         break;
+    }
     case CoverShellPage: StoreRows(form_, CoverShellRows, Records()); break;
     case BoltGasketPage: StoreRows(form_, BoltGasketRows, Records()); break;
     case SeatShapePage: {

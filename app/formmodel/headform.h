@@ -137,6 +137,9 @@ private:
     void SelectCurrentRow();
     void SetTabs(int first, int last, bool visible);
     void FillCylinderList();
+    // The lists of other records offered again with the records as they are now, texts kept.
+    void OfferCylinders();
+    void OfferCoverFlanges();
     void FillMaterialList(const char* choice, const char* list, const std::string& current, int items);
     void ToleranceBox(const char* box, const char* label, const char* edit);
     void MaterialTypeRule(const char* choice, const char* list, const char* box, const std::string& current, int items);

@@ -21,7 +21,7 @@ constexpr std::size_t UserRecordSize = 580;   // one record of the user material
 constexpr std::size_t UserNameOffset = 2;
 constexpr std::size_t UserNameSize = 20;
 constexpr std::size_t UserKindOffset = 22;
-constexpr std::size_t MaxSizeLineBytes = 18;  // a section size designation
+constexpr std::size_t MaxSizeLineBytes = 19;  // a section size designation
 
 struct SizeGroup {
     int first, count;

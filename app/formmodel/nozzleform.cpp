@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 #include "binding.h"
+#include "entrylist.h"
 #include "gbktext.h"
 #include "listhelpers.h"
+#include "references.h"
 #include "materiallookups.h"
 #include "runresults.h"
 #include "platform.h"
@@ -343,6 +345,7 @@ void NozzleForm::ListBox1Click() {
     if (selected >= 0 && selected < static_cast<int>(list.ListItems().size()))
         form_["Edit1"].SetText(list.ListItems()[selected].caption);
     form_.SetFocus(&form_["Edit1"]);
+    form_.EntryShown();
 }
 
 void NozzleForm::ListBox1MouseUp() {
@@ -399,6 +402,7 @@ void NozzleForm::Button1Click() {
     if (selected >= 0 && selected < static_cast<int>(list.ListItems().size()))
         form_["Edit1"].SetText(list.ListItems()[selected].caption);
     LoadVisibleNozzlePages();
+    form_.EntryShown();
 }
 
 void NozzleForm::RemoveNozzle(int k) {
@@ -418,6 +422,7 @@ void NozzleForm::Button2Click() {
         Warn(NoRowMessage);
         return;
     }
+    if (!formmodel::ConfirmDelete("管口", gbk::GetField(package_.Nozzle[k]->Name))) return;
     if (k == 0) SetTabs(ShellDataPage, NozzleLoadPage, false);
     RemoveNozzle(k);
     current_ = k > 0 ? k - 1 : 0;
@@ -430,6 +435,7 @@ void NozzleForm::Button2Click() {
     int selected = list.Selected();
     if (selected >= 0) form_["Edit1"].SetText(list.ListItems()[selected].caption);
     LoadVisibleNozzlePages();
+    form_.EntryShown();
 }
 
 void NozzleForm::FreeNozzlesWithoutLocation() {
@@ -448,16 +454,21 @@ void NozzleForm::FreeNozzlesWithoutLocation() {
 // ---- Page rules ----
 
 void NozzleForm::FillShellList() {
-    Control& box = form_["ComboBox3"];
-    box.ClearItems();
+    form_["ComboBox3"].ClearItems();
+    OfferShells();
+}
+
+void NozzleForm::OfferShells() {
+    std::vector<std::string> names;
     int location = form_["RadioGroup6"].ItemIndex();
     if (location == CylinderItem) {
         for (int i = 0; i < package_.UsedCylinderCount(); ++i)
-            if (package_.Cylinder[i]->Property != 0) box.AddItem(gbk::GetField(package_.Cylinder[i]->Name));
+            if (package_.Cylinder[i]->Property != 0) names.push_back(gbk::GetField(package_.Cylinder[i]->Name));
     } else if (location == HeadItem) {
         for (int j = 0; j < package_.UsedHeadCount(); ++j)
-            if (package_.Head[j]->Property != 0) box.AddItem(gbk::GetField(package_.Head[j]->Name));
+            if (package_.Head[j]->Property != 0) names.push_back(gbk::GetField(package_.Head[j]->Name));
     }
+    formmodel::OfferNames(form_["ComboBox3"], names);
 }
 
 void NozzleForm::RadioGroup6Click() {
@@ -743,7 +754,8 @@ void NozzleForm::ShowCopiedShellData(bool fromCylinder) {
                           "Edit20", "Edit21", "ComboBox1"})
         f[e].SetText("");
     using formmodel::ShowNumber;
-    auto positive = [&f](const char* e, float v) { f[e].SetText(v > 0 ? ShowNumber(v) : std::string()); };
+    // A value of 0 or less is shown when it is not 0: a negative shell value stays what it was.
+    auto positive = [&f](const char* e, float v) { formmodel::ShowPositive(f[e], v); };
     f["Edit2"].SetText(n.DesignPressure != 0 ? ShowNumber(n.DesignPressure) : std::string());
     f["Edit4"].SetText(ShowNumber(n.DesignTemperature));
     positive("Edit5", n.ShellInnerDiameter);
@@ -761,7 +773,7 @@ void NozzleForm::ShowCopiedShellData(bool fromCylinder) {
     positive("Edit19", n.ShellYieldStrength);
     positive("Edit20", n.ShellTensileStrength);
     const float alpha = n.ShellExpansionCoefficient;
-    f["Edit21"].SetText(alpha > 0 ? formmodel::ShowExponent(alpha) : std::string());
+    formmodel::ShowPositiveExponent(f["Edit21"], alpha);
     ComboBox1Click();
 }
 
@@ -814,7 +826,12 @@ void NozzleForm::StoreSymbolPage() {
     }
     gbk::SetField(n.Name, symbol);
     records_[NozzleRecord] = &n;
+    const std::string shell = gbk::GetField(n.ShellName);
+    const int32_t location = n.Location;
     formmodel::StoreRows(form_, SymbolRows, records_);
+    // A shell renamed in another form since the page was loaded keeps the nozzle on it.
+    if (n.Location == location)
+        gbk::SetField(n.ShellName, formmodel::ShellNameToStore(package_, location, form_["ComboBox3"].Text(), shell));
 }
 
 void NozzleForm::LoadSymbolPage() {
@@ -822,6 +839,8 @@ void NozzleForm::LoadSymbolPage() {
     records_[NozzleRecord] = &n;
     form_["Edit1"].SetText(IsEmptySlotName(n.Name) ? std::string("N1") : gbk::GetField(n.Name));
     formmodel::LoadRows(form_, SymbolRows, 1, records_);
+    // The shells as they are now (renamed or added in other forms meanwhile).
+    OfferShells();
     form_["ComboBox3"].SetText(gbk::GetField(n.ShellName));
     form_["Label125"].SetVisible(false);  // the shell rule shows them again where they apply
     form_["Label126"].SetVisible(false);

@@ -99,6 +99,8 @@ private:
     void SelectCurrentRow();
     void SetTabs(int first, int last, bool visible);
     void FillShellList();
+    // The shell list offered again with the records as they are now, its text kept.
+    void OfferShells();
     void FillMaterialList(const char* choice, const char* list, const std::string& current);
     void MaterialTypeRule(const char* choice, const char* list, const char* box, const std::string& current);
     void EnablePipeAndPlate(bool enabled);

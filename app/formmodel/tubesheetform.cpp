@@ -74,7 +74,12 @@ void TubeSheetForm::ShowTubePage(bool gb150) {
     LoadTubeSheetPage(3);
 }
 
-void TubeSheetForm::FormActivate() { LoadTubeSheetPage(form_.ActivePage() + 1); }
+void TubeSheetForm::FormActivate() {
+    // Another form may have added, renamed or deleted cylinders and flanges meanwhile: page 1's
+    // lists are filled afresh as when the page is entered.
+    if (form_.ActivePage() == 0) ShowPage1(false);
+    else LoadTubeSheetPage(form_.ActivePage() + 1);
+}
 void TubeSheetForm::FormDeactivate() { StoreTubeSheetPage(form_.ActivePage() + 1); }
 void TubeSheetForm::FormClose() { StoreTubeSheetPage(form_.ActivePage() + 1); }
 
@@ -91,22 +96,14 @@ void TubeSheetForm::FillCylinderList(const char* box, int32_t property) {
     Control& list = form_[box];
     list.ClearItems();
     list.SetText(std::string());
-    int32_t used = package_.UsedCylinderCount();
-    for (int32_t i = 0; i < used; ++i) {
-        const ::Cylinder& c = *package_.Cylinder[i];
-        if (c.Property == property) list.AddItem(gbk::GetField(c.Name));
-    }
+    list.SetItems(formmodel::CylinderNamesOfProperty(package_, property));
 }
 
 void TubeSheetForm::FillFlangeList(const char* box, int32_t property) {
     Control& list = form_[box];
     list.ClearItems();
     list.SetText(std::string());
-    int32_t used = package_.UsedFlangeCount();
-    for (int32_t i = 0; i < used; ++i) {
-        const ::Flange& f = *package_.Flange[i];
-        if (f.Property == property) list.AddItem(gbk::GetField(f.Name));
-    }
+    list.SetItems(formmodel::FlangeNamesOfProperty(package_, property));
 }
 
 int32_t TubeSheetForm::CylinderOfName(const char* box) {
@@ -134,9 +131,14 @@ void TubeSheetForm::ShowDesignData(int32_t cylinder, const char* pressure, const
                                    const char* diameter, bool always) {
     if (cylinder < 0 || cylinder >= CylinderCapacity) return;
     const ::General& g = *package_.General[cylinder];
-    if (always || g.DesignPressure != 0) form_[pressure].SetText(ShowNumber(g.DesignPressure));
+    Control& p = form_[pressure];
+    formmodel::ShowNumberWhen(p, g.DesignPressure, always || g.DesignPressure != 0, ShowNumber(g.DesignPressure),
+                              ReadNumber(p.Text()));
     form_[temperature].SetText(ShowNumber(g.DesignTemperature));
-    if (diameter && (always || g.InnerDiameter > 0)) form_[diameter].SetText(ShowNumber(g.InnerDiameter));
+    if (!diameter) return;
+    Control& d = form_[diameter];
+    formmodel::ShowNumberWhen(d, g.InnerDiameter, always || g.InnerDiameter > 0, ShowNumber(g.InnerDiameter),
+                              ReadNumber(d.Text()));
 }
 
 void TubeSheetForm::WriteDesignData(::General* g, const char* pressure, const char* temperature,
@@ -147,12 +149,10 @@ void TubeSheetForm::WriteDesignData(::General* g, const char* pressure, const ch
     if (diameter) g->InnerDiameter = ReadNumber(form_[diameter].Text());
 }
 
-int32_t TubeSheetForm::StoreReference(char (&name)[50], const char* box, const char* holder, int32_t emptyIndex) {
-    gbk::SetField(name, form_[box].Text());
-    if (name[0] == '\0') return emptyIndex;
-    int32_t index = ReadInteger(form_[holder].Text());
-    // A holder names only a slot 0..9; anything else (a hand-made text) means no record.
-    return index >= 0 && index < 10 ? index : -1;
+int32_t TubeSheetForm::StoreReference(char (&name)[50], int32_t storedIndex, const char* box, const char* holder,
+                                      int32_t emptyIndex, formmodel::ReferenceKind kind) {
+    return formmodel::StoreListReference(package_, kind, form_[box].Text(), ReadInteger(form_[holder].Text()),
+                                         formmodel::ReferenceOf(name, storedIndex), emptyIndex, name);
 }
 
 void TubeSheetForm::ToleranceRule(const char* box, const char* label, const char* edit) {
@@ -427,6 +427,7 @@ void RemovableBundleForm::SelectChannelCylinder() {
     int32_t k = CylinderOfName("ComboBox4");
     form_["Edit35"].SetText(std::to_string(k));
     ShowDesignData(k, "Edit3", "Edit4", nullptr, true);
+    if (!utube_) OfferFloatingChannels();
 }
 
 void RemovableBundleForm::SelectShellCylinder() {
@@ -500,19 +501,26 @@ void RemovableBundleForm::StorePage1() {
     const int32_t empty = utube_ ? -1 : 0;
     int medium = form_["RadioGroup1"].ItemIndex();
     t.Medium = medium + 1;
-    t.ChannelCylinderIndex = StoreReference(t.ChannelCylinderName, "ComboBox4", "Edit35", empty);
+    t.ChannelCylinderIndex = StoreReference(t.ChannelCylinderName, t.ChannelCylinderIndex, "ComboBox4", "Edit35", empty,
+                                            formmodel::ReferenceKind::Cylinder);
     WriteDesignData(MatchingGeneral(t.ChannelCylinderName, t.ChannelCylinderIndex), "Edit3", "Edit4", nullptr);
-    t.ShellCylinderIndex = StoreReference(t.ShellCylinderName, "ComboBox3", "Edit36", empty);
+    t.ShellCylinderIndex = StoreReference(t.ShellCylinderName, t.ShellCylinderIndex, "ComboBox3", "Edit36", empty,
+                                          formmodel::ReferenceKind::Cylinder);
     WriteDesignData(MatchingGeneral(t.ShellCylinderName, t.ShellCylinderIndex), "Edit1", "Edit2", "Edit5");
     int item = form_["RadioGroup2"].ItemIndex();
     if (utube_) {
         t.ConnectionType = item >= 0 && item < 6 ? UTubeCodes[item] : 0;
-        t.ChannelFlangeIndex = StoreReference(t.ChannelFlangeName, "ComboBox5", "Edit38", empty);
-        t.ShellFlangeIndex = StoreReference(t.ShellFlangeName, "ComboBox6", "Edit39", empty);
+        t.ChannelFlangeIndex = StoreReference(t.ChannelFlangeName, t.ChannelFlangeIndex, "ComboBox5", "Edit38", empty,
+                                              formmodel::ReferenceKind::Flange);
+        t.ShellFlangeIndex = StoreReference(t.ShellFlangeName, t.ShellFlangeIndex, "ComboBox6", "Edit39", empty,
+                                            formmodel::ReferenceKind::Flange);
     } else {
         t.ConnectionType = item + 1;
-        t.FloatingChannelCylinderIndex = StoreReference(t.FloatingChannelCylinderName, "ComboBox5", "Edit37", empty);
-        t.ChannelFlangeIndex = StoreReference(t.ChannelFlangeName, "ComboBox6", "Edit39", empty);
+        t.FloatingChannelCylinderIndex =
+            StoreReference(t.FloatingChannelCylinderName, t.FloatingChannelCylinderIndex, "ComboBox5", "Edit37", empty,
+                           formmodel::ReferenceKind::Cylinder);
+        t.ChannelFlangeIndex = StoreReference(t.ChannelFlangeName, t.ChannelFlangeIndex, "ComboBox6", "Edit39", empty,
+                                              formmodel::ReferenceKind::Flange);
     }
 }
 
@@ -617,11 +625,19 @@ void RemovableBundleForm::StoreTubeSheetPage(int page) {
     }
 }
 
-void RemovableBundleForm::TabSheet1Show() {
-    form_.SetFocus(&form_["Edit3"]);
+void RemovableBundleForm::ShowPage1(bool focus) {
+    if (focus) form_.SetFocus(&form_["Edit3"]);
     FillCylinderList("ComboBox4", 2);
     FillCylinderList("ComboBox3", 3);
     if (!utube_) FillCylinderList("ComboBox5", 2);
-    if (utube_) RadioGroup2Click();
+    // The flange list of the chosen type, with the flanges as they are now.
+    RadioGroup2Click();
     LoadTubeSheetPage(1);
+    if (!utube_) OfferFloatingChannels();
+}
+
+void RemovableBundleForm::OfferFloatingChannels() {
+    // The floating end has a channel of its own: the fixed-end channel is not offered for it.
+    formmodel::OfferNames(form_["ComboBox5"],
+                          formmodel::CylinderNamesOfProperty(package_, 2, form_["ComboBox4"].Text()));
 }

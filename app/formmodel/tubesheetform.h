@@ -11,6 +11,7 @@
 #include <vector>
 #include "datapackage.h"
 #include "formmodel.h"
+#include "references.h"
 #include "services.h"
 
 class TubeSheetForm {
@@ -34,7 +35,7 @@ public:
     virtual void LoadTubeSheetPage(int page) = 0;
     virtual void StoreTubeSheetPage(int page) = 0;
     // Page 1 entered: its lists rebuilt, then loaded.
-    virtual void TabSheet1Show() = 0;
+    void TabSheet1Show() { ShowPage1(true); }
 
     void FormActivate();
     void FormDeactivate();
@@ -61,6 +62,10 @@ protected:
     // Page 3 shown: the tube material list refilled (GB/T 4732.2 or GB/T 150.2), then loaded.
     void ShowTubePage(bool gb150);
 
+    // Page 1 shown (entered, or the form activated on it): the lists of the records as they are
+    // now, then the page loaded; entering it also puts the focus on the tube-side pressure.
+    virtual void ShowPage1(bool focus) = 0;
+
     // References. The lists hold the used cylinders (flanges) of a property in slot order.
     void FillCylinderList(const char* box, int32_t property);
     void FillFlangeList(const char* box, int32_t property);
@@ -75,9 +80,11 @@ protected:
     void ShowDesignData(int32_t cylinder, const char* pressure, const char* temperature, const char* diameter,
                         bool always);
     void WriteDesignData(::General* g, const char* pressure, const char* temperature, const char* diameter);
-    // Stores a list's name and gives its holder's index to store beside it; an empty name gives
-    // emptyIndex. (Returned, not written through a reference: the record is packed.)
-    int32_t StoreReference(char (&name)[50], const char* box, const char* holder, int32_t emptyIndex);
+    // Stores a list's name and gives the index to store beside it (formmodel::StoreListReference:
+    // the holder's slot, kept valid after changes by other forms); an empty name gives emptyIndex.
+    // (Returned, not written through a reference: the record is packed.)
+    int32_t StoreReference(char (&name)[50], int32_t storedIndex, const char* box, const char* holder,
+                           int32_t emptyIndex, formmodel::ReferenceKind kind);
 
     // Rules.
     void ToleranceRule(const char* box, const char* label, const char* edit);
@@ -107,7 +114,7 @@ public:
 
     void LoadTubeSheetPage(int page) override;
     void StoreTubeSheetPage(int page) override;
-    void TabSheet1Show() override;
+    void ShowPage1(bool focus) override;
     void ResetTubeSheetControls();
 
     // Floating-head form: the packed use hides the floating outer diameter, the floating-head use
@@ -130,6 +137,8 @@ private:
     void Wire();
     void LoadPage1();
     void StorePage1();
+    // Floating-head form: the floating-end channel list without the fixed-end channel.
+    void OfferFloatingChannels();
     void LoadReference(const char* box, const char* holder, const char (&name)[50], int32_t index, bool flange,
                        const char* pressure, const char* temperature, const char* diameter);
     const char* RoomStressEdit() const { return utube_ ? "Edit37" : "Edit38"; }

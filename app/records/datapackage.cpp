@@ -147,3 +147,72 @@ void DataPackage::ReferencesAfterFlangeDelete(int32_t slot) {
         t->ShellFlangeIndex = FollowDelete(t->ShellFlangeName, t->ShellFlangeIndex, slot);
     }
 }
+
+namespace {
+
+// One reference by name and index after the record at slot was renamed from oldName to newName.
+void FollowRename(char (&name)[RecordTextSize], int32_t index, int32_t slot, const std::string& oldName,
+                  const char (&newName)[RecordTextSize]) {
+    if (index == slot && SameText(name, oldName)) std::memcpy(name, newName, RecordTextSize);
+}
+
+// The renamed slot of a group, and whether a reference by name alone found it under oldName:
+// false for a slot that is not used or a name that did not change.
+template <class R>
+bool RenameApplies(R* const* slots, int32_t capacity, int32_t slot, const std::string& oldName) {
+    if (!IsSearchableName(oldName) || slot < 0 || slot >= CountUsedSlots(slots, capacity)) return false;
+    return !SameText(slots[slot]->Name, oldName);
+}
+
+template <class R>
+bool FirstBearing(R* const* slots, int32_t slot, const std::string& oldName) {
+    if (!IsSearchableName(oldName)) return false;
+    for (int32_t i = 0; i < slot; ++i)
+        if (SameText(slots[i]->Name, oldName)) return false;
+    return true;
+}
+
+// The nozzles that sit on the renamed shell (location 1 cylinder, 2 head) take its new name.
+void NozzlesFollow(::Nozzle* const* nozzles, int32_t used, int32_t location, const std::string& oldName,
+                   const char (&newName)[RecordTextSize]) {
+    for (int32_t i = 0; i < used; ++i) {
+        ::Nozzle& n = *nozzles[i];
+        if (n.Location == location && SameText(n.ShellName, oldName)) std::memcpy(n.ShellName, newName, RecordTextSize);
+    }
+}
+
+}  // namespace
+
+void DataPackage::ReferencesAfterCylinderRename(int32_t slot, const std::string& oldName) {
+    if (!RenameApplies(Cylinder, CylinderCapacity, slot, oldName)) return;
+    const char (&now)[RecordTextSize] = Cylinder[slot]->Name;
+    for (int32_t i = 0, n = UsedHeadCount(); i < n; ++i)
+        FollowRename(Head[i]->CylinderName, Head[i]->CylinderIndex, slot, oldName, now);
+    for (int32_t i = 0, n = UsedFlangeCount(); i < n; ++i) {
+        FollowRename(Flange[i]->CylinderName, Flange[i]->CylinderIndex, slot, oldName, now);
+        FollowRename(Flange[i]->PairedCylinderName, Flange[i]->PairedCylinderIndex, slot, oldName, now);
+    }
+    for (::TubeSheet* t : TubeSheet) {
+        FollowRename(t->ChannelCylinderName, t->ChannelCylinderIndex, slot, oldName, now);
+        FollowRename(t->ShellCylinderName, t->ShellCylinderIndex, slot, oldName, now);
+        FollowRename(t->MiddleShellCylinderName, t->MiddleShellCylinderIndex, slot, oldName, now);
+        FollowRename(t->FloatingChannelCylinderName, t->FloatingChannelCylinderIndex, slot, oldName, now);
+    }
+    if (FirstBearing(Cylinder, slot, oldName)) NozzlesFollow(Nozzle, UsedNozzleCount(), 1, oldName, now);
+}
+
+void DataPackage::ReferencesAfterFlangeRename(int32_t slot, const std::string& oldName) {
+    if (!RenameApplies(Flange, FlangeCapacity, slot, oldName)) return;
+    const char (&now)[RecordTextSize] = Flange[slot]->Name;
+    for (int32_t i = 0, n = UsedHeadCount(); i < n; ++i)
+        FollowRename(Head[i]->FlangeName, Head[i]->FlangeIndex, slot, oldName, now);
+    for (::TubeSheet* t : TubeSheet) {
+        FollowRename(t->ChannelFlangeName, t->ChannelFlangeIndex, slot, oldName, now);
+        FollowRename(t->ShellFlangeName, t->ShellFlangeIndex, slot, oldName, now);
+    }
+}
+
+void DataPackage::ReferencesAfterHeadRename(int32_t slot, const std::string& oldName) {
+    if (!RenameApplies(Head, HeadCapacity, slot, oldName)) return;
+    if (FirstBearing(Head, slot, oldName)) NozzlesFollow(Nozzle, UsedNozzleCount(), 2, oldName, Head[slot]->Name);
+}

@@ -83,6 +83,16 @@ public:
     void ReferencesAfterCylinderDelete(int32_t slot);
     void ReferencesAfterFlangeDelete(int32_t slot);
 
+    // After the used record of a group at slot took a new name (the record holds it already):
+    // every reference that named that record under oldName takes the new name, so that it goes on
+    // naming it. A reference by name and index follows when its index is slot and its name
+    // oldName; a nozzle's shell (by name alone, a cylinder for Location 1, a head for 2) follows
+    // when oldName found that record, the first used one bearing it. Nothing happens for a slot
+    // out of range or not used, or when the name did not change.
+    void ReferencesAfterCylinderRename(int32_t slot, const std::string& oldName);
+    void ReferencesAfterFlangeRename(int32_t slot, const std::string& oldName);
+    void ReferencesAfterHeadRename(int32_t slot, const std::string& oldName);
+
 private:
     void FreeRecords();
 };

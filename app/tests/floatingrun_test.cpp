@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 #include "../../jointcalc/tests/workedflange.h"
+#include "cylinderform.h"
+#include "flangeform.h"
 #include "gbktext.h"
 #include "programrun.h"
 #include "projectfile.h"
@@ -144,4 +146,40 @@ TEST(FloatingRun, PackedRunOnAChangedFloatingChannelAndFlange) {
     logic.Run(8);
     listing = gbk::ToUtf8(inst.Read("tem/m08"));
     EXPECT_EQ(listing.find(u8"$发现"), std::string::npos) << listing;
+}
+
+// The shell cylinder renamed in the cylinder form and the channel flange in the flange form: both
+// tubesheets follow the new names and are calculated.
+TEST(FloatingRun, RenamedShellAndChannelFlangeStayTheTubesheets) {
+    ProgramRun run({"data", "dot"});
+    auto& [inst, desktop, ui, forms, logic] = run;
+    FloatingExchangers(inst.Path("floating.vdz"));
+    run.Open(inst.Path("floating.vdz"));
+    DataPackage& records = logic.Records();
+
+    CylinderForm cylinders(records, {});
+    cylinders.Form().Activate();
+    cylinders.Form().UserPick("ListBox1", 0);
+    cylinders.Form().UserType("Edit51", "E-201壳程");
+    cylinders.Form().Deactivate();
+    FlangeInputForm flanges(records, {});
+    flanges.Form().Activate();
+    flanges.Form().UserPick("ListBox1", 0);
+    flanges.Form().UserType("Edit45", "E-201管箱法兰");
+    flanges.Form().Deactivate();
+    for (int slot : {1, 2}) {
+        const TubeSheet& t = *records.TubeSheet[slot];
+        EXPECT_EQ(records.MatchingCylinderIndex(t.ShellCylinderName, t.ShellCylinderIndex), 0);
+        EXPECT_EQ(records.MatchingFlangeIndex(t.ChannelFlangeName, t.ChannelFlangeIndex), 0);
+    }
+
+    logic.Run(1);
+    logic.Run(4);
+    for (int module : {7, 8}) {
+        logic.Run(module);
+        ASSERT_TRUE(desktop.messages.empty()) << module << gbk::ToUtf8(desktop.messages[0].text);
+        const std::string listing = gbk::ToUtf8(inst.Read("tem/m0" + std::to_string(module)));
+        EXPECT_NE(listing.find(u8"  管箱法兰垫片压紧力作用中心圆直径 DG = 1039 mm\n"), std::string::npos) << listing;
+        EXPECT_NE(listing.find(u8"换热管内压计算\n计算合格\n"), std::string::npos) << listing;
+    }
 }

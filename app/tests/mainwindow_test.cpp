@@ -272,3 +272,27 @@ TEST_F(MainWindowTest, CylinderItemOpensTheCylinderFormOnce) {
     window->Logic().CollectFormInputs();  // the form stores its page without complaint
     desktop.answers = {platform::Answer::No};
 }
+
+// Going from one input form to another inside the main window deactivates the one left (its page
+// is stored) and activates the other (its page loaded): a rename typed in the cylinder form
+// reaches the records as soon as the user turns to another form, which then shows it.
+TEST_F(MainWindowTest, GoingFromOneFormToAnotherStoresTheOneLeft) {
+    window = std::make_unique<TMainForm>(std::vector<ModuleEntryBinding>{}, ReportWriter());
+    window->Item("FileNewItem")->trigger();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->Item("D1")->trigger();
+    window->Item("D2")->trigger();
+    QMdiArea& mdi = *window->MdiArea();
+    ASSERT_EQ(mdi.subWindowList().size(), 2);
+    QMdiSubWindow* cylinderSub = mdi.subWindowList()[0];
+    QMdiSubWindow* headSub = mdi.subWindowList()[1];
+    auto* cylinders = dynamic_cast<TForm1*>(cylinderSub->widget());
+    ASSERT_NE(cylinders, nullptr);
+    mdi.setActiveSubWindow(cylinderSub);
+    cylinders->Model().Form().UserType("Edit51", "E101");
+    EXPECT_EQ(gbk::GetField(window->Logic().Records().Cylinder[0]->Name), "圆筒1");
+    mdi.setActiveSubWindow(headSub);
+    EXPECT_EQ(gbk::GetField(window->Logic().Records().Cylinder[0]->Name), "E101");
+    desktop.answers = {platform::Answer::No};
+}

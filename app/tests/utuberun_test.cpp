@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include "cylinderform.h"
 #include "gbktext.h"
 #include "programrun.h"
 #include "projectfile.h"
 #include "sampletubesheet.h"
+#include "tubesheetform.h"
 
 namespace {
 
@@ -78,4 +80,50 @@ TEST(UTubeRun, CylindersThenTheUTubeTubesheet) {
     EXPECT_NE(sheets.find("\n0 hregn.rtf\n"), std::string::npos);
     // the cylinder module's sheets are still there for its report
     EXPECT_EQ(inst.Read("tem/kq5.m01"), cylinderSheets);
+}
+
+// The shell and the channel renamed in the cylinder form while the U-tube form is open on its
+// page 1: the tubesheet follows the new names, the U-tube form's later store (as the main window
+// collects the inputs) keeps them, and the tubes are calculated.
+TEST(UTubeRun, RenamedCylindersStayTheTubesheetsCylinders) {
+    ProgramRun run;
+    auto& [inst, desktop, ui, forms, logic] = run;
+    DataPackage d;
+    UTubeExchanger(d);
+    ASSERT_TRUE(WriteProjectFile(d, inst.Path("utube.vdz")).Ok);
+    run.Open(inst.Path("utube.vdz"));
+    DataPackage& records = logic.Records();
+
+    RemovableBundleForm sheet(true, records, *records.TubeSheet[0], {});
+    sheet.Form().Activate();
+    ASSERT_EQ(sheet["ComboBox3"].Text(), "壳程圆筒");
+    sheet.Form().Deactivate();
+
+    CylinderForm cylinders(records, {});
+    cylinders.Form().Activate();
+    for (int slot : {0, 1}) {
+        cylinders.Form().UserPick("ListBox1", slot);
+        cylinders.Form().UserType("Edit51", slot == 0 ? "E-101壳程" : "E-101管箱");
+    }
+    cylinders.Form().UserPick("ListBox1", 0);  // stores page 0 of the channel
+    cylinders.Form().Deactivate();             // and of the shell
+    EXPECT_EQ(gbk::GetField(records.TubeSheet[0]->ShellCylinderName), "E-101壳程");
+    EXPECT_EQ(gbk::GetField(records.TubeSheet[0]->ChannelCylinderName), "E-101管箱");
+
+    sheet.StoreTubeSheetPage(1);  // still showing the old names
+    EXPECT_EQ(records.MatchingCylinderIndex(records.TubeSheet[0]->ShellCylinderName,
+                                            records.TubeSheet[0]->ShellCylinderIndex), 0);
+    EXPECT_EQ(records.MatchingCylinderIndex(records.TubeSheet[0]->ChannelCylinderName,
+                                            records.TubeSheet[0]->ChannelCylinderIndex), 1);
+    // Shown again, the form offers and shows the new names.
+    sheet.Form().Activate();
+    EXPECT_EQ(sheet["ComboBox3"].Text(), "E-101壳程");
+    EXPECT_EQ(sheet["ComboBox3"].Items(), std::vector<std::string>{"E-101壳程"});
+
+    logic.Run(1);
+    logic.Run(5);
+    ASSERT_TRUE(desktop.messages.empty()) << gbk::ToUtf8(desktop.messages[0].text);
+    const std::string listing = gbk::ToUtf8(inst.Read("tem/m05"));
+    EXPECT_EQ(listing.find(u8"未选择壳程圆筒"), std::string::npos) << listing;
+    EXPECT_NE(listing.find(u8"换热管内压计算\n计算合格\n\n换热管外压计算\n计算合格\n"), std::string::npos) << listing;
 }

@@ -210,6 +210,42 @@ TEST_F(CylinderFormTest, DeleteRemovesTheSelectedSlotEvenWhenTwoCylindersShareAN
     EXPECT_EQ(form->CurrentCylinder(), 1);
 }
 
+// "删除" asks first; Cancel keeps the cylinder with all its data, OK deletes it.
+// Two cylinders with small rings, the first inside, the second without a position: selecting the
+// second shows the captions the form starts with, not the first one's.
+TEST_F(CylinderFormTest, SelectingAnotherCylinderShowsItsOwnRingCaptions) {
+    AddCylinder(0);
+    for (int i : {0, 1}) {
+        pkg.General[i]->DesignPressure = -0.1f;
+        pkg.Cylinder[i]->RingLayout = 2;
+        pkg.Cylinder[i]->RingPosition = i == 0 ? 1 : 0;
+    }
+    F().UserPick("ListBox1", 0);
+    ASSERT_EQ(C("Label26").Caption(), "加强圈截面形心至筒体内壁的距离C(mm)：");
+    F().UserPick("ListBox1", 1);
+    EXPECT_EQ(C("RadioGroup4").ItemIndex(), -1);
+    EXPECT_EQ(C("Label26").Caption(), "加强圈截面形心至筒体外壁的距离C（mm）：");
+    EXPECT_EQ(C("Label38").Caption(), "加强圈截面形心至筒体外壁的距离C（mm）：");
+}
+
+TEST_F(CylinderFormTest, DeleteAsksFirstAndCancelKeepsTheCylinder) {
+    AddCylinder(0);
+    F().UserType("Edit51", "壳程圆筒");
+    pkg.General[1]->DesignPressure = 1.6f;
+    desk.messages.clear();
+    desk.answers = {platform::Answer::Cancel};
+    F().UserClick("Button2");
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages[0].text, "确定删除圆筒“壳程圆筒”？");
+    EXPECT_EQ(desk.messages[0].buttons, platform::Buttons::OkCancel);
+    EXPECT_EQ(pkg.UsedCylinderCount(), 2);
+    EXPECT_FLOAT_EQ(+pkg.General[1]->DesignPressure, 1.6f);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"圆筒1", "壳程圆筒"}));
+    F().UserClick("Button2");  // answered OK
+    EXPECT_EQ(pkg.UsedCylinderCount(), 1);
+    EXPECT_EQ(Captions(), std::vector<std::string>{"圆筒1"});
+}
+
 TEST_F(CylinderFormTest, DeleteFollowsTheReferencesOfFlangesAndHeads) {
     AddCylinder(0);
     AddCylinder(0);

@@ -151,6 +151,25 @@ TEST_F(FlangeFormTest, NewProjectRowIsStoredAndAddNamesUpToTen) {
     EXPECT_EQ(FlangeNameCounter, 11);
 }
 
+// A channel flange on "管箱"; the channel renamed and a second channel made in the cylinder form
+// while the flange form is open: shown again, the flange form offers and shows the cylinders as
+// they are now, and storing keeps its reference.
+TEST_F(FlangeFormTest, TheCylinderListsFollowRenamesInTheCylinderForm) {
+    Open();
+    Attach(1, "管箱");
+    F().UserSelectPage(FlangeNamePage);
+    F().Deactivate();
+    gbk::SetField(pkg.Cylinder[1]->Name, "E管箱");
+    pkg.ReferencesAfterCylinderRename(1, "管箱");
+    Cylinder(4, "管箱2", 2, 1);
+    form->StoreFlangePage(FlangeNamePage);  // still showing "管箱", as the inputs are collected
+    EXPECT_EQ(pkg.MatchingCylinderIndex(pkg.Flange[0]->CylinderName, pkg.Flange[0]->CylinderIndex), 1);
+    F().Activate();
+    EXPECT_EQ(C("ComboBox6").Text(), "E管箱");
+    EXPECT_EQ(C("ComboBox6").Items(), (std::vector<std::string>{"E管箱", "固定管箱", "管箱2"}));
+    EXPECT_EQ(C("Edit46").Text(), "1");
+}
+
 TEST_F(FlangeFormTest, AddStartsFromTheDefaultsInAFreedSlot) {
     gbk::SetField(pkg.Flange[0]->Name, "甲");
     pkg.Flange[0]->Property = 1;

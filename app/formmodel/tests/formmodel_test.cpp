@@ -1,5 +1,7 @@
 // The event rules of the form model and the generic page binding.
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -231,6 +233,35 @@ TEST(Binding, StoreReadsNumbersTheUsualWayAndLoadShowsThemByTheirRule) {
     g.form["RadioGroup2"].SetItemIndex(0);
     LoadRows(g.form, Rows, recs);
     EXPECT_EQ(g.form["RadioGroup2"].ItemIndex(), 0);
+}
+
+// A number shown only when greater than 0 (Edit3 float, Edit4 integer): a value of 0 or less
+// leaves a text that stores it again, so paging back and forth never changes what was typed; a
+// negative value the text does not hold is shown anyway, 0 empties it, NaN is no number.
+TEST(Binding, PagingKeepsAnEnteredValueOfZeroOrLess) {
+    BoundForm f;
+    Rec r{};
+    Rec2 r2{};
+    void* recs[] = {&r, &r2};
+    struct Case {
+        const char* typed;   // text left in Edit3 and Edit4 before the load
+        float stored;        // the value the record holds for both
+        const char* shown;   // text after the load
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case& c : {Case{"-5", -5, "-5"}, Case{"-5.0", -5, "-5.0"}, Case{"abc", 0, "abc"}, Case{"", -5, "-5"},
+                          Case{"7", -5, "-5"}, Case{"-3", 0, ""}, Case{"0", 0, "0"}, Case{"-5", nan, ""},
+                          Case{"-1", 2, "2"}}) {
+        f.form["Edit3"].SetText(c.typed);
+        f.form["Edit4"].SetText(c.typed);
+        r.q = c.stored;
+        r.count = std::isnan(c.stored) ? 0 : static_cast<int32_t>(c.stored);
+        LoadRows(f.form, Rows, recs);
+        EXPECT_EQ(f.form["Edit3"].Text(), c.shown) << c.typed << " / " << c.stored;
+        if (!std::isnan(c.stored)) EXPECT_EQ(f.form["Edit4"].Text(), c.shown) << c.typed << " / " << c.stored;
+        StoreRows(f.form, Rows, recs);
+        if (!std::isnan(c.stored)) EXPECT_EQ(+r.q, c.stored) << c.typed;
+    }
 }
 
 // A code of a damaged record that names no item loads as no choice, also at the ends of int32

@@ -167,6 +167,82 @@ TEST_F(HeadFormTest, AddStartsFromTheDefaultsAndDeleteMovesTheHeadsDown) {
     EXPECT_FLOAT_EQ(+H(9).ConeSegmentPoissonRatio[3], 0.3f);
 }
 
+// "删除" asks with the head's name; Cancel keeps it.
+TEST_F(HeadFormTest, DeleteAsksFirstAndCancelKeepsTheHead) {
+    gbk::SetField(pkg.Head[0]->Name, "上封头");
+    pkg.Head[0]->Property = 1;
+    pkg.Head[0]->NominalThickness = 12;
+    Open();
+    C("ListBox1").SetSelected(0);
+    desk.messages.clear();
+    desk.answers = {platform::Answer::Cancel};
+    F().UserClick("Button2");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"确定删除封头“上封头”？"});
+    EXPECT_EQ(+pkg.UsedHeadCount(), 1);
+    EXPECT_FLOAT_EQ(+H(0).NominalThickness, 12);
+}
+
+// A bolted flat cover whose type was chosen before its flange was made: the cover page offers
+// the flange when it is shown again, and activating the form keeps the paired flange's name.
+// The cylinder list offers a cylinder renamed meanwhile.
+TEST_F(HeadFormTest, ListsOfferTheRecordsAsTheyAreWhenTheirPageIsShown) {
+    for (int i : {0, 1}) gbk::SetField(pkg.Flange[i]->Name, "$$$");
+    pkg.Flange[2]->Property = 0;
+    gbk::SetField(pkg.Flange[2]->Name, "$$$");
+    Open();
+    VesselHead(4);  // flat cover
+    F().UserSelectPage(CoverTypePage);
+    F().UserPick("RadioGroup6", 0);  // bolted
+    EXPECT_TRUE(C("ComboBox20").Items().empty());
+    F().Deactivate();
+
+    Flange(0, "盖法兰", 1);
+    gbk::SetField(pkg.Cylinder[0]->Name, "E筒体");
+    pkg.ReferencesAfterCylinderRename(0, "筒体");
+    form->StoreHeadPage(HeadNamePage);  // still showing "筒体", as the inputs are collected
+    EXPECT_EQ(pkg.MatchingCylinderIndex(H().CylinderName, H().CylinderIndex), 0);
+    F().Activate();
+    F().UserSelectPage(HeadNamePage);
+    EXPECT_EQ(C("ComboBox19").Items(), (std::vector<std::string>{"E筒体", "筒体2"}));
+    EXPECT_EQ(C("ComboBox19").Text(), "E筒体");
+    F().UserSelectPage(CoverTypePage);
+    EXPECT_EQ(C("ComboBox20").Items(), std::vector<std::string>{"盖法兰"});
+    F().UserPick("ComboBox20", 0);
+    F().Deactivate();
+    EXPECT_EQ(gbk::GetField(H().FlangeName), "盖法兰");
+    F().Activate();
+    EXPECT_EQ(C("ComboBox20").Text(), "盖法兰");
+    F().Deactivate();
+    EXPECT_EQ(pkg.MatchingFlangeIndex(H().FlangeName, H().FlangeIndex), 0);
+    EXPECT_EQ(pkg.MatchingCylinderIndex(H().CylinderName, H().CylinderIndex), 0);
+}
+
+// Selecting a head of no kind after a cone shows the head's own labels and pages, not the
+// cone's, and tells the view that another entry came up (its pages are shown from the top).
+TEST_F(HeadFormTest, SelectingAnotherHeadShowsItsOwnKindsLabels) {
+    for (int i : {0, 1}) {
+        gbk::SetField(pkg.Head[i]->Name, i == 0 ? "锥壳" : "新封头");
+        pkg.Head[i]->Property = 1;
+        gbk::SetField(pkg.Head[i]->CylinderName, "筒体");
+        pkg.Head[i]->CylinderIndex = 0;
+    }
+    pkg.Head[0]->Kind = 6;
+    pkg.Head[1]->Kind = 0;
+    Open();
+    F().UserSelectPage(HeadDataPage);
+    ASSERT_EQ(C("Label3").Caption(), "    锥壳大端内直径（mm）：");
+    ASSERT_TRUE(F().TabVisible(ConePage));
+    const unsigned long shown = F().EntryShownCount();
+    F().UserSelectPage(HeadNamePage);
+    F().UserPick("ListBox1", 1);
+    EXPECT_EQ(C("RadioGroup1").ItemIndex(), -1);
+    EXPECT_EQ(C("Label3").Caption(), "        封头内直径（mm）：");
+    EXPECT_FALSE(F().TabVisible(ConePage));
+    EXPECT_FALSE(F().TabVisible(SegmentPage));
+    EXPECT_TRUE(C("Edit4").Visible());
+    EXPECT_EQ(F().EntryShownCount(), shown + 1);
+}
+
 TEST_F(HeadFormTest, AnEmptyNameOrTheFreeMarkIsRefused) {
     Open();
     VesselHead(1);

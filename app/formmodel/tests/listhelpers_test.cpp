@@ -80,6 +80,26 @@ TEST_F(Lists, RingSectionSizesAreTheLinesOfTheirType) {
     EXPECT_TRUE(box.Items().empty());
 }
 
+// A size designation may fill all 19 characters; the list holds it whole, so it still finds
+// its property record. Only a longer (damaged) line is cut.
+TEST_F(Lists, ASizeOfNineteenCharactersIsListedWholeAndFindsItsProperties) {
+    const std::string size19 = "L200x125x18x18x14.5";  // 19 characters
+    ASSERT_EQ(size19.size(), 19u);
+    std::string sizes = SizeFile();
+    sizes.replace(0, sizes.find('\r'), size19);                       // line 1: type 0
+    sizes.replace(sizes.find("S2\r"), 2, size19 + "xyz");            // line 2: 22 characters
+    inst.Write("data/optt.dat", sizes);
+    inst.Write("data/optype1.dat", size19 + " 200 1 2 43.87 1800 2.9\n");
+    InstalledRingSections rings;
+    const std::vector<std::string> listed = rings.Sizes(0);
+    ASSERT_EQ(listed.size(), 26u);
+    EXPECT_EQ(listed[0], size19);
+    EXPECT_EQ(listed[1], size19);
+    formmodel::SectionProperties s;
+    ASSERT_TRUE(rings.Properties(listed[0], s));
+    EXPECT_FLOAT_EQ(s.a, 43.87f);
+}
+
 TEST_F(Lists, SectionPropertiesOfASizeAndNoneForAnUnknownSize) {
     inst.Write("data/optype1.dat", "L100x10 100 1 2 19.261 179.51 2.84\n-100x10\n10 0 0 10 0.8333 0.5\n");
     stiff s;

@@ -96,6 +96,25 @@ struct NozzleFormTest : ::testing::Test {
 
 // ---- The frame and the list ----
 
+// The shell renamed in the cylinder form while the nozzle form shows it: the stale list text
+// stored (as the main window collects the inputs) keeps the nozzle on the renamed shell, and the
+// form shown again offers and shows the new name.
+TEST_F(NozzleFormTest, ARenamedShellKeepsItsNozzles) {
+    Open();
+    Attach(0, "筒体2");
+    F().Deactivate();
+    ASSERT_EQ(gbk::GetField(N().ShellName), "筒体2");
+    gbk::SetField(pkg.Cylinder[2]->Name, "E筒体");
+    pkg.ReferencesAfterCylinderRename(2, "筒体2");
+    ASSERT_EQ(gbk::GetField(N().ShellName), "E筒体");
+    form->StoreNozzlePage(NozzleSymbolPage);
+    EXPECT_EQ(gbk::GetField(N().ShellName), "E筒体");
+    F().Activate();
+    F().UserSelectPage(NozzleSymbolPage);
+    EXPECT_EQ(C("ComboBox3").Text(), "E筒体");
+    EXPECT_EQ(C("ComboBox3").Items(), (std::vector<std::string>{"筒体0", "筒体1", "E筒体", "筒体4", "筒体5"}));
+}
+
 TEST_F(NozzleFormTest, AnEmptyProjectShowsN1AndASymbolAndAShellBringTheNozzleAbout) {
     Open();
     EXPECT_EQ(F().caption, "开孔补强");

@@ -77,6 +77,7 @@ struct TubeSheetFormTest : ::testing::Test {
     formmodel::Form& F() { return form->Form(); }
     formmodel::Control& C(const std::string& n) { return F()[n]; }
     void EnterPage1() { F().UserFocus("Edit3"); }
+    void StoreTubeSheetPage1() { form->StoreTubeSheetPage(1); }
     void Pick(const std::string& box, const std::string& text) {
         const auto& items = C(box).Items();
         for (std::size_t i = 0; i < items.size(); ++i)
@@ -169,6 +170,88 @@ TEST_F(TubeSheetFormTest, ARenamedCylinderWritesNothingAndWarnsWithItsName) {
     F().UserSelectPage(1);
     EXPECT_EQ(Bytes(pkg.General, CylinderCapacity), general);
     EXPECT_EQ(+T(73).MiddleShellCylinderIndex, -1);
+}
+
+// Paging through the form never changes a value typed: a mistyped -5 stays -5 (shown and
+// stored) for the calculation to reject, and a tube count of -2 stays -2.
+TEST_F(TubeSheetFormTest, PagingKeepsANegativeValueAsTyped) {
+    UTube();
+    EnterPage1();
+    F().UserSelectPage(1);
+    F().UserType("Edit11", "-5");
+    F().UserSelectPage(2);
+    F().UserType("Edit20", "-2");
+    for (int page : {1, 2, 1, 2, 0}) F().UserSelectPage(page);
+    EXPECT_EQ(+T(70).NominalThickness, -5.0f);
+    EXPECT_EQ(+T(70).TubeCount, -2);
+    F().UserSelectPage(1);
+    EXPECT_EQ(C("Edit11").Text(), "-5");
+    // A new window shows the stored values, though its fields start empty.
+    UTube();
+    F().Activate();
+    F().UserSelectPage(1);
+    EXPECT_EQ(C("Edit11").Text(), "-5");
+    F().UserSelectPage(2);
+    EXPECT_EQ(C("Edit20").Text(), "-2");
+}
+
+// The floating-head form open on page 1 while other forms add a flange and rename the shell:
+// activated again, it offers the records as they are now, shows the new shell name and picks it
+// without a warning; the floating-end channel list leaves out the fixed-end channel.
+TEST_F(TubeSheetFormTest, ListsOfferTheRecordsAsTheyAreWhenTheFormIsShownAgain) {
+    Cylinder(3, "浮动管箱", 2);
+    Floating(71);
+    F().Activate();
+    EnterPage1();
+    F().UserPick("RadioGroup2", 0);  // a: the channel flange list
+    EXPECT_EQ(C("ComboBox6").Items(), std::vector<std::string>{"管箱法兰"});
+    Pick("ComboBox3", "壳体");
+    Pick("ComboBox4", "管箱");
+    EXPECT_EQ(C("ComboBox5").Items(), std::vector<std::string>{"浮动管箱"});
+    F().Deactivate();
+    EXPECT_EQ(gbk::GetField(T(71).ShellCylinderName), "壳体");
+
+    Flange(2, "新管箱法兰", 2);
+    gbk::SetField(pkg.Cylinder[1]->Name, "E壳体");
+    pkg.ReferencesAfterCylinderRename(1, "壳体");
+    F().Activate();
+    EXPECT_EQ(C("ComboBox6").Items(), (std::vector<std::string>{"管箱法兰", "新管箱法兰"}));
+    EXPECT_EQ(C("ComboBox3").Items(), (std::vector<std::string>{"E壳体", "壳体2"}));
+    EXPECT_EQ(C("ComboBox3").Text(), "E壳体");
+    EXPECT_EQ(C("ComboBox5").Items(), std::vector<std::string>{"浮动管箱"});
+    Pick("ComboBox3", "E壳体");
+    Pick("ComboBox6", "新管箱法兰");
+    EXPECT_TRUE(desk.messages.empty()) << desk.messages[0].text;
+    F().Deactivate();
+    EXPECT_EQ(pkg.MatchingCylinderIndex(T(71).ShellCylinderName, T(71).ShellCylinderIndex), 1);
+    EXPECT_EQ(pkg.MatchingFlangeIndex(T(71).ChannelFlangeName, T(71).ChannelFlangeIndex), 2);
+}
+
+// A page stored while it still shows a name that another form has changed since (as the main
+// window collects the inputs) keeps the record's reference; a delete elsewhere that shifted the
+// records leaves the holder's stale slot, and the name's slot is stored.
+TEST_F(TubeSheetFormTest, AStaleListTextKeepsTheRecordsLiveReference) {
+    UTube();
+    EnterPage1();
+    Pick("ComboBox3", "壳体2");
+    Pick("ComboBox4", "管箱");
+    F().Deactivate();
+    gbk::SetField(pkg.Cylinder[2]->Name, "壳体B");
+    pkg.ReferencesAfterCylinderRename(2, "壳体2");
+    StoreTubeSheetPage1();
+    EXPECT_EQ(gbk::GetField(T(70).ShellCylinderName), "壳体B");
+    EXPECT_EQ(+T(70).ShellCylinderIndex, 2);
+
+    // Cylinder 0 deleted in the cylinder form: "壳体B" moves to slot 1.
+    for (int k = 0; k < CylinderCapacity - 1; ++k) *pkg.Cylinder[k] = *pkg.Cylinder[k + 1];
+    gbk::SetField(pkg.Cylinder[2]->Name, "$$$");
+    pkg.ReferencesAfterCylinderDelete(0);
+    F().Activate();
+    EXPECT_EQ(C("ComboBox3").Text(), "壳体B");
+    EXPECT_EQ(C("Edit36").Text(), "1");
+    C("Edit36").SetText("2");  // a holder left from before the delete
+    StoreTubeSheetPage1();
+    EXPECT_EQ(+T(70).ShellCylinderIndex, 1);
 }
 
 TEST_F(TubeSheetFormTest, UTubeTypeAToFSwapsTheFlangeListsAndKeepsTheChannelFlange) {

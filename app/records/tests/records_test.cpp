@@ -301,3 +301,83 @@ TEST(FlangeResults, DigestOfTheInputTheRunWorkedOn) {
     ForgetFlangeResults(f);
     EXPECT_EQ(FlangeResultsOf(d, f), StoredResults::NotCalculated);
 }
+
+// Two cylinders named alike ("壳", slots 0 and 1) and the channel "管箱" (slot 2); flange 0 on the
+// channel, head 0 on cylinder 1, nozzles on "壳" and on the head.
+TEST(RecordTable, ARenameCarriesIntoTheReferencesThatNamedTheRecord) {
+    DataPackage dp;
+    for (auto [slot, name] : {std::pair{0, "壳"}, {1, "壳"}, {2, "管箱"}}) gbk::SetField(dp.Cylinder[slot]->Name, name);
+    gbk::SetField(dp.Flange[0]->Name, "管箱法兰");
+    gbk::SetField(dp.Flange[0]->CylinderName, "管箱");
+    dp.Flange[0]->CylinderIndex = 2;
+    gbk::SetField(dp.Flange[0]->PairedCylinderName, "壳");
+    dp.Flange[0]->PairedCylinderIndex = 1;
+    gbk::SetField(dp.Head[0]->Name, "封头A");
+    gbk::SetField(dp.Head[0]->CylinderName, "壳");
+    dp.Head[0]->CylinderIndex = 1;
+    gbk::SetField(dp.Head[0]->FlangeName, "管箱法兰");
+    dp.Head[0]->FlangeIndex = 0;
+    TubeSheet& t = *dp.TubeSheet[1];
+    gbk::SetField(t.ShellCylinderName, "壳");
+    t.ShellCylinderIndex = 0;
+    gbk::SetField(t.ChannelCylinderName, "管箱");
+    t.ChannelCylinderIndex = 2;
+    gbk::SetField(t.FloatingChannelCylinderName, "管箱");
+    t.FloatingChannelCylinderIndex = 2;
+    gbk::SetField(t.ChannelFlangeName, "管箱法兰");
+    t.ChannelFlangeIndex = 0;
+    auto nozzle = [&](int k, int32_t location, const char* shell) {
+        gbk::SetField(dp.Nozzle[k]->Name, "N");
+        dp.Nozzle[k]->Location = location;
+        gbk::SetField(dp.Nozzle[k]->ShellName, shell);
+    };
+    nozzle(0, 1, "壳");
+    nozzle(1, 2, "封头A");
+    nozzle(2, 1, "管箱");
+    auto text = [](const char (&field)[RecordTextSize]) { return gbk::GetField(field); };
+
+    // Cylinder 1 renamed: the head and the paired cylinder followed it; the tubesheet names
+    // cylinder 0 and the nozzle sits on cylinder 0 (the first "壳"), so neither changes.
+    gbk::SetField(dp.Cylinder[1]->Name, "壳B");
+    dp.ReferencesAfterCylinderRename(1, "壳");
+    EXPECT_EQ(text(dp.Head[0]->CylinderName), "壳B");
+    EXPECT_EQ(text(dp.Flange[0]->PairedCylinderName), "壳B");
+    EXPECT_EQ(text(t.ShellCylinderName), "壳");
+    EXPECT_EQ(text(dp.Nozzle[0]->ShellName), "壳");
+
+    // Cylinder 0 renamed: the tubesheet's shell and the nozzle on it follow.
+    gbk::SetField(dp.Cylinder[0]->Name, "壳A");
+    dp.ReferencesAfterCylinderRename(0, "壳");
+    EXPECT_EQ(text(t.ShellCylinderName), "壳A");
+    EXPECT_EQ(dp.MatchingCylinderIndex(t.ShellCylinderName, t.ShellCylinderIndex), 0);
+    EXPECT_EQ(text(dp.Nozzle[0]->ShellName), "壳A");
+
+    // The channel: flange, both channel references of the tubesheet and the nozzle on it.
+    gbk::SetField(dp.Cylinder[2]->Name, "E-1管箱");
+    dp.ReferencesAfterCylinderRename(2, "管箱");
+    EXPECT_EQ(text(dp.Flange[0]->CylinderName), "E-1管箱");
+    EXPECT_EQ(text(t.ChannelCylinderName), "E-1管箱");
+    EXPECT_EQ(text(t.FloatingChannelCylinderName), "E-1管箱");
+    EXPECT_EQ(text(dp.Nozzle[2]->ShellName), "E-1管箱");
+
+    // The flange: the bolted cover and the tubesheet.
+    gbk::SetField(dp.Flange[0]->Name, "E-1管箱法兰");
+    dp.ReferencesAfterFlangeRename(0, "管箱法兰");
+    EXPECT_EQ(text(dp.Head[0]->FlangeName), "E-1管箱法兰");
+    EXPECT_EQ(text(t.ChannelFlangeName), "E-1管箱法兰");
+    EXPECT_EQ(dp.MatchingFlangeIndex(t.ChannelFlangeName, t.ChannelFlangeIndex), 0);
+
+    // The head: the nozzle on it (a cylinder's nozzle of the same name would not follow).
+    gbk::SetField(dp.Head[0]->Name, "上封头");
+    dp.ReferencesAfterHeadRename(0, "封头A");
+    EXPECT_EQ(text(dp.Nozzle[1]->ShellName), "上封头");
+
+    // A slot out of range or free, an unchanged name and the free-slot mark change nothing.
+    dp.ReferencesAfterCylinderRename(3, "E-1管箱");
+    dp.ReferencesAfterCylinderRename(-1, "E-1管箱");
+    dp.ReferencesAfterCylinderRename(2, "E-1管箱");
+    dp.ReferencesAfterFlangeRename(10, "E-1管箱法兰");
+    dp.ReferencesAfterCylinderRename(2, "$$$");
+    EXPECT_EQ(text(t.ChannelCylinderName), "E-1管箱");
+    EXPECT_EQ(text(dp.Flange[0]->CylinderName), "E-1管箱");
+}

@@ -51,9 +51,11 @@ TEST(FloatingTemplates, MarksAreSheetFields) {
                     for (int mark : marks) EXPECT_TRUE(written.count(mark) || mark == 191) << prefix << " " << mark;
                     if (prefix == "s") continue;
                     // the checks of its cases, the parts it names and its verdict
-                    for (int f : written)
-                        if ((f >= 301 && f <= 400) || (f >= 451 && f <= 469) || f == 9 || (f >= 190 && f <= 195))
+                    for (int f : written) {
+                        if ((f >= 301 && f <= 400) || (f >= 451 && f <= 469) || f == 9 || (f >= 190 && f <= 195)) {
                             EXPECT_TRUE(marks.count(f)) << prefix << " lacks " << f;
+                        }
+                    }
                 }
             }
         }

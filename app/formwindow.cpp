@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 #include "formview.h"
 #include "qtext.h"
@@ -26,27 +28,37 @@ void FormWindow::Attach(formmodel::Form& form, std::function<std::string(int)> i
     resize(width, height);
 }
 
+bool FormWindow::ShouldBeActive() const {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub && sub->mdiArea()) return sub->mdiArea()->currentSubWindow() == sub && sub->isActiveWindow();
+    return isActiveWindow();
+}
+
+void FormWindow::SetFormActive(bool active) {
+    if (!form_ || active == active_) return;
+    active_ = active;
+    if (active) form_->Activate();
+    else form_->Deactivate();
+    view_->Refresh();
+}
+
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!active_) {
-        active_ = true;
-        form_->Activate();
-        view_->Refresh();
+    // a new form is the one the user turns to
+    if (first_) {
+        first_ = false;
+        SetFormActive(true);
     }
 }
 
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange) return;
-    bool nowActive = isActiveWindow();
+    const bool nowActive = ShouldBeActive();
     // A modal dialog or box of the form's own rules does not deactivate it: the rule that opened
     // it goes on when it closes, with the form's pages as they were.
     if (!nowActive && QApplication::activeModalWidget()) return;
-    if (nowActive == active_) return;
-    active_ = nowActive;
-    if (nowActive) form_->Activate();
-    else form_->Deactivate();
-    view_->Refresh();
+    SetFormActive(nowActive);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -11,7 +11,9 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 #include "dialogs.h"
+#include "formwindow.h"
 #include "platform.h"
 #include "qtext.h"
 
@@ -44,6 +46,7 @@ TMainForm::TMainForm(std::vector<ModuleEntryBinding> entries, ReportWriter repor
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(mdi_);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { FollowActiveForm(); });
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     status_ = new QLabel(bar);
@@ -253,12 +256,24 @@ std::vector<InputForm*> TMainForm::OpenForms() {
 void TMainForm::BringToFront(InputForm* form) {
     for (QMdiSubWindow* sub : mdi_->subWindowList()) {
         if (dynamic_cast<InputForm*>(sub->widget()) == form) {
-            sub->showNormal();
+            // a maximized form stays maximized; a minimized one comes back
+            if (sub->isMinimized()) sub->showNormal();
             mdi_->setActiveSubWindow(sub);
             sub->raise();
+            FollowActiveForm();
             return;
         }
     }
+}
+
+void TMainForm::FollowActiveForm() {
+    QMdiSubWindow* current = mdi_->currentSubWindow();
+    const bool windowActive = isActiveWindow();
+    // the form left stores its page before the form turned to loads its own
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (auto* f = qobject_cast<FormWindow*>(sub->widget()); f && sub != current) f->SetFormActive(false);
+    if (!windowActive || !current) return;  // the forms follow the main window's activation
+    if (auto* f = qobject_cast<FormWindow*>(current->widget())) f->SetFormActive(true);
 }
 
 bool TMainForm::CanCreate(FormKind kind) const { return factories_.count(kind) > 0; }
@@ -266,19 +281,34 @@ bool TMainForm::CanCreate(FormKind kind) const { return factories_.count(kind) >
 bool TMainForm::CreateForm(FormKind kind) {
     auto it = factories_.find(kind);
     if (it == factories_.end()) return false;
+    // what was typed in the other forms reaches the records before the new form reads them
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (auto* f = qobject_cast<FormWindow*>(sub->widget())) f->SetFormActive(false);
     QWidget* widget = it->second(logic_);
-    if (!widget) return false;
-    if (!dynamic_cast<InputForm*>(widget)) {
+    if (!widget || !dynamic_cast<InputForm*>(widget)) {
         delete widget;
+        FollowActiveForm();
         return false;
     }
     const FormRow& row = FormRowOf(kind);
     widget->setWindowTitle(FromGbk(row.Caption));
     QMdiSubWindow* sub = mdi_->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setGeometry(row.Left, row.Top, row.Width, row.Height);
+    sub->setGeometry(FittedGeometry(QRect(row.Left, row.Top, row.Width, row.Height)));
     sub->show();
+    FollowActiveForm();
     return true;
+}
+
+QRect TMainForm::FittedGeometry(const QRect& wanted) const {
+    if (!isVisible()) return wanted;
+    const QSize room = mdi_->viewport()->size();
+    QRect r = wanted;
+    r.setWidth(std::min(r.width(), std::max(room.width(), 200)));
+    r.setHeight(std::min(r.height(), std::max(room.height(), 150)));
+    if (r.right() >= room.width()) r.moveLeft(std::max(0, room.width() - r.width()));
+    if (r.bottom() >= room.height()) r.moveTop(std::max(0, room.height() - r.height()));
+    return r;
 }
 
 void TMainForm::CloseAllForms() {

@@ -45,11 +45,32 @@ QString Shown(const std::string& gbkCaption) {
 constexpr int MinimumFieldWidth = 120;
 constexpr int LabelWrapWidth = 160;
 
-// A label as wide as its text up to the wrap width, so short labels never wrap.
+// A label that asks for its text on one line and, short of room, wraps it no narrower than the
+// wrap width (a shorter text keeps its own width), so that short labels never wrap.
+class FieldLabel : public QLabel {
+public:
+    FieldLabel() { setWordWrap(true); }
+    QSize sizeHint() const override {
+        const int w = TextWidth();
+        return QSize(w, heightForWidth(w));
+    }
+    QSize minimumSizeHint() const override {
+        const int w = std::min(TextWidth(), LabelWrapWidth);
+        return QSize(w, heightForWidth(w));
+    }
+
+private:
+    int TextWidth() const {
+        int w = 0;
+        for (const QString& line : text().split(QLatin1Char('\n'))) w = std::max(w, fontMetrics().horizontalAdvance(line));
+        return w + 2 * margin() + 4;
+    }
+};
+
 void SetLabelText(QLabel* l, const QString& text) {
     if (l->text() == text) return;
     l->setText(text);
-    l->setMinimumWidth(std::min(l->fontMetrics().horizontalAdvance(text) + 4, LabelWrapWidth));
+    l->updateGeometry();
 }
 
 // Controls that take the room left in their row.
@@ -120,8 +141,7 @@ QWidget* FormView::Make(Control& c) {
     switch (c.GetKind()) {
     case Kind::Label:
     case Kind::GroupBox: {
-        auto* l = new QLabel;
-        l->setWordWrap(true);
+        auto* l = new FieldLabel;
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         SetLabelText(l, Shown(c.Caption()));
         if (c.emphasis) l->setStyleSheet(QStringLiteral("color: red"));
@@ -308,6 +328,12 @@ void FormView::Build() {
                 bool shared = k + 1 < onPage.size() && onPage[k + 1]->sameRow && onPage[k + 1]->column == c->column;
                 grid->addWidget(w, ++*row, 0, 1, shared ? 1 : 2);
             }
+        }
+        // a row of buttons or notes keeps their natural widths
+        for (auto& [at, cell] : cells) {
+            bool widens = false;
+            for (int i = 0; i < cell->count(); ++i) widens = widens || cell->stretch(i) > 0;
+            if (!widens) cell->addStretch(1);
         }
         if (grids.empty()) {
             head->setRowStretch(headRow + 1, 1);

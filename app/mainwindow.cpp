@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -234,15 +235,31 @@ ReportOptions TMainForm::AskReportOptions() {
     return ReportOptions{dialog.Result(), dialog.WithCover()};
 }
 
+namespace {
+// A dialog at its place, moved back onto a smaller screen.
+void PlaceOnScreen(QWidget& dialog, const QRect& wanted, const QWidget& owner) {
+    QRect r = wanted;
+    if (const QScreen* s = owner.screen()) {
+        const QRect room = s->availableGeometry();
+        r.setSize(r.size().boundedTo(room.size()));
+        if (r.right() > room.right()) r.moveRight(room.right());
+        if (r.bottom() > room.bottom()) r.moveBottom(room.bottom());
+        if (r.left() < room.left()) r.moveLeft(room.left());
+        if (r.top() < room.top()) r.moveTop(room.top());
+    }
+    dialog.setGeometry(r);
+}
+}  // namespace
+
 void TMainForm::ShowSettingsDialog(const ProgramSettings& shown) {
     SettingsDialog dialog(shown, this);
-    dialog.setGeometry(800, 150, 400, 370);
+    PlaceOnScreen(dialog, QRect(800, 150, 400, 370), *this);
     dialog.exec();
 }
 
 void TMainForm::ShowAbout() {
     AboutDialog dialog(this);
-    dialog.setGeometry(750, 150, 450, 350);
+    PlaceOnScreen(dialog, QRect(750, 150, 450, 350), *this);
     dialog.exec();
 }
 

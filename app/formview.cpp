@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -42,7 +43,7 @@ QString Shown(const std::string& gbkCaption) {
 }
 
 // The narrowest an edit or list field may become, and the width from which a label wraps.
-constexpr int MinimumFieldWidth = 120;
+constexpr int MinimumFieldWidth = 150;
 constexpr int LabelWrapWidth = 160;
 
 // A label that asks for its text on one line and, short of room, wraps it no narrower than the
@@ -65,6 +66,34 @@ private:
         for (const QString& line : text().split(QLatin1Char('\n'))) w = std::max(w, fontMetrics().horizontalAdvance(line));
         return w + 2 * margin() + 4;
     }
+};
+
+// A picture drawn at its own size while there is room, and scaled down with its proportions kept,
+// to no less than a share of its size, when the page is narrow.
+class PictureLabel : public QLabel {
+public:
+    static constexpr double LeastScale = 0.6;
+    QSize sizeHint() const override { return Natural(); }
+    QSize minimumSizeHint() const override { return Natural() * LeastScale; }
+    bool hasHeightForWidth() const override { return !pixmap().isNull(); }
+    int heightForWidth(int w) const override {
+        const QSize n = Natural();
+        return n.width() > 0 ? n.height() * std::min(w, n.width()) / n.width() : 0;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QPixmap pix = pixmap();
+        if (pix.isNull()) return;
+        const QSize size = pix.size().scaled(contentsRect().size().boundedTo(pix.size()), Qt::KeepAspectRatio);
+        const QRect r = contentsRect();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRect(QPoint(r.x() + (r.width() - size.width()) / 2, r.y()), size), pix);
+    }
+
+private:
+    QSize Natural() const { return pixmap().isNull() ? QSize(0, 0) : pixmap().size(); }
 };
 
 void SetLabelText(QLabel* l, const QString& text) {
@@ -239,9 +268,8 @@ QWidget* FormView::Make(Control& c) {
         break;
     }
     case Kind::Image: {
-        auto* l = new QLabel;
-        l->setMinimumSize(215, 163);
-        l->setAlignment(Qt::AlignCenter);
+        auto* l = new PictureLabel;
+        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         w = l;
         break;
     }

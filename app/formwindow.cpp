@@ -35,7 +35,7 @@ bool FormWindow::ShouldBeActive() const {
 }
 
 void FormWindow::SetFormActive(bool active) {
-    if (!form_ || active == active_) return;
+    if (!form_ || closed_ || active == active_) return;  // a closed form has stored its pages
     active_ = active;
     if (active) form_->Activate();
     else form_->Deactivate();
@@ -63,5 +63,6 @@ void FormWindow::changeEvent(QEvent* event) {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     form_->Close();
+    closed_ = true;
     QWidget::closeEvent(event);
 }

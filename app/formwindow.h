@@ -45,4 +45,5 @@ private:
     FormView* view_ = nullptr;
     bool active_ = false;
     bool first_ = true;  // not shown yet
+    bool closed_ = false;
 };

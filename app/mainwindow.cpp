@@ -60,6 +60,8 @@ TMainForm::TMainForm(std::vector<ModuleEntryBinding> entries, ReportWriter repor
 }
 
 TMainForm::~TMainForm() {
+    // the forms go with the MDI area, after this window has stopped following them
+    disconnect(mdi_, nullptr, this, nullptr);
     while (busyDepth_ > 0) EndBusy();
 }
 

@@ -43,7 +43,7 @@ TMainForm::TMainForm(std::vector<ModuleEntryBinding> entries, ReportWriter repor
                      std::map<FormKind, InputFormFactory> forms, QWidget* parent)
     : QMainWindow(parent), factories_(std::move(forms)), logic_(*this, *this, std::move(entries), std::move(report)) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("压力容器分析设计（公式法）"));
+    setWindowTitle(FromGbk(platform::ApplicationTitle()));
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(mdi_);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -227,6 +228,33 @@ TEST(QtTranslation, StandardButtonsSpeakChinese) {
     }
     QCoreApplication::removeTranslator(translator);
     delete translator;
+}
+
+// The settings and about boxes keep their places on a screen that has room for them and move
+// back onto a smaller one.
+TEST_F(MainWindowTest, TheSettingsAndAboutBoxesStayOnTheScreen) {
+    TMainForm& w = Make();
+    w.show();
+    const QRect room = w.screen()->availableGeometry();
+    std::vector<QRect> seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        seen.push_back(d->geometry());
+        d->reject();
+    });
+    poll.start(10);
+    w.Item("N4")->trigger();
+    w.Item("TARN1")->trigger();
+    poll.stop();
+    ASSERT_EQ(seen.size(), 2u);
+    const QRect wanted[2] = {QRect(800, 150, 400, 370), QRect(750, 150, 450, 350)};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(room.contains(seen[i])) << i;
+        if (room.contains(wanted[i])) EXPECT_EQ(seen[i], wanted[i]) << i;
+    }
+    desktop.answers = {platform::Answer::No};
 }
 
 TEST_F(MainWindowTest, SettingsDialogWritesWhatItShows) {

@@ -46,6 +46,9 @@ TMainForm::TMainForm(std::vector<ModuleEntryBinding> entries, ReportWriter repor
     setWindowTitle(FromGbk(platform::ApplicationTitle()));
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MdiArea"));
+    // a form larger than a shrunken main window can still be scrolled to
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { FollowActiveForm(); });
     auto* bar = new QStatusBar(this);

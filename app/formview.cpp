@@ -10,9 +10,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabWidget>
@@ -29,6 +32,86 @@ using formmodel::Kind;
 
 namespace {
 QString Q(const std::string& gbkText) { return FromGbk(gbkText); }
+
+// Captions are shown without the leading blanks that lined them up in fixed-width fields, so
+// that every label of a column starts at its left edge.
+QString Shown(const std::string& gbkCaption) {
+    QString t = Q(gbkCaption);
+    int k = 0;
+    while (k < t.size() && (t[k] == QLatin1Char(' ') || t[k] == QChar(0x3000))) ++k;
+    return t.mid(k);
+}
+
+// The narrowest an edit or list field may become, and the width from which a label wraps.
+constexpr int MinimumFieldWidth = 150;
+constexpr int LabelWrapWidth = 160;
+
+// A label that asks for its text on one line and, short of room, wraps it no narrower than the
+// wrap width (a shorter text keeps its own width), so that short labels never wrap.
+class FieldLabel : public QLabel {
+public:
+    FieldLabel() { setWordWrap(true); }
+    QSize sizeHint() const override {
+        const int w = TextWidth();
+        return QSize(w, heightForWidth(w));
+    }
+    QSize minimumSizeHint() const override {
+        const int w = std::min(TextWidth(), LabelWrapWidth);
+        return QSize(w, heightForWidth(w));
+    }
+
+private:
+    int TextWidth() const {
+        int w = 0;
+        for (const QString& line : text().split(QLatin1Char('\n'))) w = std::max(w, fontMetrics().horizontalAdvance(line));
+        return w + 2 * margin() + 4;
+    }
+};
+
+// A picture drawn at its own size while there is room, and scaled down with its proportions kept,
+// to no less than a share of its size, when the page is narrow.
+class PictureLabel : public QLabel {
+public:
+    static constexpr double LeastScale = 0.6;
+    QSize sizeHint() const override { return Natural(); }
+    QSize minimumSizeHint() const override { return Natural() * LeastScale; }
+    bool hasHeightForWidth() const override { return !pixmap().isNull(); }
+    int heightForWidth(int w) const override {
+        const QSize n = Natural();
+        return n.width() > 0 ? n.height() * std::min(w, n.width()) / n.width() : 0;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QPixmap pix = pixmap();
+        if (pix.isNull()) return;
+        const QSize size = pix.size().scaled(contentsRect().size().boundedTo(pix.size()), Qt::KeepAspectRatio);
+        const QRect r = contentsRect();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRect(QPoint(r.x() + (r.width() - size.width()) / 2, r.y()), size), pix);
+    }
+
+private:
+    QSize Natural() const { return pixmap().isNull() ? QSize(0, 0) : pixmap().size(); }
+};
+
+void SetLabelText(QLabel* l, const QString& text) {
+    if (l->text() == text) return;
+    l->setText(text);
+    l->updateGeometry();
+}
+
+// Controls that take the room left in their row.
+bool Widens(const Control& c) {
+    switch (c.GetKind()) {
+    case Kind::Edit:
+    case Kind::ComboBox:
+    case Kind::ListView:
+    case Kind::RadioGroup: return true;
+    default: return false;
+    }
+}
 }  // namespace
 
 FormView::FormView(formmodel::Form& form, std::function<std::string(int)> imageListFile, QWidget* parent)
@@ -53,6 +136,33 @@ void FormView::SchedulePending() {
 
 QWidget* FormView::Widget(const std::string& name) const { return widgets_.value(QString::fromStdString(name)); }
 
+void FormView::SyncRadioItems(QGroupBox* g, const Control& c) {
+    const QString title = Shown(c.Caption());
+    if (g->title() != title) g->setTitle(title);
+    auto* grid = static_cast<QGridLayout*>(g->layout());
+    auto* buttons = g->findChild<QButtonGroup*>(QString::fromStdString(c.Name()) + QStringLiteral("_Buttons"));
+    const int n = static_cast<int>(c.Items().size());
+    const int cols = c.columns > 0 ? c.columns : 1;
+    // one button per item: missing ones are made, spare ones hidden
+    for (int i = static_cast<int>(buttons->buttons().size()); i < n; ++i) {
+        auto* r = new QRadioButton;
+        r->setObjectName(QString::fromStdString(c.Name()) + QStringLiteral("_%1").arg(i));
+        r->installEventFilter(this);
+        buttons->addButton(r, i);
+        grid->addWidget(r, i / cols, i % cols);
+    }
+    for (QAbstractButton* b : buttons->buttons()) {
+        const int i = buttons->id(b);
+        const bool used = i < n;
+        b->setVisible(used);
+        if (!used) continue;
+        const QString text = Q(c.Items()[i]);
+        if (b->text() != text) b->setText(text);
+        b->setChecked(i == c.ItemIndex());
+        b->setEnabled(c.ItemEnabled(i));
+    }
+}
+
 QWidget* FormView::Make(Control& c) {
     const QString name = QString::fromStdString(c.Name());
     const std::string cname = c.Name();
@@ -60,8 +170,9 @@ QWidget* FormView::Make(Control& c) {
     switch (c.GetKind()) {
     case Kind::Label:
     case Kind::GroupBox: {
-        auto* l = new QLabel(Q(c.Caption()));
-        l->setWordWrap(true);
+        auto* l = new FieldLabel;
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        SetLabelText(l, Shown(c.Caption()));
         if (c.emphasis) l->setStyleSheet(QStringLiteral("color: red"));
         w = l;
         break;
@@ -69,6 +180,7 @@ QWidget* FormView::Make(Control& c) {
     case Kind::Edit: {
         auto* e = new QLineEdit;
         e->setReadOnly(c.readOnly);
+        e->setMinimumWidth(MinimumFieldWidth);
         connect(e, &QLineEdit::textEdited, this, [this, cname](const QString& t) {
             form_.UserType(cname, ToGbk(t));
             Refresh();
@@ -80,6 +192,8 @@ QWidget* FormView::Make(Control& c) {
         auto* b = new QComboBox;
         b->setEditable(true);
         b->setInsertPolicy(QComboBox::NoInsert);
+        b->setMinimumWidth(MinimumFieldWidth);
+        b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         connect(b, QOverload<int>::of(&QComboBox::activated), this, [this, cname](int i) {
             form_.UserPick(cname, i);
             Refresh();
@@ -92,27 +206,21 @@ QWidget* FormView::Make(Control& c) {
         break;
     }
     case Kind::RadioGroup: {
-        auto* g = new QGroupBox(Q(c.Caption()));
-        auto* grid = new QGridLayout(g);
+        auto* g = new QGroupBox(Shown(c.Caption()));
+        new QGridLayout(g);
         auto* buttons = new QButtonGroup(g);
+        buttons->setObjectName(name + QStringLiteral("_Buttons"));
         buttons->setExclusive(false);  // the model decides which one is checked
-        int cols = c.columns > 0 ? c.columns : 1;
-        for (int i = 0; i < static_cast<int>(c.Items().size()); ++i) {
-            auto* r = new QRadioButton(Q(c.Items()[i]));
-            r->setObjectName(name + QStringLiteral("_%1").arg(i));
-            r->installEventFilter(this);
-            buttons->addButton(r, i);
-            grid->addWidget(r, i / cols, i % cols);
-        }
+        w = g;
+        SyncRadioItems(g, c);
         connect(buttons, &QButtonGroup::idClicked, this, [this, cname](int i) {
             form_.UserPick(cname, i);
             Refresh();
         });
-        w = g;
         break;
     }
     case Kind::CheckBox: {
-        auto* b = new QCheckBox(Q(c.Caption()));
+        auto* b = new QCheckBox(Shown(c.Caption()));
         connect(b, &QCheckBox::clicked, this, [this, cname] {
             form_.UserClick(cname);
             Refresh();
@@ -121,7 +229,7 @@ QWidget* FormView::Make(Control& c) {
         break;
     }
     case Kind::RadioButton: {
-        auto* b = new QRadioButton(Q(c.Caption()));
+        auto* b = new QRadioButton(Shown(c.Caption()));
         b->setAutoExclusive(false);  // the model unchecks the others of its group
         connect(b, &QRadioButton::clicked, this, [this, b, cname] {
             form_.UserClick(cname);
@@ -132,7 +240,7 @@ QWidget* FormView::Make(Control& c) {
         break;
     }
     case Kind::Button: {
-        auto* b = new QPushButton(Q(c.Caption()));
+        auto* b = new QPushButton(Shown(c.Caption()));
         connect(b, &QPushButton::clicked, this, [this, cname] {
             form_.UserClick(cname);
             Refresh();
@@ -160,9 +268,8 @@ QWidget* FormView::Make(Control& c) {
         break;
     }
     case Kind::Image: {
-        auto* l = new QLabel;
-        l->setMinimumSize(215, 163);
-        l->setAlignment(Qt::AlignCenter);
+        auto* l = new PictureLabel;
+        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         w = l;
         break;
     }
@@ -188,11 +295,19 @@ void FormView::Build() {
     for (int p = 0; p < form_.PageCount(); ++p) {
         auto* page = new QWidget;
         page->setObjectName(QString::fromStdString(form_.PageAt(p).name));
-        auto* h = new QHBoxLayout(page);
+        auto* h = new QVBoxLayout(page);
+        h->setContentsMargins(0, 0, 0, 0);
+        // The whole page scrolls, pictures included, so that no page asks the window for more
+        // room than the screen has, in any window state.
         auto* scroll = new QScrollArea;
+        scroll->setObjectName(page->objectName() + QStringLiteral("_Scroll"));
         scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scrolls_.push_back(scroll);
         auto* body = new QWidget;
-        auto* stack = new QVBoxLayout(body);
+        auto* sides = new QHBoxLayout(body);
+        auto* stack = new QVBoxLayout;
+        sides->addLayout(stack, 1);
         auto* head = new QGridLayout;  // the rows outside the columns
         head->setColumnStretch(1, 1);
         int headRow = -1;
@@ -210,6 +325,8 @@ void FormView::Build() {
             }
             return it->second;
         };
+        // The controls that share a row stand side by side in the row's second cell.
+        std::map<std::pair<QGridLayout*, int>, QHBoxLayout*> cells;
         auto* pictures = new QVBoxLayout;
         std::vector<Control*> onPage;
         for (Control* c : form_.Controls()) {
@@ -226,14 +343,25 @@ void FormView::Build() {
                 row = &g.second;
             }
             if (c->GetKind() == Kind::Image) {
-                pictures->addWidget(w);
+                pictures->addWidget(w, 0, Qt::AlignTop | Qt::AlignHCenter);
             } else if (c->sameRow && *row >= 0) {
-                grid->addWidget(w, *row, 1);
+                QHBoxLayout*& cell = cells[{grid, *row}];
+                if (!cell) {
+                    cell = new QHBoxLayout;
+                    grid->addLayout(cell, *row, 1);
+                }
+                cell->addWidget(w, Widens(*c) ? 1 : 0);
             } else {
                 // A control spans both columns unless the next one shares its row.
                 bool shared = k + 1 < onPage.size() && onPage[k + 1]->sameRow && onPage[k + 1]->column == c->column;
                 grid->addWidget(w, ++*row, 0, 1, shared ? 1 : 2);
             }
+        }
+        // a row of buttons or notes keeps their natural widths
+        for (auto& [at, cell] : cells) {
+            bool widens = false;
+            for (int i = 0; i < cell->count(); ++i) widens = widens || cell->stretch(i) > 0;
+            if (!widens) cell->addStretch(1);
         }
         if (grids.empty()) {
             head->setRowStretch(headRow + 1, 1);
@@ -242,13 +370,13 @@ void FormView::Build() {
             for (auto& [column, g] : grids) {
                 for (int r = 0; r <= g.second; ++r) g.first->setRowMinimumHeight(r, 26);
                 g.first->setRowStretch(g.second + 1, 1);
-                columns->addLayout(g.first, column == 0 ? 2 : 1);
+                columns->addLayout(g.first, 1);
             }
         }
         pictures->addStretch(1);
+        sides->addLayout(pictures);
         scroll->setWidget(body);
-        h->addWidget(scroll, 1);
-        h->addLayout(pictures);
+        h->addWidget(scroll);
         tabs_->addTab(page, Q(form_.PageAt(p).caption));
     }
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) {
@@ -290,11 +418,13 @@ void FormView::Refresh() {
     for (Control* c : form_.Controls()) {
         QWidget* w = widgets_.value(QString::fromStdString(c->Name()));
         if (!w || w == tabs_) continue;
-        w->setVisible(c->Visible());
+        // a picture without a file takes no room
+        bool shown = c->Visible() && (c->GetKind() != Kind::Image || c->PictureIndex() >= 0 || !c->Picture().empty());
+        w->setVisible(shown);
         w->setEnabled(c->Enabled());
         switch (c->GetKind()) {
         case Kind::Label:
-        case Kind::GroupBox: static_cast<QLabel*>(w)->setText(Q(c->Caption())); break;
+        case Kind::GroupBox: SetLabelText(static_cast<QLabel*>(w), Shown(c->Caption())); break;
         case Kind::Edit: {
             auto* e = static_cast<QLineEdit*>(w);
             QString t = Q(c->Text());
@@ -311,6 +441,14 @@ void FormView::Refresh() {
                 b->clear();
                 b->addItems(items);
             }
+            // items the model keeps from being picked (a list's separator) cannot be chosen
+            if (auto* list = qobject_cast<QStandardItemModel*>(b->model())) {
+                for (int i = 0; i < list->rowCount(); ++i) {
+                    QStandardItem* item = list->item(i);
+                    const bool on = c->ItemEnabled(i);
+                    if (item && item->isEnabled() != on) item->setEnabled(on);
+                }
+            }
             if (b->currentIndex() != c->ItemIndex()) b->setCurrentIndex(c->ItemIndex());
             QString t = Q(c->Text());
             if (b->currentText() != t) b->setEditText(t);
@@ -318,24 +456,25 @@ void FormView::Refresh() {
         }
         case Kind::RadioGroup: {
             auto* g = static_cast<QGroupBox*>(w);
-            const auto buttons = g->findChildren<QRadioButton*>();
-            for (QRadioButton* r : buttons) {
-                int i = r->objectName().section('_', -1).toInt();
-                r->setChecked(i == c->ItemIndex());
-                r->setEnabled(c->ItemEnabled(i));
-            }
+            SyncRadioItems(g, *c);
             break;
         }
         case Kind::RadioButton: {
             auto* b = static_cast<QRadioButton*>(w);
-            b->setText(Q(c->Caption()));
+            if (b->text() != Shown(c->Caption())) b->setText(Shown(c->Caption()));
             b->setChecked(c->Checked());
             break;
         }
-        case Kind::CheckBox: static_cast<QCheckBox*>(w)->setChecked(c->Checked()); break;
-        case Kind::Button: static_cast<QPushButton*>(w)->setText(Q(c->Caption())); break;
+        case Kind::CheckBox: {
+            auto* b = static_cast<QCheckBox*>(w);
+            if (b->text() != Shown(c->Caption())) b->setText(Shown(c->Caption()));
+            b->setChecked(c->Checked());
+            break;
+        }
+        case Kind::Button: static_cast<QPushButton*>(w)->setText(Shown(c->Caption())); break;
         case Kind::ListView: {
             auto* t = static_cast<QTreeWidget*>(w);
+            FollowSelection(*c);
             const auto& items = c->ListItems();
             while (t->topLevelItemCount() > static_cast<int>(items.size())) delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
             while (t->topLevelItemCount() < static_cast<int>(items.size())) t->addTopLevelItem(new QTreeWidgetItem);
@@ -364,6 +503,22 @@ void FormView::Refresh() {
         }
     }
     refreshing_ = false;
+}
+
+void FormView::FollowSelection(const Control& list) {
+    auto seen = selected_.find(list.Name());
+    if (seen == selected_.end()) {
+        selected_.emplace(list.Name(), list.Selected());
+        return;
+    }
+    if (seen->second == list.Selected()) return;
+    seen->second = list.Selected();
+    // another item: its pages are shown from the top (the list's own page stays where it is)
+    for (int p = 0; p < static_cast<int>(scrolls_.size()); ++p) {
+        if (p == list.Page()) continue;
+        scrolls_[p]->verticalScrollBar()->setValue(0);
+        scrolls_[p]->horizontalScrollBar()->setValue(0);
+    }
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {

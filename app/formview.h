@@ -6,9 +6,13 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 #include "formmodel.h"
 
+class QGroupBox;
+class QScrollArea;
 class QTabWidget;
 class QTreeWidget;
 
@@ -23,6 +27,8 @@ public:
     void Refresh();
     QWidget* Widget(const std::string& name) const;
     QTabWidget* Tabs() const { return tabs_; }
+    // The scroll area that holds page p.
+    QScrollArea* PageScroll(int page) const { return scrolls_.at(page); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,8 +36,12 @@ protected:
 private:
     void Build();
     QWidget* Make(formmodel::Control& c);
+    // The buttons of a radio group follow the model's caption, items, choice and enabled items.
+    void SyncRadioItems(QGroupBox* group, const formmodel::Control& c);
     QPixmap Picture(const std::string& file, bool greyed);
     void SchedulePending();
+    // A list's selection moved to another item: the other pages scroll back to their top.
+    void FollowSelection(const formmodel::Control& list);
 
     formmodel::Form& form_;
     std::function<std::string(int)> imageListFile_;
@@ -39,6 +49,8 @@ private:
     QHash<QString, QWidget*> widgets_;
     QHash<QString, QWidget*> labels_;  // the group box or row that holds a control
     QHash<QString, QPixmap> pictures_;
+    std::vector<QScrollArea*> scrolls_;  // one per page
+    std::map<std::string, int> selected_;  // the item of each list last shown
     bool refreshing_ = false;
     bool pending_ = false;
     std::function<void()> oldChanged_;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 #include "formview.h"
@@ -27,49 +28,44 @@ void FormWindow::Attach(formmodel::Form& form, std::function<std::string(int)> i
     resize(width, height);
 }
 
+bool FormWindow::ShouldBeActive() const {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub && sub->mdiArea()) return sub->mdiArea()->currentSubWindow() == sub && sub->isActiveWindow();
+    return isActiveWindow();
+}
+
+void FormWindow::SetFormActive(bool active) {
+    if (!form_ || !view_ || closed_ || active == active_) return;  // a closed form has stored its pages
+    active_ = active;
+    if (active) form_->Activate();
+    else form_->Deactivate();
+    view_->Refresh();
+}
+
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Within the main window's MDI area the top-level window stays active while the user goes from
-    // one form to another: the MDI child's window state tells which form is the active one.
-    if (!followsChild_) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            followsChild_ = true;
-            connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates, Qt::WindowStates now) {
-                        childActive_ = now.testFlag(Qt::WindowActive);
-                        FollowActivation();
-                    });
-        }
-    }
-    if (!active_) {
-        active_ = true;
-        form_->Activate();
-        view_->Refresh();
+    // a new form is the one the user turns to
+    if (first_) {
+        first_ = false;
+        SetFormActive(true);
     }
 }
 
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange) return;
-    FollowActivation();
-}
-
-void FormWindow::FollowActivation() {
     // A main window that is being hidden or destroyed hides its children: nothing is stored then
     // (its records may be gone already); a project is closed through the forms' close rules.
-    if (!form_ || !view_ || !window()->isVisible()) return;
-    bool nowActive = isActiveWindow() && childActive_;
+    if (!window()->isVisible()) return;
+    const bool nowActive = ShouldBeActive();
     // A modal dialog or box of the form's own rules does not deactivate it: the rule that opened
     // it goes on when it closes, with the form's pages as they were.
     if (!nowActive && QApplication::activeModalWidget()) return;
-    if (nowActive == active_) return;
-    active_ = nowActive;
-    if (nowActive) form_->Activate();
-    else form_->Deactivate();
-    view_->Refresh();
+    SetFormActive(nowActive);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     form_->Close();
+    closed_ = true;
     QWidget::closeEvent(event);
 }

@@ -15,10 +15,18 @@ public:
     ~FormWindow() override;
 
     FormView& View() { return *view_; }
+    formmodel::Form& FormModel() { return *form_; }
     // What the main window asks of an open input form: its caption (GBK) and its active page
     // (counted from 0).
     std::string FormCaption() const { return form_->caption; }
     int ActivePageIndex() const { return form_->ActivePage(); }
+
+    // The form is active while its window is the current MDI child of the active main window (or,
+    // outside an MDI area, the active window). Each change runs the form's activate or
+    // deactivate rule once: a form left for another one stores its page, so the other sees it.
+    bool ShouldBeActive() const;
+    bool IsFormActive() const { return active_; }
+    void SetFormActive(bool active);
 
 protected:
     explicit FormWindow(QWidget* parent = nullptr);
@@ -33,13 +41,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Runs the model's activate or deactivate rule when the window's activation changed: active
-    // while the main window is and this form's MDI child is the active one.
-    void FollowActivation();
-
     formmodel::Form* form_ = nullptr;
     FormView* view_ = nullptr;
     bool active_ = false;
-    bool childActive_ = true;  // the MDI child's own activation, as its window state tells
-    bool followsChild_ = false;
+    bool first_ = true;  // not shown yet
+    bool closed_ = false;
 };

@@ -8,10 +8,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 #include "dialogs.h"
+#include "formwindow.h"
 #include "platform.h"
 #include "qtext.h"
 
@@ -40,10 +43,14 @@ TMainForm::TMainForm(std::vector<ModuleEntryBinding> entries, ReportWriter repor
                      std::map<FormKind, InputFormFactory> forms, QWidget* parent)
     : QMainWindow(parent), factories_(std::move(forms)), logic_(*this, *this, std::move(entries), std::move(report)) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("压力容器分析设计（公式法）"));
+    setWindowTitle(FromGbk(platform::ApplicationTitle()));
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MdiArea"));
+    // a form larger than a shrunken main window can still be scrolled to
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { FollowActiveForm(); });
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     status_ = new QLabel(bar);
@@ -56,6 +63,8 @@ TMainForm::TMainForm(std::vector<ModuleEntryBinding> entries, ReportWriter repor
 }
 
 TMainForm::~TMainForm() {
+    // the forms go with the MDI area, after this window has stopped following them
+    disconnect(mdi_, nullptr, this, nullptr);
     while (busyDepth_ > 0) EndBusy();
 }
 
@@ -231,15 +240,31 @@ ReportOptions TMainForm::AskReportOptions() {
     return ReportOptions{dialog.Result(), dialog.WithCover()};
 }
 
+namespace {
+// A dialog at its place, moved back onto a smaller screen.
+void PlaceOnScreen(QWidget& dialog, const QRect& wanted, const QWidget& owner) {
+    QRect r = wanted;
+    if (const QScreen* s = owner.screen()) {
+        const QRect room = s->availableGeometry();
+        r.setSize(r.size().boundedTo(room.size()));
+        if (r.right() > room.right()) r.moveRight(room.right());
+        if (r.bottom() > room.bottom()) r.moveBottom(room.bottom());
+        if (r.left() < room.left()) r.moveLeft(room.left());
+        if (r.top() < room.top()) r.moveTop(room.top());
+    }
+    dialog.setGeometry(r);
+}
+}  // namespace
+
 void TMainForm::ShowSettingsDialog(const ProgramSettings& shown) {
     SettingsDialog dialog(shown, this);
-    dialog.setGeometry(800, 150, 400, 370);
+    PlaceOnScreen(dialog, QRect(800, 150, 400, 370), *this);
     dialog.exec();
 }
 
 void TMainForm::ShowAbout() {
     AboutDialog dialog(this);
-    dialog.setGeometry(750, 150, 450, 350);
+    PlaceOnScreen(dialog, QRect(750, 150, 450, 350), *this);
     dialog.exec();
 }
 
@@ -253,12 +278,24 @@ std::vector<InputForm*> TMainForm::OpenForms() {
 void TMainForm::BringToFront(InputForm* form) {
     for (QMdiSubWindow* sub : mdi_->subWindowList()) {
         if (dynamic_cast<InputForm*>(sub->widget()) == form) {
-            sub->showNormal();
+            // a maximized form stays maximized; a minimized one comes back
+            if (sub->isMinimized()) sub->showNormal();
             mdi_->setActiveSubWindow(sub);
             sub->raise();
+            FollowActiveForm();
             return;
         }
     }
+}
+
+void TMainForm::FollowActiveForm() {
+    QMdiSubWindow* current = mdi_->currentSubWindow();
+    const bool windowActive = isActiveWindow();
+    // the form left stores its page before the form turned to loads its own
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (auto* f = qobject_cast<FormWindow*>(sub->widget()); f && sub != current) f->SetFormActive(false);
+    if (!windowActive || !current) return;  // the forms follow the main window's activation
+    if (auto* f = qobject_cast<FormWindow*>(current->widget())) f->SetFormActive(true);
 }
 
 bool TMainForm::CanCreate(FormKind kind) const { return factories_.count(kind) > 0; }
@@ -266,19 +303,34 @@ bool TMainForm::CanCreate(FormKind kind) const { return factories_.count(kind) >
 bool TMainForm::CreateForm(FormKind kind) {
     auto it = factories_.find(kind);
     if (it == factories_.end()) return false;
+    // what was typed in the other forms reaches the records before the new form reads them
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (auto* f = qobject_cast<FormWindow*>(sub->widget())) f->SetFormActive(false);
     QWidget* widget = it->second(logic_);
-    if (!widget) return false;
-    if (!dynamic_cast<InputForm*>(widget)) {
+    if (!widget || !dynamic_cast<InputForm*>(widget)) {
         delete widget;
+        FollowActiveForm();
         return false;
     }
     const FormRow& row = FormRowOf(kind);
     widget->setWindowTitle(FromGbk(row.Caption));
     QMdiSubWindow* sub = mdi_->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setGeometry(row.Left, row.Top, row.Width, row.Height);
+    sub->setGeometry(FittedGeometry(QRect(row.Left, row.Top, row.Width, row.Height)));
     sub->show();
+    FollowActiveForm();
     return true;
+}
+
+QRect TMainForm::FittedGeometry(const QRect& wanted) const {
+    if (!isVisible()) return wanted;
+    const QSize room = mdi_->viewport()->size();
+    QRect r = wanted;
+    r.setWidth(std::min(r.width(), std::max(room.width(), 200)));
+    r.setHeight(std::min(r.height(), std::max(room.height(), 150)));
+    if (r.right() >= room.width()) r.moveLeft(std::max(0, room.width() - r.width()));
+    if (r.bottom() >= room.height()) r.moveTop(std::max(0, room.height() - r.height()));
+    return r;
 }
 
 void TMainForm::CloseAllForms() {

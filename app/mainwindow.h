@@ -51,6 +51,10 @@ protected:
 
 private:
     void BuildMenus();
+    // The current MDI child's form becomes active, the others inactive (the one left first).
+    void FollowActiveForm();
+    // A form's bounds moved and cut to lie within the MDI area.
+    QRect FittedGeometry(const QRect& wanted) const;
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> handler);
     QAction* AddSeparator(QMenu* menu, const char* name);
     QMenu* AddMenu(QMenu* parent, const char* name, const QString& caption);

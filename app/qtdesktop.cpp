@@ -54,7 +54,8 @@ QTranslator* InstallQtTranslation(QCoreApplication& app) {
 platform::Answer QtDesktop::MessageBox(const std::string& caption, const std::string& text, platform::Icon icon,
                                        platform::Buttons buttons) {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(FromGbk(caption));
+    // never the bare program name of the window system's fallback
+    box.setWindowTitle(FromGbk(caption.empty() ? platform::ApplicationTitle() : caption));
     box.setText(FromGbk(text));
     switch (icon) {
     case platform::Icon::Information: box.setIcon(QMessageBox::Information); break;

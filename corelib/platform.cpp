@@ -56,8 +56,13 @@ Desktop* SetDesktop(Desktop* desktop) {
 
 Desktop& CurrentDesktop() { return current ? *current : Fallback(); }
 
+const std::string& ApplicationTitle() {
+    static const std::string title = "压力容器分析设计（公式法）";
+    return title;
+}
+
 Answer ShowMessage(const std::string& caption, const std::string& text, Icon icon, Buttons buttons) {
-    return CurrentDesktop().MessageBox(caption, text, icon, buttons);
+    return CurrentDesktop().MessageBox(caption.empty() ? ApplicationTitle() : caption, text, icon, buttons);
 }
 bool StartProgram(const std::string& program, const std::vector<std::string>& args) {
     return CurrentDesktop().StartProgram(program, args);

@@ -60,6 +60,10 @@ public:
 CORE_API Desktop* SetDesktop(Desktop* desktop);
 CORE_API Desktop& CurrentDesktop();
 
+// The program's title (GBK), the caption of an application message box: a box shown with an
+// empty caption gets it.
+CORE_API const std::string& ApplicationTitle();
+
 // Short forms of the calls.
 CORE_API Answer ShowMessage(const std::string& caption, const std::string& text, Icon icon = Icon::Exclamation,
                             Buttons buttons = Buttons::Ok);

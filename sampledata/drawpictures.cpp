@@ -40,16 +40,40 @@ void Dimension(QPainter& p, QPointF a, QPointF b, const QString& label, QPointF 
     p.drawText(m + offset, label);
 }
 
-void Save(const QString& folder, const QString& name, int w, int h, const std::function<void(QPainter&)>& draw) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+QFont PictureFont() {
     QFont f("WenQuanYi Micro Hei");
     f.setPixelSize(13);
-    p.setFont(f);
-    draw(p);
-    p.end();
+    return f;
+}
+
+// The caption of the picture being drawn, written by Caption.
+QString pendingCaption;
+// Height of the band above a drawing that holds its caption.
+constexpr int CaptionBand = 24;
+
+// Draws a picture; a caption given while drawing goes into a band of its own above the drawing,
+// so that it never crosses the lines of the drawing.
+void Save(const QString& folder, const QString& name, int w, int h, const std::function<void(QPainter&)>& draw) {
+    QImage drawing(w, h, QImage::Format_RGB32);
+    drawing.fill(Qt::white);
+    pendingCaption.clear();
+    {
+        QPainter p(&drawing);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setFont(PictureFont());
+        draw(p);
+    }
+    QImage img = drawing;
+    if (!pendingCaption.isEmpty()) {
+        img = QImage(w, h + CaptionBand, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setFont(PictureFont());
+        p.setPen(QColor(30, 30, 30));
+        p.drawText(QRectF(0, 2, w, CaptionBand - 2), Qt::AlignCenter, pendingCaption);
+        p.drawImage(0, CaptionBand, drawing);
+    }
     img.save(folder + "/" + name + ".jpg", "JPEG", 90);
 }
 
@@ -77,10 +101,8 @@ void ShellWalls(QPainter& p, double cx, double r, double t, double y0, double y1
     p.setBrush(Qt::NoBrush);
 }
 
-void Caption(QPainter& p, int w, const QString& text) {
-    p.setPen(Ink);
-    p.drawText(QRectF(0, 4, w, 20), Qt::AlignCenter, text);
-}
+// The picture's caption, placed by Save above the drawing.
+void Caption(QPainter&, int, const QString& text) { pendingCaption = text; }
 
 void Weld(QPainter& p, QPointF corner, double dx, double dy) {
     QPolygonF tri;
@@ -443,13 +465,15 @@ void DensePiece(QPainter& p, int form) {
 void DrawNozzlePictures(const QString& dir) {
     // The four forms side by side in one picture, each panel captioned with its button's text.
     static const char* const forms[4] = {"A型", "B型", "C型", "D型"};
-    Save(dir, "dense-forms", 440, 300, [](QPainter& p) {
+    Save(dir, "dense-forms", 440, 2 * (150 + CaptionBand), [](QPainter& p) {
         for (int k = 1; k <= 4; ++k) {
+            const double x = ((k - 1) % 2) * 220, y = ((k - 1) / 2) * (150 + CaptionBand);
+            p.setPen(Ink);
+            p.drawText(QRectF(x, y + 2, 220, CaptionBand - 2), Qt::AlignCenter, QString::fromUtf8(forms[k - 1]));
             p.save();
-            p.translate(((k - 1) % 2) * 220, ((k - 1) / 2) * 150);
+            p.translate(x, y + CaptionBand);
             p.scale(220.0 / 300, 150.0 / 200);
             DensePiece(p, k);
-            Caption(p, 300, QString::fromUtf8(forms[k - 1]));
             p.restore();
         }
     });

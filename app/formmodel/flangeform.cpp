@@ -1000,7 +1000,7 @@ bool TFormFlanInPara::GetData() {
     }
     formmodel::Form& f = owner_.Form();
     if (code != flangedata::StandardFlangeTables[standard].foundCode) {
-        platform::ShowMessage("tarn", "没有匹配的公称法兰数据!请检查\n公称直径、公称压力是否输入正确!",
+        platform::ShowMessage(platform::ApplicationTitle(), "没有匹配的公称法兰数据!请检查\n公称直径、公称压力是否输入正确!",
                               platform::Icon::None);
         f["CheckBox1"].SetChecked(false);
         return true;

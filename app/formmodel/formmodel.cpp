@@ -300,7 +300,7 @@ void Form::UserPick(const std::string& name, int index) {
     SetFocus(&c);
     switch (c.kind_) {
     case Kind::ComboBox:
-        if (index < 0 || index >= static_cast<int>(c.items_.size())) return;
+        if (!c.ItemEnabled(index)) return;  // out of the list, or an item that cannot be picked
         c.itemIndex_ = index;
         c.text_ = c.items_[index];
         Touch();

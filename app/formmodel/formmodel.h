@@ -51,8 +51,8 @@ public:
     void AddItem(const std::string& item);
     void SetItemIndex(int index);  // combo box: no rule; radio group: click rule when it changes to an item
     void SetChecked(bool checked);  // check box: click rule when the state changes; option button: see above
-    // Items of a radio group enabled one by one (all are after SetItems); a disabled item cannot
-    // be picked by the user, though code may still choose it.
+    // Items of a radio group or combo box enabled one by one (all are after SetItems); a disabled
+    // item cannot be picked by the user, though code may still choose it.
     void SetItemEnabled(int index, bool enabled);
     bool ItemEnabled(int index) const;
     void SetEnabled(bool enabled);

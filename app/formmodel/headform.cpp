@@ -656,6 +656,9 @@ void HeadForm::Build() {
         f[n].SetVisible(false);
     for (const RingControls& r : Rings()) f[r.materialType].SetVisible(false);
     for (const SegmentControls& g : Segments()) f[g.tolerance].SetVisible(false);
+    // a cover's or cone's drawing shows once its type or kind is chosen
+    for (int t = 1; t <= 13; ++t) f["Image" + std::to_string(6 + t)].SetVisible(false);
+    for (int k = 0; k < 5; ++k) f["Image" + std::to_string(20 + k)].SetVisible(false);
     ShowSegments();
 }
 

@@ -86,8 +86,10 @@ int FillMaterialComboBox(formmodel::Control& box, const std::string& path, const
         if (result == NotListed && name == current) result = static_cast<int>(items.size());
         items.push_back(name);
     }
+    int separator = -1;
     if (kind <= 4) {
-        items.push_back("***************");
+        separator = static_cast<int>(items.size());
+        items.push_back(MaterialListSeparator);
         std::string lib = ReadWhole(data.Path("matuA.db"));
         std::vector<std::string> users;
         for (std::size_t off = 0; off + UserRecordSize <= lib.size(); off += UserRecordSize) {
@@ -102,6 +104,7 @@ int FillMaterialComboBox(formmodel::Control& box, const std::string& path, const
         }
     }
     box.SetItems(items);
+    box.SetItemEnabled(separator, false);  // the separator is no material to pick
     return result;
 }
 

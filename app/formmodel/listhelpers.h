@@ -6,6 +6,9 @@
 #include "formmodel.h"
 #include "services.h"
 
+// The item between the standard and the user materials of a list; it cannot be picked.
+inline constexpr const char* MaterialListSeparator = "***************";
+
 // Sentinel position of FillMaterialComboBox for a current name that is not listed.
 constexpr int NotListed = 1000;
 

@@ -14,11 +14,12 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Value { const char* edit; const char* text; };
-// Good values of the head's edits (the design pressure comes from the walk).
+// Good values of the head's edits (the design pressure comes from the walk); the spherical
+// cap's radius Edit19 lies within 0.7 to 1.0 of the diameter Edit3.
 const Value GoodValues[] = {
     {"Edit2", "100"},   {"Edit3", "1000"},  {"Edit4", "0.01"},  {"Edit5", "12"},    {"Edit6", "1"},
     {"Edit7", "0"},     {"Edit8", "0.3"},   {"Edit14", "250"},  {"Edit15", "1000"}, {"Edit16", "25"},
-    {"Edit17", "100"},  {"Edit18", "0.5"},  {"Edit19", "1200"}, {"Edit20", "12"},   {"Edit21", "1"},
+    {"Edit17", "100"},  {"Edit18", "0.5"},  {"Edit19", "900"}, {"Edit20", "12"},   {"Edit21", "1"},
     {"Edit24", "800"},  {"Edit25", "14"},   {"Edit26", "1"},    {"Edit29", "1100"}, {"Edit30", "1010"},
     {"Edit31", "1060"}, {"Edit32", "2"},    {"Edit33", "11"},   {"Edit35", "24"},   {"Edit38", "3"},
     {"Edit43", "900"},  {"Edit44", "6"},    {"Edit45", "10"},   {"Edit46", "80"},   {"Edit48", "30"},

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -185,6 +186,38 @@ TEST_F(MainWindowTest, ABoxRaisedInsideARunTakesAMouseClick) {
     desktop.answers = {platform::Answer::No};
 }
 
+// A box without a caption of its own (an application message box) is titled with the program's
+// title, not with the window system's fallback, the program's file name.
+TEST(QtDesktopBox, ABoxWithoutACaptionHasTheProgramsTitle) {
+    TestApplication();
+    QtDesktop qt;
+    platform::Desktop* old = platform::SetDesktop(&qt);
+    std::vector<QString> titles;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        titles.push_back(box->windowTitle());
+        box->done(QMessageBox::Ok);
+    });
+    poll.start(10);
+    platform::ShowMessage("", "读取配置文件Config.ini失败！");
+    qt.MessageBox("", "x", platform::Icon::None, platform::Buttons::Ok);
+    platform::ShowMessage("警告", "y");
+    poll.stop();
+    platform::SetDesktop(old);
+    ASSERT_EQ(titles.size(), 3u);
+    EXPECT_EQ(titles[0], QStringLiteral("压力容器分析设计（公式法）"));
+    EXPECT_EQ(titles[1], QStringLiteral("压力容器分析设计（公式法）"));
+    EXPECT_EQ(titles[2], QStringLiteral("警告"));
+    // the recorder of the tests sees the same caption
+    platform::RecordingDesktop rec;
+    platform::ShowMessage("", "z");
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_EQ(rec.messages[0].caption, platform::ApplicationTitle());
+    EXPECT_EQ(platform::ApplicationTitle(), "压力容器分析设计（公式法）");
+}
+
 TEST(QtTranslation, StandardButtonsSpeakChinese) {
     QApplication& app = TestApplication();
     QTranslator* translator = InstallQtTranslation(app);
@@ -198,6 +231,35 @@ TEST(QtTranslation, StandardButtonsSpeakChinese) {
     }
     QCoreApplication::removeTranslator(translator);
     delete translator;
+}
+
+// The settings and about boxes keep their places on a screen that has room for them and move
+// back onto a smaller one.
+TEST_F(MainWindowTest, TheSettingsAndAboutBoxesStayOnTheScreen) {
+    TMainForm& w = Make();
+    w.show();
+    const QRect room = w.screen()->availableGeometry();
+    std::vector<QRect> seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        seen.push_back(d->geometry());
+        d->reject();
+    });
+    poll.start(10);
+    w.Item("N4")->trigger();
+    w.Item("TARN1")->trigger();
+    poll.stop();
+    ASSERT_EQ(seen.size(), 2u);
+    const QRect wanted[2] = {QRect(800, 150, 400, 370), QRect(750, 150, 450, 350)};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(room.contains(seen[i])) << i;
+        if (room.contains(wanted[i])) {
+            EXPECT_EQ(seen[i], wanted[i]) << i;
+        }
+    }
+    desktop.answers = {platform::Answer::No};
 }
 
 TEST_F(MainWindowTest, SettingsDialogWritesWhatItShows) {

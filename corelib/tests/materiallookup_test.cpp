@@ -407,7 +407,8 @@ TEST(MaterialLookup, MissingTablesShowTheirMessages) {
         EXPECT_EQ(a.status, 1);
         ASSERT_EQ(desk.messages.size(), 2u);
         if (f->gb150) {
-            EXPECT_EQ(desk.messages[1].caption, "");
+            // a box without a caption of its own shows the program's title
+            EXPECT_EQ(desk.messages[1].caption, platform::ApplicationTitle());
             EXPECT_EQ(desk.messages[1].text, "未找到m61.db文件，打开文件m61.db失败！");
         } else {
             EXPECT_EQ(desk.messages[1].caption, "出错信息");

@@ -258,9 +258,13 @@ TEST(Binding, PagingKeepsAnEnteredValueOfZeroOrLess) {
         r.count = std::isnan(c.stored) ? 0 : static_cast<int32_t>(c.stored);
         LoadRows(f.form, Rows, recs);
         EXPECT_EQ(f.form["Edit3"].Text(), c.shown) << c.typed << " / " << c.stored;
-        if (!std::isnan(c.stored)) EXPECT_EQ(f.form["Edit4"].Text(), c.shown) << c.typed << " / " << c.stored;
+        if (!std::isnan(c.stored)) {
+            EXPECT_EQ(f.form["Edit4"].Text(), c.shown) << c.typed << " / " << c.stored;
+        }
         StoreRows(f.form, Rows, recs);
-        if (!std::isnan(c.stored)) EXPECT_EQ(+r.q, c.stored) << c.typed;
+        if (!std::isnan(c.stored)) {
+            EXPECT_EQ(+r.q, c.stored) << c.typed;
+        }
     }
 }
 

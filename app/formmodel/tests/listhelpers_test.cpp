@@ -57,6 +57,24 @@ TEST_F(Lists, StandardListsGoOnWithTheUserMaterialsOfTheirType) {
     EXPECT_EQ(FillMaterialComboBox(box, "../data/forgeA.txt", "16Mn"), 0);
     EXPECT_EQ(box.Items(), (std::vector<std::string>{"16Mn", "***************", "F2#"}));
 
+    // The separator cannot be picked: the box keeps its choice and runs nothing.
+    formmodel::Form form("TForm0");
+    int page = form.AddPage("TabSheet1", "page");
+    formmodel::Control& list = form.Add("ComboBox1", formmodel::Kind::ComboBox, page);
+    int picks = 0;
+    list.onClick = [&picks] { ++picks; };
+    FillMaterialComboBox(list, "../data/plateA.txt", "Q345R");
+    ASSERT_EQ(list.Items()[2], MaterialListSeparator);
+    EXPECT_FALSE(list.ItemEnabled(2));
+    EXPECT_TRUE(list.ItemEnabled(3));
+    form.UserPick("ComboBox1", 1);
+    form.UserPick("ComboBox1", 2);
+    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_EQ(list.Text(), "Q345R");
+    EXPECT_EQ(picks, 1);
+    form.UserPick("ComboBox1", 3);
+    EXPECT_EQ(list.Text(), "X1#");
+
     // Without a user library only the separator follows.
     std::filesystem::remove(inst.Path("data/matuA.db"));
     FillMaterialComboBox(box, "../data/plateA.txt", "");

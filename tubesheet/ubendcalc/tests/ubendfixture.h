@@ -166,6 +166,24 @@ inline std::set<int> SheetFields(const std::string& sheet) {
     return fields;
 }
 
+// The staged templates of a tubesheet sheet in its three styles (dotDir/<prefix><name>): each mark
+// is a written field (191, the reference thickness, only in check mode), and the Chinese and
+// English ones show the checks of its cases, the parts it names and its verdict.
+inline void ExpectTemplatesCarry(const std::string& dotDir, const std::string& name, const std::set<int>& written) {
+    for (const std::string prefix : {"", "x", "s"}) {
+        const std::string templ = testsupport::ReadFile(dotDir + "/" + prefix + name);
+        ASSERT_FALSE(templ.empty()) << prefix;
+        const std::set<int> marks = installationfixture::Placeholders(templ);
+        for (int mark : marks) EXPECT_TRUE(written.count(mark) || mark == 191) << prefix << " " << mark;
+        if (prefix == "s") continue;
+        for (int f : written) {
+            if ((f >= 301 && f <= 400) || (f >= 451 && f <= 469) || f == 9 || (f >= 190 && f <= 195)) {
+                EXPECT_TRUE(marks.count(f)) << prefix << " lacks " << f;
+            }
+        }
+    }
+}
+
 // Compares an installation file with the golden UTF-8 file of a tubesheet library's tests
 // (tubesheet/<library>/tests/golden/<golden>); TARN_WRITE_GOLDEN=1 writes it afresh.
 inline void ExpectGolden(const Installation& fx, const std::string& rel, const std::string& golden,

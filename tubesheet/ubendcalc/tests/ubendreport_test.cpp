@@ -40,19 +40,7 @@ TEST(UTubeTemplates, MarksAreSheetFields) {
             const std::string name = std::string(t.stem) + (pt < 0 ? "3" : "") + ".RTF";
             SCOPED_TRACE(name);
             EXPECT_EQ(sheet.rfind("0 " + name + "\n", 0), 0u);
-            for (const std::string prefix : {"", "x", "s"}) {
-                const std::string templ = testsupport::ReadFile(fs::path(TARN_STAGE_DIR) / "dot" / (prefix + name));
-                ASSERT_FALSE(templ.empty()) << prefix;
-                const std::set<int> marks = Placeholders(templ);
-                for (int mark : marks) EXPECT_TRUE(written.count(mark) || mark == 191) << prefix << " " << mark;
-                if (prefix == "s") continue;
-                // the checks of its cases, the parts it names and its verdict
-                for (int f : written) {
-                    if ((f >= 301 && f <= 400) || (f >= 451 && f <= 469) || f == 9 || (f >= 190 && f <= 195)) {
-                        EXPECT_TRUE(marks.count(f)) << prefix << " lacks " << f;
-                    }
-                }
-            }
+            ubendfixture::ExpectTemplatesCarry((fs::path(TARN_STAGE_DIR) / "dot").string(), name, written);
         }
     }
 }

@@ -142,7 +142,7 @@ namespace {
 const char StaleShellThicknessNote[] =
     "注：外压下壳体计算厚度取自圆筒计算结果；该圆筒尚未计算或其厚度、附加量已改动，请先完成圆筒计算。";
 const char StaleHeadThicknessNote[] =
-    "注：外压下壳体计算厚度取自封头计算结果；该封头尚未计算或其厚度、附加量已改动，请先完成封头计算。";
+    "注：外压下壳体计算厚度取自封头计算结果；该封头尚未计算或其类型、厚度、附加量已改动，请先完成封头计算。";
 const char InternalPressureNote[] =
     "注：开孔位于椭圆形、碟形、球冠形封头、平盖或锥壳上时，只计算外压开孔补强；内压下本程序不计算此开孔。";
 }  // namespace

@@ -104,6 +104,8 @@ std::string PressureTestSection(const std::string& kind, float pressure, float s
     return s;
 }
 
-std::string ReferenceHint(float nominal) { return "\n@【提示】\n$  参考厚度 = " + ListingNumber(nominal) + " mm\n"; }
+std::string ReferenceLine(float nominal) { return "$  参考厚度 = " + ListingNumber(nominal) + " mm\n"; }
+
+std::string ReferenceHint(float nominal) { return "\n@【提示】\n" + ReferenceLine(nominal); }
 
 }  // namespace resultfile

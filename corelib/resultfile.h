@@ -58,7 +58,9 @@ CORE_API std::string BucklingRows(float A, float sigmaHe, float sigmaHc, float s
 // value and the verdict.
 CORE_API std::string PressureTestSection(const std::string& kind, float pressure, float stress, float allowed,
                                          bool passed);
-// The hint with the reference design's nominal thickness.
+// The hint with the reference design's nominal thickness: its heading and ReferenceLine.
 CORE_API std::string ReferenceHint(float nominal);
+// "$  参考厚度 = <nominal> mm".
+CORE_API std::string ReferenceLine(float nominal);
 
 }  // namespace resultfile

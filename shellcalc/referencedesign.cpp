@@ -20,10 +20,17 @@ std::string ReferenceDesign::Line(const std::string& what) const {
     return "$  " + what + "无法计算：" + gbk::OneLine(reason_) + "\n";
 }
 
-std::string ReferenceDesign::Hint(float nominal, bool roundFailed) const {
-    if (failed_) return "\n@【提示】\n" + Line("参考厚度");
+std::string ReferenceDesign::LineIfFailed(const std::string& what) const { return failed_ ? Line(what) : ""; }
+
+std::string ReferenceDesign::ThicknessLine(float nominal, bool roundFailed) const {
+    if (failed_) return Line("参考厚度");
     if (roundFailed) return "";
-    return resultfile::ReferenceHint(nominal);
+    return resultfile::ReferenceLine(nominal);
+}
+
+std::string ReferenceDesign::Hint(float nominal, bool roundFailed) const {
+    const std::string line = ThicknessLine(nominal, roundFailed);
+    return line.empty() ? "" : "\n@【提示】\n" + line;
 }
 
 void ReferenceDesign::Rethrow() const {

@@ -18,8 +18,12 @@ public:
 
     // The listing line that says why a reference value is missing: "$  <what>无法计算：<reason>".
     std::string Line(const std::string& what) const;
-    // The reference-thickness note of a checked part: the thickness, the reason it is missing,
+    // Line(what) after a failure, else nothing.
+    std::string LineIfFailed(const std::string& what) const;
+    // The reference-thickness line of a checked part: the thickness, the reason it is missing,
     // or nothing after a rounding failure.
+    std::string ThicknessLine(float nominal, bool roundFailed) const;
+    // The same under its "@【提示】" heading; nothing when there is no line.
     std::string Hint(float nominal, bool roundFailed) const;
     // Throws the kept exception again; nothing when the design did not fail.
     void Rethrow() const;

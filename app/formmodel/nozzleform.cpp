@@ -141,6 +141,8 @@ std::string NozzleForm::PictureFile(const std::string& name) const {
 namespace {
 const char StaleShellThicknessNote[] =
     "注：外压下壳体计算厚度取自圆筒计算结果；该圆筒尚未计算或其厚度、附加量已改动，请先完成圆筒计算。";
+const char StaleHeadThicknessNote[] =
+    "注：外压下壳体计算厚度取自封头计算结果；该封头尚未计算或其类型、厚度、附加量已改动，请先完成封头计算。";
 const char InternalPressureNote[] =
     "注：开孔位于椭圆形、碟形、球冠形封头、平盖或锥壳上时，只计算外压开孔补强；内压下本程序不计算此开孔。";
 }  // namespace
@@ -481,9 +483,20 @@ void NozzleForm::RadioGroup6Click() {
 }
 
 void NozzleForm::ShowStaleShellThicknessNote(int cylinder) {
-    // under external pressure the copied calculated thickness is the cylinder run's result
-    const bool stale = cylinder >= 0 && cylinder < CylinderCapacity &&
-                       CylinderResultsOf(*package_.Cylinder[cylinder]) != StoredResults::Current;
+    const bool known = cylinder >= 0 && cylinder < CylinderCapacity;
+    ShowShellResultsNote(known && CylinderResultsOf(*package_.Cylinder[cylinder]) != StoredResults::Current,
+                         StaleShellThicknessNote);
+}
+
+void NozzleForm::ShowStaleHeadThicknessNote(int head) {
+    const bool known = head >= 0 && head < HeadCapacity;
+    ShowShellResultsNote(known && HeadResultsOf(*package_.Head[head]) != StoredResults::Current,
+                         StaleHeadThicknessNote);
+}
+
+void NozzleForm::ShowShellResultsNote(bool stale, const char* note) {
+    // under external pressure the copied calculated thickness is the shell run's result
+    form_["Label126"].SetCaption(note);
     form_["Label126"].SetVisible(stale && Current().DesignPressure < 0);
 }
 
@@ -550,6 +563,7 @@ void NozzleForm::ComboBox3Click() {
         } else {
             TakeShellDataFromHead(j, 0);
         }
+        ShowStaleHeadThicknessNote(j);
         if (Current().ShellForm == 1) {
             f["RadioGroup2"].SetVisible(true);
             RadioGroup2Click();
@@ -579,8 +593,9 @@ void NozzleForm::ComboBox3Click() {
 }
 
 void NozzleForm::ComboBox4Click() {
-    TakeShellDataFromHead(package_.FindHeadByName(form_["ComboBox3"].Text()),
-                          static_cast<long long>(formmodel::ReadInteger(form_["ComboBox4"].Text())) - 1);
+    const int j = package_.FindHeadByName(form_["ComboBox3"].Text());
+    TakeShellDataFromHead(j, static_cast<long long>(formmodel::ReadInteger(form_["ComboBox4"].Text())) - 1);
+    ShowStaleHeadThicknessNote(j);
 }
 
 void NozzleForm::RadioGroup2Click() {

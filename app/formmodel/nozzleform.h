@@ -75,6 +75,8 @@ public:
     // The note that the shell's calculated thickness copied from cylinder i under external
     // pressure is no result of that cylinder's current input.
     void ShowStaleShellThicknessNote(int cylinder);
+    // The same for the calculated thickness copied from head j (a cone's segment included).
+    void ShowStaleHeadThicknessNote(int head);
     void ComboBox4Click();
     void RadioGroup2Click();
     void RadioGroup3Click();
@@ -93,6 +95,8 @@ public:
     void Edit4Exit();
 
 private:
+    // Label126 with the note of the shell kind, shown when its result is stale under external pressure.
+    void ShowShellResultsNote(bool stale, const char* note);
     void Build();
     void Wire();
     ::Nozzle& Current() { return *package_.Nozzle[current_]; }

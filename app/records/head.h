@@ -151,11 +151,21 @@ struct RECORDS_API Head {
             float CentralRingThickness;                  // reserve number 0: ribbed cover central ring thickness ("中心圆环厚度")
             float CentralRingHeight;                     // reserve number 1: ribbed cover central ring height ("中心圆环高度")
             float FlatCoverStraightThickness;            // reserve number 2: nominal thickness δf of the flat-cover straight section ("平盖直边段名义厚度δf", type 9)
-            float ReserveReals3[47];                     // reserve numbers 3..49
+            // reserve numbers 3..13: the input the head run's results were worked out for (runresults.h)
+            float ResultNominalThickness;
+            float ResultCorrosionAllowance;
+            float ResultNegativeTolerance;
+            float ResultSegmentNominalThickness[4];
+            float ResultSegmentNegativeTolerance[4];
+            float ReserveReals14[36];                    // reserve numbers 14..49
             int32_t MaterialStandard;                    // reserve integer 0: MaterialStandard, taken from the connected cylinder
-            int32_t ReserveInts1[49];                    // reserve integers 1..49
+            int32_t ResultMark;                          // reserve integer 1: HeadResultMark when the note above holds
+            int32_t ResultKind;                          // reserve integer 2: the HeadKind of the noted run
+            int32_t ReserveInts3[47];                    // reserve integers 3..49
             char ReserveTexts[30][50];                   // reserve texts
-            uint8_t ReserveFlags[50];                    // reserve flags
+            uint8_t ResultNegativeToleranceGiven;        // reserve flags 0..4: the noted tolerance flags
+            uint8_t ResultSegmentNegativeToleranceGiven[4];
+            uint8_t ReserveFlags5[45];                   // reserve flags 5..49
         };
     };
 };
@@ -298,10 +308,19 @@ static_assert(offsetof(Head, FormulaChoice) == 1974);
 static_assert(offsetof(Head, CentralRingThickness) == 1978);
 static_assert(offsetof(Head, CentralRingHeight) == 1982);
 static_assert(offsetof(Head, FlatCoverStraightThickness) == 1986);
-static_assert(offsetof(Head, ReserveReals3) == 1990);
+static_assert(offsetof(Head, ResultNominalThickness) == 1990);
+static_assert(offsetof(Head, ResultCorrosionAllowance) == 1994);
+static_assert(offsetof(Head, ResultNegativeTolerance) == 1998);
+static_assert(offsetof(Head, ResultSegmentNominalThickness) == 2002);
+static_assert(offsetof(Head, ResultSegmentNegativeTolerance) == 2018);
+static_assert(offsetof(Head, ReserveReals14) == 2034);
 static_assert(offsetof(Head, MaterialStandard) == 2178);
-static_assert(offsetof(Head, ReserveInts1) == 2182);
+static_assert(offsetof(Head, ResultMark) == 2182);
+static_assert(offsetof(Head, ResultKind) == 2186);
+static_assert(offsetof(Head, ReserveInts3) == 2190);
 static_assert(offsetof(Head, ReserveTexts) == 2378);
-static_assert(offsetof(Head, ReserveFlags) == 3878);
+static_assert(offsetof(Head, ResultNegativeToleranceGiven) == 3878);
+static_assert(offsetof(Head, ResultSegmentNegativeToleranceGiven) == 3879);
+static_assert(offsetof(Head, ReserveFlags5) == 3883);
 static_assert(offsetof(Head, Spare220) == 220);
 static_assert(offsetof(Head, Reserve) == 1978);

@@ -3,6 +3,17 @@
 #include <cstring>
 #include "datapackage.h"
 
+namespace {
+
+bool IsConeKind(int32_t kind) { return kind >= HeadKind::ConeNoKnuckle && kind <= HeadKind::EccentricCone; }
+
+// A noted negative tolerance: the flag, and the value only where it is given.
+bool SameTolerance(uint8_t notedGiven, float noted, uint8_t given, float value) {
+    return (notedGiven != 0) == (given != 0) && (given == 0 || noted == value);
+}
+
+}  // namespace
+
 void NoteCylinderResults(Cylinder& c) {
     c.ResultNominalThickness = c.NominalThickness;
     c.ResultCorrosionAllowance = c.CorrosionAllowance;
@@ -21,12 +32,56 @@ void ForgetCylinderResults(Cylinder& c) {
 
 StoredResults CylinderResultsOf(const Cylinder& c) {
     if (c.ResultMark != CylinderResultMark) return StoredResults::NotCalculated;
-    const bool given = c.NegativeToleranceGiven != 0;
     // a value that is not a number never equals its note
     const bool same = c.ResultNominalThickness == c.NominalThickness &&
                       c.ResultCorrosionAllowance == c.CorrosionAllowance &&
-                      (c.ResultNegativeToleranceGiven != 0) == given &&
-                      (!given || c.ResultNegativeTolerance == c.NegativeTolerance);
+                      SameTolerance(c.ResultNegativeToleranceGiven, c.ResultNegativeTolerance,
+                                    c.NegativeToleranceGiven, c.NegativeTolerance);
+    return same ? StoredResults::Current : StoredResults::InputChanged;
+}
+
+void NoteHeadResults(Head& h) {
+    h.ResultKind = h.Kind;
+    h.ResultNominalThickness = h.NominalThickness;
+    h.ResultCorrosionAllowance = h.CorrosionAllowance;
+    h.ResultNegativeToleranceGiven = h.NegativeToleranceGiven != 0 ? 1 : 0;
+    h.ResultNegativeTolerance = h.NegativeTolerance;
+    for (int s = 0; s < 4; ++s) {
+        h.ResultSegmentNominalThickness[s] = h.ConeSegmentNominalThickness[s];
+        h.ResultSegmentNegativeToleranceGiven[s] = h.ConeSegmentNegativeToleranceGiven[s] != 0 ? 1 : 0;
+        h.ResultSegmentNegativeTolerance[s] = h.ConeSegmentNegativeTolerance[s];
+    }
+    h.ResultMark = HeadResultMark;
+}
+
+void ForgetHeadResults(Head& h) {
+    h.ResultMark = 0;
+    h.ResultKind = 0;
+    h.ResultNominalThickness = 0;
+    h.ResultCorrosionAllowance = 0;
+    h.ResultNegativeToleranceGiven = 0;
+    h.ResultNegativeTolerance = 0;
+    for (int s = 0; s < 4; ++s) {
+        h.ResultSegmentNominalThickness[s] = 0;
+        h.ResultSegmentNegativeToleranceGiven[s] = 0;
+        h.ResultSegmentNegativeTolerance[s] = 0;
+    }
+}
+
+StoredResults HeadResultsOf(const Head& h) {
+    if (h.ResultMark != HeadResultMark) return StoredResults::NotCalculated;
+    // a value that is not a number never equals its note
+    bool same = h.ResultKind == h.Kind && h.ResultCorrosionAllowance == h.CorrosionAllowance;
+    if (IsConeKind(h.Kind)) {
+        for (int s = 0; s < 4 && same; ++s)
+            same = h.ResultSegmentNominalThickness[s] == h.ConeSegmentNominalThickness[s] &&
+                   SameTolerance(h.ResultSegmentNegativeToleranceGiven[s], h.ResultSegmentNegativeTolerance[s],
+                                 h.ConeSegmentNegativeToleranceGiven[s], h.ConeSegmentNegativeTolerance[s]);
+    } else {
+        same = same && h.ResultNominalThickness == h.NominalThickness &&
+               SameTolerance(h.ResultNegativeToleranceGiven, h.ResultNegativeTolerance, h.NegativeToleranceGiven,
+                             h.NegativeTolerance);
+    }
     return same ? StoredResults::Current : StoredResults::InputChanged;
 }
 

@@ -1,20 +1,23 @@
 #pragma once
 // Whether the results that one run wrote back into a record belong to the input as it stands,
 // for the later runs that take them: the cylinder run's thicknesses (CalculatedThickness,
-// EffectiveThickness), read by the tubesheet runs, and the flange run's eleven results, read by
-// the tubesheet runs too. Each run notes in the record's spare block the input it worked on; a
+// EffectiveThickness), read by the tubesheet runs and the nozzle form, the head run's calculated
+// thicknesses (CalculatedThickness, ConeSegmentCalculatedThickness), read by the nozzle form, and
+// the flange run's eleven results, read by the tubesheet runs. Each run notes in the record's spare block the input it worked on; a
 // later run compares the note with the current input before it takes a result. Records of older
 // files carry no note: their results count as not calculated.
 #include <cstdint>
 #include "cylinder.h"
 #include "flange.h"
 #include "general.h"
+#include "head.h"
 #include "recordsexport.h"
 
 class DataPackage;
 
 constexpr int32_t CylinderResultMark = 0x31525943;  // "CYR1"
 constexpr int32_t FlangeResultMark = 0x31524c46;    // "FLR1"
+constexpr int32_t HeadResultMark = 0x31524548;      // "HER1"
 
 enum class StoredResults {
     NotCalculated,  // no run has calculated this part (or its input was rejected)
@@ -28,6 +31,14 @@ RECORDS_API void NoteCylinderResults(Cylinder& c);
 // Before a cylinder calculation, and when it rejects the input: no results.
 RECORDS_API void ForgetCylinderResults(Cylinder& c);
 RECORDS_API StoredResults CylinderResultsOf(const Cylinder& c);
+
+// Heads: the kind, the corrosion allowance and, by kind, the nominal thickness and negative
+// tolerance of the head or those of the four cone segments.
+// After a completed head calculation (with the results written back).
+RECORDS_API void NoteHeadResults(Head& h);
+// Before a head calculation, and when it rejects the input: no results.
+RECORDS_API void ForgetHeadResults(Head& h);
+RECORDS_API StoredResults HeadResultsOf(const Head& h);
 
 // Flanges: every input field of the flange record and the design data of the cylinder it sits
 // on (General: pressure, temperature, diameter; Cylinder: thickness, allowance, material and its

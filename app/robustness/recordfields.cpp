@@ -156,8 +156,10 @@ template <> const std::vector<RecordField>& FieldsOf<Head>() {
         F(FlatCoverDc), F(Spare1891), F(FlatCoverKnuckleLength), F(FlatCoverSlopeOk), F(Spare1900),
         F(RibRingOuterDiameter), F(RibCount), F(RibThickness), F(RibHeight), F(RibMaterialName),
         F(RibAllowableStressT), F(FormulaChoice), F(CentralRingThickness), F(CentralRingHeight),
-        F(FlatCoverStraightThickness), F(ReserveReals3), F(MaterialStandard), F(ReserveInts1),
-        F(ReserveTexts), F(ReserveFlags),
+        F(FlatCoverStraightThickness), F(ResultNominalThickness), F(ResultCorrosionAllowance),
+        F(ResultNegativeTolerance), F(ResultSegmentNominalThickness), F(ResultSegmentNegativeTolerance),
+        F(ReserveReals14), F(MaterialStandard), F(ResultMark), F(ResultKind), F(ReserveInts3),
+        F(ReserveTexts), F(ResultNegativeToleranceGiven), F(ResultSegmentNegativeToleranceGiven), F(ReserveFlags5),
     });
     return fields;
 }

@@ -92,8 +92,20 @@ void KtDaConicalShell::InternalPressureCheck() {
         // the reference design starts from this chain's tolerances
         SecondThickness = Thickness;
         KtDaMaterial m = Material;
-        InternalPressureDesign(SecondThickness, m);
+        Reference.Run([&] { InternalPressureDesign(SecondThickness, m); });
     }
+}
+
+void KtDaConicalShell::RethrowInternalReferenceFailure() const {
+    Reference.Rethrow();
+    if (Position == 1 || Position == 3) LargeEndCylinder.Cylinder.ReferenceThicknessDesign.Rethrow();
+    if (Position == 2 || Position == 3) SmallEndCylinder.Cylinder.ReferenceThicknessDesign.Rethrow();
+}
+
+void KtDaConicalShell::RethrowExternalReferenceFailure() const {
+    EquivalentCylinder.RethrowReferenceFailure();
+    if (Position == 1 || Position == 3) LargeEndExternalCylinder.RethrowReferenceFailure();
+    if (Position == 2 || Position == 3) SmallEndExternalCylinder.RethrowReferenceFailure();
 }
 
 void KtDaConicalShell::CombineCheckResults() {

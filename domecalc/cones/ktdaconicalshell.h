@@ -7,6 +7,7 @@
 #include "generalcylinderstiffeningringdata.h"
 #include "ktda.h"
 #include "ktdacylinder.h"
+#include "referencedesign.h"
 
 // A stiffening ring on a cone: the ring data of the cylinder classes and the axial distance of
 // the ring from the cone's large end.
@@ -84,6 +85,9 @@ public:
     bool SmallEndSupportLine;
     float LargeEndStraightHeight;
     float SmallEndKnuckleHeight;
+    // Check of the internal-pressure pass: what stopped the reference design (wall, extra loads).
+    // Under external pressure the equivalent cylinder keeps its own.
+    ReferenceDesign Reference;
 
     // Steps of the bounded loops before they give up.
     static constexpr int kMaxDesignRounds = 100;
@@ -148,6 +152,11 @@ public:
     float GetRingCombinedInertia(float Is, float As, float Z, float Le, float de);
     void PrepareExternalExtraLoadCylinder(GeneralCylinder& c);
     void GetEndAllowableStresses();
+
+    // The first failure of a reference design that the pass's listing block names, thrown again
+    // once the block is listed: the segment's own, then those of the end cylinders it lists.
+    void RethrowInternalReferenceFailure() const;
+    void RethrowExternalReferenceFailure() const;
 
     // Listing block and data sheets of the internal-pressure pass.
     void ShowInternalResultOnScreen();

@@ -10,10 +10,13 @@ void KtDaConicalShell::ExternalPressureCheck() {
     GeneralCylinder& c = EquivalentCylinder;
     PrepareEquivalentCylinder(c);
     c.ReferenceThickness = c.Thickness;  // the reference design starts from the same tolerances
+    c.ReferenceLengthDesign = ReferenceDesign();
+    c.ReferenceThicknessDesign = ReferenceDesign();
     c.ExternalPressureCheck();
     ExternalThickness.ReceiveData(c.Thickness);
-    // the cone lists no reference thickness that its equivalent cylinder could not design
-    RoundFailed = c.ReferenceThickness.RoundFailed || c.ReferenceThicknessDesign.Failed();
+    // a rounding failure leaves the reference thickness out; any other failure of the
+    // cylinder's reference designs is listed with its reason and then ends the run
+    RoundFailed = c.ReferenceThickness.RoundFailed;
 }
 
 void KtDaConicalShell::ExternalPressureDesign() {

@@ -81,12 +81,15 @@ int KtDaConicalShell::InternalPressureExtraLoadCheck() {
     Material.TransferData(m);
     ExtraLoadStresses(t, m, ExtraLoad);
     // the reference design on copies, from this chain's tolerances
+    // (a failure other than the rounding is kept until the segment is listed)
     SecondThickness = Thickness;
     KtDaMaterial reference = Material;
-    InternalPressureDesign(SecondThickness, reference);
-    if (RoundFailed) return 0;
-    GeneralCylinderExtraLoad loads = ExtraLoad;
-    InternalPressureExtraLoadDesign(SecondThickness, reference, loads);
+    Reference.Run([&] {
+        InternalPressureDesign(SecondThickness, reference);
+        if (RoundFailed) return;
+        GeneralCylinderExtraLoad loads = ExtraLoad;
+        InternalPressureExtraLoadDesign(SecondThickness, reference, loads);
+    });
     return 0;
 }
 

@@ -6,10 +6,11 @@
 
 namespace headdispatch {
 
-void CalculateCone(HeadRecords& r) {
+bool CalculateCone(HeadRecords& r) {
     KtDaConicalShellCalc cone;
     cone.Calculate(r.head, r.cylinder, r.general);
     if (cone.InputRejected) WriteBackNoResult(*r.head);
+    return !cone.InputRejected;
 }
 
 }  // namespace headdispatch

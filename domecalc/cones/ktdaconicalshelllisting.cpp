@@ -24,6 +24,12 @@ const char* TestKindWord(int kind) {
     }
 }
 
+// Why the reference designs of a checked end cylinder under external pressure could not be made.
+std::string EndCylinderFailureLines(const GeneralCylinder& c, const std::string& label) {
+    return c.ReferenceLengthDesign.LineIfFailed(label + "所需计算长度") +
+           c.ReferenceThicknessDesign.LineIfFailed(label + "参考厚度");
+}
+
 }  // namespace
 
 void KtDaConicalShell::ShowInternalResultOnScreen() {
@@ -105,7 +111,13 @@ void KtDaConicalShell::ShowInternalResultOnScreen() {
             b += "$  校核结论 : " + Verdict(e.CheckPassed[2] == 1) + "\n";
         }
     }
-    if (SuppressRoundError && !RoundFailed) b += resultfile::ReferenceHint(SecondThickness.NominalThickness);
+    // the reference thickness of a check, or why it is missing; and why an end cylinder's
+    // reference design could not be made
+    std::string hints;
+    if (SuppressRoundError) hints += Reference.ThicknessLine(SecondThickness.NominalThickness, RoundFailed);
+    if (largeEnd) hints += LargeEndCylinder.Cylinder.ReferenceThicknessDesign.LineIfFailed("[大端筒体]参考厚度");
+    if (smallEnd) hints += SmallEndCylinder.Cylinder.ReferenceThicknessDesign.LineIfFailed("[小端筒体]参考厚度");
+    if (!hints.empty()) b += "\n@【提示】\n" + hints;
     resultfile::Append(path, b);
 }
 
@@ -163,8 +175,17 @@ void KtDaConicalShell::ShowExternalResultOnScreen() {
     b += "  应力水平 = " + N(TestStress) + " MPa\n";
     b += "  许 用 值 = " + N(AllowedTestStress()) + " MPa\n";
     b += resultfile::ConclusionLine(TestPassed());
-    // the hint of the external check: the thickness its equivalent cylinder needs
-    if (SuppressRoundError && !RoundFailed)
-        b += resultfile::ReferenceHint(EquivalentCylinder.ReferenceThickness.NominalThickness);
+    // the hint of the external check: the thickness its equivalent cylinder needs, or why it is
+    // missing; and why a reference design of the end cylinders could not be made
+    std::string hints;
+    if (SuppressRoundError) {
+        const GeneralCylinder& c = EquivalentCylinder;
+        hints += c.ReferenceLengthDesign.LineIfFailed("当输入厚度 = " + N(ExternalThickness.NominalThickness) +
+                                                      " mm 时，所需计算长度");
+        hints += c.ReferenceThicknessDesign.ThicknessLine(c.ReferenceThickness.NominalThickness, RoundFailed);
+    }
+    if (largeEnd) hints += EndCylinderFailureLines(LargeEndExternalCylinder, "[大端圆筒]");
+    if (smallEnd) hints += EndCylinderFailureLines(SmallEndExternalCylinder, "[小端圆筒]");
+    if (!hints.empty()) b += "\n@【提示】\n" + hints;
     resultfile::Append(path, b);
 }

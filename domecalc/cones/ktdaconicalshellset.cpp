@@ -111,6 +111,8 @@ void CalculateExternalEnd(GeneralCylinder& c) {
     c.CalculationMode = KtFunc::Eq(c.Thickness.NominalThickness, 0) ? 0 : 1;
     c.ReferenceThickness = c.Thickness;
     c.ReferenceExternalPressure = c.ExternalPressure;
+    c.ReferenceLengthDesign = ReferenceDesign();
+    c.ReferenceThicknessDesign = ReferenceDesign();
     c.ExternalPressureCal();
 }
 
@@ -197,6 +199,8 @@ void KtDaConicalShellSet::ExternalSteps() {
         s.ShowExternalResultOnScreen();
         s.GenerateExternalDataSheet();
     }
+    // a reference design that failed ends the run once every block is listed
+    for (const KtDaConicalShell& s : Segments) s.RethrowExternalReferenceFailure();
 }
 
 void KtDaConicalShellSet::CheckInternal() {
@@ -211,6 +215,7 @@ void KtDaConicalShellSet::CheckInternal() {
         s.CalculateTestStress(p);
         s.ShowInternalResultOnScreen();
         s.GenerateInternalDataSheet();
+        s.RethrowInternalReferenceFailure();  // once the segment is listed
     }
 }
 
@@ -225,5 +230,6 @@ void KtDaConicalShellSet::DesignInternal() {
         s.CalculateTestStress(p);
         s.ShowInternalResultOnScreen();
         s.GenerateInternalDataSheet();
+        s.RethrowInternalReferenceFailure();  // once the segment is listed
     }
 }

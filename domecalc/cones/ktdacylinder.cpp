@@ -28,6 +28,10 @@ void KtDaCylinder::TransferData() {
     c.Material.AllowableStress20 = Material.AllowableStress20;
     c.Material.YieldStrength20 = Material.YieldStrength20;
     c.HasExtraLoad = false;
+    // the reference design of a check from the same tolerances, with nothing kept of a former run
+    c.ReferenceThickness = c.Thickness;
+    c.ReferenceLengthDesign = ReferenceDesign();
+    c.ReferenceThicknessDesign = ReferenceDesign();
     c.CalculationMode = KtFunc::Eq(Thickness.NominalThickness, 0) ? 0 : 1;
 }
 

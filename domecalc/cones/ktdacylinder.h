@@ -21,6 +21,7 @@ public:
     // δ from the cylinder; δn rounded from δ (in a check too: the thickness δ needs); δe with C1.
     void ReceiveData();
     // TransferData, the cylinder's internal-pressure calculation, ReceiveData. Exceptions of the
-    // cylinder pass through.
+    // cylinder pass through; a failure of its reference design (check) stays in
+    // Cylinder.ReferenceThicknessDesign for the owner to list and throw again.
     void Calculate();
 };

@@ -25,8 +25,8 @@ void KtDaFlatHead::CalculatePressures() {
     if (Welded()) AttachedCylinder.CalculationPressure = AttachedCylinder.CalculateCalculationPressure();
 }
 
-void KtDaFlatHead::Calculate() {
-    if (CheckInputData() == 1) return;
+int KtDaFlatHead::Calculate() {
+    if (CheckInputData() == 1) return 1;
     CalculatePressures();
     if (Welded()) AttachedCylinder.Calculate();
     if (KtFunc::Eq(Thickness.NominalThickness, 0)) {
@@ -40,6 +40,10 @@ void KtDaFlatHead::Calculate() {
     ShowResultOnScreen();
     GenerateDataSheet();
     GenerateEnglishDataSheet();
+    // a reference design that failed ends the run once the cover is listed
+    Reference.Rethrow();
+    if (Welded()) AttachedCylinder.Cylinder.ReferenceThicknessDesign.Rethrow();
+    return 0;
 }
 
 KtDaFlatHeadCalc::KtDaFlatHeadCalc() = default;
@@ -47,7 +51,7 @@ KtDaFlatHeadCalc::~KtDaFlatHeadCalc() = default;
 
 void KtDaFlatHeadCalc::Calculate(Head* head, Flange* flange, Cylinder* cylinder, General* general) {
     GetInputData(head, flange, cylinder, general);
-    FlatHead.Calculate();
+    InputRejected = FlatHead.Calculate() != 0;
     PutResults(head, flange, cylinder, general);
 }
 

@@ -5,6 +5,7 @@
 #include "ktda.h"
 #include "ktdacylinder.h"
 #include "ktdaflange.h"
+#include "referencedesign.h"
 
 struct Head;
 struct Flange;
@@ -21,6 +22,7 @@ public:
     ~KtDaFlatHead() override;
 
     std::string ModeText;                 // "设计" or "校核"
+    ReferenceDesign Reference;            // check: what stopped the reference design
     int CoverType = 1;                    // 1..14
     float CalculationDiameter = 0;        // Dc
     std::array<float, 2> Coefficient{{0, 0}};  // K0 (pre-tightening), K1 (operating)
@@ -60,7 +62,7 @@ public:
     // cannot be opened.
     int CheckInputData();
     void CalculatePressures();
-    void Calculate();
+    int Calculate();  // 1 when the input check rejected the cover, else 0
 
     void Design();
     void Check();
@@ -106,6 +108,7 @@ public:
     ~KtDaFlatHeadCalc();
 
     KtDaFlatHead FlatHead;
+    bool InputRejected = false;  // the input check rejected the cover: nothing was calculated
 
     void Calculate(Head* head, Flange* flange, Cylinder* cylinder, General* general);
     void GetInputData(Head* head, Flange* flange, Cylinder* cylinder, General* general);

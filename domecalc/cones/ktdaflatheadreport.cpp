@@ -73,10 +73,14 @@ int KtDaFlatHead::ShowResultOnScreen() {
              ListingNumber(t.EffectiveThickness) + "      名义厚度:  " + ListingNumber(t.NominalThickness) + "\n";
     }
     s += "  试验压力:  " + ListingNumber(TestPressure) + "\n";
-    if (check && !RoundFailed) {
-        s += "@【提示】\n";
-        s += "  [平盖]   参考厚度:  " + ListingNumber(SecondThickness.NominalThickness) + "\n";
-    }
+    // the reference thickness of a check, or why it is missing; why the cylinder's could not be made
+    std::string hints;
+    if (check && Reference.Failed())
+        hints += Reference.Line("[平盖]   参考厚度");
+    else if (check && !RoundFailed)
+        hints += "  [平盖]   参考厚度:  " + ListingNumber(SecondThickness.NominalThickness) + "\n";
+    if (Welded()) hints += AttachedCylinder.Cylinder.ReferenceThicknessDesign.LineIfFailed("[圆筒]   参考厚度");
+    if (!hints.empty()) s += "@【提示】\n" + hints;
     return resultfile::Append(path, s) ? 0 : 1;
 }
 

@@ -188,17 +188,22 @@ void KtDaFlatHead::Check() {
     Thickness.CalculatedThickness = CalculateThickness(Material, 2, Coefficient);
     if (CoverType == 14) CheckRibSection(Thickness);
 
+    // the reference design: a rounding failure only leaves it out; any other failure is listed
+    // in its place and then ends the run
     SuppressRoundError = true;
     KtDaMaterial m = Material;
-    if (Bolted()) {
-        KtDaThickness pre = Thickness, op = Thickness;
-        DesignThickness(pre, m, 0);
-        if (!RoundFailed) DesignThickness(op, m, 1);
-        if (!RoundFailed) SecondThickness = pre.NominalThickness > op.NominalThickness ? pre : op;
-    } else {
-        SecondThickness = Thickness;
-        DesignThickness(SecondThickness, m, 1);
-    }
+    Reference = ReferenceDesign();
+    Reference.Run([&] {
+        if (Bolted()) {
+            KtDaThickness pre = Thickness, op = Thickness;
+            DesignThickness(pre, m, 0);
+            if (!RoundFailed) DesignThickness(op, m, 1);
+            if (!RoundFailed) SecondThickness = pre.NominalThickness > op.NominalThickness ? pre : op;
+        } else {
+            SecondThickness = Thickness;
+            DesignThickness(SecondThickness, m, 1);
+        }
+    });
     // the rib values follow the checked plate again, not the reference design
     if (CoverType == 14) CheckRibSection(Thickness);
 }

@@ -10,6 +10,7 @@
 #include "generalhead.h"
 #include "headdispatch.h"
 #include "resultfile.h"
+#include "runresults.h"
 #include "platform.h"
 
 namespace {
@@ -67,6 +68,8 @@ extern "C" int HeadCal(Head** heads, Flange** flanges, Cylinder** cylinders, Gen
     for (int32_t i = 0; i < n; ++i) {
         Head* head = heads[i];
         const char* suffix = "封头计算终止!";
+        // until it completes, the record holds no results of its input (a throw keeps it so)
+        ForgetHeadResults(*head);
         try {
             if (head->Kind < 1) throw GeneralException("未选择封头类型 !");
             const headdispatch::KindEntry* kind = headdispatch::Find(head->Kind);
@@ -83,7 +86,7 @@ extern "C" int HeadCal(Head** heads, Flange** flanges, Cylinder** cylinders, Gen
                 headdispatch::ListNotCalculated(*head, *kind);
                 continue;
             }
-            kind->calculate(records);
+            if (kind->calculate(records)) NoteHeadResults(*head);
         } catch (const GeneralException& e) {
             ShowAbort(e.Message(), suffix);
             return -1;

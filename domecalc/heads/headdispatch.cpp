@@ -17,17 +17,18 @@ namespace headdispatch {
 
 namespace {
 
-void CalculateHemispherical(HeadRecords& r) {
+bool CalculateHemispherical(HeadRecords& r) {
     GeneralSphericalShell shell;
-    shell.Calculate(r.head, r.general);
+    const int rejected = shell.Calculate(r.head, r.general);
     r.head->CalculatedThickness = shell.Thickness.CalculatedThickness;
+    return rejected == 0;
 }
 
 // The calculated thickness of a spherical-cap head: the smaller of the two sides when both were
 // calculated, else the side that was; unchanged when neither was.
-void CalculateSphericalCap(HeadRecords& r) {
+bool CalculateSphericalCap(HeadRecords& r) {
     GeneralTorisphericalHead cap;
-    cap.Calculate(r.head, r.cylinder, r.general);
+    const int rejected = cap.Calculate(r.head, r.cylinder, r.general);
     const float tc = cap.InternalThickness.CalculatedThickness, tv = cap.ExternalThickness.CalculatedThickness;
     if (tc != 0 && tv != 0) {
         r.head->CalculatedThickness = tv < tc ? tv : tc;
@@ -36,24 +37,27 @@ void CalculateSphericalCap(HeadRecords& r) {
     } else if (tv != 0) {
         r.head->CalculatedThickness = tv;
     }
+    return rejected == 0;
 }
 
 // Ellipsoidal and dished heads: under internal pressure the thickness against plastic collapse
 // is written back, not the buckling-governed one.
 template <class H>
-void CalculateKnuckled(HeadRecords& r) {
+bool CalculateKnuckled(HeadRecords& r) {
     H head;
-    head.Calculate(r.head, r.general);
+    const int rejected = head.Calculate(r.head, r.general);
     r.head->CalculatedThickness =
         head.DesignPressure > 0 ? head.Thickness.StressThickness : head.Thickness.CalculatedThickness;
+    return rejected == 0;
 }
 
 // A flat cover: types 1 and 2 come with their paired flange; any other type reads a flange record
 // it makes no use of, a default one when its reference names none.
-void CalculateFlatCover(HeadRecords& r) {
+bool CalculateFlatCover(HeadRecords& r) {
     Flange unpaired;
     KtDaFlatHeadCalc cover;
     cover.Calculate(r.head, r.flange ? r.flange : &unpaired, r.cylinder, r.general);
+    return !cover.InputRejected;
 }
 
 // One line a kind: the calculations of the kinds not yet built stay nullptr.

@@ -20,8 +20,9 @@ struct HeadRecords {
 };
 
 // Creates the kind's calculation object, runs it once, writes its results back into the head
-// record and destroys it. Errors that end the run are thrown as GeneralException.
-using KindCalculation = void (*)(HeadRecords&);
+// record and destroys it; false when the input check rejected the head. Errors that end the run
+// are thrown as GeneralException.
+using KindCalculation = bool (*)(HeadRecords&);
 
 struct KindEntry {
     int32_t kind;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include "conefixture.h"
 #include "headcal.h"
+#include "generalexception.h"
 #include "ktdaconicalshellcalc.h"
 
 namespace {
@@ -132,6 +133,47 @@ TEST(ConeExternal, ExtraLoadCases) {
     EXPECT_GT(s.LargeEndAllowableAxialStress, 0);
     EXPECT_GT(s.SmallEndAllowableStress, s.LargeEndAllowableStress);  // 0.4·δe/D is larger at the small end
     EXPECT_GT(s.SmallEndAllowableAxialStress, 0);
+}
+
+// A check of 4 mm: δe = 4 − 0.3 − 1 = 2.7 < δmin 3 of TS1, so the equivalent cylinder fails the
+// check and the length that this thickness allows cannot be designed; the same for a small-end
+// cylinder of 4 mm. The external block lists the check with that reason (and the segment's
+// reference thickness); then the run ends with the reason.
+TEST(ConeExternal, AReferenceLengthThatCannotBeDesignedIsListedAndEndsTheRun) {
+    const std::string reason = "外压圆筒计算时，输入厚度不满足最小厚度要求，无法进行计算长度设计!";
+    const struct { float segment, smallEnd; const char* line; } cases[] = {
+        {4, 10, "$  当输入厚度 = 4 mm 时，所需计算长度无法计算："},
+        {10, 4, "$  [小端圆筒]所需计算长度无法计算："},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.line);
+        conefixture::Installation fx;
+        DataPackage data;
+        conefixture::ExternalCone(data, {k.segment}).SmallEndCylinderNominalThickness = k.smallEnd;
+        KtDaConicalShellCalc calc;
+        try {
+            calc.Calculate(data.Head[0], data.Cylinder[0], data.General[0]);
+            ADD_FAILURE() << "the run went on";
+        } catch (const GeneralException& e) {
+            EXPECT_EQ(e.Message(), reason);
+        }
+        const KtDaConicalShell& s = calc.Set().Segments[0];
+        const std::string l = fx.inst.Read("tem/m02");
+        const size_t block = l.find("第1段外压锥壳校核计算");
+        ASSERT_NE(block, std::string::npos) << l;
+        if (k.segment == 4) {
+            EXPECT_FLOAT_EQ(s.ExternalThickness.EffectiveThickness, 2.7f);
+            EXPECT_EQ(s.EquivalentCylinder.ExternalCheckPassed, 0);
+            EXPECT_NE(l.find("[锥壳校核]  计算厚度 ", block), std::string::npos);
+            EXPECT_NE(l.find(" 有效厚度 2.7 名义厚度 4 负偏差 0.3\n", block), std::string::npos);
+        } else {
+            EXPECT_FLOAT_EQ(s.SmallEndExternalCylinder.Thickness.EffectiveThickness, 2.7f);
+            EXPECT_EQ(s.SmallEndExternalCylinder.ExternalCheckPassed, 0);
+        }
+        EXPECT_NE(l.find(k.line + reason + "\n", block), std::string::npos) << l;
+        EXPECT_NE(l.find("$  参考厚度 = ", block), std::string::npos);
+        EXPECT_FLOAT_EQ(data.Head[0]->ConeSegmentCalculatedThickness[0], 0);  // no result written back
+    }
 }
 
 }  // namespace

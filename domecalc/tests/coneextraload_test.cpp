@@ -117,4 +117,40 @@ TEST(ConeExtraLoad, DesignRaisesTheThicknessUntilEveryCheckPasses) {
     EXPECT_NE(listing.find("  许用轴向压缩应力 = "), std::string::npos);
 }
 
+// A check of 10 mm under a moment that no thickness within the scope carries (θ 90°, M 1e11 N·mm,
+// no axial force): Do 1020; σθm = 1.6·1000/20/cos 30° = 92.376; σxm1 = 1.6·1000²/40400/cos 30°
+// = 45.731; τ = 32·1e11·1020·tan 30°/(π(1020⁴ − 1000⁴)) = 7276.84; σ1,2 = 69.054 ± √(23.323² +
+// 7276.84²) = 7345.93 and −7207.83; σT = √((σ1 − σ2)² + σ1² + σ2²)/√2 = 12604.1 > 1·189: fails.
+// The reference design raises δn from the wall's 7 mm a millimetre at a time; at 102 mm
+// (δe 100.7, 500/100.7 ≤ 5) it leaves the scope. The check is listed with the reason in place of
+// the reference thickness, and then the run ends with that reason.
+TEST(ConeExtraLoad, AReferenceDesignThatCannotBeMadeIsListedWithItsReasonAndEndsTheRun) {
+    conefixture::Installation fx;
+    DataPackage data;
+    Head& h = conefixture::ConeOnCylinder(data, 0, 6, 1.6f, 30, 1000, 500, {10});
+    h.HasExtraLoad = 1;
+    h.BendingMoment = 1e11f;
+    h.StressPointAngle = 90;
+    h.LoadCombinationFactor = 1;
+    KtDaConicalShellCalc calc;
+    const std::string reason = "内压组合附加载荷计算时，内半径与厚度之比 <= 5.0 !";
+    try {
+        calc.Calculate(data.Head[0], data.Cylinder[0], data.General[0]);
+        ADD_FAILURE() << "the run went on";
+    } catch (const GeneralException& e) {
+        EXPECT_EQ(e.Message(), reason);
+    }
+    const KtDaConicalShell& s = calc.Set().Segments[0];
+    EXPECT_NEAR(s.ExtraLoad.Tau, 7276.84f, 0.05f);
+    EXPECT_NEAR(s.ExtraLoad.SigmaT[0], 12604.1f, 0.5f);
+    EXPECT_EQ(s.ExtraLoad.CheckPassed[0], 0);
+    EXPECT_FALSE(s.RoundFailed);
+    const std::string listing = fx.inst.Read("tem/m02");
+    EXPECT_NE(listing.find("***************第1段内压锥壳校核计算***************\n"), std::string::npos);
+    EXPECT_NE(listing.find("  许 用 值 = 189 MPa\n$  校核结论 :  不合格 \n"), std::string::npos);
+    EXPECT_NE(listing.find("\n@【提示】\n$  参考厚度无法计算：" + reason + "\n"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("参考厚度 ="), std::string::npos);
+    EXPECT_FLOAT_EQ(data.Head[0]->ConeSegmentCalculatedThickness[0], 0);  // no result written back
+}
+
 }  // namespace

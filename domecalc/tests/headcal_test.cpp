@@ -3,8 +3,10 @@
 #include <string>
 #include "datapackage.h"
 #include "gbktext.h"
+#include "conefixture.h"
 #include "headcal.h"
 #include "recordingdesktop.h"
+#include "runresults.h"
 #include "testsupport.h"
 
 namespace {
@@ -116,6 +118,43 @@ TEST_F(HeadRun, AReferenceToNoRecordIsAnInputError) {
     EXPECT_EQ(+a.ConeSegmentCalculatedThickness[1], 0.0f);
     EXPECT_EQ(+b.CalculatedThickness, 0.0f);
     EXPECT_TRUE(desktop.messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The run notes the input of the results it wrote back: a completed cone has results of its
+// input; one whose input is rejected, or whose run stops (here at a reference design that cannot
+// be made, after its check is listed), has none, whatever an earlier run noted.
+TEST(HeadRunResults, NotedOnlyForAHeadWhoseCalculationCompleted) {
+    conefixture::Installation fx;
+    platform::RecordingDesktop desktop;
+    DataPackage data;
+    Head& h = conefixture::ConeOnCylinder(data, 0, 6, 1.6f, 30, 1000, 500, {10});
+    auto run = [&] { return HeadCal(data.Head, data.Flange, data.Cylinder, data.General, "/x/tem/kq5.vdz"); };
+    EXPECT_EQ(HeadResultsOf(h), StoredResults::NotCalculated);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(HeadResultsOf(h), StoredResults::Current);
+    h.ConeSegmentNominalThickness[0] = 12;
+    EXPECT_EQ(HeadResultsOf(h), StoredResults::InputChanged);
+
+    h.HasExtraLoad = 1;  // a moment no thickness within the scope carries
+    h.BendingMoment = 1e11f;
+    h.StressPointAngle = 90;
+    h.LoadCombinationFactor = 1;
+    EXPECT_EQ(run(), -1);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, "内压组合附加载荷计算时，内半径与厚度之比 <= 5.0 !锥形封头计算终止!");
+    EXPECT_NE(fx.inst.Read("tem/m02").find("$  参考厚度无法计算："), std::string::npos);
+    EXPECT_EQ(HeadResultsOf(h), StoredResults::NotCalculated);
+
+    h.HasExtraLoad = 0;
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(HeadResultsOf(h), StoredResults::Current);
+    h.ConeSegmentYieldStrength20[0] = 0;  // rejected by the input check
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(HeadResultsOf(h), StoredResults::NotCalculated);
 }
 
 }  // namespace

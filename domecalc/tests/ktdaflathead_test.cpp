@@ -570,3 +570,28 @@ TEST(KtDaFlatHead, RibsThatNeverSufficeEndTheDesign) {
         EXPECT_EQ(e.Message(), "平盖加强筋设计计算时，加强筋板的抗弯截面模量始终不足 !");
     }
 }
+
+// The same ribs under a check of 30 mm: the plate is checked (δ = 0.55·400·√(1.6/150) = 22.722,
+// W_req = 0.08·1.6·1200³/(6·1e-4) = 3.6864e11) and listed; the reference design cannot be made,
+// its reason stands in place of the reference thickness, and then the run ends with it.
+TEST(KtDaFlatHead, ACheckWhoseReferenceDesignFailsIsListedWithTheReason) {
+    headfixture::Installation fx;
+    DataPackage data;
+    RibbedCover(data, 0, 30).RibAllowableStressT = 1e-4f;
+    KtDaFlatHeadCalc calc;
+    const std::string reason = "平盖加强筋设计计算时，加强筋板的抗弯截面模量始终不足 !";
+    try {
+        calc.Calculate(data.Head[0], data.Flange[0], data.Cylinder[0], data.General[0]);
+        ADD_FAILURE() << "no exception";
+    } catch (const GeneralException& e) {
+        EXPECT_EQ(e.Message(), reason);
+    }
+    const KtDaFlatHead& f = calc.FlatHead;
+    EXPECT_NEAR(f.Thickness.CalculatedThickness, 22.722f, 1e-3);
+    EXPECT_NEAR(f.RequiredRibSectionModulus, 3.6864e11f, 1e6f);
+    const std::string listing = fx.inst.Read("tem/m02");
+    EXPECT_NE(listing.find("  [平盖]   应力校核:  "), std::string::npos);
+    EXPECT_NE(listing.find("@【提示】\n$  [平盖]   参考厚度无法计算：" + reason + "\n"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("参考厚度:"), std::string::npos);
+    EXPECT_FLOAT_EQ(data.Head[0]->NominalThickness, 30);  // nothing written back
+}

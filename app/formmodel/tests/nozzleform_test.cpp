@@ -388,6 +388,37 @@ TEST_F(NozzleFormTest, AShellThicknessOfAnotherInputIsNotedUnderExternalPressure
     EXPECT_FALSE(C("Label126").Visible());
 }
 
+// The same for a head: its note names the head run; a cone's segments count each.
+TEST_F(NozzleFormTest, AHeadThicknessOfAnotherInputIsNotedUnderExternalPressure) {
+    pkg.General[5]->DesignPressure = -0.1f;
+    ::Head& h = AddHead(0, "封头", 2);
+    h.NominalThickness = 12;
+    h.CalculatedThickness = 6.5f;
+    ::Head& cone = AddHead(1, "锥壳", 6);
+    cone.ConeSegmentCount = 2;
+    cone.ConeSegmentNominalThickness[0] = 10;
+    cone.ConeSegmentNominalThickness[1] = 8;
+    Open();
+    Attach(1, "封头");
+    EXPECT_TRUE(C("Label126").Visible());  // never calculated
+    EXPECT_NE(C("Label126").Caption().find("请先完成封头计算"), std::string::npos);
+    NoteHeadResults(h);
+    Attach(1, "封头");
+    EXPECT_FALSE(C("Label126").Visible());
+    h.CorrosionAllowance = 3;  // changed since the run
+    Attach(1, "封头");
+    EXPECT_TRUE(C("Label126").Visible());
+    NoteHeadResults(cone);
+    Attach(1, "锥壳");
+    EXPECT_FALSE(C("Label126").Visible());
+    cone.ConeSegmentNominalThickness[1] = 9;
+    F().UserPick("ComboBox4", 1);  // segment 2
+    EXPECT_TRUE(C("Label126").Visible());
+    pkg.General[5]->DesignPressure = 0.5f;  // internal pressure
+    Attach(1, "封头");
+    EXPECT_FALSE(C("Label126").Visible());
+}
+
 TEST_F(NozzleFormTest, ASegmentOfAConeChangesItsOwnArrayElementsAndTheSharedAllowance) {
     ::Head& cone = AddHead(0, "锥壳", 6);
     cone.ConeSegmentCount = 3;

@@ -5,6 +5,7 @@
 #include <vector>
 #include "runresults.h"
 #include "gbktext.h"
+#include "projectfile.h"
 #include "records.h"
 
 namespace {
@@ -261,6 +262,68 @@ TEST(CylinderResults, NoteOfTheInputTheRunWorkedOn) {
     NoteCylinderResults(c);
     EXPECT_EQ(+c.Reserve.Ints[1], CylinderResultMark);
     EXPECT_EQ(reinterpret_cast<const unsigned char*>(&c)[863], CylinderResultMark & 0xff);
+}
+
+// The head run's note: the kind, the allowance and, by kind, the head's nominal thickness and
+// tolerance or those of the cone segments. Results and other input do not count; a file written
+// before the note was kept counts as never calculated. The note survives a project file.
+TEST(HeadResults, NoteOfTheInputTheRunWorkedOn) {
+    Head fresh;
+    fresh.CalculatedThickness = 7.5f;  // a result without its note, as older files hold it
+    EXPECT_EQ(HeadResultsOf(fresh), StoredResults::NotCalculated);
+
+    using Change = void (*)(Head&);
+    const struct { const char* what; int kind; Change change; StoredResults state; } cases[] = {
+        {"unchanged", HeadKind::Ellipsoidal, [](Head&) {}, StoredResults::Current},
+        {"its own result", HeadKind::Ellipsoidal, [](Head& h) { h.CalculatedThickness = 9; }, StoredResults::Current},
+        {"untold tolerance value", HeadKind::Ellipsoidal, [](Head& h) { h.NegativeTolerance = 0.8f; },
+         StoredResults::Current},
+        {"segment of no cone", HeadKind::Ellipsoidal, [](Head& h) { h.ConeSegmentNominalThickness[0] = 30; },
+         StoredResults::Current},
+        {"nominal 12 to 14", HeadKind::Ellipsoidal, [](Head& h) { h.NominalThickness = 14; },
+         StoredResults::InputChanged},
+        {"corrosion", HeadKind::Ellipsoidal, [](Head& h) { h.CorrosionAllowance = 3; }, StoredResults::InputChanged},
+        {"tolerance given", HeadKind::Ellipsoidal, [](Head& h) { h.NegativeToleranceGiven = 1; },
+         StoredResults::InputChanged},
+        {"another kind", HeadKind::Ellipsoidal, [](Head& h) { h.Kind = HeadKind::Dished; }, StoredResults::InputChanged},
+        {"not a number", HeadKind::Ellipsoidal, [](Head& h) { h.NominalThickness = std::nanf(""); },
+         StoredResults::InputChanged},
+        {"cone unchanged", HeadKind::ConeNoKnuckle, [](Head& h) { h.NominalThickness = 40; }, StoredResults::Current},
+        {"cone segment 3", HeadKind::ConeNoKnuckle, [](Head& h) { h.ConeSegmentNominalThickness[2] = 16; },
+         StoredResults::InputChanged},
+        {"cone corrosion", HeadKind::ConeNoKnuckle, [](Head& h) { h.CorrosionAllowance = 0; },
+         StoredResults::InputChanged},
+        {"cone tolerance 2", HeadKind::ConeNoKnuckle, [](Head& h) { h.ConeSegmentNegativeTolerance[1] = 0.6f; },
+         StoredResults::InputChanged},
+        {"forgotten", HeadKind::ConeNoKnuckle, [](Head& h) { ForgetHeadResults(h); }, StoredResults::NotCalculated},
+    };
+    for (const auto& k : cases) {
+        Head h;
+        h.Kind = k.kind;
+        h.NominalThickness = 12;
+        h.CorrosionAllowance = 2;
+        for (int s = 0; s < 4; ++s) {
+            h.ConeSegmentNominalThickness[s] = 10.0f + s;
+            h.ConeSegmentNegativeToleranceGiven[s] = 1;
+            h.ConeSegmentNegativeTolerance[s] = 0.3f;
+        }
+        NoteHeadResults(h);
+        k.change(h);
+        EXPECT_EQ(HeadResultsOf(h), k.state) << k.what;
+    }
+
+    // in the spare block behind the named reserve numbers, through a project file
+    DataPackage d;
+    gbk::SetField(d.Head[0]->Name, "H1");
+    d.Head[0]->Kind = HeadKind::Dished;
+    d.Head[0]->NominalThickness = 8;
+    NoteHeadResults(*d.Head[0]);
+    EXPECT_EQ(+d.Head[0]->Reserve.Ints[1], HeadResultMark);
+    EXPECT_EQ(reinterpret_cast<const unsigned char*>(d.Head[0])[2182], HeadResultMark & 0xff);
+    const std::string bytes = ProjectFileBytes(d);
+    DataPackage back;
+    ASSERT_TRUE(LoadProjectFileBytes(back, bytes.data(), bytes.size()));
+    EXPECT_EQ(HeadResultsOf(*back.Head[0]), StoredResults::Current);
 }
 
 // The flange run's note: a digest of the flange's input and of its cylinder's design data. The

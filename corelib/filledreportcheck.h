@@ -181,6 +181,25 @@ inline std::vector<std::string> Faults(const std::string& rtf) {
 
 namespace filledreportcheck {
 
+// The table cells of a document that hold Chinese text (CJK ideographs), one a line: an English
+// report shows none, but for the user's own names.
+inline std::string ChineseCells(const std::string& rtf) {
+    std::string out;
+    for (const Row& row : Rows(rtf)) {
+        for (const Cell& cell : row) {
+            const std::string& t = cell.text;
+            for (std::size_t i = 0; i + 2 < t.size(); ++i) {
+                const unsigned char b = static_cast<unsigned char>(t[i]);
+                if (b >= 0xE4 && b <= 0xE9) {  // U+4E00 to U+9FFF
+                    out += "\n  " + (row.empty() ? std::string() : row.front().text) + ": [" + t + "]";
+                    break;
+                }
+            }
+        }
+    }
+    return out;
+}
+
 // The faults of a document, one a line (empty when it has none), to be printed by a failing test.
 // With TARN_KEEP_REPORTS naming a folder, every document checked is also kept there for review
 // (report0001.rtf, ...), as TARN_WRITE_GOLDEN keeps golden files.

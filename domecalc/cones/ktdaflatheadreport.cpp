@@ -92,6 +92,7 @@ int KtDaFlatHead::GenerateDataSheet() {
     if (!Bolted()) {
         c += Line(5, std::string(TestKind == 1 ? "1.25" : "1.1"));
         c += Line(10, CalculationPressure) + Line(11, DesignTemperature) + Line(20, CalculationDiameter);
+        c += Line(16, DesignPressure);  // the p of the test pressure
         c += Line(9, CoverType);
         c += Line(40, Text(m.Name)) + Line(41, std::string(KindText(m.Kind)));
         c += Line(42, m.AllowableStress20) + Line(43, m.AllowableStress) + Line(45, m.YieldStrength20);

@@ -2,7 +2,7 @@
 // Test helper: reads a filled report document back as table cells of plain UTF-8 text and finds
 // what a reader of the printed report would take for a fault: a cell that holds only a unit, a
 // sign or operator with no value on one side, a symbol left in a line of substituted values, a
-// mark that was not replaced.
+// result left empty in a row that does not say it may not apply, a mark that was not replaced.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -138,6 +138,11 @@ inline std::vector<std::string> Faults(const std::string& rtf) {
             faults.push_back(label + ": " + what + " [" + shown + "]");
         };
         if (label.find("()") != std::string::npos) fault("an empty condition", label);
+        // a row of the formal reports (item, symbol, calculation, result) whose result is empty
+        // although its label does not say that it may not apply
+        if (row.size() == 4 && Trim(row[3].text).empty() && label != u8"项目" && label != "Item" &&
+            label.find(u8"不适用") == std::string::npos && label.find("not applicable") == std::string::npos)
+            fault("an empty result", row[3].text);
         for (std::size_t k = 1; k < row.size(); ++k) {
             const std::string& cell = row[k].text;
             const std::string whole = Trim(cell);

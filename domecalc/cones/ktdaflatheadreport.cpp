@@ -154,6 +154,7 @@ int KtDaFlatHead::GenerateDataSheet() {
 int KtDaFlatHead::GenerateEnglishDataSheet() {
     std::string x = "2\n";
     x += Line(1, std::string(ModeText == "校核" ? "Flat Head Check" : "Flat Head Design"));
+    x += Line(2, Text(OrganisationNameEnglish()));  // the English report's organisation line
     if (!Bolted()) {
         x += Line(41, std::string(KindTextEnglish(Material.Kind)));
         x += Line(150, std::string(TestTextEnglish(TestKind)));

@@ -229,7 +229,10 @@ TEST(FlatCoverTemplates, EveryTypeReportsWithoutStrayMarks) {
             const std::string doc = fx.inst.Read("tem/doc1.rtf");
             const std::string faults = filledreportcheck::FaultText(doc);
             EXPECT_TRUE(faults.empty()) << style << faults;
-            if (style == 2) { EXPECT_EQ(filledreportcheck::ChineseCells(doc), ""); }  // English words only
+            if (style == 2) {  // English words only, the organisation's English name at the top
+                EXPECT_EQ(filledreportcheck::ChineseCells(doc), "");
+                EXPECT_NE(doc.find("Test Design Institute"), std::string::npos);
+            }
         }
     }
 }

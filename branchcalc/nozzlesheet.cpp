@@ -156,6 +156,9 @@ void Fields(Sheet& s, const Cam03& c) {
     s.Value(276, c.RequiredNozzleEffThickness, 3);
     s.Value(280, c.DenseFigureFactor, 3);
     s.Value(281, c.DenseTableFactor, 3);
+    // the two factors again with the digits the report's area formulas need
+    s.Value(288, c.DenseFigureFactor, 5);
+    s.Value(289, c.DenseTableFactor, 5);
     s.Value(282, c.DenseBaseArea, 2);
     s.Value(283, c.A, 2);
     s.Value(284, c.DenseRadialLimit, 2);

@@ -2,7 +2,7 @@
 // Test helper: reads a filled report document back as table cells of plain UTF-8 text and finds
 // what a reader of the printed report would take for a fault: a cell that holds only a unit, a
 // sign or operator with no value on one side, a symbol left in a line of substituted values, a
-// mark that was not replaced.
+// result left empty in a row that does not say it may not apply, a mark that was not replaced.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -138,6 +138,11 @@ inline std::vector<std::string> Faults(const std::string& rtf) {
             faults.push_back(label + ": " + what + " [" + shown + "]");
         };
         if (label.find("()") != std::string::npos) fault("an empty condition", label);
+        // a row of the formal reports (item, symbol, calculation, result) whose result is empty
+        // although its label does not say that it may not apply
+        if (row.size() == 4 && Trim(row[3].text).empty() && label != u8"项目" && label != "Item" &&
+            label.find(u8"不适用") == std::string::npos && label.find("not applicable") == std::string::npos)
+            fault("an empty result", row[3].text);
         for (std::size_t k = 1; k < row.size(); ++k) {
             const std::string& cell = row[k].text;
             const std::string whole = Trim(cell);
@@ -180,6 +185,25 @@ inline std::vector<std::string> Faults(const std::string& rtf) {
 }  // namespace filledreportcheck
 
 namespace filledreportcheck {
+
+// The table cells of a document that hold Chinese text (CJK ideographs), one a line: an English
+// report shows none, but for the user's own names.
+inline std::string ChineseCells(const std::string& rtf) {
+    std::string out;
+    for (const Row& row : Rows(rtf)) {
+        for (const Cell& cell : row) {
+            const std::string& t = cell.text;
+            for (std::size_t i = 0; i + 2 < t.size(); ++i) {
+                const unsigned char b = static_cast<unsigned char>(t[i]);
+                if (b >= 0xE4 && b <= 0xE9) {  // U+4E00 to U+9FFF
+                    out += "\n  " + (row.empty() ? std::string() : row.front().text) + ": [" + t + "]";
+                    break;
+                }
+            }
+        }
+    }
+    return out;
+}
 
 // The faults of a document, one a line (empty when it has none), to be printed by a failing test.
 // With TARN_KEEP_REPORTS naming a folder, every document checked is also kept there for review

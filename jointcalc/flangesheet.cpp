@@ -143,6 +143,7 @@ void GenerateFlangeDataSheet(const output& w, double GivenDesignMoment) {
     s.Num("032 %.1f", w.GasketSeatingLoad);
     s.Num("033 %.1f", w.BoltAreaRequired);
     s.Num("035 %.1f", w.BoltAreaActual);
+    s.Verdict(34, !(w.BoltAreaActual >= w.BoltAreaRequired));  // the bolt area check Ab >= Am
     s.Num("036 %.1f", w.InsideEndForce);
     s.Num("037 %.2f", w.MomentArmLD);
     s.Num("038 %.1f", w.GasketOperatingForce);

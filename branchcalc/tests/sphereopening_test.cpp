@@ -256,6 +256,9 @@ void GoldenNozzles(DataPackage& data) {
     data.Nozzle[1]->DenseOuterDiameter = 400;
 }
 
+// The form A sheet carries F and T with five decimals (288, 289) for its area rows:
+// A0 = Di·δ·F = 1000 × 5 × 0.05962 = 298.10 ≈ 298.12 (F = 0.060 of field 280 would give 300);
+// A = A0 − 0.01(g − 1)·T·Di·δ = 298.12 − 0.01 × 0.048 × 3.18615 × 5000 = 290.47 ≈ 290.44.
 TEST_F(SphereFixture, GoldenListingAndSheets) {
     GoldenNozzles(data);
     Run();

@@ -36,10 +36,10 @@ struct Sheet {
         else Both(n, "气液组合试验", "Gas Liquid Combination Test");
     }
     // Material of a cylinder under external pressure in eight fields from `first`: name, kind
-    // number, [σ], [σ]t, ReL (first + 5), ReLt (first + 4), C1, C2.
+    // word, [σ], [σ]t, ReL (first + 5), ReLt (first + 4), C1, C2.
     void ExternalPart(int first, const GeneralCylinder& c) {
         Text(first, gbk::OneLine(gbk::GetField(c.Material.Name)));
-        Text(first + 1, std::to_string(c.Material.Kind));
+        MaterialKind(first + 1, c.Material.Kind);
         Num(first + 2, c.Material.AllowableStress20);
         Num(first + 3, c.Material.AllowableStress);
         Num(first + 5, c.Material.YieldStrength20);
@@ -127,6 +127,7 @@ void KtDaConicalShell::GenerateInternalDataSheet() {
     s.Text(250, "GB/T 4732.3-2024");
     s.Num(10, std::fabs(CalculationPressure));
     s.Num(11, DesignTemperature);
+    s.Num(12, std::fabs(DesignPressure));  // the p of the test pressure
     s.Num(20, LargeEndInnerDiameter);
     s.Num(25, SmallEndInnerDiameter);
     if (K == 2 || K == 4) s.Num(21, LargeEndKnuckleOuterRadius);
@@ -298,6 +299,9 @@ void KtDaConicalShell::GenerateExternalDataSheet() {
         g.Num(19, r.RequiredInertia);
         g.Num(20, r.Z);
         g.Num(21, r.ActualInertia);
+        // the shell's δe and Do of the effective width and the required inertia
+        g.Num(10, JunctionCylinder.Thickness.EffectiveThickness);
+        g.Num(23, JunctionCylinder.ExternalPressure.Do);
         g.Verdict(22, r.InertiaPassed == 1);
         resultfile::AppendSheets(kModule, g.c, g.e);
     }

@@ -96,6 +96,7 @@ int KtDaFlatHead::GenerateDataSheet() {
     if (!Bolted()) {
         c += Line(5, std::string(TestKind == 1 ? "1.25" : "1.1"));
         c += Line(10, CalculationPressure) + Line(11, DesignTemperature) + Line(20, CalculationDiameter);
+        c += Line(16, DesignPressure);  // the p of the test pressure
         c += Line(9, CoverType);
         c += Line(40, Text(m.Name)) + Line(41, std::string(KindText(m.Kind)));
         c += Line(42, m.AllowableStress20) + Line(43, m.AllowableStress) + Line(45, m.YieldStrength20);
@@ -157,6 +158,7 @@ int KtDaFlatHead::GenerateDataSheet() {
 int KtDaFlatHead::GenerateEnglishDataSheet() {
     std::string x = "2\n";
     x += Line(1, std::string(ModeText == "校核" ? "Flat Head Check" : "Flat Head Design"));
+    x += Line(2, Text(OrganisationNameEnglish()));  // the English report's organisation line
     if (!Bolted()) {
         x += Line(41, std::string(KindTextEnglish(Material.Kind)));
         x += Line(150, std::string(TestTextEnglish(TestKind)));

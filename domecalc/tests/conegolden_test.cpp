@@ -37,7 +37,8 @@ struct ConeGolden : ::testing::Test {
 // δr = 1.5·1.6·1000/376.4 = 6.3762 → δn 8 governs (kind 2: δL ≥ δ), δe 6.7;
 // σT = 2·1000/(2·6.7·cos 30°) + 1 = 173.34. Segment 2 (kind 3, small end 0.008466 ≥ 0.004, no
 // reinforcement): its own chain 3.8134 → δn 6 (3.8134 + 1.3 → 6), δe 4.7;
-// σT = 2·776.906/(2·4.7·cos 30°) + 1 = 191.87.
+// σT = 2·776.906/(2·4.7·cos 30°) + 1 = 191.87. Test pressure of both: field 12 holds p = 1.6,
+// pT = 1.25·1.6·189/189 = 2.
 TEST_F(ConeGolden, TwoSegmentDesign) {
     TwoSegments(0, 0);
     headfixture::RunAndCompareGolden(fx.inst, data, "cone_two_segment_design");
@@ -71,7 +72,10 @@ TEST_F(ConeGolden, ExtraLoadCheck) {
 }
 
 // External check of the fixture's ringed cone, the ring inside (the ring case of
-// coneexternal_test: Is,req 822194 ≤ Is,act 900114).
+// coneexternal_test: Is,req 822194 ≤ Is,act 900114). The ring sheet holds the shell's δe 8.7 and
+// Do 914.701 of its formulas: Le = 1.1·(914.701·8.7)^0.5 = 98.128; Is,req = 1.5·427.496²·827.391·250·8.7
+// /(200000·(2² − 1)) = 822194. The plate material kinds are words (板材, Plate), not the number 1.
+// The internal pass at p 0.5: pT = 1.25·0.5·189/189 = 0.625.
 TEST_F(ConeGolden, ExternalCheckWithARing) {
     conefixture::RingedCone(data, 1, "锥壳C");
     headfixture::RunAndCompareGolden(fx.inst, data, "cone_external_ring_check");
@@ -236,6 +240,7 @@ TEST(ConeTemplates, EverySheetKindReportsWithoutStrayMarks) {
                 const std::string doc = fx.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
                 const std::string faults = filledreportcheck::FaultText(doc);
                 EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+                if (style == 2) { EXPECT_EQ(filledreportcheck::ChineseCells(doc), "") << k; }  // English words only
             }
             EXPECT_NE(fx.inst.Read("tem/doc1.rtf").find(report::RtfEscape(name, style != 2)), std::string::npos)
                 << style;

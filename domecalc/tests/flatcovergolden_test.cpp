@@ -21,7 +21,7 @@ int RunHeads(DataPackage& data) { return HeadCal(data.Head, data.Flange, data.Cy
 
 // A type 7 cover on Di 1200 at p 1 with the flat chart (K = 0.25). Cylinder: δs = 600·(e^(1/150) - 1)
 // = 4.01338 → 6, δe 4.7. Cover: δ = 1200·√(0.25/150) = 48.9898, + 1.3 → 51, δe 49.7;
-// pT = 1.25·1·170/150 = 1.41667.
+// pT = 1.25·1·170/150 = 1.41667, with p = 1 in field 16.
 Head& WeldedCover(DataPackage& data, int slot, float nominal, const char* name = "W1") {
     flatcoverfixture::AttachedCylinder(data);
     return Cover(data, slot, 7, 1.0f, nominal, 1200, 0, name);
@@ -45,7 +45,8 @@ TEST(FlatCoverGolden, BoltedCheck) {
     headfixture::RunAndCompareGolden(fx.inst, data, "flatcover_type2_check");
 }
 
-// The ribbed hand case: δ 22.722 → 25, the ribs need 26.
+// The ribbed hand case: δ 22.722 → 25, the ribs need 26; pT = 1.25·1.6·170/150 = 2.26667 (p = 1.6
+// in field 16).
 TEST(FlatCoverGolden, RibbedDesign) {
     flatcoverfixture::Installation fx;
     DataPackage data;
@@ -225,8 +226,13 @@ TEST(FlatCoverTemplates, EveryTypeReportsWithoutStrayMarks) {
         for (int style : {1, 2, 3}) {
             WriteResult(2, style, false, project.c_str());
             ASSERT_TRUE(fx.desktop.messages.empty()) << style;
-            const std::string faults = filledreportcheck::FaultText(fx.inst.Read("tem/doc1.rtf"));
+            const std::string doc = fx.inst.Read("tem/doc1.rtf");
+            const std::string faults = filledreportcheck::FaultText(doc);
             EXPECT_TRUE(faults.empty()) << style << faults;
+            if (style == 2) {  // English words only, the organisation's English name at the top
+                EXPECT_EQ(filledreportcheck::ChineseCells(doc), "");
+                EXPECT_NE(doc.find("Test Design Institute"), std::string::npos);
+            }
         }
     }
 }

@@ -91,3 +91,52 @@ TEST_F(KnuckleGolden, ReportFromTheSampleTemplates) {
 }
 
 }  // namespace
+
+namespace {
+
+// The head kinds of the external and the extra-load sheets through the report in the three
+// styles: the hemisphere under internal and under external pressure with extra loads (sphere,
+// load and stress-assessment sheets), the ellipsoid and the dished head under external
+// pressure. No document shows a unit or sign without its value, and the English one shows no
+// Chinese word.
+TEST(HeadTemplates, ExternalAndExtraLoadSheetsReportWithoutStrayMarks) {
+    for (int run = 0; run < 4; ++run) {
+        SCOPED_TRACE(run);
+        headfixture::Installation fx;
+        headfixture::CopySampleTemplates(fx.inst);
+        DataPackage d;
+        if (run < 2) {
+            headfixture::Hemisphere(d, 0, run == 0 ? 2.0f : -0.5f, 12, "H1");
+            Head& h = *d.Head[0];
+            h.HasExtraLoad = 1;
+            h.AxialForce = -1e5f;
+            h.BendingMoment = 2e7f;
+            h.LoadCombinationFactor = 1;
+            h.SphereSectionAngle = 90;
+            h.Ku = 1;
+            h.UnsupportedLength = 500;
+            h.Cm = 1;
+        } else if (run == 2) {
+            headfixture::Ellipsoid(d, 0, -0.3f, 14, "E1");
+        } else {
+            headfixture::Dished(d, 0, -0.3f, 14, "D1");
+        }
+        ASSERT_EQ(HeadCal(d.Head, d.Flange, d.Cylinder, d.General, ""), 0);
+        ASSERT_FALSE(fx.inst.Read("tem/kq5.m02").empty()) << gbk::ToUtf8(fx.inst.Read("tem/m02"));
+        const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+        for (int style : {1, 2, 3}) {
+            WriteResult(2, style, false, project.c_str());
+            ASSERT_TRUE(fx.desktop.messages.empty()) << style << gbk::ToUtf8(fx.desktop.messages[0].text);
+            const std::string list = fx.inst.Read("dot/print1.ctr");
+            ASSERT_FALSE(list.empty());
+            for (int k = 1; list.find("doc" + std::to_string(k) + ".rtf") != std::string::npos; ++k) {
+                const std::string doc = fx.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
+                const std::string faults = filledreportcheck::FaultText(doc);
+                EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+                if (style == 2) { EXPECT_EQ(filledreportcheck::ChineseCells(doc), "") << k; }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -138,7 +138,9 @@ TEST(WorkedFlange, CheckFailsInStiffnessAndFindsTheThickness) {
                              "211 校核不合格\n", "138 校核合格\n", "306  II\n"})
         EXPECT_TRUE(Has(sheet, line)) << line << gbk::ToUtf8(sheet);
     const std::string english = fx.SheetEnglish();
-    EXPECT_EQ(english.rfind("2\n1 Calculation of Integral-Type Flange\n124 橡胶板\n", 0), 0u) << english;
+    // the bolt area check (034): Ab 12176.21 >= Am 8657.37, safe
+    EXPECT_TRUE(Has(sheet, "035 12176.2\n34 校核合格\n")) << gbk::ToUtf8(sheet);
+    EXPECT_EQ(english.rfind("2\n1 Calculation of Integral-Type Flange\n34 It is safe\n124 橡胶板\n", 0), 0u) << english;
     EXPECT_TRUE(Has(english, "142 It is unsafe\n211 It is unsafe\n301 It is safe\n322  Plate\n") ||
                 Has(english, "142 It is unsafe\n191 It is safe\n192 It is safe\n211 It is unsafe\n"));
 }

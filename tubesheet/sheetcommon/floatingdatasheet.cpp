@@ -13,11 +13,10 @@ int FloatingHeadTubeSheet::GenerateDataSheet() {
     sheetcommon::SheetText f;
     std::string& s = f.text;
     auto num = [&f](int n, float v) { f.Num(n, v); };
-    auto text = [&f](int n, const std::string& v) { f.Text(n, v); };
     bool anyFailed = false;  // over every verdict the sheet shows
     auto verdictField = [&](int n, int v) {
         anyFailed = anyFailed || v != 0;
-        text(n, Verdict(v));
+        f.Both(n, Verdict(v), sheetcommon::VerdictEnglish(v));
     };
     const std::vector<int> cases = sheetcommon::GoverningCases(ShellSideDesignPressure, TubeSideDesignPressure);
     const int t = ConnectionType;
@@ -25,6 +24,7 @@ int FloatingHeadTubeSheet::GenerateDataSheet() {
         s += "0 " + sheetcommon::CaseTemplate(std::string(Packed() ? "M08E" : "M07F") + static_cast<char>('A' + t - 1) + ".RTF", cases) + "\n";
     s += Packed() ? "1 填函式热交换器管板计算 \n" : "1 浮头式热交换器管板计算 \n";
     s += "2 " + OrganisationName();
+    f.english = std::string("2 ") + GetCompanyNameE();
     sheetcommon::SheetDesignFields(f, *this);
     if (!Packed()) num(26, 2 * FloatingRadius);
     sheetcommon::SheetTubeFields(f, *this);
@@ -111,7 +111,6 @@ int FloatingHeadTubeSheet::GenerateDataSheet() {
             verdictField(463 + 3 * c, PullOutVerdict[c]);
         }
     }
-    std::string english = std::string("2 ") + GetCompanyNameE();
-    sheetcommon::SheetConclusionFields(f, english, *this, anyFailed);
-    return resultfile::AppendSheets(Module, s, english) ? 0 : 1;
+    sheetcommon::SheetConclusionFields(f, *this, anyFailed);
+    return resultfile::AppendSheets(Module, s, f.english) ? 0 : 1;
 }

@@ -216,12 +216,34 @@ std::string ListingParameterRows(const Sheet& s) {
     return t;
 }
 
-// A data sheet being built: numbered fields after GeneralFunc::Out.
+// A data sheet being built: numbered fields after GeneralFunc::Out, and its English block, which
+// holds the English words of the text fields in the order of the Chinese sheet (the report pairs
+// the lines of both files by field in that order).
 struct SheetText {
     std::string text;
+    std::string english;
     void Num(int n, float v) { text += GeneralFunc::Out(n, v); }
     void Text(int n, const std::string& v) { text += std::string(GeneralFunc::Out(n)) + v; }
+    void English(int n, const std::string& v) { english += std::string(GeneralFunc::Out(n)) + v; }
+    void Both(int n, const std::string& zh, const std::string& en) {
+        Text(n, zh);
+        English(n, en);
+    }
 };
+
+// The English words of the sheets' name tables; empty for a code outside them, as in Chinese.
+inline std::string MediumNameEnglish(int code) {
+    return code == 1 ? "Harmless" : code == 2 ? "Explosive, extremely toxic or highly hazardous" : "";
+}
+inline std::string TubeArrangementNameEnglish(int code) {
+    return code == 1 ? "Triangular" : code == 2 ? "Square" : "";
+}
+inline std::string TubeJointNameEnglish(int code) {
+    static const char* names[] = {"", "Expanded without grooves", "Expanded with grooves", "Welded",
+                                  "Strength welded and seal expanded", "Inner-bore welded"};
+    return code >= 1 && code <= 5 ? names[code] : "";
+}
+inline const char* VerdictEnglish(int verdict) { return verdict == 0 ? "Safe" : "UnSafe"; }
 
 // The template of a type for its load cases: the name with "3" before ".RTF" when only the
 // combined case governs (ps·pt < 0), so that the report shows no rows of cases that do not apply.
@@ -238,20 +260,18 @@ inline std::string CaseTemplate(const std::string& name, const std::vector<int>&
 // the sheet; the English block gets the texts of 190 to 196. The reference thickness of a check,
 // 191, is appended after the reference design.
 template <class Sheet>
-void SheetConclusionFields(SheetText& f, std::string& english, const Sheet& s, bool anyFailed) {
+void SheetConclusionFields(SheetText& f, const Sheet& s, bool anyFailed) {
     f.Num(9, s.NegativeTolerance);
     auto name = [&](int n, const char (&v)[50]) {
         const std::string t = gbk::OneLine(gbk::GetField(v));
-        f.Text(n, t.empty() ? std::string("无") : t);
-        english += std::string(GeneralFunc::Out(n)) + (t.empty() ? std::string("none") : t);
+        f.Both(n, t.empty() ? std::string("无") : t, t.empty() ? std::string("none") : t);
     };
     name(192, s.ShellCylinderName);
     name(193, s.ChannelCylinderName);
     name(194, s.ChannelFlangeName);
     name(195, s.ShellFlangeName);
     name(196, s.FloatingChannelCylinderName);
-    f.Text(190, anyFailed ? "不合格" : "合格");
-    english += std::string(GeneralFunc::Out(190)) + (anyFailed ? "UnSafe" : "Safe");
+    f.Both(190, anyFailed ? "不合格" : "合格", VerdictEnglish(anyFailed ? 1 : 0));
 }
 
 // Fields 3 to 25 (design data, tubesheet material and plate).
@@ -262,9 +282,10 @@ void SheetDesignFields(SheetText& f, const Sheet& s) {
     f.Num(5, s.TubeSideDesignPressure);
     f.Num(6, s.TubeSideDesignTemperature);
     f.Num(7, s.ExchangerDiameter);
-    f.Text(8, NameOf(s.MediumNames, s.Medium));
+    f.Both(8, NameOf(s.MediumNames, s.Medium), MediumNameEnglish(s.Medium));
     f.Text(10, s.TubeSheetMaterialName);
-    f.Text(11, NameOf(s.MaterialTypeNames, s.TubeSheetMaterialType));
+    f.Both(11, NameOf(s.MaterialTypeNames, s.TubeSheetMaterialType),
+           NameOf(s.MaterialTypeNamesEnglish, s.TubeSheetMaterialType));
     f.Num(12, s.AllowableStressDesign);
     f.Num(13, s.AllowableStressRoom);
     f.Num(14, s.ElasticModulusDesign);
@@ -299,8 +320,8 @@ void SheetTubeFields(SheetText& f, const Sheet& s) {
 // Fields 41 to 44 (layout and joint).
 template <class Sheet>
 void SheetJointFields(SheetText& f, const Sheet& s) {
-    f.Text(41, NameOf(s.TubeArrangementNames, s.TubeArrangement));
-    f.Text(42, NameOf(s.TubeJointNames, s.TubeJoint));
+    f.Both(41, NameOf(s.TubeArrangementNames, s.TubeArrangement), TubeArrangementNameEnglish(s.TubeArrangement));
+    f.Both(42, NameOf(s.TubeJointNames, s.TubeJoint), TubeJointNameEnglish(s.TubeJoint));
     f.Num(43, s.TubeJointLength);
     f.Num(44, s.AllowablePullOutForce);
 }

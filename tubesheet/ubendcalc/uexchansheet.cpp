@@ -29,17 +29,17 @@ int UexchanTubeSheet::GenerateDataSheet() {
     sheetcommon::SheetText f;
     std::string& s = f.text;
     auto num = [&f](int n, float v) { f.Num(n, v); };
-    auto text = [&f](int n, const std::string& v) { f.Text(n, v); };
     bool anyFailed = false;  // over every verdict the sheet shows
     auto verdictField = [&](int n, int v) {
         anyFailed = anyFailed || v != 0;
-        text(n, Verdict(v));
+        f.Both(n, Verdict(v), sheetcommon::VerdictEnglish(v));
     };
     const std::vector<int> cases = sheetcommon::GoverningCases(ShellSideDesignPressure, TubeSideDesignPressure);
     if (const char* templ = TemplateOf(ConnectionType))
         s += "0 " + sheetcommon::CaseTemplate(templ, cases) + "\n";
     s += "1 U型换热器管板计算 \n";
     s += "2 " + OrganisationName();
+    f.english = std::string("2 ") + GetCompanyNameE();
     sheetcommon::SheetDesignFields(f, *this);
     sheetcommon::SheetTubeFields(f, *this);
     sheetcommon::SheetJointFields(f, *this);
@@ -107,7 +107,6 @@ int UexchanTubeSheet::GenerateDataSheet() {
             verdictField(463 + 3 * k, PullOutVerdict[k]);
         }
     }
-    std::string english = std::string("2 ") + GetCompanyNameE();
-    sheetcommon::SheetConclusionFields(f, english, *this, anyFailed);
-    return resultfile::AppendSheets(Module, s, english) ? 0 : 1;
+    sheetcommon::SheetConclusionFields(f, *this, anyFailed);
+    return resultfile::AppendSheets(Module, s, f.english) ? 0 : 1;
 }

@@ -66,6 +66,7 @@ TEST(FloatingTemplates, ModuleRunMakesAFilledReport) {
             EXPECT_EQ(doc.find("$$$"), std::string::npos) << k;
             const std::string faults = filledreportcheck::FaultText(doc);
             EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+            if (style == 2) { EXPECT_EQ(filledreportcheck::ChineseCells(doc), "") << k; }  // English words only
         }
     }
 }

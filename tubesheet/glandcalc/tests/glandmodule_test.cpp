@@ -98,6 +98,9 @@ TEST_F(Packed, ReportFromTheSampleTemplates) {
                 const std::string doc = fx.Read("tem/doc" + std::to_string(k) + ".rtf");
                 const std::string faults = filledreportcheck::FaultText(doc);
                 EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+                // English words only, in the documents of this request
+                const bool listed = fx.Read("dot/print1.ctr").find("doc" + std::to_string(k) + ".rtf") != std::string::npos;
+                if (style == 2 && listed) { EXPECT_EQ(filledreportcheck::ChineseCells(doc), "") << k; }
             }
         }
     }

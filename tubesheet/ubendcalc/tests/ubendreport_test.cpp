@@ -77,6 +77,7 @@ TEST(UTubeTemplates, ModuleRunMakesAFilledReport) {
             EXPECT_EQ(doc.find("$$$"), std::string::npos) << k;
             const std::string faults = filledreportcheck::FaultText(doc);
             EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+            if (style == 2) { EXPECT_EQ(filledreportcheck::ChineseCells(doc), "") << k; }  // English words only
         }
     }
 }

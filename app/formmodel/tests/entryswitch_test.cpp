@@ -1,13 +1,12 @@
 // The four list forms (cylinder, head, flange, nozzle) switching between their entries: an entry
 // that comes up shows none of the entry shown before, and nothing of it is stored into the other.
 #include <gtest/gtest.h>
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 #include "binding.h"

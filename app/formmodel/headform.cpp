@@ -936,9 +936,8 @@ void HeadForm::Button2Click() {
 void HeadForm::ShowFreshHead() {
     form_.ShowFreshEntry();
     // the segment groups of page 8 as a new form has them
-    const bool groups[4] = {true, false, false, false};
     for (int s = 0; s < 4; ++s) {
-        groupShown_[s] = groups[s];
+        groupShown_[s] = s == 0;
         axialShown_[s] = false;
     }
 }

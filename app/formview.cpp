@@ -115,7 +115,7 @@ bool Widens(const Control& c) {
 }  // namespace
 
 FormView::FormView(formmodel::Form& form, std::function<std::string(int)> imageListFile, QWidget* parent)
-    : QWidget(parent), form_(form), imageListFile_(std::move(imageListFile)) {
+    : QWidget(parent), form_(form), imageListFile_(std::move(imageListFile)), entryShown_(form.EntryShownCount()) {
     setObjectName(QString::fromStdString(form.Name()));
     Build();
     oldChanged_ = form_.changed;
@@ -474,7 +474,6 @@ void FormView::Refresh() {
         case Kind::Button: static_cast<QPushButton*>(w)->setText(Shown(c->Caption())); break;
         case Kind::ListView: {
             auto* t = static_cast<QTreeWidget*>(w);
-            FollowSelection(*c);
             const auto& items = c->ListItems();
             while (t->topLevelItemCount() > static_cast<int>(items.size())) delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
             while (t->topLevelItemCount() < static_cast<int>(items.size())) t->addTopLevelItem(new QTreeWidgetItem);
@@ -502,20 +501,22 @@ void FormView::Refresh() {
         }
         }
     }
+    if (entryShown_ != form_.EntryShownCount()) {
+        entryShown_ = form_.EntryShownCount();
+        ShowEntryFromTop();
+    }
     refreshing_ = false;
 }
 
-void FormView::FollowSelection(const Control& list) {
-    auto seen = selected_.find(list.Name());
-    if (seen == selected_.end()) {
-        selected_.emplace(list.Name(), list.Selected());
-        return;
+void FormView::ShowEntryFromTop() {
+    // the page of the entry list stays where the user clicked
+    std::vector<bool> listPage(scrolls_.size(), false);
+    for (const Control* c : form_.Controls()) {
+        if (c->GetKind() == Kind::ListView && c->Page() >= 0 && c->Page() < static_cast<int>(listPage.size()))
+            listPage[c->Page()] = true;
     }
-    if (seen->second == list.Selected()) return;
-    seen->second = list.Selected();
-    // another item: its pages are shown from the top (the list's own page stays where it is)
     for (int p = 0; p < static_cast<int>(scrolls_.size()); ++p) {
-        if (p == list.Page()) continue;
+        if (listPage[p]) continue;
         scrolls_[p]->verticalScrollBar()->setValue(0);
         scrolls_[p]->horizontalScrollBar()->setValue(0);
     }

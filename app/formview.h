@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 #include "formmodel.h"
@@ -40,8 +39,8 @@ private:
     void SyncRadioItems(QGroupBox* group, const formmodel::Control& c);
     QPixmap Picture(const std::string& file, bool greyed);
     void SchedulePending();
-    // A list's selection moved to another item: the other pages scroll back to their top.
-    void FollowSelection(const formmodel::Control& list);
+    // Another entry came up in the model: the pages but the entry list's scroll back to their top.
+    void ShowEntryFromTop();
 
     formmodel::Form& form_;
     std::function<std::string(int)> imageListFile_;
@@ -50,7 +49,7 @@ private:
     QHash<QString, QWidget*> labels_;  // the group box or row that holds a control
     QHash<QString, QPixmap> pictures_;
     std::vector<QScrollArea*> scrolls_;  // one per page
-    std::map<std::string, int> selected_;  // the item of each list last shown
+    unsigned long entryShown_ = 0;  // the model's count of entries shown, as last followed
     bool refreshing_ = false;
     bool pending_ = false;
     std::function<void()> oldChanged_;

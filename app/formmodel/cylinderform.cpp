@@ -161,6 +161,7 @@ CylinderForm::CylinderForm(DataPackage& package, const Services& services)
     Wire();
     ClearCylinderControls();
     FormCreate();
+    form_.KeepFreshState();
 }
 
 void* const* CylinderForm::Records() {
@@ -432,6 +433,7 @@ void CylinderForm::SelectListedCylinder(const char* clearedChoice) {
         return;
     }
     current_ = static_cast<int16_t>(selected);
+    form_.ShowFreshEntry();
     form_[clearedChoice].SetItemIndex(-1);
     LoadVisibleCylinderPages();
     const ::Cylinder& c = Cyl();
@@ -440,11 +442,8 @@ void CylinderForm::SelectListedCylinder(const char* clearedChoice) {
         form_["RadioGroup3"].SetItemIndex(formmodel::ItemOfCode(c.RingLayout, 1));
         RadioGroup3Click();
     }
-    // The ring-position captions of this cylinder, also when its position is not chosen.
-    RadioGroup4Click();
     form_["Edit51"].SetText(list.ListItems()[current_].caption);
     form_.SetFocus(&form_["Edit51"]);
-    form_.EntryShown();
 }
 
 // A click clears the property choice before the pages load, a double click the test kind.
@@ -488,12 +487,12 @@ void CylinderForm::Button1Click() {
         form_["RadioGroup7"].SetItemIndex(-1);
         ++CylinderNameCounter;
     }
+    form_.ShowFreshEntry();
     ClearCylinderControls();
     form_.SetFocus(&form_["Edit51"]);
     ShowSelectedCaption();
     LoadVisibleCylinderPages();
     RadioGroup7Click();
-    form_.EntryShown();
 }
 
 void CylinderForm::Button2Click() {
@@ -528,9 +527,9 @@ void CylinderForm::Button2Click() {
         list.AddListItem({"圆筒1", {}});
         list.SetSelected(0);
     }
+    form_.ShowFreshEntry();
     ShowSelectedCaption();
     LoadVisibleCylinderPages();
-    form_.EntryShown();
 }
 
 // ---- Property, exchanger type, show and hide rules ----

@@ -164,6 +164,7 @@ FlangeInputForm::FlangeInputForm(DataPackage& package, const Services& services)
     Wire();
     ResetFlangeControls();
     FormCreate();
+    form_.KeepFreshState();
 }
 
 FlangeInputForm::~FlangeInputForm() = default;
@@ -478,6 +479,8 @@ void FlangeInputForm::SelectFlange(bool blank) {
     }
     std::string name = list.ListItems()[selected].caption;
     current_ = selected;
+    // Also on a double click: a flange shows none of the flange shown before.
+    form_.ShowFreshEntry();
     form_["RadioGroup5"].SetItemIndex(-1);
     if (blank) ResetFlangeControls();
     LoadVisibleFlangePages();
@@ -485,7 +488,6 @@ void FlangeInputForm::SelectFlange(bool blank) {
     if (fl.Property > 0) form_["RadioGroup5"].SetItemIndex(fl.Property - 1);
     form_["Edit45"].SetText(name);
     form_.SetFocus(&form_["Edit45"]);
-    form_.EntryShown();
 }
 
 void FlangeInputForm::ListBox1MouseUp() {
@@ -536,12 +538,12 @@ void FlangeInputForm::Button1Click() {
         form_["ComboBox6"].SetText("");
         ++FlangeNameCounter;
     }
+    form_.ShowFreshEntry();
     ResetFlangeControls();
     form_.SetFocus(&form_["Edit45"]);
     int selected = list.Selected();
     if (selected >= 0) form_["Edit45"].SetText(list.ListItems()[selected].caption);
     LoadVisibleFlangePages();
-    form_.EntryShown();
 }
 
 void FlangeInputForm::Button2Click() {
@@ -567,10 +569,10 @@ void FlangeInputForm::Button2Click() {
     } else {
         SelectCurrentRow();
     }
+    form_.ShowFreshEntry();
     int selected = list.Selected();
     if (selected >= 0) form_["Edit45"].SetText(list.ListItems()[selected].caption);
     LoadVisibleFlangePages();
-    form_.EntryShown();
 }
 
 // ---- Page rules ----

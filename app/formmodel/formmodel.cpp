@@ -220,7 +220,56 @@ void Form::Touch() {
     if (changed) changed();
 }
 
-void Form::EntryShown() {
+Control::State Control::Kept() const {
+    return State{caption_, text_, picture_, items_, itemEnabled_, itemIndex_, checked_, enabled_, visible_,
+                 pictureIndex_, pictureGreyed_};
+}
+
+void Control::Restore(const State& s) {
+    caption_ = s.caption;
+    text_ = s.text;
+    picture_ = s.picture;
+    items_ = s.items;
+    itemEnabled_ = s.itemEnabled;
+    itemIndex_ = s.itemIndex;
+    checked_ = s.checked;
+    enabled_ = s.enabled;
+    visible_ = s.visible;
+    pictureIndex_ = s.pictureIndex;
+    pictureGreyed_ = s.pictureGreyed;
+}
+
+void Form::KeepFreshState() {
+    freshControls_.clear();
+    for (const Control* c : order_) freshControls_.push_back(c->Kept());
+    freshPages_.clear();
+    for (const Page& p : pages_) freshPages_.push_back({p.caption, p.tabVisible});
+}
+
+void Form::ShowFreshEntry() {
+    if (freshControls_.size() == order_.size()) {
+        for (std::size_t i = 0; i < order_.size(); ++i) {
+            // the entry list shows the entries, not one entry
+            if (order_[i]->kind_ != Kind::ListView) order_[i]->Restore(freshControls_[i]);
+        }
+    }
+    if (freshPages_.size() == pages_.size()) {
+        for (std::size_t p = 0; p < pages_.size(); ++p) {
+            pages_[p].caption = freshPages_[p].caption;
+            pages_[p].tabVisible = freshPages_[p].tabVisible;
+        }
+        if (!pages_.empty() && !pages_[activePage_].tabVisible) {
+            for (int p = 0; p < PageCount(); ++p) {
+                if (pages_[p].tabVisible) {
+                    activePage_ = p;
+                    break;
+                }
+            }
+        }
+    }
+    // Focus on a control the fresh state hides, disables or puts on another page is dropped
+    // without exit rules: they would act on the entry that comes up.
+    if (focused_ && !UserMayAct(*focused_)) focused_ = nullptr;
     ++entryShown_;
     Touch();
 }

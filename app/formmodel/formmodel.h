@@ -97,6 +97,18 @@ public:
 
 private:
     friend class Form;
+    // What a control shows, apart from its layout and rules.
+    struct State {
+        std::string caption, text, picture;
+        std::vector<std::string> items;
+        std::vector<bool> itemEnabled;
+        int itemIndex;
+        bool checked, enabled, visible;
+        int pictureIndex;
+        bool pictureGreyed;
+    };
+    State Kept() const;
+    void Restore(const State& s);
     void Run(const Rule& rule);
     void Touch();
 
@@ -183,9 +195,15 @@ public:
     std::function<void()> changed;
     unsigned long Version() const { return version_; }
     void Touch();
-    // Another entry of a list form came up (selected, added, or left after a delete): the widgets
-    // show the pages from their top. The count grows by one each time; a view compares it.
-    void EntryShown();
+    // The list forms' entries. KeepFreshState, once the form is made, keeps what every control
+    // and page then shows. ShowFreshEntry, when another entry comes up (selected, added, or left
+    // after a delete) and before its pages load, puts every control but the entry lists back to
+    // it (text, items, choice, check, enabled and visible state, captions, pictures) with the
+    // pages' tabs and captions, running no rule: nothing of the entry shown before remains, and
+    // the loads then run the rules a fresh form runs. The widgets show the pages from their top;
+    // the count grows by one each time, a view compares it.
+    void KeepFreshState();
+    void ShowFreshEntry();
     unsigned long EntryShownCount() const { return entryShown_; }
     // Runs a rule under the nesting bound (rules nested deeper than it are not run).
     void RunRule(const Rule& rule, const std::string& owner);
@@ -202,6 +220,12 @@ private:
     Control* focused_ = nullptr;
     unsigned long version_ = 0;
     unsigned long entryShown_ = 0;
+    struct FreshPage {
+        std::string caption;
+        bool tabVisible;
+    };
+    std::vector<Control::State> freshControls_;  // in the order of order_
+    std::vector<FreshPage> freshPages_;
     int depth_ = 0;  // nesting of rules, bounds runaway recursion between rules
 };
 

@@ -365,6 +365,7 @@ HeadForm::HeadForm(DataPackage& package, const Services& services)
     Wire();
     ResetHeadControls();
     FormCreate();
+    form_.KeepFreshState();
 }
 
 std::string HeadForm::PictureFile(const std::string& name) const {
@@ -852,6 +853,7 @@ void HeadForm::ListBox1Click() {
     }
     std::string name = list.ListItems()[selected].caption;
     current_ = selected;
+    ShowFreshHead();
     form_["RadioGroup17"].SetItemIndex(-1);
     LoadVisibleHeadPages();
     const ::Head& h = CurrentHead();
@@ -862,7 +864,6 @@ void HeadForm::ListBox1Click() {
     RadioGroup12Click();
     form_["Edit97"].SetText(name);
     form_.SetFocus(&form_["Edit97"]);
-    form_.EntryShown();
 }
 
 void HeadForm::ListBox1MouseUp() {
@@ -895,12 +896,12 @@ void HeadForm::Button1Click() {
         form_["ComboBox19"].ClearItems();
         ++HeadNameCounter;
     }
+    ShowFreshHead();
     ResetHeadControls();
     form_.SetFocus(&form_["Edit97"]);
     int selected = list.Selected();
     if (selected >= 0) form_["Edit97"].SetText(list.ListItems()[selected].caption);
     LoadVisibleHeadPages();
-    form_.EntryShown();
 }
 
 void HeadForm::Button2Click() {
@@ -926,10 +927,19 @@ void HeadForm::Button2Click() {
     } else {
         SelectCurrentRow();
     }
+    ShowFreshHead();
     int selected = list.Selected();
     if (selected >= 0) form_["Edit97"].SetText(list.ListItems()[selected].caption);
     LoadVisibleHeadPages();
-    form_.EntryShown();
+}
+
+void HeadForm::ShowFreshHead() {
+    form_.ShowFreshEntry();
+    // the segment groups of page 8 as a new form has them
+    for (int s = 0; s < 4; ++s) {
+        groupShown_[s] = s == 0;
+        axialShown_[s] = false;
+    }
 }
 
 void HeadForm::FillCylinderList() {

@@ -135,6 +135,8 @@ private:
     ::Flange* PairedFlange();
     void* const* Records(bool warnMissing = false, bool cylinder = false, bool flange = false);
     void SelectCurrentRow();
+    // Another head comes up: the controls and the segment groups as a new form shows them.
+    void ShowFreshHead();
     void SetTabs(int first, int last, bool visible);
     void FillCylinderList();
     // The lists of other records offered again with the records as they are now, texts kept.

@@ -132,6 +132,7 @@ NozzleForm::NozzleForm(DataPackage& package, const Services& services)
     Wire();
     FormCreate();
     ResetNozzleControls();
+    form_.KeepFreshState();
 }
 
 std::string NozzleForm::PictureFile(const std::string& name) const {
@@ -341,13 +342,13 @@ void NozzleForm::ListBox1Click() {
         return;
     }
     current_ = selected;
+    form_.ShowFreshEntry();
     form_["RadioGroup6"].SetItemIndex(-1);
     LoadVisibleNozzlePages();
     selected = list.Selected();
     if (selected >= 0 && selected < static_cast<int>(list.ListItems().size()))
         form_["Edit1"].SetText(list.ListItems()[selected].caption);
     form_.SetFocus(&form_["Edit1"]);
-    form_.EntryShown();
 }
 
 void NozzleForm::ListBox1MouseUp() {
@@ -398,13 +399,13 @@ void NozzleForm::Button1Click() {
         form_["ComboBox3"].ClearItems();
         ++NozzleNameCounter;
     }
+    form_.ShowFreshEntry();
     ResetNozzleControls();
     form_.SetFocus(&form_["Edit1"]);
     int selected = list.Selected();
     if (selected >= 0 && selected < static_cast<int>(list.ListItems().size()))
         form_["Edit1"].SetText(list.ListItems()[selected].caption);
     LoadVisibleNozzlePages();
-    form_.EntryShown();
 }
 
 void NozzleForm::RemoveNozzle(int k) {
@@ -434,10 +435,10 @@ void NozzleForm::Button2Click() {
     } else {
         SelectCurrentRow();
     }
+    form_.ShowFreshEntry();
     int selected = list.Selected();
     if (selected >= 0) form_["Edit1"].SetText(list.ListItems()[selected].caption);
     LoadVisibleNozzlePages();
-    form_.EntryShown();
 }
 
 void NozzleForm::FreeNozzlesWithoutLocation() {

@@ -168,6 +168,7 @@ struct ToyForm : ::testing::Test {
         items.AddListItem({"one", {}});
         items.AddListItem({"two", {}});
         items.SetSelected(0);
+        items.onClick = [this] { model.ShowFreshEntry(); };  // as the list forms show a picked entry
         for (int k = 1; k <= 30; ++k) model.AddRow(data, "", "field", "Edit" + std::to_string(k));
         model.AddRow(data, "Label40", "        内直径（mm）：", "Edit40");
         model.AddRow(data, "Label41", "垫片回弹模量（MPa）：", "Edit41");
@@ -185,8 +186,9 @@ struct ToyForm : ::testing::Test {
 
 }  // namespace
 
-// Another item picked in the list shows the other pages from their top.
-TEST_F(ToyForm, AnotherItemShowsThePagesFromTheTop) {
+// Another entry coming up shows the other pages from their top: picked in the list, or brought
+// up by an add or a delete that leaves the list's selection where it was.
+TEST_F(ToyForm, AnotherEntryShowsThePagesFromTheTop) {
     FormView view(model, [](int) { return std::string(); });
     view.resize(500, 300);
     view.show();
@@ -198,10 +200,15 @@ TEST_F(ToyForm, AnotherItemShowsThePagesFromTheTop) {
     bar->setValue(bar->maximum());
     model.SetActivePage(list);
     view.Refresh();
+    EXPECT_EQ(bar->value(), bar->maximum()) << "only another entry moves the pages";
     auto* tree = Get<QTreeWidget>(view, "ListBox1");
-    emit tree->itemClicked(tree->topLevelItem(0), 0);  // the same item: nothing moves
-    EXPECT_EQ(bar->value(), bar->maximum());
     emit tree->itemClicked(tree->topLevelItem(1), 0);
+    EXPECT_EQ(model["ListBox1"].Selected(), 1);
+    EXPECT_EQ(bar->value(), 0);
+
+    bar->setValue(bar->maximum());
+    model.ShowFreshEntry();  // a delete that leaves row 1 selected, now holding the next entry
+    view.Refresh();
     EXPECT_EQ(model["ListBox1"].Selected(), 1);
     EXPECT_EQ(bar->value(), 0);
 }

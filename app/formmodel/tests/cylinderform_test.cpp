@@ -126,7 +126,7 @@ TEST_F(CylinderFormTest, AddingNeedsThePropertyOfTheLastCylinderAndStopsAtTen) {
     EXPECT_EQ(CylinderNameCounter, 11);
 }
 
-TEST_F(CylinderFormTest, ADoubleClickSelectsLikeAClickButClearsTheTestKind) {
+TEST_F(CylinderFormTest, ADoubleClickSelectsLikeAClickAndClearsTheTestKind) {
     AddCylinder(0);  // the second cylinder is shown; its basic page is hidden until it has a property
     ASSERT_FALSE(F().TabVisible(BasicPage));
     C("RadioGroup1").SetItemIndex(1);
@@ -145,9 +145,10 @@ TEST_F(CylinderFormTest, ADoubleClickSelectsLikeAClickButClearsTheTestKind) {
     EXPECT_EQ(C("RadioGroup1").ItemIndex(), -1);
     EXPECT_EQ(C("RadioGroup7").ItemIndex(), -1);
 
+    // A click, too, shows no test kind that the cylinder's record does not hold.
     C("RadioGroup1").SetItemIndex(1);
     F().UserPick("ListBox1", 1);
-    EXPECT_EQ(C("RadioGroup1").ItemIndex(), 1);  // a click leaves the test kind
+    EXPECT_EQ(C("RadioGroup1").ItemIndex(), -1);
 }
 
 TEST_F(CylinderFormTest, RenameSelectAndDeleteKeepTheRecordsPacked) {

@@ -134,6 +134,59 @@ TEST(FormModel, ChangingPagesRunsTheOldPagesExitsThenTheNewPagesShow) {
     EXPECT_EQ(p.Take(), Log({"TabSheet1.show"}));
 }
 
+// Another entry coming up puts every control but the entry list, and the pages, back to what the
+// form showed when it was kept, running no rule; focus on a control that is then out of reach is
+// dropped without its exit rule; the count of entries shown grows.
+TEST(FormModel, AFreshEntryShowsTheKeptStateWithoutRunningRules) {
+    Probe p;
+    Control& list = p.form.Add("ListBox1", Kind::ListView, 0);
+    list.AddListItem({"one", {}});
+    p.form.SetTabVisible(1, false);
+    p.form["ComboBox1"].SetItemEnabled(0, false);
+    p.form.KeepFreshState();
+    p.Take();
+
+    p.form.SetTabVisible(1, true);
+    p.form.PageAt(1).caption = "other";
+    p.form["Edit1"].SetText("7.5");
+    p.form["Edit3"].SetVisible(false);
+    p.form["RadioGroup1"].SetItems({"x", "y"});
+    p.form["RadioGroup1"].SetItemIndex(1);
+    p.form["CheckBox1"].SetChecked(true);
+    p.form["CheckBox1"].SetCaption("changed");
+    p.form["ComboBox1"].SetItems({"Q245R", "Q345R", "16Mn"});
+    p.form["ComboBox1"].SetItemIndex(2);
+    p.form["Button1"].SetEnabled(false);
+    list.AddListItem({"two", {}});
+    list.SetSelected(1);
+    p.form.SetActivePage(1);
+    p.form.UserFocus("Edit3");
+    p.form["Edit3"].SetVisible(true);
+    p.form.UserFocus("Edit3");
+    p.Take();
+    const unsigned long shown = p.form.EntryShownCount();
+
+    p.form.ShowFreshEntry();
+    EXPECT_TRUE(p.Take().empty());
+    EXPECT_EQ(p.form.EntryShownCount(), shown + 1);
+    EXPECT_FALSE(p.form.TabVisible(1));
+    EXPECT_EQ(p.form.PageAt(1).caption, "two");
+    EXPECT_EQ(p.form.ActivePage(), 0);
+    EXPECT_EQ(p.form.Focused(), nullptr);
+    EXPECT_EQ(p.form["Edit1"].Text(), "");
+    EXPECT_TRUE(p.form["Edit3"].Visible());
+    EXPECT_EQ(p.form["RadioGroup1"].Items(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(p.form["RadioGroup1"].ItemIndex(), -1);
+    EXPECT_FALSE(p.form["CheckBox1"].Checked());
+    EXPECT_EQ(p.form["CheckBox1"].Caption(), "");
+    EXPECT_EQ(p.form["ComboBox1"].Items().size(), 2u);
+    EXPECT_FALSE(p.form["ComboBox1"].ItemEnabled(0));
+    EXPECT_EQ(p.form["ComboBox1"].Text(), "");
+    EXPECT_TRUE(p.form["Button1"].Enabled());
+    EXPECT_EQ(list.ListItems().size(), 2u);
+    EXPECT_EQ(list.Selected(), 1);
+}
+
 TEST(FormModel, RulesThatCallEachOtherEndlesslyAreStoppedAtTheNestingBound) {
     Probe p;
     int runs = 0;

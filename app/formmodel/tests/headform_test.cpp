@@ -645,6 +645,36 @@ TEST_F(HeadFormTest, MaterialListsByTypeAndStandard) {
     EXPECT_FALSE(C("RadioButton13").Checked());
 }
 
+// A cone whose record holds no segment count (0) shows one segment group, also after a cone of
+// three segments.
+TEST_F(HeadFormTest, ACountlessConeShowsOneSegmentAfterAConeOfThree) {
+    Open();
+    auto groups = [this] {
+        std::vector<int> v;
+        for (int g = 2; g <= 5; ++g)
+            if (C("GroupBox" + std::to_string(g)).Visible()) v.push_back(g - 1);
+        return v;
+    };
+    VesselHead(5);
+    F().UserType("Edit1", "1.5");
+    F().UserSelectPage(SegmentPage);
+    F().UserPick("RadioGroup21", 2);
+    ASSERT_EQ(groups(), (std::vector<int>{1, 2, 3}));
+    F().UserSelectPage(HeadNamePage);
+    F().UserClick("Button1");
+    VesselHead(5);
+    F().UserSelectPage(HeadNamePage);
+    H(1).ConeSegmentCount = 0;
+    F().UserPick("ListBox1", 0);
+    F().UserSelectPage(SegmentPage);
+    EXPECT_EQ(groups(), (std::vector<int>{1, 2, 3}));
+    F().UserSelectPage(HeadNamePage);
+    F().UserPick("ListBox1", 1);
+    F().UserSelectPage(SegmentPage);
+    EXPECT_EQ(C("RadioGroup21").ItemIndex(), -1);
+    EXPECT_EQ(groups(), std::vector<int>{1});
+}
+
 // The ring-count and segment-count layouts of page 8, and the ring-position captions.
 TEST_F(HeadFormTest, SegmentAndRingLayouts) {
     pkg.General[0]->DesignPressure = -0.2f;

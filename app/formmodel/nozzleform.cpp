@@ -483,7 +483,7 @@ void NozzleForm::RadioGroup6Click() {
 void NozzleForm::ShowStaleShellThicknessNote(int cylinder) {
     // under external pressure the copied calculated thickness is the cylinder run's result
     const bool stale = cylinder >= 0 && cylinder < CylinderCapacity &&
-                       CylinderResultsOf(*package_.Cylinder[cylinder]) != StoredResults::Current;
+                       CylinderResultsOf(package_, *package_.Cylinder[cylinder]) != StoredResults::Current;
     form_["Label126"].SetVisible(stale && Current().DesignPressure < 0);
 }
 

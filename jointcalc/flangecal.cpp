@@ -34,7 +34,7 @@ extern "C" int FlangeCal(Flange** flanges, Cylinder** cylinders, General** gener
         General* general = cylinder ? RecordAt(generals, CylinderCapacity, c) : nullptr;
         if (!cylinder || !general) {
             ForgetFlangeResults(*flange);
-            ListFlangeLine(*flange, "与法兰相连圆筒序号 " + std::to_string(c) + " 无对应圆筒，不合理");
+            ListFlangeLine(*flange, MissingReferenceLine("与法兰相连圆筒", flange->CylinderName, c, "圆筒"));
             continue;
         }
         FlangeCalculate(flange, cylinder, general, projectPath, 0.0);

@@ -171,7 +171,7 @@ extern "C" int CylinderCal(Cylinder** cylinders, General** generals, const char*
             const int rejected = cyl->Calculate(cylinders[i], generals[i]);
             cylinders[i]->CalculatedThickness = cyl->Thickness.CalculatedThickness;
             cylinders[i]->EffectiveThickness = cyl->Thickness.EffectiveThickness;
-            if (rejected == 0) NoteCylinderResults(*cylinders[i]);
+            if (rejected == 0) NoteCylinderResults(*cylinders[i], *generals[i]);
         }
     } catch (const GeneralException& e) {
         ShowAbort(e.Message());

@@ -485,7 +485,7 @@ void NozzleForm::RadioGroup6Click() {
 
 void NozzleForm::ShowStaleShellThicknessNote(int cylinder) {
     const bool known = cylinder >= 0 && cylinder < CylinderCapacity;
-    ShowShellResultsNote(known && CylinderResultsOf(*package_.Cylinder[cylinder]) != StoredResults::Current,
+    ShowShellResultsNote(known && CylinderResultsOf(package_, *package_.Cylinder[cylinder]) != StoredResults::Current,
                          StaleShellThicknessNote);
 }
 

@@ -88,7 +88,8 @@ struct RECORDS_API Cylinder {
             float ReserveReals[47];
             int32_t MaterialStandard;            // 859: MaterialStandard of the shell material
             int32_t ResultMark;                  // 863: CylinderResultMark when the note above holds
-            int32_t ReserveInts1[48];
+            int32_t ResultInputDigest;           // 867: the design data the run worked on (runresults.h)
+            int32_t ReserveInts1[47];
             char ReserveTexts[30][50];
             uint8_t ResultNegativeToleranceGiven;  // 2559
             uint8_t ReserveFlags[49];
@@ -172,7 +173,8 @@ static_assert(offsetof(Cylinder, ResultNegativeTolerance) == 667);
 static_assert(offsetof(Cylinder, ReserveReals) == 671);
 static_assert(offsetof(Cylinder, MaterialStandard) == 859);
 static_assert(offsetof(Cylinder, ResultMark) == 863);
-static_assert(offsetof(Cylinder, ReserveInts1) == 867);
+static_assert(offsetof(Cylinder, ResultInputDigest) == 867);
+static_assert(offsetof(Cylinder, ReserveInts1) == 871);
 static_assert(offsetof(Cylinder, ReserveTexts) == 1059);
 static_assert(offsetof(Cylinder, ResultNegativeToleranceGiven) == 2559);
 static_assert(offsetof(Cylinder, ReserveFlags) == 2560);

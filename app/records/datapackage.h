@@ -139,3 +139,9 @@ int32_t CountUsedSlots(R* const* table, int32_t capacity) {
 inline int32_t ReferencedIndex(const char (&name)[RecordTextSize], int32_t index, int32_t capacity) {
     return name[0] != '\0' && index >= 0 && index < capacity ? index : -1;
 }
+
+// The listing line of a run for a reference (role "与封头相连圆筒", kind "圆筒") whose index names
+// no used record: it names the part the engineer chose, so that it can be chosen again after it
+// was deleted, or says that none was chosen.
+RECORDS_API std::string MissingReferenceLine(const char* role, const char (&name)[RecordTextSize], int32_t index,
+                                             const char* kind);

@@ -12,13 +12,59 @@ bool SameTolerance(uint8_t notedGiven, float noted, uint8_t given, float value) 
     return (notedGiven != 0) == (given != 0) && (given == 0 || noted == value);
 }
 
+// FNV-1a over bytes.
+class Digest {
+public:
+    void Add(const void* data, std::size_t n) {
+        const unsigned char* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) value_ = (value_ ^ p[i]) * 16777619u;
+    }
+    // by value: the fields of the packed records are not aligned
+    template <class T>
+    void AddValue(T v) {
+        Add(&v, sizeof v);
+    }
+    uint32_t Value() const { return value_; }
+
+private:
+    uint32_t value_ = 2166136261u;
+};
+
+// What the cylinder run's thicknesses follow from, beyond the fields the note keeps one by one:
+// the material always (a negative tolerance from the tables depends on it), and for a design the
+// whole input of the record and its design data.
+uint32_t CylinderInputDigest(const Cylinder& c, const General& g) {
+    Digest d;
+    d.AddValue(c.MaterialType);
+    d.Add(c.MaterialName, sizeof c.MaterialName);
+    d.AddValue(c.MaterialStandard);
+    if (c.NominalThickness == 0) {
+        // the record without its name, property, results and spare block (which holds the note)
+        Cylinder input = c;
+        std::memset(input.Name, 0, sizeof input.Name);
+        input.Property = 0;
+        input.CalculatedThickness = 0;
+        input.EffectiveThickness = 0;
+        // properties the nozzle form writes back for its openings; the cylinder run takes none
+        input.TensileStrength20 = 0;
+        input.ExpansionCoefficientT = 0;
+        std::memset(&input.Reserve, 0, sizeof input.Reserve);
+        d.Add(&input, sizeof input);
+        d.AddValue(g.DesignPressure);
+        d.AddValue(g.DesignTemperature);
+        d.AddValue(g.InnerDiameter);
+    }
+    return d.Value();
+}
+
 }  // namespace
 
-void NoteCylinderResults(Cylinder& c) {
+void NoteCylinderResults(Cylinder& c, const General& g) {
     c.ResultNominalThickness = c.NominalThickness;
     c.ResultCorrosionAllowance = c.CorrosionAllowance;
     c.ResultNegativeToleranceGiven = c.NegativeToleranceGiven != 0 ? 1 : 0;
     c.ResultNegativeTolerance = c.NegativeTolerance;
+    c.ResultInputDigest = static_cast<int32_t>(CylinderInputDigest(c, g));
     c.ResultMark = CylinderResultMark;
 }
 
@@ -28,16 +74,28 @@ void ForgetCylinderResults(Cylinder& c) {
     c.ResultCorrosionAllowance = 0;
     c.ResultNegativeToleranceGiven = 0;
     c.ResultNegativeTolerance = 0;
+    c.ResultInputDigest = 0;
 }
 
-StoredResults CylinderResultsOf(const Cylinder& c) {
+StoredResults CylinderResultsOf(const Cylinder& c, const General& g) {
     if (c.ResultMark != CylinderResultMark) return StoredResults::NotCalculated;
     // a value that is not a number never equals its note
     const bool same = c.ResultNominalThickness == c.NominalThickness &&
                       c.ResultCorrosionAllowance == c.CorrosionAllowance &&
                       SameTolerance(c.ResultNegativeToleranceGiven, c.ResultNegativeTolerance,
-                                    c.NegativeToleranceGiven, c.NegativeTolerance);
+                                    c.NegativeToleranceGiven, c.NegativeTolerance) &&
+                      static_cast<uint32_t>(c.ResultInputDigest) == CylinderInputDigest(c, g);
     return same ? StoredResults::Current : StoredResults::InputChanged;
+}
+
+StoredResults CylinderResultsOf(const DataPackage& pkg, const Cylinder& c) {
+    for (int32_t k = 0; k < CylinderCapacity; ++k) {
+        if (pkg.Cylinder[k] == &c) {
+            const General* g = RecordAt(pkg.General, CylinderCapacity, k);
+            return g ? CylinderResultsOf(c, *g) : StoredResults::NotCalculated;
+        }
+    }
+    return StoredResults::NotCalculated;
 }
 
 void NoteHeadResults(Head& h) {
@@ -86,24 +144,6 @@ StoredResults HeadResultsOf(const Head& h) {
 }
 
 namespace {
-
-// FNV-1a over bytes.
-class Digest {
-public:
-    void Add(const void* data, std::size_t n) {
-        const unsigned char* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < n; ++i) value_ = (value_ ^ p[i]) * 16777619u;
-    }
-    // by value: the fields of the packed records are not aligned
-    template <class T>
-    void AddValue(T v) {
-        Add(&v, sizeof v);
-    }
-    uint32_t Value() const { return value_; }
-
-private:
-    uint32_t value_ = 2166136261u;
-};
 
 uint32_t FlangeInputDigest(const Flange& f, const General& g, const Cylinder& c) {
     // the record without its results and without the note itself

@@ -25,12 +25,18 @@ enum class StoredResults {
     Current,
 };
 
-// Cylinders: the nominal thickness, corrosion allowance and negative tolerance.
+// Cylinders: the nominal thickness, corrosion allowance and negative tolerance; the material, on
+// which a negative tolerance from the tables depends; and for a design (nominal thickness 0),
+// whose thickness follows from all of it, every input of the record (not its name or property)
+// and the design data of its General record (pressure, temperature, diameter).
 // After a completed cylinder calculation: the results belong to the input as it is now.
-RECORDS_API void NoteCylinderResults(Cylinder& c);
+RECORDS_API void NoteCylinderResults(Cylinder& c, const General& g);
 // Before a cylinder calculation, and when it rejects the input: no results.
 RECORDS_API void ForgetCylinderResults(Cylinder& c);
-RECORDS_API StoredResults CylinderResultsOf(const Cylinder& c);
+RECORDS_API StoredResults CylinderResultsOf(const Cylinder& c, const General& g);
+// The same for a cylinder of the table with the General record of its slot; a cylinder that is
+// not in the table gives NotCalculated.
+RECORDS_API StoredResults CylinderResultsOf(const DataPackage& pkg, const Cylinder& c);
 
 // Heads: the kind, the corrosion allowance and, by kind, the nominal thickness and negative
 // tolerance of the head or those of the four cone segments.

@@ -112,7 +112,7 @@ template <> const std::vector<RecordField>& FieldsOf<Cylinder>() {
         F(SmallRingSectionType), F(SmallRingSectionSize), F(SmallRingArea), F(SmallRingInertia),
         F(SmallRingC), F(SmallRingD), F(FormulaChoice), F(ResultNominalThickness),
         F(ResultCorrosionAllowance), F(ResultNegativeTolerance), F(ReserveReals), F(MaterialStandard),
-        F(ResultMark), F(ReserveInts1), F(ReserveTexts), F(ResultNegativeToleranceGiven), F(ReserveFlags),
+        F(ResultMark), F(ResultInputDigest), F(ReserveInts1), F(ReserveTexts), F(ResultNegativeToleranceGiven), F(ReserveFlags),
     });
     return fields;
 }

@@ -108,7 +108,7 @@ TEST(FloatingRun, PackedRunOnAChangedFloatingChannelAndFlange) {
     FloatingExchangers(inst.Path("floating.vdz"), 3);
     run.Open(inst.Path("floating.vdz"));
     const char* notRun = u8"浮动管箱圆筒尚无圆筒计算结果, 请先完成浮动管箱圆筒计算！\n";
-    const char* changed = u8"浮动管箱圆筒的名义厚度或厚度附加量在圆筒计算后已改动, 请先完成浮动管箱圆筒计算！\n";
+    const char* changed = u8"浮动管箱圆筒的输入数据在圆筒计算后已改动, 请先完成浮动管箱圆筒计算！\n";
     logic.Run(4);
     logic.Run(8);
     std::string listing = gbk::ToUtf8(inst.Read("tem/m08"));

@@ -32,7 +32,7 @@ std::vector<std::string> FindRecords(headdispatch::HeadRecords& r, const headdis
     r.cylinder = RecordAt(cylinders, CylinderCapacity, g);
     r.general = RecordAt(generals, CylinderCapacity, g);
     if (!r.cylinder || !r.general || !IsUsed(r.cylinder->Name)) {
-        errors.push_back("与封头相连圆筒序号 " + std::to_string(g) + " 无对应圆筒，不合理");
+        errors.push_back(MissingReferenceLine("与封头相连圆筒", r.head->CylinderName, g, "圆筒"));
         r.cylinder = nullptr;
         r.general = nullptr;
     }
@@ -42,7 +42,7 @@ std::vector<std::string> FindRecords(headdispatch::HeadRecords& r, const headdis
         // only a bolted cover (types 1 and 2) uses its paired flange; the others do without one
         const bool bolted = r.head->FlatCoverType == 1 || r.head->FlatCoverType == 2;
         if (!r.flange || !IsUsed(r.flange->Name)) {
-            if (bolted) errors.push_back("与平盖配对的法兰序号 " + std::to_string(f) + " 无对应法兰，不合理");
+            if (bolted) errors.push_back(MissingReferenceLine("与平盖配对的法兰", r.head->FlangeName, f, "法兰"));
             r.flange = nullptr;
         }
     }

@@ -88,9 +88,10 @@ TEST_F(HeadRun, AReferenceToNoRecordIsAnInputError) {
     a.CalculatedThickness = 3.0f;
     a.ConeSegmentCalculatedThickness[1] = 4.0f;
     Head& b = AddHead(1, 5, "盖B");
-    b.CylinderIndex = 1;  // an empty cylinder slot
+    b.CylinderIndex = 1;  // an empty cylinder slot: the one chosen was deleted
+    gbk::SetField(b.CylinderName, "筒B");
     b.FlatCoverType = 1;  // bolted: needs its flange
-    b.FlangeIndex = -1;
+    b.FlangeIndex = -1;   // none chosen
     b.CalculatedThickness = 3.0f;
     Head& c = AddHead(2, 5, "盖C");
     c.FlatCoverType = 2;
@@ -102,11 +103,11 @@ TEST_F(HeadRun, AReferenceToNoRecordIsAnInputError) {
     const std::string references =
         "***************小端有折边锥壳计算(锥A)***************\n"
         "$发现1个数据不合理：\n"
-        "  与封头相连圆筒序号 12 无对应圆筒，不合理\n"
+        "  未选择与封头相连圆筒（序号 12），不合理\n"
         "***************平盖计算(盖B)***************\n"
         "$发现2个数据不合理：\n"
-        "  与封头相连圆筒序号 1 无对应圆筒，不合理\n"
-        "  与平盖配对的法兰序号 -1 无对应法兰，不合理\n";
+        "  与封头相连圆筒“筒B”（序号 1）无对应圆筒，不合理，请重新选择圆筒\n"
+        "  未选择与平盖配对的法兰（序号 -1），不合理\n";
     const std::string listing = Listing();
     EXPECT_EQ(listing.substr(0, references.size()), references);
     // 盖C and 盖D reach the cover's own input checks (their records hold no design data)

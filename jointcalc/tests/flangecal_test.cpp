@@ -50,20 +50,22 @@ TEST(FlangeCal, BadReferencesAndFaultsSkipOnlyTheirFlange) {
     gbk::SetField(d.Cylinder[1]->Name, "$$$");  // a free slot
     WorkedFlange(d, 0, 54, "A");
     WorkedFlange(d, 1, 54, "B");
-    d.Flange[1]->CylinderIndex = -1;
+    d.Flange[1]->CylinderIndex = -1;  // its cylinder deleted in the cylinder form
     WorkedFlange(d, 2, 54, "C");
     d.Flange[2]->CylinderIndex = 10;
     WorkedFlange(d, 3, 54, "D");
     d.Flange[3]->CylinderIndex = 1;
+    gbk::SetField(d.Flange[3]->CylinderName, "");  // none chosen
     WorkedFlange(d, 4, 54, "E");
     d.Flange[4]->BoltCount = 0;
     d.Flange[4]->AxialForce = -5;
     WorkedFlange(d, 5, 54, "G");
     EXPECT_EQ(RunFlanges(d), 0);
     const std::string listing = fx.Listing();
-    EXPECT_TRUE(Has(listing, "法兰B：与法兰相连圆筒序号 -1 无对应圆筒，不合理\n"));
-    EXPECT_TRUE(Has(listing, "法兰C：与法兰相连圆筒序号 10 无对应圆筒，不合理\n"));
-    EXPECT_TRUE(Has(listing, "法兰D：与法兰相连圆筒序号 1 无对应圆筒，不合理\n"));
+    // the line names the cylinder that was chosen, so that the engineer can choose it again
+    EXPECT_TRUE(Has(listing, "法兰B：与法兰相连圆筒“C1”（序号 -1）无对应圆筒，不合理，请重新选择圆筒\n"));
+    EXPECT_TRUE(Has(listing, "法兰C：与法兰相连圆筒“C1”（序号 10）无对应圆筒，不合理，请重新选择圆筒\n"));
+    EXPECT_TRUE(Has(listing, "法兰D：未选择与法兰相连圆筒（序号 1），不合理\n"));
     EXPECT_TRUE(Has(listing, "***********法兰计算(E)***********\n外载荷拉伸时计入，压缩时不计\n法兰的螺栓个数不合理\n***********按整体法兰校核(G)"))
         << gbk::ToUtf8(listing);
     EXPECT_EQ(SheetCount(fx.Sheet()), 2);  // A and G

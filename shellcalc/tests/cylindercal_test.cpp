@@ -37,7 +37,7 @@ TEST(CylinderCal, InputErrorThenGoodCylinder) {
     bad.cylinder.Length = 0;  // one input error
     bad.cylinder.CalculatedThickness = 9;
     bad.cylinder.EffectiveThickness = 9;
-    NoteCylinderResults(bad.cylinder);  // of an earlier run
+    NoteCylinderResults(bad.cylinder, bad.general);  // of an earlier run
     *table.Cylinder[0] = bad.cylinder;
     *table.General[0] = bad.general;
     *table.Cylinder[1] = good.cylinder;
@@ -46,8 +46,8 @@ TEST(CylinderCal, InputErrorThenGoodCylinder) {
     EXPECT_EQ(CylinderCal(table.Cylinder, table.General, ""), 0);
     EXPECT_TRUE(desktop.messages.empty());
     // the rejected cylinder has no results of its input; the calculated one has
-    EXPECT_EQ(CylinderResultsOf(*table.Cylinder[0]), StoredResults::NotCalculated);
-    EXPECT_EQ(CylinderResultsOf(*table.Cylinder[1]), StoredResults::Current);
+    EXPECT_EQ(CylinderResultsOf(table, *table.Cylinder[0]), StoredResults::NotCalculated);
+    EXPECT_EQ(CylinderResultsOf(table, *table.Cylinder[1]), StoredResults::Current);
     // the erroneous cylinder gets the constructed thicknesses, 0
     EXPECT_EQ(+table.Cylinder[0]->CalculatedThickness, 0);
     EXPECT_EQ(+table.Cylinder[0]->EffectiveThickness, 0);
@@ -74,7 +74,7 @@ TEST(CylinderCal, ExceptionInTheThirdOfFive) {
         }
         r.cylinder.CalculatedThickness = -7;
         r.cylinder.EffectiveThickness = -7;
-        NoteCylinderResults(r.cylinder);  // of an earlier run
+        NoteCylinderResults(r.cylinder, r.general);  // of an earlier run
         *table.Cylinder[i] = r.cylinder;
         *table.General[i] = r.general;
     }
@@ -88,7 +88,7 @@ TEST(CylinderCal, ExceptionInTheThirdOfFive) {
     EXPECT_EQ(desktop.messages[0].buttons, platform::Buttons::Ok);
     for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(+table.Cylinder[i]->EffectiveThickness, 5.7f) << i;
     // the cylinder whose calculation stopped keeps its old thicknesses, no longer as results
-    EXPECT_EQ(CylinderResultsOf(*table.Cylinder[2]), StoredResults::NotCalculated);
+    EXPECT_EQ(CylinderResultsOf(table, *table.Cylinder[2]), StoredResults::NotCalculated);
     for (int i = 2; i < 5; ++i) {
         EXPECT_EQ(+table.Cylinder[i]->CalculatedThickness, -7) << i;
         EXPECT_EQ(+table.Cylinder[i]->EffectiveThickness, -7) << i;

@@ -39,7 +39,7 @@ void FloatingHeadTubeSheet::GetInputData(DataPackage* pkg) {
 
     if (FloatingChannelFound) {
         FloatingChannelThickness = pkg->Cylinder[g]->EffectiveThickness;
-        FloatingChannelResults = CylinderResultsOf(*pkg->Cylinder[g]);
+        FloatingChannelResults = CylinderResultsOf(*pkg, *pkg->Cylinder[g]);
         FloatingRadius = 0.5f * pkg->General[g]->InnerDiameter;
         FloatingChannelPoissonRatio = pkg->Cylinder[g]->PoissonRatio;
         FloatingChannelElasticModulus = pkg->Cylinder[g]->ElasticModulusT;
@@ -55,7 +55,7 @@ void FloatingHeadTubeSheet::GetInputData(DataPackage* pkg) {
     if (ConnectionType == 1 && flange) GasketLoadDiameter = flange->GasketLoadDiameter;
     if ((ConnectionType == 2 || ConnectionType == 3) && shell) {
         ShellCylinderThickness = shell->EffectiveThickness;
-        ShellCylinderResults = CylinderResultsOf(*shell);
+        ShellCylinderResults = CylinderResultsOf(*pkg, *shell);
         ShellCylinderPoissonRatio = shell->PoissonRatio;
         ShellCylinderElasticModulus = shell->ElasticModulusT;
         ShellCylinderRigidity = sheetcommon::CylinderRigidity(ShellCylinderElasticModulus, ShellCylinderThickness, ShellCylinderPoissonRatio);
@@ -67,7 +67,7 @@ void FloatingHeadTubeSheet::GetInputData(DataPackage* pkg) {
             ChannelCylinderElasticModulus = flange->ElasticModulusDesign;
         } else {
             ChannelCylinderThickness = channel->EffectiveThickness;
-            ChannelCylinderResults = CylinderResultsOf(*channel);
+            ChannelCylinderResults = CylinderResultsOf(*pkg, *channel);
             ChannelCylinderElasticModulus = channel->ElasticModulusT;
         }
         ChannelCylinderPoissonRatio = channel->PoissonRatio;

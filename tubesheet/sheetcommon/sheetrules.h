@@ -51,13 +51,13 @@ bool StaleResultsRule(StoredResults results, const std::string& part, const char
 }
 
 // The effective thickness that the cylinder run wrote into a cylinder the tubesheet rests on:
-// when no run has calculated that cylinder, or its nominal thickness or allowances changed since,
+// when no run has calculated that cylinder, or the input its thickness follows from changed since,
 // the finding names the run to do first (the thickness would be stale or 0 although a nominal
 // thickness is typed); otherwise the thickness must be above 0 (notPositive).
 template <class Rule>
 void CylinderThicknessRule(StoredResults results, float thickness, const std::string& cylinder,
                            const char* notPositive, const Rule& rule) {
-    if (!StaleResultsRule(results, cylinder, "圆筒", "的名义厚度或厚度附加量", rule)) rule(NotPositive(thickness), notPositive);
+    if (!StaleResultsRule(results, cylinder, "圆筒", "的输入数据", rule)) rule(NotPositive(thickness), notPositive);
 }
 
 // The results of the flange run that a tubesheet takes from its flange.

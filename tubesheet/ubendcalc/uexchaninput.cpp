@@ -61,7 +61,7 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
         ShellCylinderPoissonRatio = shell->PoissonRatio;
         if (ConnectionType == 2 || ConnectionType == 3 || ConnectionType == 5 || ConnectionType == 8) {
             ShellCylinderThickness = shell->EffectiveThickness;
-            ShellCylinderResults = CylinderResultsOf(*shell);
+            ShellCylinderResults = CylinderResultsOf(*pkg, *shell);
             ShellCylinderElasticModulus = shell->ElasticModulusT;
         }
     }
@@ -76,7 +76,7 @@ void UexchanTubeSheet::GetInputData(DataPackage* pkg) {
     const bool channelSide = ConnectionType == 2 || ConnectionType == 4 || ConnectionType == 5 || ConnectionType == 8;
     if (channel && channelSide) {
         ChannelCylinderThickness = channel->EffectiveThickness;
-        ChannelCylinderResults = CylinderResultsOf(*channel);
+        ChannelCylinderResults = CylinderResultsOf(*pkg, *channel);
         ChannelCylinderElasticModulus = channel->ElasticModulusT;
         ChannelCylinderPoissonRatio = channel->PoissonRatio;
     }

@@ -378,7 +378,7 @@ TEST_F(NozzleFormTest, AShellThicknessOfAnotherInputIsNotedUnderExternalPressure
     Attach(0, "筒体1");
     EXPECT_TRUE(C("Label126").Visible());  // never calculated
     EXPECT_EQ(C("Label126").Page(), ShellDataPage);
-    NoteCylinderResults(*pkg.Cylinder[1]);
+    NoteCylinderResults(*pkg.Cylinder[1], *pkg.General[1]);
     Attach(0, "筒体1");
     EXPECT_FALSE(C("Label126").Visible());
     pkg.Cylinder[1]->NominalThickness = 14;  // changed since the run

@@ -222,46 +222,86 @@ TEST(RecordTable, ReferencesNeedANameThatMatches) {
 }
 
 // The note of the cylinder run's input: results of a record without it were never calculated;
-// after the note they belong to the input until the nominal thickness, the corrosion allowance
-// or the negative tolerance (its flag, and its value when given) changes; other fields do not
-// matter. The note lies in the spare block, where a project file keeps it.
+// after the note they belong to the input until the nominal thickness, the corrosion allowance,
+// the negative tolerance (its flag, and its value when given) or the material changes; in a
+// design (nominal thickness 0), whose thickness follows from all of it, also any other input of
+// the record or its design data. The name does not matter. The note lies in the spare block,
+// where a project file keeps it.
 TEST(CylinderResults, NoteOfTheInputTheRunWorkedOn) {
+    const General g;
     Cylinder fresh;
-    EXPECT_EQ(CylinderResultsOf(fresh), StoredResults::NotCalculated);
+    EXPECT_EQ(CylinderResultsOf(fresh, g), StoredResults::NotCalculated);
     fresh.EffectiveThickness = 9.7f;  // a result without its note, as older files hold it
-    EXPECT_EQ(CylinderResultsOf(fresh), StoredResults::NotCalculated);
+    EXPECT_EQ(CylinderResultsOf(fresh, g), StoredResults::NotCalculated);
 
-    const struct { const char* what; void (*change)(Cylinder&); StoredResults state; } cases[] = {
-        {"unchanged", [](Cylinder&) {}, StoredResults::Current},
-        {"another pressure test", [](Cylinder& c) { c.TestPressure = 2; }, StoredResults::Current},
-        {"untold tolerance value", [](Cylinder& c) { c.NegativeTolerance = 0.8f; }, StoredResults::Current},
-        {"nominal 12 to 20", [](Cylinder& c) { c.NominalThickness = 20; }, StoredResults::InputChanged},
-        {"corrosion", [](Cylinder& c) { c.CorrosionAllowance = 3; }, StoredResults::InputChanged},
-        {"tolerance given", [](Cylinder& c) { c.NegativeToleranceGiven = 1; }, StoredResults::InputChanged},
-        {"not a number", [](Cylinder& c) { c.NominalThickness = std::nanf(""); }, StoredResults::InputChanged},
+    using Change = void (*)(Cylinder&, General&);
+    const struct { const char* what; float nominal; Change change; StoredResults state; } cases[] = {
+        {"unchanged", 12, [](Cylinder&, General&) {}, StoredResults::Current},
+        {"another pressure test", 12, [](Cylinder& c, General&) { c.TestPressure = 2; }, StoredResults::Current},
+        {"untold tolerance value", 12, [](Cylinder& c, General&) { c.NegativeTolerance = 0.8f; }, StoredResults::Current},
+        {"check, other pressure", 12, [](Cylinder&, General& e) { e.DesignPressure = 2.5f; }, StoredResults::Current},
+        {"renamed", 12, [](Cylinder& c, General&) { gbk::SetField(c.Name, "B"); }, StoredResults::Current},
+        {"nominal 12 to 20", 12, [](Cylinder& c, General&) { c.NominalThickness = 20; }, StoredResults::InputChanged},
+        {"corrosion", 12, [](Cylinder& c, General&) { c.CorrosionAllowance = 3; }, StoredResults::InputChanged},
+        {"tolerance given", 12, [](Cylinder& c, General&) { c.NegativeToleranceGiven = 1; }, StoredResults::InputChanged},
+        {"not a number", 12, [](Cylinder& c, General&) { c.NominalThickness = std::nanf(""); }, StoredResults::InputChanged},
+        // the tables' negative tolerance follows the material
+        {"check, other material", 12, [](Cylinder& c, General&) { gbk::SetField(c.MaterialName, "Q245R"); },
+         StoredResults::InputChanged},
+        {"check, pipe", 12, [](Cylinder& c, General&) { c.MaterialType = 2; }, StoredResults::InputChanged},
+        // a design's thickness follows from the design data and every input of the record
+        {"design, unchanged", 0, [](Cylinder&, General&) {}, StoredResults::Current},
+        {"design, renamed", 0, [](Cylinder& c, General&) { gbk::SetField(c.Name, "B"); }, StoredResults::Current},
+        {"design, other pressure", 0, [](Cylinder&, General& e) { e.DesignPressure = 2.5f; }, StoredResults::InputChanged},
+        {"design, other temperature", 0, [](Cylinder&, General& e) { e.DesignTemperature = 200; },
+         StoredResults::InputChanged},
+        {"design, other diameter", 0, [](Cylinder&, General& e) { e.InnerDiameter = 1200; }, StoredResults::InputChanged},
+        {"design, other stress", 0, [](Cylinder& c, General&) { c.AllowableStressT = 150; }, StoredResults::InputChanged},
+        {"design, nozzle's tensile strength", 0, [](Cylinder& c, General&) { c.TensileStrength20 = 510; },
+         StoredResults::Current},
     };
     for (const auto& k : cases) {
         Cylinder c;
-        c.NominalThickness = 12;
+        General e;
+        gbk::SetField(c.Name, "A");
+        gbk::SetField(c.MaterialName, "Q345R");
+        c.MaterialType = 1;
+        c.AllowableStressT = 189;
+        c.NominalThickness = k.nominal;
         c.CorrosionAllowance = 2;
-        NoteCylinderResults(c);
-        k.change(c);
-        EXPECT_EQ(CylinderResultsOf(c), k.state) << k.what;
+        e.DesignPressure = 1.6f;
+        e.DesignTemperature = 100;
+        e.InnerDiameter = 1000;
+        NoteCylinderResults(c, e);
+        c.CalculatedThickness = 3.8f;  // the run's results do not count
+        c.EffectiveThickness = 4.7f;
+        k.change(c, e);
+        EXPECT_EQ(CylinderResultsOf(c, e), k.state) << k.what;
     }
     Cylinder given;
     given.NegativeToleranceGiven = 1;
     given.NegativeTolerance = 0.3f;
-    NoteCylinderResults(given);
+    NoteCylinderResults(given, g);
     given.NegativeTolerance = 0.5f;
-    EXPECT_EQ(CylinderResultsOf(given), StoredResults::InputChanged);
+    EXPECT_EQ(CylinderResultsOf(given, g), StoredResults::InputChanged);
     ForgetCylinderResults(given);
-    EXPECT_EQ(CylinderResultsOf(given), StoredResults::NotCalculated);
+    EXPECT_EQ(CylinderResultsOf(given, g), StoredResults::NotCalculated);
 
     // the note lives in the spare block, behind the reals of the shell data
     Cylinder c;
-    NoteCylinderResults(c);
+    NoteCylinderResults(c, g);
     EXPECT_EQ(+c.Reserve.Ints[1], CylinderResultMark);
     EXPECT_EQ(reinterpret_cast<const unsigned char*>(&c)[863], CylinderResultMark & 0xff);
+
+    // in the table, a cylinder is taken with the General record of its slot
+    DataPackage d;
+    NoteCylinderResults(*d.Cylinder[3], *d.General[3]);
+    EXPECT_EQ(CylinderResultsOf(d, *d.Cylinder[3]), StoredResults::Current);
+    d.Cylinder[3]->NominalThickness = 0;
+    d.General[3]->DesignPressure = 1;  // a design of other data
+    NoteCylinderResults(*d.Cylinder[3], *d.General[2]);
+    EXPECT_EQ(CylinderResultsOf(d, *d.Cylinder[3]), StoredResults::InputChanged);
+    EXPECT_EQ(CylinderResultsOf(d, fresh), StoredResults::NotCalculated);  // not in the table
 }
 
 // The head run's note: the kind, the allowance and, by kind, the head's nominal thickness and

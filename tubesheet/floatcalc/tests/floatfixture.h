@@ -52,7 +52,7 @@ inline TubeSheet& WorkedPackedHead(DataPackage& d) {
     c.EffectiveThickness = 10;
     c.PoissonRatio = 0.3f;
     c.ElasticModulusT = 1.9e5f;
-    NoteCylinderResults(c);  // as a cylinder run of this input leaves it
+    NoteCylinderResults(c, g);  // as a cylinder run of this input leaves it
     gbk::SetField(t.FloatingChannelCylinderName, "FLOATCH");
     t.FloatingChannelCylinderIndex = 2;
     t.FloatingOuterDiameter = 0;

@@ -65,7 +65,7 @@ inline TubeSheet& WorkedExchanger(DataPackage& d) {
         gbk::SetField(c.MaterialName, "SHELLPLATE");
         c.AllowableStressT = 150;
         c.AllowableStress20 = 165;
-        NoteCylinderResults(c);  // as a cylinder run of this input leaves it
+        NoteCylinderResults(c, g);  // as a cylinder run of this input leaves it
     }
     TubeSheet& t = *d.TubeSheet[0];
     t = TubeSheet();

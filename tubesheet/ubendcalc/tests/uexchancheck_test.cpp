@@ -73,7 +73,7 @@ TEST_F(Checks, RulesAtTheirBoundaries) {
          {u8"壳程圆筒厚度 <=0.0 mm, 不合理！", u8"设计温度下管箱圆筒材料弹性模量 <=0.0 MPa, 不合理！"}},
         // a cylinder run's thickness that is not of the cylinder's current input names that run
         {"b: shell changed since its run", [](auto& u) { u.ShellCylinderResults = StoredResults::InputChanged; },
-         {u8"壳程圆筒的名义厚度或厚度附加量在圆筒计算后已改动, 请先完成壳程圆筒计算！"}},
+         {u8"壳程圆筒的输入数据在圆筒计算后已改动, 请先完成壳程圆筒计算！"}},
         {"b: channel never run, δh 0",
          [](auto& u) { u.ChannelCylinderResults = StoredResults::NotCalculated; u.ChannelCylinderThickness = 0; },
          {u8"管箱圆筒尚无圆筒计算结果, 请先完成管箱圆筒计算！"}},
@@ -144,10 +144,10 @@ TEST_F(Checks, CylinderResultsOfTheCurrentInput) {
     UexchanTubeSheet u;
     u.GetInputData(&data);
     EXPECT_EQ(u.CheckInputData(), 1);
-    EXPECT_EQ(gbk::ToUtf8(u.ErrorText), u8"壳程圆筒的名义厚度或厚度附加量在圆筒计算后已改动, 请先完成壳程圆筒计算！\n"
+    EXPECT_EQ(gbk::ToUtf8(u.ErrorText), u8"壳程圆筒的输入数据在圆筒计算后已改动, 请先完成壳程圆筒计算！\n"
                                         u8"管箱圆筒尚无圆筒计算结果, 请先完成管箱圆筒计算！\n");
 
-    NoteCylinderResults(*data.Cylinder[1]);
+    NoteCylinderResults(*data.Cylinder[1], *data.General[1]);
     ts->ConnectionType = 8;
     Flange& f = *data.Flange[0];
     f = Flange();

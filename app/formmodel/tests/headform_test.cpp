@@ -1017,3 +1017,22 @@ TEST_P(StoredPagesTest, ShowWithTheirValuesWhenTheHeadComesUpAgain) {
 
 INSTANTIATE_TEST_SUITE_P(HeadForm, StoredPagesTest, ::testing::ValuesIn(StoredPageCases),
                          [](const ::testing::TestParamInfo<StoredPages>& i) { return std::string(i.param.name); });
+
+// The design pressure typed on page 1: a positive one hides the external-pressure pages, a
+// negative one again brings back page 10 with the end-ring page its record holds.
+TEST_F(HeadFormTest, AnEndRingPageFollowsTheTypedPressureSign) {
+    pkg.General[0]->DesignPressure = -0.2f;
+    Open();
+    VesselHead(5);
+    H().LargeEndRingInRange = 1;           // as a stored project holds it
+    F().UserSelectPage(ExternalConePage);  // its load ticks the end-ring box
+    ASSERT_EQ(Tabs(), (std::vector<int>{0, 1, 8, 9, 10, 11}));
+    F().UserSelectPage(HeadDataPage);
+    F().UserType("Edit1", "1.5");
+    F().UserFocus("Edit2");
+    EXPECT_EQ(Tabs(), (std::vector<int>{0, 1, 8, 9}));
+    F().UserType("Edit1", "-0.3");
+    F().UserFocus("Edit2");
+    EXPECT_EQ(Tabs(), (std::vector<int>{0, 1, 8, 9, 10, 11}));
+    EXPECT_TRUE(C("RadioGroup12").Visible());
+}

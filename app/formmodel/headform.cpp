@@ -1074,6 +1074,8 @@ void HeadForm::RadioGroup1Click() {
             f.SetTabVisible(ExternalConePage, true);
             f["CheckBox10"].SetVisible(true);
             CheckBox10Click();
+            // the end rings the record holds (their boxes are set by page 10's load)
+            ShowEndRingPages();
         }
         break;
     }
@@ -1156,20 +1158,23 @@ void HeadForm::CheckBox10Click() {
         count.SetItemIndex(-1);
         RadioGroup20Click();
         count.SetVisible(false);
-        form_["RadioGroup12"].SetVisible(false);
+        // the ring position stays while an end ring needs it
+        ShowEndRingPages();
     }
 }
 
-void HeadForm::CheckBox8Click() {
-    form_.SetTabVisible(LargeEndRingPage, form_["CheckBox8"].Checked());
-    form_["RadioGroup12"].SetVisible(form_["CheckBox8"].Checked() || form_["CheckBox9"].Checked() ||
-                                     form_["CheckBox10"].Checked());
-}
+void HeadForm::CheckBox8Click() { ShowEndRingPages(); }
 
-void HeadForm::CheckBox9Click() {
-    form_.SetTabVisible(SmallEndRingPage, form_["CheckBox9"].Checked());
-    form_["RadioGroup12"].SetVisible(form_["CheckBox8"].Checked() || form_["CheckBox9"].Checked() ||
-                                     form_["CheckBox10"].Checked());
+void HeadForm::CheckBox9Click() { ShowEndRingPages(); }
+
+void HeadForm::ShowEndRingPages() {
+    formmodel::Form& f = form_;
+    const bool large = f["CheckBox8"].Checked(), small = f["CheckBox9"].Checked();
+    // An end ring's page belongs to the external-pressure cone: it shows with page 10.
+    const bool external = f.TabVisible(ExternalConePage);
+    f.SetTabVisible(LargeEndRingPage, external && large);
+    f.SetTabVisible(SmallEndRingPage, external && small);
+    f["RadioGroup12"].SetVisible(large || small || f["CheckBox10"].Checked());
 }
 
 void HeadForm::RadioGroup4Click() {
@@ -1246,8 +1251,12 @@ void HeadForm::RadioGroup22Click() { RadioGroup3Click(); }
 
 void HeadForm::Edit1Exit() {
     bool cone = form_["RadioGroup1"].ItemIndex() >= FirstConeItem;
-    if (DesignPressureText() >= 0 || !cone) SetTabs(ExternalConePage, ConeRing3Page, false);
-    else form_.SetTabVisible(ExternalConePage, true);
+    if (DesignPressureText() >= 0 || !cone) {
+        SetTabs(ExternalConePage, ConeRing3Page, false);
+    } else {
+        form_.SetTabVisible(ExternalConePage, true);
+        ShowEndRingPages();
+    }
 }
 
 // ---- Bolted cover: sealing face, seat shape, gasket and bolts ----

@@ -154,6 +154,9 @@ private:
     void LoadRingPage(const RingControls& r);
     void StoreRingPage(const RingControls& r);
     void ShowSegments();
+    // Pages 11 and 12 by the end-ring boxes while page 10 shows; the ring position while any
+    // ring box is ticked.
+    void ShowEndRingPages();
     void StoreNamePage();
     void LoadNamePage();
     void LoadDataPage();

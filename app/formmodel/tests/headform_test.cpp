@@ -3,6 +3,7 @@
 // the form model on fixture services.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -812,4 +813,226 @@ TEST_F(HeadFormTest, HostileRecordsLoadAndStore) {
         }
     }
     EXPECT_EQ(pkg.UsedHeadCount(), 2);  // the two hostile heads, slot 2 free as before
+}
+
+// ---- Pages behind a check box ----
+
+namespace {
+
+// A head whose data stand behind a check box (end rings, rings on the cone, additional loads, a
+// bolted cover's bolts and gasket): filled through the form and stored, it shows those pages
+// with the stored values whenever it comes up again.
+struct StoredPages {
+    const char* name;
+    float pressure;  // design pressure of cylinder "筒体", which the head sits on
+    int kindItem;
+    std::function<void(HeadFormTest&)> fill;  // from page 1 shown; the last page is left by the test
+    std::function<void(const Head&)> stored;
+    std::vector<int> tabs;
+    struct Shown { int page; const char* control; const char* value; };
+    std::vector<Shown> shown;  // in the order the pages are opened
+};
+
+struct StoredPagesTest : HeadFormTest, ::testing::WithParamInterface<StoredPages> {
+    std::string Value(const std::string& n) {
+        formmodel::Control& c = C(n);
+        switch (c.GetKind()) {
+        case formmodel::Kind::RadioGroup: return c.ChosenItem();
+        case formmodel::Kind::CheckBox:
+        case formmodel::Kind::RadioButton: return c.Checked() ? "ticked" : "unticked";
+        default: return c.Text();
+        }
+    }
+    void ExpectShown(const char* when) {
+        SCOPED_TRACE(when);
+        const StoredPages& c = GetParam();
+        EXPECT_EQ(Tabs(), c.tabs);
+        for (const StoredPages::Shown& s : c.shown) {
+            F().UserSelectPage(s.page);
+            ASSERT_EQ(F().ActivePage(), s.page);
+            EXPECT_TRUE(C(s.control).Visible()) << s.control;
+            EXPECT_EQ(Value(s.control), s.value) << s.control;
+        }
+        F().UserSelectPage(HeadNamePage);
+    }
+};
+
+// The end-ring boxes are never shown: their state comes from a stored project through page 10's
+// load, which is what setting them here stands for.
+void EndRing(HeadFormTest& t, const char* box) {
+    t.F().UserSelectPage(ExternalConePage);
+    t.C(box).SetChecked(true);
+    t.F().UserPick("RadioGroup12", 1);
+}
+
+const StoredPages StoredPageCases[] = {
+    {"LargeEndRing", -0.2f, 5,
+     [](HeadFormTest& t) {
+         t.F().UserSelectPage(SegmentPage);
+         t.F().UserType("Edit100", "12");
+         EndRing(t, "CheckBox8");
+         t.F().UserSelectPage(LargeEndRingPage);
+         t.F().UserPick("ComboBox11", 6);  // "槽钢"
+         t.F().UserPick("ComboBox12", 1);
+         t.F().UserType("Edit66", "1234");
+         t.F().UserType("Edit69", "20");
+         t.F().UserType("ComboBox10", "Q345R");
+     },
+     [](const Head& h) {
+         EXPECT_EQ(+h.LargeEndRingInRange, 1);
+         EXPECT_EQ(+h.SmallEndRingInRange, 0);
+         EXPECT_EQ(+h.RingPosition, 2);
+         EXPECT_FLOAT_EQ(+h.LargeEndRingArea, 1234);
+         EXPECT_EQ(gbk::GetField(h.LargeEndRingSectionSize), "S6b");
+     },
+     {0, 1, 8, 9, 10, 11},
+     // page 8 first: its show rule sets the ring position afresh
+     {{8, "Edit100", "12"},
+      {10, "RadioGroup12", "外部"},
+      {11, "ComboBox11", "槽钢"},
+      {11, "ComboBox12", "S6b"},
+      {11, "Edit66", "1234"},
+      {11, "Edit69", "20"},
+      {11, "ComboBox10", "Q345R"},
+      {11, "Edit65", "315"}}},
+    {"SmallEndRing", -0.2f, 9,
+     [](HeadFormTest& t) {
+         EndRing(t, "CheckBox9");
+         t.F().UserSelectPage(SmallEndRingPage);
+         t.F().UserPick("ComboBox14", 0);  // "扁钢"
+         t.F().UserPick("ComboBox15", 0);
+         t.F().UserType("Edit71", "800");
+     },
+     [](const Head& h) {
+         EXPECT_EQ(+h.LargeEndRingInRange, 0);
+         EXPECT_EQ(+h.SmallEndRingInRange, 1);
+         EXPECT_FLOAT_EQ(+h.SmallEndRingArea, 800);
+     },
+     {0, 1, 8, 9, 10, 12},
+     {{10, "RadioGroup12", "外部"}, {12, "ComboBox14", "扁钢"}, {12, "ComboBox15", "S0a"}, {12, "Edit71", "800"}}},
+    {"ConeWithoutEndRings", -0.2f, 5,
+     [](HeadFormTest& t) {
+         t.F().UserSelectPage(ExternalConePage);
+         t.F().UserType("Edit63", "3000");
+     },
+     [](const Head& h) {
+         EXPECT_EQ(+h.LargeEndRingInRange, 0);
+         EXPECT_EQ(+h.SmallEndRingInRange, 0);
+     },
+     {0, 1, 8, 9, 10},
+     {{10, "Edit63", "3000"}}},
+    {"RingsOnTheConeAndAnEndRing", -0.2f, 6,
+     [](HeadFormTest& t) {
+         EndRing(t, "CheckBox8");
+         t.F().UserSelectPage(SegmentPage);
+         t.F().UserClick("CheckBox10");
+         t.F().UserPick("RadioGroup20", 1);  // two rings
+         t.F().UserSelectPage(ConeRing1Page);
+         t.F().UserType("Edit101", "500");
+         t.F().UserSelectPage(ConeRing2Page);
+         t.F().UserType("Edit107", "1500");
+     },
+     [](const Head& h) {
+         EXPECT_EQ(+h.ConeHasRings, 1);
+         EXPECT_EQ(+h.ConeRingCount, 2);
+         EXPECT_FLOAT_EQ(+h.ConeRingAxialPosition[1], 1500);
+     },
+     {0, 1, 8, 9, 10, 11, 13, 14},
+     {{8, "CheckBox10", "ticked"},
+      {8, "RadioGroup20", "2个"},
+      {10, "RadioGroup12", "外部"},
+      {13, "Edit101", "500"},
+      {14, "Edit107", "1500"}}},
+    {"HemisphereWithLoads", 1.0f, 0,
+     [](HeadFormTest& t) {
+         t.F().UserClick("CheckBox3");
+         t.F().UserSelectPage(CombinedLoadPage);
+         t.F().UserType("Edit80", "20000");
+         t.F().UserType("Edit83", "30");
+     },
+     [](const Head& h) {
+         EXPECT_EQ(+h.HasExtraLoad, 1);
+         EXPECT_FLOAT_EQ(+h.AxialForce, 20000);
+     },
+     {0, 1, 16},
+     {{1, "CheckBox3", "ticked"}, {16, "Edit80", "20000"}, {16, "Edit83", "30"}}},
+    {"ExternalConeWithLoads", -0.2f, 7,
+     [](HeadFormTest& t) {
+         t.F().UserClick("CheckBox3");
+         t.F().UserSelectPage(CombinedLoadPage);
+         t.F().UserType("Edit90", "0.5");
+     },
+     [](const Head& h) { EXPECT_FLOAT_EQ(+h.Ku, 0.5f); },
+     {0, 1, 8, 9, 10, 16},
+     {{16, "Edit90", "0.5"}}},
+    {"BoltedCover", 1.0f, 4,
+     [](HeadFormTest& t) {
+         t.F().UserSelectPage(CoverTypePage);
+         t.F().UserPick("RadioGroup6", 0);
+         t.F().UserPick("ComboBox20", 0);
+         t.F().UserSelectPage(BoltGasketPage);
+         t.F().UserPick("RadioGroup9", 3);  // "其他": page 6
+         t.F().UserType("Edit29", "600");
+         t.F().UserType("Edit35", "16");
+         t.F().UserSelectPage(SeatShapePage);
+         t.F().UserClick("RadioButton2");
+         t.F().UserType("Edit39", "500");
+     },
+     [](const Head& h) { EXPECT_EQ(+h.FlatCoverType, 1); },
+     {0, 1, 3, 5, 6},
+     {{3, "ComboBox20", "法兰A"},
+      {5, "RadioGroup9", "其他"},
+      {5, "Edit29", "600"},
+      {5, "Edit35", "16"},
+      {6, "RadioButton2", "ticked"},
+      {6, "Edit39", "500"}}},
+};
+
+}  // namespace
+
+TEST_P(StoredPagesTest, ShowWithTheirValuesWhenTheHeadComesUpAgain) {
+    const StoredPages& c = GetParam();
+    pkg.General[0]->DesignPressure = c.pressure;
+    pkg.General[0]->DesignTemperature = 100;
+    Open();
+    VesselHead(c.kindItem);
+    c.fill(*this);
+    F().UserSelectPage(HeadNamePage);
+    c.stored(H());
+    ExpectShown("as filled");
+
+    F().UserPick("ListBox1", 0);
+    ExpectShown("selected again");
+    F().UserClick("Button1");  // another head comes up
+    EXPECT_EQ(Tabs(), std::vector<int>{0});
+    F().UserPick("ListBox1", 0);
+    ExpectShown("after another head");
+
+    F().Close();
+    form.reset();
+    Open();
+    ExpectShown("in a reopened form");
+    c.stored(H());
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadForm, StoredPagesTest, ::testing::ValuesIn(StoredPageCases),
+                         [](const ::testing::TestParamInfo<StoredPages>& i) { return std::string(i.param.name); });
+
+// The design pressure typed on page 1: a positive one hides the external-pressure pages, a
+// negative one again brings back page 10 with the end-ring page its record holds.
+TEST_F(HeadFormTest, AnEndRingPageFollowsTheTypedPressureSign) {
+    pkg.General[0]->DesignPressure = -0.2f;
+    Open();
+    VesselHead(5);
+    H().LargeEndRingInRange = 1;           // as a stored project holds it
+    F().UserSelectPage(ExternalConePage);  // its load ticks the end-ring box
+    ASSERT_EQ(Tabs(), (std::vector<int>{0, 1, 8, 9, 10, 11}));
+    F().UserSelectPage(HeadDataPage);
+    F().UserType("Edit1", "1.5");
+    F().UserFocus("Edit2");
+    EXPECT_EQ(Tabs(), (std::vector<int>{0, 1, 8, 9}));
+    F().UserType("Edit1", "-0.3");
+    F().UserFocus("Edit2");
+    EXPECT_EQ(Tabs(), (std::vector<int>{0, 1, 8, 9, 10, 11}));
+    EXPECT_TRUE(C("RadioGroup12").Visible());
 }

@@ -241,7 +241,8 @@ namespace {
 
 // The test pressure row of a type 7 cover says how pT came about, in the formal styles: worked
 // out under internal pressure 1.25 x 1 x 170/150 = 1.41667; under external pressure
-// 1.25 x |-0.5| = 0.625, without the stress ratio; given by the user, 2 MPa as it stands.
+// 1.25 x |-0.5| = 0.625, without the stress ratio; given by the user, 2 MPa as it stands. The
+// thickness row of the external case shows |pc| as the calculation takes it.
 TEST(FlatCoverTemplates, TheTestPressureRowShowsHowItCameAbout) {
     struct Case {
         float p, given;
@@ -271,6 +272,12 @@ TEST(FlatCoverTemplates, TheTestPressureRowShowsHowItCameAbout) {
                       style == 1 ? c.chinese : c.english);
             const std::string faults = filledreportcheck::FaultText(doc);
             EXPECT_TRUE(faults.empty()) << style << faults;
+        }
+        // the thickness takes |pc| too: at -0.5, K = 0.940257, 1200 x sqrt(0.940257 x 0.5/150) = 67.1806
+        if (c.p < 0) {
+            WriteResult(2, 1, false, project.c_str());
+            EXPECT_EQ(filledreportcheck::RowText(fx.inst.Read("tem/doc1.rtf"), u8"计算厚度"),
+                      u8"计算厚度 | δ | δ = Dc√(K|pc|/[σ]t)/= 1200 × √(0.940257 × |-0.5|/150) | 67.1806 mm");
         }
     }
 }

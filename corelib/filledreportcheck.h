@@ -138,6 +138,19 @@ inline std::vector<std::string> Faults(const std::string& rtf) {
             faults.push_back(label + ": " + what + " [" + shown + "]");
         };
         if (label.find("()") != std::string::npos) fault("an empty condition", label);
+        // a value the user gave: the calculation cell names it, and it is the row's result
+        if (row.size() == 4) {
+            for (const char* mark : {u8"（给定）", " (given)"}) {
+                const std::string& calc = row[2].text;
+                const std::size_t at = calc.find(mark);
+                const std::size_t eq = calc.rfind("= ", at);
+                if (at == std::string::npos || eq == std::string::npos) continue;
+                const std::string given = Trim(calc.substr(eq + 2, at - eq - 2));
+                const std::string result = Trim(row[3].text);
+                if (result.compare(0, given.size() + 1, given + " ") != 0 && result != given)
+                    fault("a given value that is not the result", calc + " / " + result);
+            }
+        }
         // a row of the formal reports (item, symbol, calculation, result) whose result is empty
         // although its label does not say that it may not apply
         if (row.size() == 4 && Trim(row[3].text).empty() && label != u8"项目" && label != "Item" &&
@@ -203,6 +216,23 @@ inline std::string ChineseCells(const std::string& rtf) {
         }
     }
     return out;
+}
+
+// The cells of the first table row whose label (first cell) is that text, joined by " | " with
+// "\n" in a cell shown as "/"; empty when no row has that label.
+inline std::string RowText(const std::string& rtf, const std::string& label) {
+    for (const Row& row : Rows(rtf)) {
+        if (row.empty() || Trim(row.front().text) != label) continue;
+        std::string out;
+        for (const Cell& cell : row) {
+            std::string t = Trim(cell.text);
+            for (char& c : t)
+                if (c == '\n') c = '/';
+            out += (out.empty() ? "" : " | ") + t;
+        }
+        return out;
+    }
+    return "";
 }
 
 // The faults of a document, one a line (empty when it has none), to be printed by a failing test.

@@ -104,6 +104,14 @@ std::string PressureTestSection(const std::string& kind, float pressure, float s
     return s;
 }
 
+TestPressureRow TestPressureCalculation(const TestPressureValues& v) {
+    if (v.given) return {"pT = " + v.pT + "（给定）", "pT = " + v.pT + " (given)"};
+    if (!v.internal) return {"pT = η·|p| = " + v.eta + " × |" + v.p + "|", ""};
+    return {"pT = η·p·" + std::string(v.stress20Symbol) + "/" + v.stressSymbol + " = " + v.eta + " × " + v.p + " × " +
+                v.stress20 + "/" + v.stress,
+            ""};
+}
+
 std::string ReferenceLine(float nominal) { return "$  参考厚度 = " + ListingNumber(nominal) + " mm\n"; }
 
 std::string ReferenceHint(float nominal) { return "\n@【提示】\n" + ReferenceLine(nominal); }

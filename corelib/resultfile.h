@@ -58,6 +58,23 @@ CORE_API std::string BucklingRows(float A, float sigmaHe, float sigmaHc, float s
 // value and the verdict.
 CORE_API std::string PressureTestSection(const std::string& kind, float pressure, float stress, float allowed,
                                          bool passed);
+// How a report row shows the test pressure pT, as the sheet writes it in one text field: a
+// pressure the user gave as "pT = 2（给定）" (English "pT = 2 (given)"); a computed one as the
+// formula that gave it with its values, "pT = η·p·Sm/Smt = 1.25 × 1.6 × 212/210" under internal
+// pressure (the stress symbols as the part names them) and "pT = η·|p| = 1.1 × |-0.5|" under
+// external pressure. The numbers come as the sheet writes them in its other fields.
+struct TestPressureRow {
+    std::string chinese;
+    std::string english;  // empty where it is the Chinese text
+};
+struct TestPressureValues {
+    bool given = false;
+    bool internal = true;
+    std::string pT, eta, p, stress20, stress;  // stress20/stress only for internal pressure
+    const char* stress20Symbol = "Sm";
+    const char* stressSymbol = "Smt";
+};
+CORE_API TestPressureRow TestPressureCalculation(const TestPressureValues& v);
 // The hint with the reference design's nominal thickness: its heading and ReferenceLine.
 CORE_API std::string ReferenceHint(float nominal);
 // "$  参考厚度 = <nominal> mm".

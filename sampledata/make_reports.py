@@ -19,7 +19,9 @@ Source lines (fields separated by " | "; "#" starts a comment line):
   sec ZH | EN                      section heading
   v ZH | EN | SYMBOL | VALUE | UNIT            a given or read value
   t ZH | EN | SYMBOL | TEXT                    a text value
-  f ZH | EN | SYMBOL | FORMULA | SUBST | RESULT | UNIT   a formula, its values and the result
+  f ZH | EN | SYMBOL | FORMULA | SUBST | RESULT | UNIT   a formula, its values and the result (an
+                                   empty SUBST: the formula line alone, e.g. a field in which the
+                                   sheet writes the calculation as it was done)
   c ZH | EN | CONDITION | SUBST | VERDICT      a check and its verdict
   n ZH | EN | ZHTEXT | ENTEXT                  a note row (formal reports only)
   cols ZH | EN | V1 | V2 | V3 | V4             a row of four values under column heads (also a cols row)
@@ -305,7 +307,7 @@ class Sheet:
             elif kind == "t":
                 out += row([label, escape(f[2], zh), "", escape(f[3], zh)], widths)
             elif kind == "f":
-                calc = escape(f[3], zh) + "\\line " + escape(f[4], zh)
+                calc = escape(f[3], zh) + ("\\line " + escape(f[4], zh) if f[4] else "")
                 out += row([label, escape(f[2], zh), calc, escape(f[5] + " " + f[6], zh)], widths)
             elif kind == "c":
                 calc = escape(f[2], zh) + "\\line " + escape(f[3], zh)

@@ -23,6 +23,7 @@ GeneralCylinder::GeneralCylinder()
       DesignTemperature(0),
       InnerDiameter(0),
       TestPressure(0),
+      TestPressureComputed(false),
       TestKind(0),
       Length(0),
       HasExtraLoad(false),

@@ -181,6 +181,9 @@ int GeneralCylinder::GenerateDataSheetB() {
     c += Text(35, PassText(TestPassed()));
     e += Text(35, PassTextEnglish(TestPassed()));
     c += Text(36, Entry(TestFactorText, TestKind)) + Text(37, Entry(TestStressFactorText, TestKind));
+    const resultfile::TestPressureRow test = TestPressureRow(*this);
+    c += Text(38, test.chinese);
+    if (!test.english.empty()) e += Text(38, test.english);
 
     // Ring sheets.
     const float de = Thickness.EffectiveThickness;

@@ -93,6 +93,7 @@ int GeneralCylinder::PressureTest() {
         const float S20 = Material.GetAllowableStress20(dn, db);
         const float k = TestKind == 1 ? 1.25f : 1.1f;
         TestPressure = DesignPressure > 0 ? k * DesignPressure * S20 / St : k * std::fabs(DesignPressure);
+        TestPressureComputed = true;
     }
     const float pT = TestPressure;
     const float Di = InnerDiameter;

@@ -127,6 +127,11 @@ int GeneralCylinder::GenerateDataSheetA() {
         word(36, Entry(TestFactorText, TestKind));
         word(37, Entry(TestStressFactorText, TestKind));
         both(35, PassText(TestPassed()), PassTextEnglish(TestPassed()));
+        const resultfile::TestPressureRow test = TestPressureRow(*this);
+        if (test.english.empty())
+            word(38, test.chinese);
+        else
+            both(38, test.chinese, test.english);
         cn += "\n";
         en += "\n";
     }

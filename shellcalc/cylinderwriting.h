@@ -3,8 +3,10 @@
 // record texts on one line and the verdict words of the sheets. Included by the writers only.
 #include <cstddef>
 #include <string>
+#include "generalfunc.h"
 #include "gbktext.h"
 #include "generalcylinder.h"
+#include "resultfile.h"
 
 namespace cylinderwriting {
 
@@ -38,5 +40,19 @@ inline std::string Field(const char* text, std::size_t size) { return gbk::OneLi
 
 inline const char* PassText(bool passed) { return passed ? "合格" : "不合格"; }
 inline const char* PassTextEnglish(bool passed) { return passed ? "Pass" : "Fail"; }
+
+// The test-pressure row of the main sheets (field 38): given, or the formula PressureTest used,
+// with the numbers of fields 36, 3, 13 and 14.
+inline resultfile::TestPressureRow TestPressureRow(const GeneralCylinder& c) {
+    resultfile::TestPressureValues v;
+    v.given = !c.TestPressureComputed && c.TestPressure != 0;  // 0: not yet worked out
+    v.internal = c.DesignPressure > 0;
+    v.pT = GeneralFunc::St(c.TestPressure);
+    v.eta = Entry(c.TestFactorText, c.TestKind);
+    v.p = GeneralFunc::St(c.DesignPressure);
+    v.stress20 = GeneralFunc::St(c.Material.AllowableStress20);
+    v.stress = GeneralFunc::St(c.Material.AllowableStress);
+    return resultfile::TestPressureCalculation(v);
+}
 
 }  // namespace cylinderwriting

@@ -40,6 +40,7 @@ public:
     float DesignTemperature;
     float InnerDiameter;        // Di, mm
     float TestPressure;         // pT; 0: computed by PressureTest
+    bool TestPressureComputed;  // PressureTest worked pT out (else the user gave it)
     int TestKind;               // 1 hydrostatic, 2 pneumatic, 3 combined
     float Length;               // mm
     bool HasExtraLoad;

@@ -74,8 +74,8 @@ struct Family { const char* name; std::set<int> fields; };
 
 // 999: the name of the part, under the title
 const std::set<int> kInternal = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24, 25, 26,
-                                 27, 28, 31, 32, 33, 34, 35, 36, 37, 999};
-const std::set<int> kExternal = Range(41, 53, Range(31, 37, Range(20, 28, Range(1, 17, {999}))));
+                                 27, 28, 31, 32, 33, 34, 35, 36, 37, 38, 999};
+const std::set<int> kExternal = Range(41, 53, Range(31, 38, Range(20, 28, Range(1, 17, {999}))));
 const std::set<int> kInternalLoad = Range(11, 21, Range(1, 5, {999}));
 const std::set<int> kExternalLoad = Range(81, 89, Range(71, 77, Range(21, 69, Range(11, 18, {1, 2, 3, 5, 6, 7, 8, 999}))));
 

@@ -36,7 +36,10 @@ int KtDaFlatHead::Calculate() {
     }
     if (CoverType == 14) CheckCentralRing();
     if (ChannelRule()) CheckChannelCover();
-    if (KtFunc::Eq(TestPressure, 0)) TestPressure = CalculateTestPressure();
+    if (KtFunc::Eq(TestPressure, 0)) {
+        TestPressure = CalculateTestPressure();
+        TestPressureComputed = true;
+    }
     ShowResultOnScreen();
     GenerateDataSheet();
     GenerateEnglishDataSheet();

@@ -6,6 +6,7 @@
 #include "ktdacylinder.h"
 #include "ktdaflange.h"
 #include "referencedesign.h"
+#include "resultfile.h"
 
 struct Head;
 struct Flange;
@@ -22,6 +23,7 @@ public:
     ~KtDaFlatHead() override;
 
     std::string ModeText;                 // "设计" or "校核"
+    bool TestPressureComputed = false;    // Calculate worked pT out (else the user gave it)
     ReferenceDesign Reference;            // check: what stopped the reference design
     int CoverType = 1;                    // 1..14
     float CalculationDiameter = 0;        // Dc
@@ -90,6 +92,7 @@ public:
 
     int ShowResultOnScreen();
     int GenerateDataSheet();
+    resultfile::TestPressureRow TestPressureRow() const;
     int GenerateEnglishDataSheet();
 
     bool Bolted() const { return CoverType == 1 || CoverType == 2; }

@@ -84,6 +84,22 @@ int KtDaFlatHead::ShowResultOnScreen() {
     return resultfile::Append(path, s) ? 0 : 1;
 }
 
+// The test-pressure row of the sheet (field 152): given, or the formula of CalculateTestPressure
+// with the numbers of fields 5, 16, 42 and 43.
+resultfile::TestPressureRow KtDaFlatHead::TestPressureRow() const {
+    resultfile::TestPressureValues v;
+    v.given = !TestPressureComputed && TestPressure != 0;  // 0: not yet worked out
+    v.internal = KtFunc::Ge(DesignPressure, 0);
+    v.pT = ListingNumber(TestPressure);
+    v.eta = TestKind == 1 ? "1.25" : "1.1";
+    v.p = ListingNumber(DesignPressure);
+    v.stress20 = ListingNumber(Material.AllowableStress20);
+    v.stress = ListingNumber(Material.AllowableStress);
+    v.stress20Symbol = "[σ]";
+    v.stressSymbol = "[σ]t";
+    return resultfile::TestPressureCalculation(v);
+}
+
 int KtDaFlatHead::GenerateDataSheet() {
     const KtDaThickness& t = Thickness;
     const KtDaMaterial& m = Material;
@@ -102,6 +118,7 @@ int KtDaFlatHead::GenerateDataSheet() {
         c += Line(42, m.AllowableStress20) + Line(43, m.AllowableStress) + Line(45, m.YieldStrength20);
         c += Line(44, t.C1) + Line(13, t.C2);
         c += Line(150, std::string(TestText(TestKind))) + Line(151, TestPressure);
+        c += Line(152, TestPressureRow().chinese);
         if (CoverType != 14) c += Line(18, Coefficient[1]);
         c += Line(90, t.CalculatedThickness) + Line(92, t.EffectiveThickness) + Line(94, t.NominalThickness);
         if (CoverType != 14) c += Line(195, std::string(PassText(CoverPasses())));
@@ -162,6 +179,8 @@ int KtDaFlatHead::GenerateEnglishDataSheet() {
     if (!Bolted()) {
         x += Line(41, std::string(KindTextEnglish(Material.Kind)));
         x += Line(150, std::string(TestTextEnglish(TestKind)));
+        const std::string given = TestPressureRow().english;
+        if (!given.empty()) x += Line(152, given);
         if (CoverType != 14) {
             x += Line(195, std::string(CoverPasses() ? "Safe" : "Unsafe"));
             if (Welded()) x += Line(281, std::string(KindTextEnglish(AttachedCylinder.Material.Kind)));

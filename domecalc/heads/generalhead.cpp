@@ -7,7 +7,7 @@
 
 GeneralHead::GeneralHead()
     : Name{}, DesignPressure(0), LiquidPressure(0), CalculationPressure(0), DesignTemperature(0), InnerDiameter(0),
-      TestPressure(0), TestKind(0), HasExtraLoad(false), CalculationMode(1), CheckPassed(1), TestStress(0),
+      TestPressure(0), TestPressureComputed(false), TestKind(0), HasExtraLoad(false), CalculationMode(1), CheckPassed(1), TestStress(0),
       InnerVolume(0), Weight(0), ErrorCount(0) {}
 
 GeneralHead::~GeneralHead() = default;
@@ -120,4 +120,5 @@ void GeneralHead::DefaultTestPressure(float dn) {
     const double k = TestKind == 1 ? 1.25 : 1.1;
     TestPressure = DesignPressure > 0 ? static_cast<float>(k * DesignPressure * S20 / S)
                                       : static_cast<float>(k * std::fabs(DesignPressure));
+    TestPressureComputed = true;
 }

@@ -37,6 +37,7 @@ public:
     float DesignTemperature;
     float InnerDiameter;
     float TestPressure;         // 0: computed by the pressure test
+    bool TestPressureComputed;  // the pressure test worked pT out (else the user gave it)
     int32_t TestKind;           // 1 hydrostatic, 2 pneumatic, 3 combined
     bool HasExtraLoad;
     int32_t CalculationMode;    // 1 check, 0 design
@@ -88,7 +89,9 @@ public:
     // allowed value, verdict at first + 4, the two factors at first + 5 and first + 6).
     void SheetHead(std::string& c, std::string& x, float size) const;
     void SheetStandard(std::string& c, std::string& x, int n) const;
-    void SheetTest(std::string& c, std::string& x, int first) const;
+    // The test fields first .. first + 6 and, where the report row shows how pT came about
+    // (calculation), first + 7: given, or the formula of DefaultTestPressure with its values.
+    void SheetTest(std::string& c, std::string& x, int first, bool calculation = true) const;
 
 protected:
     // Entries 1..3 of the six text tables, filled by the listing writers.

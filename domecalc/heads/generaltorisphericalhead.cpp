@@ -325,6 +325,7 @@ int GeneralTorisphericalHead::PressureTest() {
             pT = k * std::fabs(p - q);
         }
         TestPressure = static_cast<float>(pT);
+        TestPressureComputed = true;
     }
     const double de = t.EffectiveThickness, Ri = CapRadius, pT = TestPressure;
     if (FormulaChoice != 0) {

@@ -3,6 +3,7 @@
 #include "generalhead.h"
 #include "headsheet.h"
 #include "organisation.h"
+#include "resultfile.h"
 
 using namespace headsheet;
 
@@ -24,7 +25,7 @@ void GeneralHead::SheetStandard(std::string& c, std::string& x, int n) const {
     }
 }
 
-void GeneralHead::SheetTest(std::string& c, std::string& x, int first) const {
+void GeneralHead::SheetTest(std::string& c, std::string& x, int first, bool calculation) const {
     c += T(first, TextAt(TestKindText, TestKind));
     x += T(first, TextAt(TestKindTextEnglish, TestKind));
     c += F(first + 1, TestPressure) + F(first + 2, TestStress) + F(first + 3, AllowedTestStress());
@@ -32,4 +33,16 @@ void GeneralHead::SheetTest(std::string& c, std::string& x, int first) const {
     c += T(first + 6, TextAt(TestStressFactorText, TestKind));
     c += T(first + 4, PassText(TestPassed()));
     x += T(first + 4, PassTextEnglish(TestPassed()));
+    if (!calculation) return;
+    resultfile::TestPressureValues v;
+    v.given = !TestPressureComputed && TestPressure != 0;  // 0: not yet worked out
+    v.internal = DesignPressure > 0;
+    v.pT = GeneralFunc::St(TestPressure);
+    v.eta = TextAt(TestFactorText, TestKind);
+    v.p = GeneralFunc::St(DesignPressure);
+    v.stress20 = GeneralFunc::St(Material.AllowableStress20);
+    v.stress = GeneralFunc::St(Material.AllowableStress);
+    const resultfile::TestPressureRow row = resultfile::TestPressureCalculation(v);
+    c += T(first + 7, row.chinese);
+    if (!row.english.empty()) x += T(first + 7, row.english);
 }

@@ -175,7 +175,7 @@ int GeneralTorisphericalHead::GenerateDataSheet() {
     x += T(86, "Note:The Given Thickness and Length of Strengthening Section are minimum Value for the Standard required!");
     c += T(27, FormulaChoice == 0 ? "■" : "□");
     c += T(28, FormulaChoice == 0 ? "□" : "■");
-    SheetTest(c, x, 31);
+    SheetTest(c, x, 31, false);  // the row shows pT only: its formula depends on both sides
     c += "\n";
     x += "\n";
 

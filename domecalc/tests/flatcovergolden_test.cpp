@@ -236,3 +236,50 @@ TEST(FlatCoverTemplates, EveryTypeReportsWithoutStrayMarks) {
         }
     }
 }
+
+namespace {
+
+// The test pressure row of a type 7 cover says how pT came about, in the formal styles: worked
+// out under internal pressure 1.25 x 1 x 170/150 = 1.41667; under external pressure
+// 1.25 x |-0.5| = 0.625, without the stress ratio; given by the user, 2 MPa as it stands. The
+// thickness row of the external case shows |pc| as the calculation takes it.
+TEST(FlatCoverTemplates, TheTestPressureRowShowsHowItCameAbout) {
+    struct Case {
+        float p, given;
+        const char* chinese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {1.0f, 0, u8"试验压力 | pT | pT = η·p·[σ]/[σ]t = 1.25 × 1 × 170/150 | 1.41667 MPa",
+         u8"Test pressure | pT | pT = η·p·[σ]/[σ]t = 1.25 × 1 × 170/150 | 1.41667 MPa"},
+        {-0.5f, 0, u8"试验压力 | pT | pT = η·|p| = 1.25 × |-0.5| | 0.625 MPa",
+         u8"Test pressure | pT | pT = η·|p| = 1.25 × |-0.5| | 0.625 MPa"},
+        {1.0f, 2.0f, u8"试验压力 | pT | pT = 2（给定） | 2 MPa", "Test pressure | pT | pT = 2 (given) | 2 MPa"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chinese);
+        flatcoverfixture::Installation fx;
+        headfixture::CopySampleTemplates(fx.inst);
+        DataPackage data;
+        flatcoverfixture::AttachedCylinder(data);
+        Cover(data, 0, 7, c.p, 0, 1200, 0, "W1").TestPressure = c.given;
+        ASSERT_EQ(RunHeads(data), 0);
+        const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+        for (int style : {1, 2}) {
+            WriteResult(2, style, false, project.c_str());
+            const std::string doc = fx.inst.Read("tem/doc1.rtf");
+            EXPECT_EQ(filledreportcheck::RowText(doc, style == 1 ? u8"试验压力" : "Test pressure"),
+                      style == 1 ? c.chinese : c.english);
+            const std::string faults = filledreportcheck::FaultText(doc);
+            EXPECT_TRUE(faults.empty()) << style << faults;
+        }
+        // the thickness takes |pc| too: at -0.5, K = 0.940257, 1200 x sqrt(0.940257 x 0.5/150) = 67.1806
+        if (c.p < 0) {
+            WriteResult(2, 1, false, project.c_str());
+            EXPECT_EQ(filledreportcheck::RowText(fx.inst.Read("tem/doc1.rtf"), u8"计算厚度"),
+                      u8"计算厚度 | δ | δ = Dc√(K|pc|/[σ]t)/= 1200 × √(0.940257 × |-0.5|/150) | 67.1806 mm");
+        }
+    }
+}
+
+}  // namespace

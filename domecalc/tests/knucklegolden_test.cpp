@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include "filledreportcheck.h"
 #include "headfixture.h"
 #include "reporttemplate.h"
 
@@ -73,6 +74,7 @@ TEST_F(KnuckleGolden, ReportFromTheSampleTemplates) {
     headfixture::CopySampleTemplates(fx.inst);
     headfixture::Ellipsoid(data, 0, 1.0f, 8, "椭圆1");
     headfixture::Dished(data, 1, 1.0f, 10, "碟形1");  // on the same cylinder
+    data.Head[1]->TestPressure = 1.5f;                 // the user's test pressure
     ASSERT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), 0);
     for (int style : {1, 2, 3}) {
         SCOPED_TRACE("style " + std::to_string(style));
@@ -83,7 +85,14 @@ TEST_F(KnuckleGolden, ReportFromTheSampleTemplates) {
         if (style == 2) {
             EXPECT_NE(first.find("Check Ellipsoidal Head Subjected to Internal Pressure"), std::string::npos);
             EXPECT_NE(second.find("Check Dished Head Subjected to Internal Pressure"), std::string::npos);
-        } else {
+            EXPECT_EQ(filledreportcheck::RowText(second, "Test pressure"), "Test pressure | pT | pT = 1.5 (given) | 1.5 MPa");
+        } else if (style == 1) {
+            // the ellipsoid works pT out: 1.25 x 1 x 170/150 = 1.41667
+            EXPECT_EQ(filledreportcheck::RowText(first, u8"试验压力"),
+                      u8"试验压力 | pT | pT = η·p·Sm/Smt = 1.25 × 1 × 170/150 | 1.4167 MPa");
+            EXPECT_EQ(filledreportcheck::RowText(second, u8"试验压力"), u8"试验压力 | pT | pT = 1.5（给定） | 1.5 MPa");
+        }
+        if (style != 2) {
             EXPECT_NE(first.find(report::RtfEscape("内压椭圆封头校核", true)), std::string::npos);
             EXPECT_NE(second.find(report::RtfEscape("内压碟形封头校核", true)), std::string::npos);
         }

@@ -16,6 +16,7 @@
 
 #include "cylinderfixture.h"
 #include "filledreportcheck.h"
+#include "resultfile.h"
 #include "gbktext.h"
 #include "recordenums.h"
 #include "recordingdesktop.h"
@@ -602,6 +603,17 @@ TEST(ExternalPressureListing, RingsReportFromTheSampleTemplates) {
         }
         EXPECT_NE(inst.inst.Read("tem/doc1.rtf").find("{\\b\\fs24 C1}"), std::string::npos) << style;
     }
+    // the 0.25 MPa set above stands as given; worked out it is 1.25 x |-0.2| = 0.25, without the
+    // stress ratio of internal pressure
+    WriteResult(1, 2, false, project.c_str());
+    EXPECT_EQ(filledreportcheck::RowText(inst.inst.Read("tem/doc1.rtf"), "Test pressure"),
+              "Test pressure | pT | pT = 0.25 (given) | 0.25 MPa");
+    resultfile::RemoveModuleFiles(1);
+    c.TestPressureComputed = true;
+    ASSERT_EQ(0, c.GenerateDataSheetB());
+    WriteResult(1, 1, false, project.c_str());
+    EXPECT_EQ(filledreportcheck::RowText(inst.inst.Read("tem/doc1.rtf"), u8"试验压力"),
+              u8"试验压力 | pT | pT = η·|p| = 1.25 × |-0.2| | 0.25 MPa");
 }
 
 TEST(ExternalPressureListing, FailedShellSkipsRingsAndUnopenableFiles) {

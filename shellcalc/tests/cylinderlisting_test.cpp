@@ -135,5 +135,17 @@ TEST(CylinderListing, ReportFromTheSampleTemplates) {
             EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
             EXPECT_NE(doc.find("{\\b\\fs24 SHELL" + std::to_string(k) + "}"), std::string::npos) << style << " " << k;
         }
+        // The test pressure row says how pT came about: SHELL1 works it out, 1.25 x 2 x 212/210 =
+        // 2.52381; SHELL2 keeps the 2 MPa the user gave.
+        const std::string computed = in.inst.Read("tem/doc1.rtf"), given = in.inst.Read("tem/doc2.rtf");
+        if (style == 1) {
+            EXPECT_EQ(filledreportcheck::RowText(computed, u8"试验压力"),
+                      u8"试验压力 | pT | pT = η·p·Sm/Smt = 1.25 × 2 × 212/210 | 2.5238 MPa");
+            EXPECT_EQ(filledreportcheck::RowText(given, u8"试验压力"), u8"试验压力 | pT | pT = 2（给定） | 2 MPa");
+        } else if (style == 2) {
+            EXPECT_EQ(filledreportcheck::RowText(given, "Test pressure"), "Test pressure | pT | pT = 2 (given) | 2 MPa");
+        } else {
+            EXPECT_EQ(filledreportcheck::RowText(given, u8"试验压力 pT"), u8"试验压力 pT | 2 MPa");
+        }
     }
 }

@@ -22,7 +22,8 @@ KtDaConicalShell::KtDaConicalShell()
       SmallEndStressB(0), SmallEndSII(0), JunctionPoissonRatio(0.3f), XL(0), KL(0), YL(0), Xs(0), Ks(0), Ys(0),
       HasExtraLoad(false), RingPosition(1), EndPosition(0), AxialLength(0), LargeEndKnuckleOuterRadius(0),
       SmallEndKnuckleRadius(0), LargeEndAllowableStress(0), SmallEndAllowableStress(0),
-      LargeEndAllowableAxialStress(0), SmallEndAllowableAxialStress(0), Position(0), ShortConeCase(0), SegmentNumber(1), LargeEndSupportLine(false),
+      LargeEndAllowableAxialStress(0), SmallEndAllowableAxialStress(0), Position(0), ShortConeCase(0), SegmentNumber(1), EnteredNominalThickness(0),
+      LargeEndSupportLine(false),
       SmallEndSupportLine(false), LargeEndStraightHeight(0), SmallEndKnuckleHeight(0) {}
 
 KtDaConicalShell::~KtDaConicalShell() = default;

@@ -80,7 +80,8 @@ public:
     int Position;                               // 3 only segment, 1 first, 2 last, 0 between
     int ShortConeCase;                          // 0 not classified, 1 long, 2 short below 45°, 3 short 45° to 60°
     int SegmentNumber;                          // from 1 at the large end
-    std::string ModeText;                       // "设计" or "校核"
+    std::string ModeText;                       // "设计" or "校核", the mode of the whole set
+    float EnteredNominalThickness;              // mm, δn as entered; a design replaces it in the chain
     bool LargeEndSupportLine;
     bool SmallEndSupportLine;
     float LargeEndStraightHeight;

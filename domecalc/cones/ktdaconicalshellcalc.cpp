@@ -116,7 +116,10 @@ void KtDaConicalShellCalc::GetInputData(Head* head, Cylinder* cylinder, General*
         k.TestPressure = h.TestPressure;
         k.PartName = gbk::GetField(h.Name);
         k.Thickness.NominalThickness = h.ConeSegmentNominalThickness[s];
-        k.ModeText = KtFunc::Eq(k.Thickness.NominalThickness, 0) ? "设计" : "校核";
+        k.EnteredNominalThickness = k.Thickness.NominalThickness;
+        // the set designs or checks every segment as segment 1 says (a design replaces any
+        // thickness entered for a later segment), so each block is titled by that choice
+        k.ModeText = KtFunc::Eq(h.ConeSegmentNominalThickness[0], 0) ? "设计" : "校核";
         k.Material.Kind = h.ConeSegmentMaterialType[s];
         k.Material.MillUndertoleranceGiven = h.ConeSegmentNegativeToleranceGiven[s] != 0;
         k.Thickness.C1 = h.ConeSegmentNegativeTolerance[s];

@@ -13,6 +13,9 @@ constexpr int kModule = 2;
 
 std::string N(float v) { return resultfile::ListingNumber(v); }
 
+// After the thickness entered for a segment of a designed cone: the design replaced it.
+constexpr const char* kEnteredThicknessReplaced = "    (按设计计算, 未采用)\n";
+
 std::string Verdict(bool passed) { return passed ? " 合格 " : " 不合格 "; }
 
 const char* TestKindWord(int kind) {
@@ -44,7 +47,10 @@ void KtDaConicalShell::ShowInternalResultOnScreen() {
          "      半顶角:  " + N(HalfApexAngle) + "\n";
     b += "  腐蚀裕量:  " + N(Thickness.C2) + "      负偏差:    " + N(Thickness.C1) + "\n";
     b += "  材料:  " + Material.Name + "\n";
-    if (ModeText == "校核") b += "  输入厚度:  " + N(Thickness.NominalThickness) + "\n";
+    if (ModeText == "校核")
+        b += "  输入厚度:  " + N(Thickness.NominalThickness) + "\n";
+    else if (!KtFunc::Eq(EnteredNominalThickness, 0))
+        b += "  输入厚度:  " + N(EnteredNominalThickness) + kEnteredThicknessReplaced;
     if (largeEnd && (K == 2 || K == 4)) b += "  大端转角半径:  " + N(LargeEndKnuckleOuterRadius) + "\n";
     if (smallEnd && (K == 3 || K == 4)) b += "  小端转角半径:  " + N(SmallEndKnuckleRadius) + "\n";
     if (largeEnd) b += "  [大端筒体]  内径：" + N(LargeEndCylinder.InnerDiameter) + "\n";
@@ -133,7 +139,10 @@ void KtDaConicalShell::ShowExternalResultOnScreen() {
          N(HalfApexAngle) + "\n";
     b += "腐蚀裕量:  " + N(Thickness.C2) + "      负偏差:    " + N(Thickness.C1) + "\n";
     b += "材料:  " + Material.Name + "\n";
-    if (ModeText == "校核") b += "输入厚度:  " + N(ExternalThickness.NominalThickness) + "\n";
+    if (ModeText == "校核")
+        b += "输入厚度:  " + N(ExternalThickness.NominalThickness) + "\n";
+    else if (!KtFunc::Eq(EnteredNominalThickness, 0))
+        b += "输入厚度:  " + N(EnteredNominalThickness) + kEnteredThicknessReplaced;
     if (largeEnd && (K == 2 || K == 4)) b += "大端转角半径:  " + N(LargeEndKnuckleOuterRadius) + "\n";
     if (smallEnd && (K == 3 || K == 4)) b += "小端转角半径:  " + N(SmallEndKnuckleRadius) + "\n";
     if (largeEnd)

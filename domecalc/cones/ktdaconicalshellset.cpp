@@ -121,6 +121,8 @@ void CalculateExternalEnd(GeneralCylinder& c) {
 void KtDaConicalShellSet::Calculate() {
     SetSegmentLengths();
     const bool design = KtFunc::Eq(Segments.front().Thickness.NominalThickness, 0);
+    // every segment is listed in the mode the set runs it in
+    for (KtDaConicalShell& s : Segments) s.ModeText = design ? "设计" : "校核";
     if (KtFunc::Ge(DesignPressure, 0)) {
         LargeEndCylinder.Calculate();
         SmallEndCylinder.Calculate();

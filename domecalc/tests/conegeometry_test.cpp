@@ -119,10 +119,19 @@ TEST(ConeGeometry, SegmentKindsPositionsAndTheRatioLimit) {
     EXPECT_EQ(segs[1].ConeKind, 3);
     EXPECT_EQ(segs[0].Position, 1);
     EXPECT_EQ(segs[1].Position, 2);
+    // segment 1 at 0 designs the whole set: segment 2's 10 mm is replaced, so it is a design too
     EXPECT_EQ(segs[0].ModeText, "设计");
-    EXPECT_EQ(segs[1].ModeText, "校核");
+    EXPECT_EQ(segs[1].ModeText, "设计");
+    EXPECT_FLOAT_EQ(segs[1].EnteredNominalThickness, 10);
     EXPECT_FLOAT_EQ(segs[0].EndPosition, 200);
     EXPECT_FLOAT_EQ(segs[0].LargeEndKnuckleOuterRadius, 100);  // knuckle radius + segment 1's δn 0
+    // segment 1 given checks the whole set, segment 2 with 0 included
+    h.ConeSegmentNominalThickness[0] = 10;
+    h.ConeSegmentNominalThickness[1] = 0;
+    KtDaConicalShellCalc checked;
+    checked.GetInputData(data.Head[0], data.Cylinder[0], data.General[0]);
+    EXPECT_EQ(checked.Set().Segments[0].ModeText, "校核");
+    EXPECT_EQ(checked.Set().Segments[1].ModeText, "校核");
     // limits 1.2, 1.25, 1.3, 1.35 at 45 … 60°: 47.5° halfway
     EXPECT_NEAR(calc.GetDiameterRatioLimit(47.5f), 1.225f, 1e-6);
     EXPECT_NEAR(calc.GetDiameterRatioLimit(60), 1.35f, 1e-6);

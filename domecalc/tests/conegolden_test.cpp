@@ -46,6 +46,16 @@ TEST_F(ConeGolden, TwoSegmentDesign) {
     EXPECT_NEAR(data.Head[0]->ConeSegmentCalculatedThickness[1], 3.8134f, 1e-3);
 }
 
+// Segment 1 at 0 designs the set; the 12 mm entered for segment 2 is replaced by its design,
+// so every number is that of the design above (segment 2: δ 3.8134 → δn 6, not 12; σT 191.87)
+// and segment 2's block and sheet are titled as a design, naming the entered 12 as not used.
+TEST_F(ConeGolden, DesignReplacesTheThicknessEnteredForALaterSegment) {
+    TwoSegments(0, 12);
+    headfixture::RunAndCompareGolden(fx.inst, data, "cone_two_segment_design_entered");
+    EXPECT_NEAR(data.Head[0]->ConeSegmentCalculatedThickness[0], 6.3762f, 1e-3);
+    EXPECT_NEAR(data.Head[0]->ConeSegmentCalculatedThickness[1], 3.8134f, 1e-3);
+}
+
 // Check of 10 and 8 mm: δe 8.7 and 6.7; segment 1 σT = 2·1000/(2·8.7·cos 30°) + 1 = 133.72,
 // reference design 7 (the wall alone); segment 2 starts at 1000 − 2(1 − cos 30°)(110 − 10) −
 // 2·tan 30°·165 = 782.679: δ = 1.6·782.679/376.4/cos 30° = 3.8417. Mass of segment 1 (knuckle
@@ -79,6 +89,30 @@ TEST_F(ConeGolden, ExtraLoadCheck) {
 TEST_F(ConeGolden, ExternalCheckWithARing) {
     conefixture::RingedCone(data, 1, "锥壳C");
     headfixture::RunAndCompareGolden(fx.inst, data, "cone_external_ring_check");
+}
+
+// Under external pressure the internal and the external pass of the ringed cone both design
+// segment 2 when segment 1 is 0, whatever was entered for it: every block and sheet of segment 2
+// is titled as a design, and its entered 12 is named as not used, never listed as checked.
+TEST_F(ConeGolden, ExternalDesignTitlesEverySegmentAsDesigned) {
+    Head& h = conefixture::RingedCone(data, 1, "锥壳C");
+    h.ConeSegmentNominalThickness[0] = 0;
+    h.ConeSegmentNominalThickness[1] = 12;
+    ASSERT_EQ(HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""), 0);
+    const std::string listing = fx.inst.Read("tem/m02");
+    const std::string sheets = fx.inst.Read("tem/kq5.m02");
+    const std::string english = fx.inst.Read("tem/kq5.x02");
+    for (const char* title : {"第2段内压锥壳设计计算", "第2段外压锥壳设计计算"})
+        EXPECT_NE(listing.find(title), std::string::npos) << title;
+    EXPECT_EQ(listing.find("校核计算"), std::string::npos);
+    EXPECT_EQ(listing.find("输入厚度:  12\n"), std::string::npos);
+    EXPECT_NE(listing.find("  输入厚度:  12    (按设计计算, 未采用)\n"), std::string::npos);
+    EXPECT_NE(listing.find("\n输入厚度:  12    (按设计计算, 未采用)\n"), std::string::npos);
+    for (const char* title : {"1 第2段内压锥壳设计\n", "1 第2段外压锥壳设计\n"})
+        EXPECT_NE(sheets.find(title), std::string::npos) << title;
+    EXPECT_EQ(sheets.find("校核\n"), std::string::npos);
+    EXPECT_EQ(english.find("Check("), std::string::npos);
+    EXPECT_NE(english.find("External Pressure Conical Shell Design(Segment No2)"), std::string::npos);
 }
 
 // Every sheet of the three runs names a sample template whose formal and English forms show every

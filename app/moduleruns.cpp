@@ -62,7 +62,8 @@ bool SitsOnItsShell(const DataPackage& records, const ::Nozzle& n) {
     switch (n.Location) {
     case 1: return records.FindCylinderByName(name) >= 0;
     case 2: return records.FindHeadByName(name) >= 0;
-    default: return false;
+    // no location stored: a shell of either kind that bears the name
+    default: return records.FindCylinderByName(name) >= 0 || records.FindHeadByName(name) >= 0;
     }
 }
 
@@ -87,7 +88,7 @@ std::string NozzlesWithoutShellMessage(const DataPackage& records) {
         text += "  接管 " + symbol + "：";
         if (n.Location == 1) text += "圆筒" + shell + "\n";
         else if (n.Location == 2) text += "封头" + shell + "\n";
-        else text += "未选择开孔部位（壳体" + shell + "）\n";
+        else text += "壳体" + shell + "\n";
     }
     return text + "请在“数据输入 > 开孔补强”中为其重新选择开孔部位及壳体名称。";
 }

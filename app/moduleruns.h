@@ -59,9 +59,9 @@ std::string NothingToRunMessage(int module, const DataPackage& records);
 std::string ReportNotInProgramMessage(int module);
 
 // A nozzle sits on its shell by name: the first used cylinder (Location 1) or head (Location 2)
-// bearing Nozzle.ShellName. The used nozzles whose shell is gone (deleted or renamed since the
-// nozzle was put on it) or whose location is neither: their shell data are a copy of a shell
-// that the vessel no longer has, so they are not calculated. A nozzle without a shell name is
+// bearing Nozzle.ShellName; without a location stored, a used cylinder or head of that name. The
+// used nozzles whose shell is gone (deleted or renamed since the nozzle was put on it): their
+// shell data are a copy of a shell that the vessel no longer has, so they are not calculated. A nozzle without a shell name is
 // not among them: the nozzle library's input check lists that fault itself.
 std::vector<int32_t> NozzlesWithoutShell(const DataPackage& records);
 

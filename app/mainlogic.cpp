@@ -380,6 +380,7 @@ void MainLogic::Run(int module) {
     if (!row || !entry || !ProjectOpen()) return;
     CollectFormInputs();
     if (RunWithNothingEntered(module)) return;
+    if (RunWithNoShellLeft(module)) return;
     bool ran = false;
     int result = -1;
     std::string failure;
@@ -434,6 +435,20 @@ bool MainLogic::RunWithNothingEntered(int module) {
     resultfile::RemoveModuleFiles(module);
     platform::ShowMessage("提示信息", message, platform::Icon::Information, platform::Buttons::Ok);
     return true;
+}
+
+// Before a nozzle run: the nozzles whose shell is gone are left out of it (NozzleRunTable), and
+// the user is told which. When none is left there is nothing to run: the results of an earlier
+// run go, as with no nozzle at all.
+bool MainLogic::RunWithNoShellLeft(int module) {
+    if (module != 3) return false;
+    const std::string message = NozzlesWithoutShellMessage(*records_);
+    if (message.empty()) return false;
+    const bool noneLeft =
+        NozzlesWithoutShell(*records_).size() == static_cast<std::size_t>(records_->UsedNozzleCount());
+    if (noneLeft) resultfile::RemoveModuleFiles(module);
+    platform::ShowMessage("警告", message, platform::Icon::Warning, platform::Buttons::Ok);
+    return noneLeft;
 }
 
 void MainLogic::Report(int module) {

@@ -123,6 +123,7 @@ private:
     void RemovePreviousProjectFiles();
     void RemoveRunResults();
     bool RunWithNothingEntered(int module);
+    bool RunWithNoShellLeft(int module);
     bool SaveWithDialog();
     bool SaveDialogCanClose(const std::string& name);
     void RemoveWorkingCopy();

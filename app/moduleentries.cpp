@@ -15,7 +15,10 @@ const std::vector<ModuleEntryBinding>& LinkedModuleEntries() {
     static const std::vector<ModuleEntryBinding> entries = {
         {1, [](DataPackage& d, const char* path) { return CylinderCal(d.Cylinder, d.General, path); }},
         {2, [](DataPackage& d, const char* path) { return HeadCal(d.Head, d.Flange, d.Cylinder, d.General, path); }},
-        {3, [](DataPackage& d, const char*) { return M03(d.Nozzle); }},
+        {3, [](DataPackage& d, const char*) {
+             NozzleRunTable table(d);  // the nozzles on a shell of the vessel
+             return M03(table.Slots());
+         }},
         {4, [](DataPackage& d, const char* path) { return FlangeCal(d.Flange, d.Cylinder, d.General, path); }},
         {5, [](DataPackage& d, const char* path) { return UexchanCal(&d, path); }},
         {6, [](DataPackage& d, const char* path) { return FixedCal(&d, path); }},

@@ -1,4 +1,5 @@
 #include "moduleruns.h"
+#include "gbktext.h"
 #include "installpath.h"
 #include "resultfile.h"
 #include "rigidcalc.h"
@@ -51,4 +52,50 @@ std::string NothingToRunMessage(int module, const DataPackage& records) {
 std::string ReportNotInProgramMessage(int module) {
     if (module != 6 || installpath::Exists(resultfile::SheetPath(module))) return std::string();
     return std::string(FixedCalNotInProgram) + "，没有计算结果，不能形成计算书。";
+}
+
+namespace {
+
+bool SitsOnItsShell(const DataPackage& records, const ::Nozzle& n) {
+    if (n.ShellName[0] == '\0') return true;  // the library's input check says so
+    const std::string name = gbk::GetField(n.ShellName);
+    switch (n.Location) {
+    case 1: return records.FindCylinderByName(name) >= 0;
+    case 2: return records.FindHeadByName(name) >= 0;
+    // no location stored: a shell of either kind that bears the name
+    default: return records.FindCylinderByName(name) >= 0 || records.FindHeadByName(name) >= 0;
+    }
+}
+
+}  // namespace
+
+std::vector<int32_t> NozzlesWithoutShell(const DataPackage& records) {
+    std::vector<int32_t> missing;
+    for (int32_t k = 0, used = records.UsedNozzleCount(); k < used; ++k)
+        if (!SitsOnItsShell(records, *records.Nozzle[k])) missing.push_back(k);
+    return missing;
+}
+
+std::string NozzlesWithoutShellMessage(const DataPackage& records) {
+    const std::vector<int32_t> missing = NozzlesWithoutShell(records);
+    if (missing.empty()) return std::string();
+    std::string text = "下列接管开孔所在的壳体不存在，不进行计算：\n";
+    for (int32_t k : missing) {
+        const ::Nozzle& n = *records.Nozzle[k];
+        std::string symbol = gbk::OneLine(gbk::GetField(n.Name));
+        if (symbol.empty()) symbol = "（序号 " + std::to_string(k) + "）";
+        const std::string shell = "“" + gbk::OneLine(gbk::GetField(n.ShellName)) + "”";
+        text += "  接管 " + symbol + "：";
+        if (n.Location == 1) text += "圆筒" + shell + "\n";
+        else if (n.Location == 2) text += "封头" + shell + "\n";
+        else text += "壳体" + shell + "\n";
+    }
+    return text + "请在“数据输入 > 开孔补强”中为其重新选择开孔部位及壳体名称。";
+}
+
+NozzleRunTable::NozzleRunTable(const DataPackage& records) {
+    slots_.fill(&free_);
+    std::size_t next = 0;
+    for (int32_t k = 0, used = records.UsedNozzleCount(); k < used; ++k)
+        if (SitsOnItsShell(records, *records.Nozzle[k])) slots_[next++] = records.Nozzle[k];
 }

@@ -2,6 +2,7 @@
 // The calculation modules as the Run and report menus see them: which items belong to a module,
 // which setting is copied into the records before its run, which listing the viewer shows, and
 // the library entries that are linked into the program.
+#include <array>
 #include <string>
 #include <vector>
 #include "datapackage.h"
@@ -56,3 +57,29 @@ std::string NothingToRunMessage(int module, const DataPackage& records);
 // sheets: the message that says so (GBK); empty when the module has its own calculation or a
 // library in its place has left its data sheets.
 std::string ReportNotInProgramMessage(int module);
+
+// A nozzle sits on its shell by name: the first used cylinder (Location 1) or head (Location 2)
+// bearing Nozzle.ShellName; without a location stored, a used cylinder or head of that name. The
+// used nozzles whose shell is gone (deleted or renamed since the nozzle was put on it): their
+// shell data are a copy of a shell that the vessel no longer has, so they are not calculated. A nozzle without a shell name is
+// not among them: the nozzle library's input check lists that fault itself.
+std::vector<int32_t> NozzlesWithoutShell(const DataPackage& records);
+
+// The message before a nozzle run that leaves out the nozzles without a shell, naming each with
+// the shell it names (GBK); empty when every nozzle has its shell.
+std::string NozzlesWithoutShellMessage(const DataPackage& records);
+
+// The thirty nozzle slots handed to the nozzle library: the used nozzles that sit on a shell, in
+// slot order, then free slots. The records are the package's own (the library writes nothing
+// back into them); the table lives as long as this object.
+class NozzleRunTable {
+public:
+    explicit NozzleRunTable(const DataPackage& records);
+    NozzleRunTable(const NozzleRunTable&) = delete;
+    NozzleRunTable& operator=(const NozzleRunTable&) = delete;
+    ::Nozzle** Slots() { return slots_.data(); }
+
+private:
+    std::array<::Nozzle*, NozzleCapacity> slots_{};
+    ::Nozzle free_;  // named "$$$"
+};

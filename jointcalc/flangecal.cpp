@@ -26,15 +26,17 @@ extern "C" int FlangeCal(Flange** flanges, Cylinder** cylinders, General** gener
     filecache::Scope call;  // each data file read once in this call
     resultfile::RemoveModuleFiles(FlangeModule);
     const int32_t count = CountUsedSlots(flanges, FlangeCapacity);
-    const int32_t cylindersUsed = CountUsedSlots(cylinders, CylinderCapacity);
     for (int32_t k = 0; k < count; ++k) {
         Flange* flange = flanges[k];
-        const int32_t c = flange->CylinderIndex;
-        Cylinder* cylinder = c < cylindersUsed ? RecordAt(cylinders, CylinderCapacity, c) : nullptr;
+        // the cylinder by its index only while it still bears the name chosen with it: a cylinder
+        // deleted, renamed or never chosen is no cylinder of this flange, whatever now sits there
+        const int32_t c = MatchingRecordIndex(cylinders, CylinderCapacity, flange->CylinderName, flange->CylinderIndex);
+        Cylinder* cylinder = RecordAt(cylinders, CylinderCapacity, c);
         General* general = cylinder ? RecordAt(generals, CylinderCapacity, c) : nullptr;
         if (!cylinder || !general) {
             ForgetFlangeResults(*flange);
-            ListFlangeLine(*flange, MissingReferenceLine("与法兰相连圆筒", flange->CylinderName, c, "圆筒"));
+            ListFlangeLine(*flange,
+                           MissingReferenceLine("与法兰相连圆筒", flange->CylinderName, flange->CylinderIndex, "圆筒"));
             continue;
         }
         FlangeCalculate(flange, cylinder, general, projectPath, 0.0);

@@ -10,10 +10,6 @@ bool SameText(const char (&field)[RecordTextSize], const std::string& text) {
     return n == text.size() && std::memcmp(field, text.data(), n) == 0;
 }
 
-std::string FieldText(const char (&field)[RecordTextSize]) {
-    return std::string(field, strnlen(field, RecordTextSize));
-}
-
 bool IsSearchableName(const std::string& name) { return !name.empty() && name != EmptySlotName; }
 
 template <class R>
@@ -24,13 +20,6 @@ int32_t FindByName(R* const* slots, int32_t capacity, const std::string& name) {
         if (SameText(slots[i]->Name, name)) return i;
     }
     return -1;
-}
-
-template <class R>
-int32_t MatchingIndex(R* const* slots, int32_t capacity, const char (&name)[RecordTextSize], int32_t index) {
-    int32_t i = ReferencedIndex(name, index, capacity);
-    if (i < 0 || i >= CountUsedSlots(slots, capacity)) return -1;
-    return SameText(slots[i]->Name, FieldText(name)) ? i : -1;
 }
 
 }  // namespace
@@ -104,10 +93,10 @@ int32_t DataPackage::FindHeadByName(const std::string& name) const { return Find
 int32_t DataPackage::FindFlangeByName(const std::string& name) const { return FindByName(Flange, FlangeCapacity, name); }
 
 int32_t DataPackage::MatchingCylinderIndex(const char (&name)[RecordTextSize], int32_t index) const {
-    return MatchingIndex(Cylinder, CylinderCapacity, name, index);
+    return MatchingRecordIndex(Cylinder, CylinderCapacity, name, index);
 }
 int32_t DataPackage::MatchingFlangeIndex(const char (&name)[RecordTextSize], int32_t index) const {
-    return MatchingIndex(Flange, FlangeCapacity, name, index);
+    return MatchingRecordIndex(Flange, FlangeCapacity, name, index);
 }
 
 namespace {

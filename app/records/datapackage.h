@@ -4,6 +4,7 @@
 // checks the range and answers nullptr or -1 outside it.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include "cylinder.h"
 #include "flange.h"
@@ -138,6 +139,18 @@ int32_t CountUsedSlots(R* const* table, int32_t capacity) {
 // 0..capacity-1; -1 otherwise. An empty name refers to nothing, whatever the index holds.
 inline int32_t ReferencedIndex(const char (&name)[RecordTextSize], int32_t index, int32_t capacity) {
     return name[0] != '\0' && index >= 0 && index < capacity ? index : -1;
+}
+
+// For library entries that receive a group's slots: a reference by name and index that names a
+// used record of the group, that is the index, when the name is not empty, the index lies among
+// the used slots and the record there bears that name (both read within their 50 bytes); -1
+// otherwise. DataPackage::MatchingCylinderIndex and MatchingFlangeIndex answer the same.
+template <class R>
+int32_t MatchingRecordIndex(R* const* table, int32_t capacity, const char (&name)[RecordTextSize], int32_t index) {
+    const int32_t i = ReferencedIndex(name, index, capacity);
+    if (i < 0 || i >= CountUsedSlots(table, capacity)) return -1;
+    const std::size_t n = strnlen(name, RecordTextSize);
+    return strnlen(table[i]->Name, RecordTextSize) == n && std::memcmp(table[i]->Name, name, n) == 0 ? i : -1;
 }
 
 // The listing line of a run for a reference (role "与封头相连圆筒", kind "圆筒") whose index names

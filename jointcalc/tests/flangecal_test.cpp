@@ -40,8 +40,10 @@ TEST(FlangeCal, TenFlanges) {
     for (int j = 0; j < FlangeCapacity; ++j) EXPECT_GT(+d.Flange[j]->GasketLoadDiameter, 1038.0f) << j;
 }
 
-// A cylinder index that names no used cylinder skips its flange; the others run. A flange with
-// input faults lists them in order and the next flange runs too.
+// A cylinder reference that names no used cylinder skips its flange; the others run. The index
+// counts only beside the name chosen with it: no name, or a name that the cylinder at the index no
+// longer bears, is no cylinder (H and I would otherwise run on cylinder 0). A flange with input
+// faults lists them in order and the next flange runs too.
 TEST(FlangeCal, BadReferencesAndFaultsSkipOnlyTheirFlange) {
     Installation fx;
     DataPackage d;
@@ -60,20 +62,29 @@ TEST(FlangeCal, BadReferencesAndFaultsSkipOnlyTheirFlange) {
     d.Flange[4]->BoltCount = 0;
     d.Flange[4]->AxialForce = -5;
     WorkedFlange(d, 5, 54, "G");
+    WorkedFlange(d, 6, 54, "H");
+    gbk::SetField(d.Flange[6]->CylinderName, "");  // index 0 with no name
+    WorkedFlange(d, 7, 54, "I");
+    gbk::SetField(d.Flange[7]->CylinderName, "C9");  // cylinder 0 is C1
     EXPECT_EQ(RunFlanges(d), 0);
     const std::string listing = fx.Listing();
     // the line names the cylinder that was chosen, so that the engineer can choose it again
     EXPECT_TRUE(Has(listing, "法兰B：与法兰相连圆筒“C1”（序号 -1）无对应圆筒，不合理，请重新选择圆筒\n"));
     EXPECT_TRUE(Has(listing, "法兰C：与法兰相连圆筒“C1”（序号 10）无对应圆筒，不合理，请重新选择圆筒\n"));
     EXPECT_TRUE(Has(listing, "法兰D：未选择与法兰相连圆筒（序号 1），不合理\n"));
+    EXPECT_TRUE(Has(listing, "法兰H：未选择与法兰相连圆筒（序号 0），不合理\n"));
+    EXPECT_TRUE(Has(listing, "法兰I：与法兰相连圆筒“C9”（序号 0）无对应圆筒，不合理，请重新选择圆筒\n"));
+    EXPECT_FALSE(Has(listing, "(H)")) << gbk::ToUtf8(listing);
+    EXPECT_FALSE(Has(listing, "(I)"));
     EXPECT_TRUE(Has(listing, "***********法兰计算(E)***********\n外载荷拉伸时计入，压缩时不计\n法兰的螺栓个数不合理\n***********按整体法兰校核(G)"))
         << gbk::ToUtf8(listing);
     EXPECT_EQ(SheetCount(fx.Sheet()), 2);  // A and G
     EXPECT_GT(+d.Flange[5]->GasketLoadDiameter, 0.0f);
-    for (int j = 1; j <= 4; ++j) EXPECT_EQ(+d.Flange[j]->GasketLoadDiameter, 0.0f) << j;
+    const int skipped[] = {1, 2, 3, 4, 6, 7};
+    for (int j : skipped) EXPECT_EQ(+d.Flange[j]->GasketLoadDiameter, 0.0f) << j;
     // the calculated flanges hold results of their input, the skipped ones none
     for (int j : {0, 5}) EXPECT_EQ(FlangeResultsOf(d, *d.Flange[j]), StoredResults::Current) << j;
-    for (int j = 1; j <= 4; ++j) EXPECT_EQ(FlangeResultsOf(d, *d.Flange[j]), StoredResults::NotCalculated) << j;
+    for (int j : skipped) EXPECT_EQ(FlangeResultsOf(d, *d.Flange[j]), StoredResults::NotCalculated) << j;
 }
 
 // The check of the worked flange (fails in stiffness, 54 mm found) and its design, as golden

@@ -14,18 +14,22 @@ TEST(HeadRunBinding, PassesHeadsFlangesCylindersAndGenerals) {
     auto it = std::find_if(entries.begin(), entries.end(), [](const ModuleEntryBinding& b) { return b.Module == 2; });
     ASSERT_NE(it, entries.end());
     DataPackage data;
-    gbk::SetField(data.Cylinder[1]->Name, "筒2");  // only cylinder 1 exists
+    gbk::SetField(data.Cylinder[0]->Name, "筒1");
+    gbk::SetField(data.Cylinder[1]->Name, "筒2");  // both heads sit on cylinder 1
     gbk::SetField(data.Flange[0]->Name, "法兰1");
     Head& h = *data.Head[0];
     gbk::SetField(h.Name, "盖");
     h.Kind = 5;
     h.FlatCoverType = 1;
     h.CylinderIndex = 1;
+    gbk::SetField(h.CylinderName, "筒2");
     h.FlangeIndex = 0;
+    gbk::SetField(h.FlangeName, "法兰1");
     Head& cone = *data.Head[1];  // a cone on the same cylinder, without its data
     gbk::SetField(cone.Name, "锥");
     cone.Kind = 6;
     cone.CylinderIndex = 1;
+    gbk::SetField(cone.CylinderName, "筒2");
     cone.ConeSegmentCalculatedThickness[0] = 5;
     EXPECT_EQ(it->Entry(data, "/x/tem/kq5.vdz"), 0);
     // both references were found in their groups, so the head reached its kind's calculation

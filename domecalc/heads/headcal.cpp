@@ -23,15 +23,17 @@ void ShowAbort(const std::string& text, const char* suffix) {
 
 bool IsUsed(const char (&name)[RecordTextSize]) { return name[0] != '\0' && !IsEmptySlotName(name); }
 
-// The records a head refers to. An index that names no used record gets an input-error line,
-// so that nothing is read from, or written into, a record the head does not own.
+// The records a head refers to. A reference whose index names no used record of the stored name
+// gets an input-error line, so that nothing is read from, or written into, a record the head does
+// not own.
 std::vector<std::string> FindRecords(headdispatch::HeadRecords& r, const headdispatch::KindEntry& kind,
                                      Flange** flanges, Cylinder** cylinders, General** generals) {
     std::vector<std::string> errors;
     const int32_t g = r.head->CylinderIndex;
     r.cylinder = RecordAt(cylinders, CylinderCapacity, g);
     r.general = RecordAt(generals, CylinderCapacity, g);
-    if (!r.cylinder || !r.general || !IsUsed(r.cylinder->Name)) {
+    if (!r.cylinder || !r.general || !IsUsed(r.cylinder->Name) ||
+        MatchingRecordIndex(cylinders, CylinderCapacity, r.head->CylinderName, g) != g) {
         errors.push_back(MissingReferenceLine("与封头相连圆筒", r.head->CylinderName, g, "圆筒"));
         r.cylinder = nullptr;
         r.general = nullptr;
@@ -41,7 +43,8 @@ std::vector<std::string> FindRecords(headdispatch::HeadRecords& r, const headdis
         r.flange = RecordAt(flanges, FlangeCapacity, f);
         // only a bolted cover (types 1 and 2) uses its paired flange; the others do without one
         const bool bolted = r.head->FlatCoverType == 1 || r.head->FlatCoverType == 2;
-        if (!r.flange || !IsUsed(r.flange->Name)) {
+        if (!r.flange || !IsUsed(r.flange->Name) ||
+            MatchingRecordIndex(flanges, FlangeCapacity, r.head->FlangeName, f) != f) {
             if (bolted) errors.push_back(MissingReferenceLine("与平盖配对的法兰", r.head->FlangeName, f, "法兰"));
             r.flange = nullptr;
         }

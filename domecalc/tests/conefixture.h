@@ -79,6 +79,7 @@ inline Head& ConeOnCylinder(DataPackage& data, int slot, int kind, float p, floa
     gbk::SetField(h.Name, name);
     h.Kind = kind;
     h.CylinderIndex = 0;
+    gbk::SetField(h.CylinderName, "C1");
     h.TestKind = 1;
     h.CorrosionAllowance = 1;
     h.MaterialStandard = 0;

@@ -65,6 +65,7 @@ inline Head& BoltedCover(DataPackage& data, int slot, int type, float nominal, c
     Head& h = Cover(data, slot, type, 1.0f, nominal, 600, 0, name);
     Flange& f = *data.Flange[0];
     gbk::SetField(f.Name, "F1");
+    gbk::SetField(h.FlangeName, "F1");
     f.FacingForm = 1;
     f.GasketSeatShape = 5;  // not used: facing form 1 forces seat shape 1
     f.GasketInnerDiameter = 600;

@@ -25,6 +25,7 @@ struct HeadRun : ::testing::Test {
         gbk::SetField(h.Name, name);
         h.Kind = kind;
         h.CylinderIndex = 0;
+        gbk::SetField(h.CylinderName, "筒体1");
         return h;
     }
     int Run() { return HeadCal(data.Head, data.Flange, data.Cylinder, data.General, "/x/tem/kq5.vdz"); }
@@ -85,6 +86,7 @@ TEST_F(HeadRun, TenHeadsAreAllTakenAndNoEleventhRecordIsRead) {
 TEST_F(HeadRun, AReferenceToNoRecordIsAnInputError) {
     Head& a = AddHead(0, 8, "锥A");
     a.CylinderIndex = 12;  // beyond the table
+    gbk::SetField(a.CylinderName, "");
     a.CalculatedThickness = 3.0f;
     a.ConeSegmentCalculatedThickness[1] = 4.0f;
     Head& b = AddHead(1, 5, "盖B");
@@ -96,6 +98,7 @@ TEST_F(HeadRun, AReferenceToNoRecordIsAnInputError) {
     Head& c = AddHead(2, 5, "盖C");
     c.FlatCoverType = 2;
     c.FlangeIndex = 0;  // an existing flange
+    gbk::SetField(c.FlangeName, "法兰1");
     Head& d = AddHead(3, 5, "盖D");
     d.FlatCoverType = 7;  // welded: makes no use of a flange
     d.FlangeIndex = -1;
@@ -119,6 +122,26 @@ TEST_F(HeadRun, AReferenceToNoRecordIsAnInputError) {
     EXPECT_EQ(+a.ConeSegmentCalculatedThickness[1], 0.0f);
     EXPECT_EQ(+b.CalculatedThickness, 0.0f);
     EXPECT_TRUE(desktop.messages.empty());
+}
+
+// A reference whose index names a used record of another name (renamed or deleted and the slot
+// taken again) is an input error too: the head is not calculated on a part it was not given.
+TEST_F(HeadRun, AReferenceToARecordOfAnotherNameIsAnInputError) {
+    Head& a = AddHead(0, 1, "封头A");
+    gbk::SetField(a.CylinderName, "旧筒");
+    a.CalculatedThickness = 3.0f;
+    Head& b = AddHead(1, 5, "盖B");
+    b.FlatCoverType = 1;
+    b.FlangeIndex = 0;
+    gbk::SetField(b.FlangeName, "旧法兰");
+    b.CalculatedThickness = 3.0f;
+    EXPECT_EQ(Run(), 0);
+    const std::string listing = Listing();
+    EXPECT_NE(listing.find("与封头相连圆筒“旧筒”（序号 0）无对应圆筒，不合理，请重新选择圆筒\n"), std::string::npos)
+        << listing;
+    EXPECT_NE(listing.find("与平盖配对的法兰“旧法兰”（序号 0）无对应法兰"), std::string::npos) << listing;
+    EXPECT_EQ(+a.CalculatedThickness, 0.0f);
+    EXPECT_EQ(+b.CalculatedThickness, 0.0f);
 }
 
 }  // namespace

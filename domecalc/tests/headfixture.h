@@ -67,6 +67,7 @@ inline void HeadOnCylinder(DataPackage& data, int slot, int kind, float p, float
     gbk::SetField(h.Name, name);
     h.Kind = kind;
     h.CylinderIndex = 0;
+    gbk::SetField(h.CylinderName, "C1");
     h.NominalThickness = nominal;
     h.CorrosionAllowance = 1;
     h.NegativeToleranceGiven = 1;

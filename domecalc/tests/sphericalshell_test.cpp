@@ -254,6 +254,7 @@ TEST_F(Sphere, HeadRunWritesTheCalculatedThicknessBack) {
     // a hemisphere, a cone without its data (its error block) and a second hemisphere
     headfixture::Hemisphere(data, 0, 2.0f, 0, "H1");
     gbk::SetField(data.Head[1]->Name, "锥");
+    gbk::SetField(data.Head[1]->CylinderName, "C1");
     data.Head[1]->Kind = 6;
     headfixture::Hemisphere(data, 2, 2.0f, 10, "H3");
     EXPECT_EQ(Run(), 0);

@@ -250,4 +250,15 @@ inline std::string FaultText(const std::string& rtf) {
     return out;
 }
 
+// The faults of a document of report style 1, 2 or 3: those of FaultText and, in the English
+// style (2), the cells that show Chinese words; empty when it has none.
+inline std::string StyleFaultText(const std::string& rtf, int style) {
+    std::string out = FaultText(rtf);
+    if (style == 2) {
+        const std::string chinese = ChineseCells(rtf);
+        if (!chinese.empty()) out += "\n  Chinese words in the English report: " + chinese;
+    }
+    return out;
+}
+
 }  // namespace filledreportcheck

@@ -272,9 +272,7 @@ TEST(ConeTemplates, EverySheetKindReportsWithoutStrayMarks) {
             ASSERT_TRUE(fx.desktop.messages.empty()) << style;
             for (int k = 1; k <= docs; ++k) {
                 const std::string doc = fx.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
-                const std::string faults = filledreportcheck::FaultText(doc);
-                EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
-                if (style == 2) { EXPECT_EQ(filledreportcheck::ChineseCells(doc), "") << k; }  // English words only
+                EXPECT_EQ(filledreportcheck::StyleFaultText(doc, style), "") << style << " " << k;
             }
             EXPECT_NE(fx.inst.Read("tem/doc1.rtf").find(report::RtfEscape(name, style != 2)), std::string::npos)
                 << style;

@@ -227,12 +227,9 @@ TEST(FlatCoverTemplates, EveryTypeReportsWithoutStrayMarks) {
             WriteResult(2, style, false, project.c_str());
             ASSERT_TRUE(fx.desktop.messages.empty()) << style;
             const std::string doc = fx.inst.Read("tem/doc1.rtf");
-            const std::string faults = filledreportcheck::FaultText(doc);
-            EXPECT_TRUE(faults.empty()) << style << faults;
-            if (style == 2) {  // English words only, the organisation's English name at the top
-                EXPECT_EQ(filledreportcheck::ChineseCells(doc), "");
-                EXPECT_NE(doc.find("Test Design Institute"), std::string::npos);
-            }
+            EXPECT_EQ(filledreportcheck::StyleFaultText(doc, style), "") << style;
+            // the organisation's English name at the top of the English report
+            if (style == 2) { EXPECT_NE(doc.find("Test Design Institute"), std::string::npos); }
         }
     }
 }

@@ -140,9 +140,7 @@ TEST(HeadTemplates, ExternalAndExtraLoadSheetsReportWithoutStrayMarks) {
             ASSERT_FALSE(list.empty());
             for (int k = 1; list.find("doc" + std::to_string(k) + ".rtf") != std::string::npos; ++k) {
                 const std::string doc = fx.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
-                const std::string faults = filledreportcheck::FaultText(doc);
-                EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
-                if (style == 2) { EXPECT_EQ(filledreportcheck::ChineseCells(doc), "") << k; }
+                EXPECT_EQ(filledreportcheck::StyleFaultText(doc, style), "") << style << " " << k;
             }
         }
     }

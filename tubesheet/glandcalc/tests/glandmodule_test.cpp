@@ -96,11 +96,9 @@ TEST_F(Packed, ReportFromTheSampleTemplates) {
             ASSERT_TRUE(fx.desktop.messages.empty()) << gbk::ToUtf8(fx.desktop.messages[0].text);
             for (int k = 1; k <= 4; ++k) {
                 const std::string doc = fx.Read("tem/doc" + std::to_string(k) + ".rtf");
-                const std::string faults = filledreportcheck::FaultText(doc);
-                EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
                 // English words only, in the documents of this request
                 const bool listed = fx.Read("dot/print1.ctr").find("doc" + std::to_string(k) + ".rtf") != std::string::npos;
-                if (style == 2 && listed) { EXPECT_EQ(filledreportcheck::ChineseCells(doc), "") << k; }
+                EXPECT_EQ(filledreportcheck::StyleFaultText(doc, listed ? style : 1), "") << style << " " << k;
             }
         }
     }

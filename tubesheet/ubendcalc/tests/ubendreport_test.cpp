@@ -75,9 +75,7 @@ TEST(UTubeTemplates, ModuleRunMakesAFilledReport) {
         for (int k = 1; k <= 4; ++k) {
             const std::string doc = fx.Read("tem/doc" + std::to_string(k) + ".rtf");
             EXPECT_EQ(doc.find("$$$"), std::string::npos) << k;
-            const std::string faults = filledreportcheck::FaultText(doc);
-            EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
-            if (style == 2) { EXPECT_EQ(filledreportcheck::ChineseCells(doc), "") << k; }  // English words only
+            EXPECT_EQ(filledreportcheck::StyleFaultText(doc, style), "") << style << " " << k;
         }
     }
 }

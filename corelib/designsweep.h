@@ -1,0 +1,133 @@
+#pragma once
+// Seeded design-then-check sweeps for the tests of every calculation library: a design family
+// draws random inputs over its scope, designs (nominal thickness 0), enters the designed nominal
+// thickness and checks it; the case fails when the check rejects what the design sized.
+//
+//   TARN_SWEEP_SEED=n    seed of the sweep (default: the test's own)
+//   TARN_SWEEP_CASES=n   cases per family (default: the test's own, a few hundred)
+//   TARN_SWEEP_CASE=k    runs case k alone (a printed failing case names its k)
+//
+// Case k draws from a generator seeded with (seed, k), so one case replays alone. A failing case
+// is reported with the seed, k and every input it drew.
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+#include "testsupport.h"
+
+namespace designsweep {
+
+// The inputs a case drew, in the order drawn, for the failure report.
+class CaseLog {
+public:
+    template <class T>
+    T Note(const char* name, T value) {
+        std::ostringstream s;
+        s.precision(9);
+        s << name << '=' << value;
+        items_.push_back(s.str());
+        return value;
+    }
+    std::string Text() const {
+        std::string out;
+        for (const std::string& i : items_) out += (out.empty() ? "" : ", ") + i;
+        return out;
+    }
+
+private:
+    std::vector<std::string> items_;
+};
+
+// Random draws of one case, each noted in its log under the name given.
+class Draw {
+public:
+    Draw(uint64_t seed, int index, CaseLog& log)
+        : gen_(std::seed_seq{uint32_t(seed), uint32_t(seed >> 32), uint32_t(index)}), log_(log) {}
+
+    // uniform in [lo, hi], rounded to `step` when step > 0 (inputs as an engineer types them)
+    float Uniform(const char* name, double lo, double hi, double step = 0) {
+        double v = std::uniform_real_distribution<double>(lo, hi)(gen_);
+        if (step > 0) v = std::round(v / step) * step;
+        return log_.Note(name, float(v));
+    }
+    // lo..hi inclusive
+    int Int(const char* name, int lo, int hi) {
+        return log_.Note(name, std::uniform_int_distribution<int>(lo, hi)(gen_));
+    }
+    bool Chance(const char* name, double p) {
+        return log_.Note(name, std::bernoulli_distribution(p)(gen_) ? 1 : 0) == 1;
+    }
+    template <class T>
+    T Pick(const char* name, std::initializer_list<T> items) {
+        std::vector<T> v(items);
+        return log_.Note(name, v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(gen_)]);
+    }
+    // a value from the log-uniform range [lo, hi] (pressures spanning decades)
+    float LogUniform(const char* name, double lo, double hi, double step = 0) {
+        double v = std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(gen_));
+        if (step > 0) v = std::max(step, std::round(v / step) * step);
+        return log_.Note(name, float(v));
+    }
+    CaseLog& Log() { return log_; }
+
+private:
+    std::mt19937_64 gen_;
+    CaseLog& log_;
+};
+
+inline uint64_t EnvNumber(const char* name, uint64_t fallback) {
+    const char* s = std::getenv(name);
+    return s && *s ? std::strtoull(s, nullptr, 10) : fallback;
+}
+
+// Runs `cases` seeded cases of one family. The body returns "" when the case holds, otherwise
+// what failed; a case that raises is a failure too. Reports every failing case (the first 20 in
+// full) and fails the test when any case failed.
+inline void Run(const char* family, uint64_t seed, int cases,
+                const std::function<std::string(Draw&)>& body) {
+    seed = EnvNumber("TARN_SWEEP_SEED", seed);
+    cases = int(EnvNumber("TARN_SWEEP_CASES", uint64_t(cases)));
+    int first = 0, last = cases;
+    if (const char* one = std::getenv("TARN_SWEEP_CASE"); one && *one) {
+        first = std::atoi(one);
+        last = first + 1;
+    }
+    int failed = 0;
+    for (int k = first; k < last; ++k) {
+        CaseLog log;
+        Draw draw(seed, k, log);
+        std::string why;
+        try {
+            why = body(draw);
+        } catch (const std::exception& e) {
+            why = std::string("exception: ") + e.what();
+        } catch (...) {
+            why = "exception";
+        }
+        if (why.empty()) continue;
+        if (++failed <= 20)
+            ADD_FAILURE() << family << ": TARN_SWEEP_SEED=" << seed << " TARN_SWEEP_CASE=" << k << "\n  inputs: "
+                          << log.Text() << "\n  " << why;
+    }
+    EXPECT_EQ(failed, 0) << family << ": " << failed << " of " << (last - first) << " cases failed";
+}
+
+// A temporary installation with the staged data and report templates: the sweeps run over the
+// sample tables (several grades of both material standards, the thickness series, C1 plans).
+struct StagedInstallation : testsupport::TempInstallation {
+    StagedInstallation() {
+        namespace fs = std::filesystem;
+        for (const char* d : {"data", "dot"})
+            fs::copy(fs::path(TARN_STAGE_DIR) / d, root.path / d,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+};
+
+}  // namespace designsweep

@@ -28,7 +28,11 @@ void KtDaFlatHead::CalculatePressures() {
 int KtDaFlatHead::Calculate() {
     if (CheckInputData() == 1) return 1;
     CalculatePressures();
-    if (Welded()) AttachedCylinder.Calculate();
+    if (Welded()) {
+        const float given = AttachedCylinder.Thickness.NominalThickness;
+        AttachedCylinder.Calculate();
+        KeepGivenCylinderThickness(given);
+    }
     if (KtFunc::Eq(Thickness.NominalThickness, 0)) {
         Design();
     } else {
@@ -47,6 +51,15 @@ int KtDaFlatHead::Calculate() {
     Reference.Rethrow();
     if (Welded()) AttachedCylinder.Cylinder.ReferenceThicknessDesign.Rethrow();
     return 0;
+}
+
+void KtDaFlatHead::KeepGivenCylinderThickness(float given) {
+    // the adapter left the thickness that δs rounds to; the coefficient and the listing take
+    // the cylinder the cover is welded to, as the engineer gave it (a design of it: the rounded)
+    if (KtFunc::Eq(given, 0)) return;
+    KtDaThickness& t = AttachedCylinder.Thickness;
+    t.NominalThickness = given;
+    t.EffectiveThickness = t.CalculateEffectiveThickness(AttachedCylinder.Material, AttachedCylinder.InnerDiameter);
 }
 
 KtDaFlatHeadCalc::KtDaFlatHeadCalc() = default;

@@ -55,6 +55,10 @@ public:
     float CentralRingThickness = 0;
     float StraightThickness = 0;          // type 9: δf
     float StraightEffectiveThickness = 0;
+    // types 7 to 13: the ratio δes/δs of the last chart reading and where it lay: -1 below the
+    // chart's first curve (1.0), 0 on the chart, 1 beyond its last curve (2.0)
+    float ChartRatio = 0;
+    int ChartRatioBeyond = 0;
 
     // The chart files of the welded covers, relative to BIN.
     static const char ChartA[];
@@ -99,8 +103,17 @@ public:
     bool Welded() const { return CoverType >= 6 && CoverType <= 13; }
     bool ChannelRule() const { return Bolted() && IsChannelCover && HasPassPartition; }
 
+    // The "$" line of a chart reading whose ratio lies beyond the chart; empty on the chart.
+    std::string ChartRatioNote() const;
+
 private:
     float GetCoefficientByChart(const char* file);
+    // A check of the attached cylinder keeps the thickness the engineer gave (the cylinder as
+    // built), not the one its own formula needs.
+    void KeepGivenCylinderThickness(float given);
+    // Type 14 design: t's δn raised plate by plate until the ribs suffice; false when the
+    // rounding failed quietly.
+    bool RaiseForRibs(KtDaThickness& t, KtDaMaterial& m);
     int StressRow() const { return Bolted() ? 2 : 0; }
 };
 

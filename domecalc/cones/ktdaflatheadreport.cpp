@@ -60,6 +60,7 @@ int KtDaFlatHead::ShowResultOnScreen() {
             s += "  操作状态时平盖结构特征系数Ks:  " + ListingNumber(Coefficient[1]) + "\n";
         } else {
             s += "  平盖结构特征系数Ks:  " + ListingNumber(Coefficient[1]) + "\n";
+            s += ChartRatioNote();
         }
     }
     s += "@【计算结果】\n";

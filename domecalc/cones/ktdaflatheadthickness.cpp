@@ -68,6 +68,8 @@ float KtDaFlatHead::GetCoefficientByChart(const char* file) {
     for (int k = 0; k < 11; ++k) params[k] = 1.0f + 0.1f * k;
     int i = KtFunc::LocateInAscendingArray(params, 11, r);
     if (i < 0) i = r < 1.0f ? 0 : 9;  // a ratio that is no number reads the last curves
+    ChartRatio = r;
+    ChartRatioBeyond = KtFunc::Lt(r, 1.0f) ? -1 : KtFunc::Le(r, 2.0f) ? 0 : 1;
     std::vector<float> X1, Y1, X2, Y2;
     KtFunc::ReadFileAboutFigure(file, 2 * i + 1, X1);
     KtFunc::ReadFileAboutFigure(file, 2 * i + 2, Y1);
@@ -78,11 +80,29 @@ float KtDaFlatHead::GetCoefficientByChart(const char* file) {
         if (X.size() < 2 || X.size() != Y.size())
             throw GeneralException(std::string("数据文件内容不完整:") + file + "!");
         int j = KtFunc::LocateInAscendingArray(X, static_cast<int>(X.size()), x);
-        if (j < 0) j = x < X.front() ? 0 : static_cast<int>(X.size()) - 2;
-        return KtFunc::GetValueByLinearInterpolation(X[j], X[j + 1], Y[j], Y[j + 1], x);
+        if (j >= 0) return KtFunc::GetValueByLinearInterpolation(X[j], X[j + 1], Y[j], Y[j + 1], x);
+        // beyond the curve's ends its end line extended, never below the end value: the
+        // extension may fall towards or below 0 where the curve rises
+        const bool below = !(x >= X.front());
+        j = below ? 0 : static_cast<int>(X.size()) - 2;
+        const float extended = KtFunc::GetValueByLinearInterpolation(X[j], X[j + 1], Y[j], Y[j + 1], x);
+        const float end = below ? Y.front() : Y.back();
+        return std::isfinite(extended) ? std::max(end, extended) : end;
     };
     const float y1 = onCurve(X1, Y1), y2 = onCurve(X2, Y2);
+    // K falls as the ratio grows: beyond the last curve its value holds (the conservative side,
+    // and a straight extension would reach 0 and below); below the first curve the extension
+    // raises K
+    if (ChartRatioBeyond == 1 || !std::isfinite(r)) return y2;
     return KtFunc::GetValueByLinearInterpolation(params[i], params[i + 1], y1, y2, r);
+}
+
+std::string KtDaFlatHead::ChartRatioNote() const {
+    if (!Welded() || CoverType == 6 || ChartRatioBeyond == 0) return "";
+    const std::string r = resultfile::ListingNumber(ChartRatio);
+    if (ChartRatioBeyond > 0)
+        return "$  δes/δs = " + r + " 大于图表的最大值2.0，按δes/δs = 2.0的曲线取Ks\n";
+    return "$  δes/δs = " + r + " 小于图表的最小值1.0，按δes/δs = 1.0和1.1的曲线外推取Ks\n";
 }
 
 // ---- thickness ----
@@ -141,28 +161,45 @@ void KtDaFlatHead::DesignThickness(KtDaThickness& t, KtDaMaterial& m, int state)
         m.AllowableStress20 = m.QueryAllowStress(t.NominalThickness, 20, StressRow());
         return m.QueryAllowStress(t.NominalThickness, Tstate, StressRow());
     };
+    // Each pass sizes the plate with the stress and the coefficient of the plate of the pass
+    // before (K of a cover with a knuckle depends on the cover's own δe); the design stands when
+    // the plate it gives has that stress and that coefficient again, so that a check of it
+    // meets the same numbers.
     float next = lookUp();
+    std::array<float, 2> k = CalculateCoefficient(t, AttachedCylinder.Thickness);
+    bool stressSettled = false, coefficientSettled = false;
     for (int pass = 0;; ++pass) {
-        if (pass == StressPasses)
+        if (pass == StressPasses) {
+            if (!coefficientSettled)
+                throw GeneralException("平盖设计计算时，结构特征系数Ks与名义厚度的迭代不收敛 !");
             throw GeneralException("平盖设计计算时，许用应力与名义厚度的迭代不收敛 !");
+        }
         const float used = next;
-        const std::array<float, 2> k = CalculateCoefficient(t, AttachedCylinder.Thickness);
-        t.CalculatedThickness = CalculateThickness(m, state, k);
+        const std::array<float, 2> kUsed = k;
+        t.CalculatedThickness = CalculateThickness(m, state, kUsed);
         t.NominalThickness = CalculateNominalThickness(t, m);
         if (CheckRoundedThickness(t.NominalThickness)) return;
         t.EffectiveThickness = CalculateEffectiveThickness(t, m);
+        if (CoverType == 14 && !RaiseForRibs(t, m)) return;
         next = lookUp();
-        if (KtFunc::Eq(next, used)) break;
+        k = CalculateCoefficient(t, AttachedCylinder.Thickness);
+        stressSettled = KtFunc::Eq(next, used);
+        coefficientSettled = KtFunc::Eq(k[0], kUsed[0]) && KtFunc::Eq(k[1], kUsed[1]);
+        if (stressSettled && coefficientSettled) break;
     }
     t.EffectiveThickness = CalculateEffectiveThickness(t, m);
-    if (CoverType == 14) {
-        for (int pass = 0; CheckRibSection(t) == 1; ++pass) {
-            if (pass == RibPasses)
-                throw GeneralException("平盖加强筋设计计算时，加强筋板的抗弯截面模量始终不足 !");
-            t.NominalThickness += 1.0f;
-            t.EffectiveThickness = CalculateEffectiveThickness(t, m);
-        }
+}
+
+bool KtDaFlatHead::RaiseForRibs(KtDaThickness& t, KtDaMaterial& m) {
+    for (int pass = 0; CheckRibSection(t) == 1; ++pass) {
+        if (pass == RibPasses)
+            throw GeneralException("平盖加强筋设计计算时，加强筋板的抗弯截面模量始终不足 !");
+        // the next plate of the series, at least 1 mm thicker
+        t.NominalThickness = t.RoundThickness(t.NominalThickness + 1.0f, m);
+        if (CheckRoundedThickness(t.NominalThickness)) return false;
+        t.EffectiveThickness = CalculateEffectiveThickness(t, m);
     }
+    return true;
 }
 
 void KtDaFlatHead::Design() {

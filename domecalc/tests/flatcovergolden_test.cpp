@@ -20,7 +20,7 @@ using flatcoverfixture::RibbedCover;
 int RunHeads(DataPackage& data) { return HeadCal(data.Head, data.Flange, data.Cylinder, data.General, ""); }
 
 // A type 7 cover on Di 1200 at p 1 with the flat chart (K = 0.25). Cylinder: δs = 600·(e^(1/150) - 1)
-// = 4.01338 → 6, δe 4.7. Cover: δ = 1200·√(0.25/150) = 48.9898, + 1.3 → 51, δe 49.7;
+// = 4.01338, given 12, δe 10.7 (δes/δs = 2.666, beyond the chart: a "$" line). Cover: δ = 1200·√(0.25/150) = 48.9898, + 1.3 → 51, δe 49.7;
 // pT = 1.25·1·170/150 = 1.41667, with p = 1 in field 16.
 Head& WeldedCover(DataPackage& data, int slot, float nominal, const char* name = "W1") {
     flatcoverfixture::AttachedCylinder(data);
@@ -270,11 +270,12 @@ TEST(FlatCoverTemplates, TheTestPressureRowShowsHowItCameAbout) {
             const std::string faults = filledreportcheck::FaultText(doc);
             EXPECT_TRUE(faults.empty()) << style << faults;
         }
-        // the thickness takes |pc| too: at -0.5, K = 0.940257, 1200 x sqrt(0.940257 x 0.5/150) = 67.1806
+        // the thickness takes |pc| too: at -0.5 the given cylinder (δe 10.7 over δs 2.0033) lies
+        // beyond the last curve, whose end value holds, K = 1.1: 1200 x sqrt(1.1 x 0.5/150) = 72.6636
         if (c.p < 0) {
             WriteResult(2, 1, false, project.c_str());
             EXPECT_EQ(filledreportcheck::RowText(fx.inst.Read("tem/doc1.rtf"), u8"计算厚度"),
-                      u8"计算厚度 | δ | δ = Dc√(K|pc|/[σ]t)/= 1200 × √(0.940257 × |-0.5|/150) | 67.1806 mm");
+                      u8"计算厚度 | δ | δ = Dc√(K|pc|/[σ]t)/= 1200 × √(1.1 × |-0.5|/150) | 72.6636 mm");
         }
     }
 }

@@ -357,12 +357,15 @@ TEST(KtDaFlatHead, ChartLinesByRatioAndExtrapolation) {
         {7, 10, 10, 0, 0.11f},
         // r = 1.05: halfway, 0.16
         {8, 10.5f, 10, 0, 0.16f},
-        // r = 2.3: lines 19-22 (curves 9, 10: 1.01, 1.11), extended: 1.01 + (2.3 - 1.9)·1.0 = 1.41
-        {10, 23, 10, 0, 1.41f},
+        // r = 2.3: lines 19-22 (curves 9, 10: 1.01, 1.11); beyond the last curve its value holds
+        {10, 23, 10, 0, 1.11f},
         // r = 0.5 reads lines 1-4 and extends down: 0.11 + (0.5 - 1.0)·1.0 = -0.39
         {7, 5, 10, 0, -0.39f},
         // x = 20/500 = 0.04 beyond the last abscissa: y0 = 0.1 + 0.03 = 0.13 at r = 1.0
         {7, 20, 20, 0, 0.13f},
+        // x = 2.5/500 = 0.005 below the first: the extension 0.1 - 0.005 would fall under the
+        // end value 0.1, which holds
+        {7, 2.5f, 2.5f, 0, 0.1f},
         // type 9: r from the straight section 15.5/10 = 1.55: curves 5, 6 (0.61, 0.71) → 0.66
         {9, 10, 10, 15.5f, 0.66f},
         // chart B is 1.0 higher: 1.11

@@ -11,7 +11,8 @@
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-// Passes of the allowable-stress loop and of the rib loop (1 mm each) before a design gives up.
+// Passes of the design loop (allowable stress and coefficient) and of the rib loop (one plate
+// each) before a design gives up.
 constexpr int StressPasses = 100;
 constexpr int RibPasses = 5000;
 

@@ -91,6 +91,11 @@ public:
     int ExternalPressureLargeRingCheck();
     int ExternalPressureExtraLoadCheck();
     int ExternalPressureExtraLoadDesign(GeneralThickness& T, GeneralMaterial& M, GeneralCylinderExtraLoad& X, NewM71& N);
+    // The same design with the buckling data of E (ExternalPressureExtraLoadDesign works on
+    // ExternalPressure): under pressure every raised thickness gets its own buckling data and
+    // must carry the pressure too. -1 when the rounding fails while T.SuppressRoundError is set.
+    int ExtraLoadDesign(GeneralThickness& T, GeneralMaterial& M, GeneralCylinderExtraLoad& X, NewM71& N,
+                        GeneralExternalPressureData& E);
     int ShowResultOnScreenB();
     int GenerateDataSheetB();
 

@@ -138,7 +138,12 @@ int GeneralCylinder::ExternalPressureDesign1(GeneralThickness& t, GeneralMateria
     m.MinSize = m.QueryMinsize(m.Kind, m.Name, t.MinThickness, m.Standard);
     const float dmin = t.MinThickness;
 
+    // The values of a nominal thickness; the search keeps one plate for many of its steps, and
+    // they are worked out once for it.
+    float refreshedFor = std::nanf("");
     auto refresh = [&]() {
+        if (t.NominalThickness == refreshedFor) return;
+        refreshedFor = t.NominalThickness;
         m.YieldStrength = m.GetYieldStrength(T, t.NominalThickness, m.Standard);
         m.YieldStrength20 = m.GetYieldStrength20(t.NominalThickness, m.Standard);
         t.C1 = t.GetC1(t.NominalThickness, Di, m.Kind, m.Name, t.C1Given);

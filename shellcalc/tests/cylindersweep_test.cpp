@@ -289,6 +289,135 @@ void Sweep(const char* name, Family family, uint64_t seed, int cases) {
     EXPECT_LT(skipped, ran / 3 + 1) << name << ": " << skipped << " of " << ran << " designs could not be made";
 }
 
+// Records of a Q345R plate shell after GB/T 4732.2 (staged sample tables: C1 0.3 by the plan,
+// thicknesses of the plate series 3, 4, 5, 6, 7, 8, ...), the material values the form gives at dn.
+Drawn Q345R(float p, float T, float Di, float dn, float C2) {
+    Drawn r;
+    gbk::SetField(r.cylinder.Name, "CASE");
+    r.general.DesignPressure = p;
+    r.general.DesignTemperature = T;
+    r.general.InnerDiameter = Di;
+    r.cylinder.MaterialType = 1;
+    gbk::SetField(r.cylinder.MaterialName, "Q345R");
+    r.cylinder.MaterialStandard = 0;
+    r.cylinder.CorrosionAllowance = C2;
+    r.cylinder.Length = 2000;
+    r.cylinder.TestKind = 1;
+    r.cylinder.NominalThickness = dn;
+    r.cylinder.RingLayout = StiffeningRingLayout::NoRings;
+    EXPECT_TRUE(FillMaterial(r.cylinder, r.general, dn > 0 ? dn : 3 + C2));
+    return r;
+}
+
+// dn 5, C1 0.3, C2 1.7: de = 5 - 0.3 - 1.7 = 3 by hand, 2.9999998 in float, beside dmin 3.
+// Internal, p 0.5 at 100 C, Di 500, formula (5-1): d = 250·(e^(0.5/210) - 1) = 0.596 < 3, so the
+// design takes dmin: 3 + 0.3 + 1.7 rounds to 5. The listing says 合格 beside "有效厚度 = 3", and
+// the external shell of the same plate passes its check and gets its length hint.
+TEST(DesignPassesItsCheck, EffectiveThicknessAHairBelowTheMinimum) {
+    designsweep::StagedInstallation inst;
+    struct Case {
+        const char* name;
+        float p, dn, L;
+    } cases[] = {
+        {"internal design", 0.5f, 0, 0},
+        {"internal check", 0.5f, 5, 0},
+        // Di 500, L 1000, p -0.1: [p] of de 3 is well above 0.1 (Do/de 168)
+        {"external check", -0.1f, 5, 1000},
+    };
+    for (const Case& k : cases) {
+        Drawn r = Q345R(k.p, 100, 500, k.dn, 1.7f);
+        r.cylinder.NegativeToleranceGiven = 1;
+        r.cylinder.NegativeTolerance = 0.3f;
+        r.cylinder.ExternalCalcLength = k.L;
+        Outcome o = RunOnce(r.cylinder, r.general);
+        ASSERT_FALSE(o.threw) << k.name << ": " << o.message;
+        ASSERT_EQ(0, o.rejected) << k.name;
+        const GeneralCylinder& c = *o.cyl;
+        EXPECT_FLOAT_EQ(5.0f, c.Thickness.NominalThickness) << k.name;
+        EXPECT_FLOAT_EQ(3.0f, c.Thickness.EffectiveThickness) << k.name;
+        EXPECT_FLOAT_EQ(3.0f, c.Thickness.MinThickness) << k.name;
+        if (k.p > 0) {
+            EXPECT_TRUE(c.ThicknessPassed()) << k.name;
+        } else {
+            EXPECT_EQ(1, c.ExternalCheckPassed) << k.name;
+            EXPECT_FALSE(c.ReferenceLengthDesign.Failed()) << k.name;
+        }
+        EXPECT_NE(std::string::npos, o.listing.find(u8"  有效厚度 = 3 mm\n")) << k.name;
+        EXPECT_NE(std::string::npos, o.listing.find(u8"$  校核结论 :  合 格 \n")) << k.name;
+        EXPECT_EQ(std::string::npos, o.listing.find(u8"不合格")) << k.name;
+    }
+}
+
+// External pressure with an axial force: Q345R at 175 C, Di 2897, p -1.375, L 2897, C2 2.5,
+// C1 0.3 by the plan. The design sizes the shell for the pressure, then raises it along the
+// series until the combined-load checks pass; its listed buckling data are those of the plate it
+// lists, which its check finds again. A plate thinner than the designed one fails the combined
+// loads, so the design stopped at the first plate that holds.
+// The pressure alone: the search gives d = 25.62, 25.62 + 0.3 + 2.5 = 28.42 rounds to 30, de 27.2,
+// sh = 1.375·2957/(2·27.2) = 74.740. F 1.65e6 passes there. F 3e7 at dn 30: Di' = 2957 - 54.4
+// = 2902.6, Ac = π/4·(2957² - 2902.6²) = π/4·54.4·5859.6 = 250358 mm², sa = 3e7/250358 = 119.83,
+// too much there: the next plate 32 (de 29.2, sh = 1.375·2961/58.4 = 69.715).
+TEST(DesignPassesItsCheck, ExternalPressureWithAxialForce) {
+    designsweep::StagedInstallation inst;
+    const float forces[] = {-1.65e6f, -3.0e7f};
+    const float expected[] = {30, 32};
+    int n = 0;
+    float pressureOnly = 0;
+    for (float F : forces) {
+        Drawn r = Q345R(-1.375f, 175, 2897, 0, 2.5f);
+        r.cylinder.ExternalCalcLength = 2897;
+        r.cylinder.HasExtraLoad = 1;
+        r.cylinder.AxialForce = F;
+        r.cylinder.LoadCombinationFactor = 1;
+        r.cylinder.Ku = 1;
+        r.cylinder.UnsupportedLength = 2897;
+        Outcome design = RunOnce(r.cylinder, r.general);
+        ASSERT_FALSE(design.threw) << F << ": " << design.message;
+        const GeneralCylinder& d = *design.cyl;
+        const float dn = d.Thickness.NominalThickness;
+        EXPECT_FLOAT_EQ(expected[n++], dn) << F;
+        EXPECT_NEAR(25.62, d.Thickness.CalculatedThickness, 0.005) << F;
+        EXPECT_EQ(1, d.ExtraLoad.CheckPassed[0]) << F;
+        EXPECT_EQ(1, d.ExtraLoad.CheckPassed[1]) << F;
+        // hoop stress of the listed plate: sh = |pc|·Do/(2·de), Do = 2897 + 2 dn, de = dn - 2.8
+        EXPECT_NEAR(1.375 * (2897 + 2.0 * dn) / (2 * (dn - 2.8)), d.ExtraLoad.Sigmah, 1e-3) << F;
+        EXPECT_FLOAT_EQ(d.ExtraLoad.Sigmaha, d.ExternalPressure.SigmaHa) << F;
+
+        Drawn typed = r;
+        typed.cylinder.NominalThickness = dn;
+        ASSERT_TRUE(FillMaterial(typed.cylinder, typed.general, dn));
+        Outcome check = RunOnce(typed.cylinder, typed.general);
+        ASSERT_FALSE(check.threw) << F << ": " << check.message;
+        const GeneralCylinder& c = *check.cyl;
+        EXPECT_EQ(1, c.ExternalCheckPassed) << F;
+        EXPECT_EQ(1, c.ExtraLoad.CheckPassed[0]) << F;
+        EXPECT_EQ(1, c.ExtraLoad.CheckPassed[1]) << F;
+        EXPECT_EQ(d.ExternalPressure.SigmaHa, c.ExternalPressure.SigmaHa) << F;
+        EXPECT_EQ(d.ExternalPressure.AllowedPc, c.ExternalPressure.AllowedPc) << F;
+        EXPECT_EQ(d.ExtraLoad.Sigmah, c.ExtraLoad.Sigmah) << F;
+        EXPECT_FLOAT_EQ(dn, c.ReferenceThickness.NominalThickness) << F;
+        EXPECT_EQ(std::string::npos, check.listing.find(u8"不合格")) << F;
+
+        if (pressureOnly == 0) {
+            pressureOnly = dn;
+            continue;
+        }
+        // the large force needs more than the pressure alone; the plate below it fails
+        EXPECT_GT(dn, pressureOnly);
+        GeneralThickness series;
+        float below = pressureOnly;
+        for (float next = below; next < dn; next = series.RoundThickness(next + 0.1f, 1, typed.cylinder.MaterialName, 1))
+            below = next;
+        typed.cylinder.NominalThickness = below;
+        ASSERT_TRUE(FillMaterial(typed.cylinder, typed.general, below));
+        Outcome thinner = RunOnce(typed.cylinder, typed.general);
+        ASSERT_FALSE(thinner.threw) << thinner.message;
+        EXPECT_FLOAT_EQ(30.0f, below);
+        EXPECT_NEAR(119.83, thinner.cyl->ExtraLoad.Sigmaa, 0.01);
+        EXPECT_EQ(0, thinner.cyl->ExtraLoad.CheckPassed[0]) << below;
+    }
+}
+
 TEST(CylinderSweep, Internal) { Sweep("cylinder internal", Family::Internal, 4101, 300); }
 TEST(CylinderSweep, External) { Sweep("cylinder external", Family::External, 4102, 200); }
 TEST(CylinderSweep, ExternalWithRings) { Sweep("cylinder external rings", Family::ExternalRings, 4103, 200); }

@@ -150,8 +150,24 @@ int GeneralCylinder::ExternalPressureDesign1(GeneralThickness& t, GeneralMateria
         e.Do = 2 * t.NominalThickness + Di;
     };
     // The nominal thickness for a searched effective thickness, rounded up to an available one.
+    // Rounding is a step function: once x rounds to n, every value in [x, n) does too, so the
+    // search asks the tables again only when it leaves that range.
+    float plateFrom = std::nanf(""), plate = std::nanf("");
+    auto roundUp = [&](float x) -> float {
+        if (x >= plateFrom && x < plate) return plate;
+        const float n = t.RoundThickness(x, m.Kind, m.Name, m.Standard);
+        if (n >= 0) {
+            if (n == plate) {
+                plateFrom = std::fmin(plateFrom, x);
+            } else {
+                plateFrom = x;
+                plate = n;
+            }
+        }
+        return n;
+    };
     auto round = [&](bool failIfAbove) -> bool {
-        const float dn = t.RoundThickness(t.EffectiveThickness + t.C1 + t.C2, m.Kind, m.Name, m.Standard);
+        const float dn = roundUp(t.EffectiveThickness + t.C1 + t.C2);
         if (dn < 0 && failIfAbove) {
             if (t.SuppressRoundError) {
                 t.RoundFailed = true;

@@ -77,6 +77,9 @@ int GeneralCylinder::InternalPressureExtraLoadCheck() {
 
 int GeneralCylinder::InternalPressureExtraLoadDesign(GeneralThickness& T, GeneralMaterial& M,
                                                      GeneralCylinderExtraLoad& X) {
+    // The allowable axial compression takes the yield strength at temperature: that of the
+    // thickness evaluated, as its check takes it.
+    M.YieldStrength = M.GetYieldStrength(DesignTemperature, T.NominalThickness, M.Standard);
     for (int pass = 0;; ++pass) {
         if (pass >= kMaxDesignRounds)
             throw GeneralException("内压圆筒组合附加载荷设计计算时，厚度搜索未能收敛 !");
@@ -97,6 +100,7 @@ int GeneralCylinder::InternalPressureExtraLoadDesign(GeneralThickness& T, Genera
         M.AllowableStress = M.GetAllowableStress(DesignTemperature, dn, 0, M.Standard);
         M.AllowableStress20 = M.GetAllowableStress20(dn, M.Standard);
         M.YieldStrength20 = M.GetYieldStrength20(dn, M.Standard);
+        M.YieldStrength = M.GetYieldStrength(DesignTemperature, dn, M.Standard);
         T.CalculatedThickness = CalculateThickness(CalculationPressure, InnerDiameter, M.AllowableStress);
     }
 }

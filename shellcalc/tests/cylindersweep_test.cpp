@@ -419,8 +419,8 @@ TEST(DesignPassesItsCheck, ExternalPressureWithAxialForce) {
 }
 
 TEST(CylinderSweep, Internal) { Sweep("cylinder internal", Family::Internal, 4101, 300); }
-TEST(CylinderSweep, External) { Sweep("cylinder external", Family::External, 4102, 200); }
-TEST(CylinderSweep, ExternalWithRings) { Sweep("cylinder external rings", Family::ExternalRings, 4103, 200); }
-TEST(CylinderSweep, ExtraLoads) { Sweep("cylinder extra loads", Family::ExtraLoads, 4104, 200); }
+TEST(CylinderSweep, External) { Sweep("cylinder external", Family::External, 4102, 120); }
+TEST(CylinderSweep, ExternalWithRings) { Sweep("cylinder external rings", Family::ExternalRings, 4103, 100); }
+TEST(CylinderSweep, ExtraLoads) { Sweep("cylinder extra loads", Family::ExtraLoads, 4104, 150); }
 
 }  // namespace

@@ -118,11 +118,7 @@ int GeneralCylinder::ExternalPressureCheck() {
         NewM71 c = Chart;
         GeneralExternalPressureData e = ExternalPressure;
         ReferenceThickness.SuppressRoundError = true;
-        if (ExternalPressureDesign1(ReferenceThickness, m, e, c) == 0 && HasExtraLoad) {
-            // the hint is the thickness the design gives: raised for the extra loads too
-            GeneralCylinderExtraLoad x = ExtraLoad;
-            ExtraLoadDesign(ReferenceThickness, m, x, c, e);
-        }
+        ExternalPressureDesign1(ReferenceThickness, m, e, c);
     });
     Thickness.CalculatedThickness = ReferenceThickness.CalculatedThickness;
     return 0;

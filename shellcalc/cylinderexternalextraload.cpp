@@ -128,11 +128,7 @@ int GeneralCylinder::ExternalPressureExtraLoadCheck() {
 
 int GeneralCylinder::ExternalPressureExtraLoadDesign(GeneralThickness& t, GeneralMaterial& m,
                                                      GeneralCylinderExtraLoad& el, NewM71& c) {
-    return ExtraLoadDesign(t, m, el, c, ExternalPressure);
-}
-
-int GeneralCylinder::ExtraLoadDesign(GeneralThickness& t, GeneralMaterial& m, GeneralCylinderExtraLoad& el, NewM71& c,
-                                     GeneralExternalPressureData& e) {
+    GeneralExternalPressureData& e = ExternalPressure;
     const float Di = InnerDiameter;
     const float T = DesignTemperature;
     const bool pressure = DesignPressure != 0;

@@ -90,12 +90,10 @@ public:
     int ExternalPressureSmallRingCheck();
     int ExternalPressureLargeRingCheck();
     int ExternalPressureExtraLoadCheck();
+    // Raises T along the series until the combined-load checks pass. Under pressure every
+    // thickness tried gets its own buckling data (in ExternalPressure) and must carry the
+    // pressure too. -1 when the rounding fails while T.SuppressRoundError is set.
     int ExternalPressureExtraLoadDesign(GeneralThickness& T, GeneralMaterial& M, GeneralCylinderExtraLoad& X, NewM71& N);
-    // The same design with the buckling data of E (ExternalPressureExtraLoadDesign works on
-    // ExternalPressure): under pressure every raised thickness gets its own buckling data and
-    // must carry the pressure too. -1 when the rounding fails while T.SuppressRoundError is set.
-    int ExtraLoadDesign(GeneralThickness& T, GeneralMaterial& M, GeneralCylinderExtraLoad& X, NewM71& N,
-                        GeneralExternalPressureData& E);
     int ShowResultOnScreenB();
     int GenerateDataSheetB();
 

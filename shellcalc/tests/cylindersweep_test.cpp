@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -237,9 +238,12 @@ std::string DesignThenCheck(Drawn r, int& skipped) {
 
     if (!GeneralFunc::Ge(cc.Thickness.EffectiveThickness, cc.Thickness.MinThickness))
         fail("check: de " + std::to_string(cc.Thickness.EffectiveThickness) + " < dmin");
-    if (!cc.ReferenceThickness.RoundFailed && cc.ReferenceThickness.NominalThickness != dn)
-        fail("reference thickness " + std::to_string(cc.ReferenceThickness.NominalThickness) + " is not the designed " + at);
     const bool external = g.DesignPressure < 0;
+    // the hint of an external shell is the thickness for the pressure alone (not listed with
+    // extra loads); under internal pressure it is the whole design
+    const bool hinted = !(external && c.HasExtraLoad);
+    if (hinted && !cc.ReferenceThickness.RoundFailed && cc.ReferenceThickness.NominalThickness != dn)
+        fail("reference thickness " + std::to_string(cc.ReferenceThickness.NominalThickness) + " is not the designed " + at);
     if (!external) {
         if (!dc.ThicknessPassed()) fail("design: thickness not passed");
         if (!cc.ThicknessPassed()) fail("check: thickness not passed");
@@ -285,6 +289,7 @@ void Sweep(const char* name, Family family, uint64_t seed, int cases) {
         ++ran;
         return DesignThenCheck(DrawCase(d, family), skipped);
     });
+    std::printf("%s: %d cases, %d designs could not be made\n", name, ran, skipped);
     // most cases must reach the check, or the sweep proves little
     EXPECT_LT(skipped, ran / 3 + 1) << name << ": " << skipped << " of " << ran << " designs could not be made";
 }
@@ -395,7 +400,6 @@ TEST(DesignPassesItsCheck, ExternalPressureWithAxialForce) {
         EXPECT_EQ(d.ExternalPressure.SigmaHa, c.ExternalPressure.SigmaHa) << F;
         EXPECT_EQ(d.ExternalPressure.AllowedPc, c.ExternalPressure.AllowedPc) << F;
         EXPECT_EQ(d.ExtraLoad.Sigmah, c.ExtraLoad.Sigmah) << F;
-        EXPECT_FLOAT_EQ(dn, c.ReferenceThickness.NominalThickness) << F;
         EXPECT_EQ(std::string::npos, check.listing.find(u8"不合格")) << F;
 
         if (pressureOnly == 0) {

@@ -2,23 +2,15 @@
 // two designs (thickness for a given length, length for a given thickness).
 #include <cmath>
 
+#include "externalbuckling.h"
 #include "generalcylinder.h"
 #include "generalexception.h"
 #include "generalfunc.h"
 
-namespace {
+namespace externalbuckling {
 
-// Bounds of the searches; a search that has not settled by then cannot settle at all.
-constexpr int kMaxThicknessRounds = 200000;
-constexpr int kMaxLengthRounds = 200000;
-constexpr char ThicknessSearchFailed[] = "外压圆筒已知计算长度设计厚度时，厚度搜索未能收敛 !";
-constexpr char LengthSearchFailed[] = "外压圆筒已知厚度设计计算长度时，长度搜索未能收敛 !";
-
-// The buckling data of one shell: Mx, A, the chart moduli, the buckling stresses, the factor of
-// safety and the allowable external pressure. With a search, a value that cannot be computed
-// stops the search with a message; a check leaves it to fail its comparison.
-void Buckling(const GeneralCylinder& cyl, GeneralThickness& t, GeneralMaterial& m,
-              GeneralExternalPressureData& e, NewM71& c, bool search, bool markLengthIndependent) {
+void Evaluate(const GeneralCylinder& cyl, GeneralThickness& t, GeneralMaterial& m, GeneralExternalPressureData& e,
+              NewM71& c, bool search, bool markLengthIndependent) {
     const float de = t.EffectiveThickness;
     const float dn = t.NominalThickness;
     const float T = cyl.DesignTemperature;
@@ -44,6 +36,29 @@ void Buckling(const GeneralCylinder& cyl, GeneralThickness& t, GeneralMaterial& 
         throw GeneralException("外压圆筒计算时，许用外压无法计算 !");
 }
 
+void TakeThickness(const GeneralCylinder& cyl, GeneralThickness& t, GeneralMaterial& m, GeneralExternalPressureData& e,
+                   float dn) {
+    const float T = cyl.DesignTemperature;
+    t.NominalThickness = dn;
+    m.YieldStrength = m.GetYieldStrength(T, dn, m.Standard);
+    m.YieldStrength20 = m.GetYieldStrength20(dn, m.Standard);
+    t.C1 = t.GetC1(dn, cyl.InnerDiameter, m.Kind, m.Name, t.C1Given);
+    t.EffectiveThickness = t.CalculateEffectiveThickness(dn, t.C1, t.C2);
+    e.Do = 2 * dn + cyl.InnerDiameter;
+}
+
+}  // namespace externalbuckling
+
+namespace {
+
+using externalbuckling::Evaluate;
+
+// Bounds of the searches; a search that has not settled by then cannot settle at all.
+constexpr int kMaxThicknessRounds = 200000;
+constexpr int kMaxLengthRounds = 200000;
+constexpr char ThicknessSearchFailed[] = "外压圆筒已知计算长度设计厚度时，厚度搜索未能收敛 !";
+constexpr char LengthSearchFailed[] = "外压圆筒已知厚度设计计算长度时，长度搜索未能收敛 !";
+
 void CheckCreep(GeneralMaterial& m, float T, float dn) {
     m.CreepTemperature = m.GetCreepTemperature(m.Kind, m.Name, dn);
     if (T > m.CreepTemperature)
@@ -63,10 +78,13 @@ int GeneralCylinder::ExternalPressureCal() {
             }
         }
     } else if (DesignPressure < 0) {
-        if (Thickness.NominalThickness == 0)
-            ExternalPressureDesign1(Thickness, Material, ExternalPressure, Chart);
+        const bool sizing = Thickness.NominalThickness == 0;
+        if (sizing) ExternalPressureDesign1(Thickness, Material, ExternalPressure, Chart);
         if (ExternalPressure.CalculationLength == 0)
             ExternalPressureDesign2(Thickness, Material, ExternalPressure, Chart);
+        // The thickness sized for the pressure alone is raised until the combined loads pass
+        // as well, before the rings are checked on the shell that is listed.
+        if (sizing && HasExtraLoad) ExternalPressureExtraLoadDesign(Thickness, Material, ExtraLoad, Chart);
         if (rings >= 1) ExternalPressureSmallRingCheck();
         if (rings >= 2) ExternalPressureLargeRingCheck();
     }
@@ -80,10 +98,10 @@ int GeneralCylinder::ExternalPressureCheck() {
     Thickness.C1 = Thickness.GetC1(dn, InnerDiameter, Material.Kind, Material.Name, Thickness.C1Given);
     Thickness.EffectiveThickness = Thickness.CalculateEffectiveThickness(dn, Thickness.C1, Thickness.C2);
     ExternalPressure.Do = 2 * dn + InnerDiameter;
-    Buckling(*this, Thickness, Material, ExternalPressure, Chart, false, false);
+    Evaluate(*this, Thickness, Material, ExternalPressure, Chart, false, false);
     Material.Category = Material.QueryCategory(Material.Kind, Material.Name, Material.Standard);
     Thickness.MinThickness = Thickness.GetMinThickness(Material.Category, ApplyMinThickness);
-    ExternalCheckPassed = (Thickness.EffectiveThickness >= Thickness.MinThickness &&
+    ExternalCheckPassed = (GeneralFunc::Ge(Thickness.EffectiveThickness, Thickness.MinThickness) &&
                            std::fabs(CalculationPressure) <= ExternalPressure.AllowedPc) ? 1 : 0;
 
     // The two hints: the length this thickness allows, the thickness this length needs. A
@@ -116,15 +134,36 @@ int GeneralCylinder::ExternalPressureDesign1(GeneralThickness& t, GeneralMateria
     m.MinSize = m.QueryMinsize(m.Kind, m.Name, t.MinThickness, m.Standard);
     const float dmin = t.MinThickness;
 
+    // The values of a nominal thickness; the search keeps one plate for many of its steps, and
+    // they are worked out once for it.
+    float refreshedFor = std::nanf("");
     auto refresh = [&]() {
+        if (t.NominalThickness == refreshedFor) return;
+        refreshedFor = t.NominalThickness;
         m.YieldStrength = m.GetYieldStrength(T, t.NominalThickness, m.Standard);
         m.YieldStrength20 = m.GetYieldStrength20(t.NominalThickness, m.Standard);
         t.C1 = t.GetC1(t.NominalThickness, Di, m.Kind, m.Name, t.C1Given);
         e.Do = 2 * t.NominalThickness + Di;
     };
     // The nominal thickness for a searched effective thickness, rounded up to an available one.
+    // Rounding is a step function: once x rounds to n, every value in [x, n) does too, so the
+    // search asks the tables again only when it leaves that range.
+    float plateFrom = std::nanf(""), plate = std::nanf("");
+    auto roundUp = [&](float x) -> float {
+        if (x >= plateFrom && x < plate) return plate;
+        const float n = t.RoundThickness(x, m.Kind, m.Name, m.Standard);
+        if (n >= 0) {
+            if (n == plate) {
+                plateFrom = std::fmin(plateFrom, x);
+            } else {
+                plateFrom = x;
+                plate = n;
+            }
+        }
+        return n;
+    };
     auto round = [&](bool failIfAbove) -> bool {
-        const float dn = t.RoundThickness(t.EffectiveThickness + t.C1 + t.C2, m.Kind, m.Name, m.Standard);
+        const float dn = roundUp(t.EffectiveThickness + t.C1 + t.C2);
         if (dn < 0 && failIfAbove) {
             if (t.SuppressRoundError) {
                 t.RoundFailed = true;
@@ -155,7 +194,7 @@ int GeneralCylinder::ExternalPressureDesign1(GeneralThickness& t, GeneralMateria
     for (int pass = 0;; ++pass) {
         if (pass >= kMaxThicknessRounds)
             throw GeneralException(ThicknessSearchFailed);
-        Buckling(*this, t, m, e, c, true, false);
+        Evaluate(*this, t, m, e, c, true, false);
         const float pa = e.AllowedPc;
         if (pc > pa) {
             raised = true;
@@ -188,16 +227,34 @@ int GeneralCylinder::ExternalPressureDesign1(GeneralThickness& t, GeneralMateria
     if (atFloor || !rounded || t.EffectiveThickness < dmin) {
         // The shell as it stands carries the pressure: keep the minimum thickness and make the
         // nominal thickness an available one.
-        const bool lifted = t.EffectiveThickness < dmin;
-        if (lifted) t.EffectiveThickness = dmin;
+        if (t.EffectiveThickness < dmin) t.EffectiveThickness = dmin;
         if (!round(true)) return -1;
         refresh();
-        if (lifted) Buckling(*this, t, m, e, c, true, false);
     }
     const float searched = t.EffectiveThickness;
+
+    // The shell listed and checked is the rounded plate, de = dn - C1 - C2, and its buckling
+    // data are those of that thickness. Where the tolerance of the plate leaves it short of the
+    // pressure or of the minimum thickness (C1 growing with the thickness), the next plate is
+    // taken.
+    t.EffectiveThickness = t.CalculateEffectiveThickness(t.NominalThickness, t.C1, t.C2);
+    Evaluate(*this, t, m, e, c, true, false);
+    for (int pass = 0; pc > e.AllowedPc || GeneralFunc::Lt(t.EffectiveThickness, dmin); ++pass) {
+        if (pass >= kMaxThicknessRounds)
+            throw GeneralException(ThicknessSearchFailed);
+        const float up = t.RoundThickness(t.NominalThickness + 0.1f, m.Kind, m.Name, m.Standard);
+        if (up < 0) {
+            if (t.SuppressRoundError) {
+                t.RoundFailed = true;
+                return -1;
+            }
+            throw GeneralException("外压圆筒已知计算长度设计厚度时，圆整后名义厚度超出材料厚度上限 !");
+        }
+        externalbuckling::TakeThickness(*this, t, m, e, up);
+        Evaluate(*this, t, m, e, c, true, false);
+    }
     CheckCreep(m, T, t.NominalThickness);
     t.CalculatedThickness = searched;
-    t.EffectiveThickness = t.CalculateEffectiveThickness(t.NominalThickness, t.C1, t.C2);
     const float dn = t.NominalThickness;
     m.AllowableStress = m.GetAllowableStress(T, dn, 0, m.Standard);
     m.AllowableStress20 = m.GetAllowableStress20(dn, m.Standard);
@@ -215,7 +272,7 @@ int GeneralCylinder::ExternalPressureDesign2(GeneralThickness& t, GeneralMateria
     t.EffectiveThickness = t.CalculateEffectiveThickness(dn, t.C1, t.C2);
     m.Category = m.QueryCategory(m.Kind, m.Name, m.Standard);
     t.MinThickness = t.GetMinThickness(m.Category, ApplyMinThickness);
-    if (ApplyMinThickness && t.EffectiveThickness < t.MinThickness)
+    if (ApplyMinThickness && GeneralFunc::Lt(t.EffectiveThickness, t.MinThickness))
         throw GeneralException("外压圆筒计算时，输入厚度不满足最小厚度要求，无法进行计算长度设计!");
     e.Do = 2 * dn + InnerDiameter;
     e.CalculationLength = e.Do;
@@ -235,7 +292,7 @@ int GeneralCylinder::ExternalPressureDesign2(GeneralThickness& t, GeneralMateria
     for (int pass = 0;; ++pass) {
         if (pass >= kMaxLengthRounds)
             throw GeneralException(LengthSearchFailed);
-        Buckling(*this, t, m, e, c, true, true);
+        Evaluate(*this, t, m, e, c, true, true);
         const float pa = e.AllowedPc;
         if (pc > pa) {
             if (e.LengthIndependent == 1) break;

@@ -7,6 +7,7 @@
 // its sign.
 #include <cmath>
 
+#include "externalbuckling.h"
 #include "generalcylinder.h"
 #include "generalexception.h"
 #include "generalfunc.h"
@@ -25,7 +26,7 @@ void RangeChecks(GeneralCylinder& cyl, GeneralCylinderExtraLoad& el, float de) {
 
 // The stresses and the case checks of one thickness (flags [0] axial, [1] hoop).
 void CompressiveChecks(GeneralCylinder& cyl, GeneralThickness& t, GeneralMaterial& m,
-                       GeneralCylinderExtraLoad& el, NewM71& c) {
+                       GeneralCylinderExtraLoad& el, NewM71& c, GeneralExternalPressureData& e) {
     const float de = t.EffectiveThickness;
     const float pc = cyl.CalculationPressure;
     const float p = cyl.DesignPressure;
@@ -38,14 +39,14 @@ void CompressiveChecks(GeneralCylinder& cyl, GeneralThickness& t, GeneralMateria
     el.Sigmah = el.GetSigmah(apc, el.Do, de);
     el.W = el.GetW(el.Do, el.InnerDiameter);
     el.Sigmab = std::fabs(el.GetSigmab(M, el.W));
-    el.Mx = cyl.ExternalPressure.GetMx(cyl.ExternalPressure.CalculationLength, el.Do, de);
+    el.Mx = e.GetMx(e.CalculationLength, el.Do, de);
     c.Eyt = c.GetEyt(m.Name, m.Kind, cyl.DesignTemperature, t.NominalThickness);
     el.DesignPressure = p;
 
-    auto pass = [](float v, float limit) { return (v <= limit) ? 1 : 0; };
+    auto pass = [](float v, float limit) { return GeneralFunc::Le(v, limit) ? 1 : 0; };
     if (pc != 0) {
-        el.FSh = cyl.ExternalPressure.FS;
-        el.Sigmaha = cyl.ExternalPressure.SigmaHa;
+        el.FSh = e.FS;
+        el.Sigmaha = e.SigmaHa;
         el.CheckPassed[0] = el.CheckPassed[1] = pass(el.Sigmah, el.Sigmaha);
     }
     if (F != 0) {
@@ -98,9 +99,9 @@ void RingChecks(GeneralCylinder& cyl, GeneralCylinderExtraLoad& el, float de, bo
     if (limitMs && GeneralFunc::Gt(el.Ms, 15.0f))
         throw GeneralException("采用加强圈来提高许用轴向压缩应力时 Ms > 15, 超出标准适用范围 !");
     el.AllowedAs = el.GetAllowedAs(Ls, el.Ms, de);
-    el.CheckPassed[3] = (cyl.SmallRing.SectionArea >= el.AllowedAs) ? 1 : 0;
+    el.CheckPassed[3] = GeneralFunc::Ge(cyl.SmallRing.SectionArea, el.AllowedAs) ? 1 : 0;
     el.AllowedIsA = el.GetAllowedIsA(Ls, el.Ms, de);
-    el.CheckPassed[4] = (cyl.SmallRing.ActualInertia >= el.AllowedIsA) ? 1 : 0;
+    el.CheckPassed[4] = GeneralFunc::Ge(cyl.SmallRing.ActualInertia, el.AllowedIsA) ? 1 : 0;
 }
 
 }  // namespace
@@ -120,47 +121,76 @@ int GeneralCylinder::ExternalPressureExtraLoadCheck() {
     el.InnerDiameter = el.GetDi(el.Do, de);
     el.DesignTemperature = DesignTemperature;
     RangeChecks(*this, el, de);
-    CompressiveChecks(*this, Thickness, Material, el, Chart);
+    CompressiveChecks(*this, Thickness, Material, el, Chart, ExternalPressure);
     if (ExternalPressure.RingSetting >= 1) RingChecks(*this, el, de, true);
     return 0;
 }
 
 int GeneralCylinder::ExternalPressureExtraLoadDesign(GeneralThickness& t, GeneralMaterial& m,
                                                      GeneralCylinderExtraLoad& el, NewM71& c) {
+    GeneralExternalPressureData& e = ExternalPressure;
     const float Di = InnerDiameter;
-    if (DesignPressure == 0) {
+    const float T = DesignTemperature;
+    const bool pressure = DesignPressure != 0;
+    // The next available thickness above dn; false after a rounding failure that is only noted.
+    auto raise = [&](float from) -> bool {
+        const float dn = t.RoundThickness(from, m.Kind, m.Name, m.Standard);
+        if (dn < 0) {
+            if (t.SuppressRoundError) {
+                t.RoundFailed = true;
+                return false;
+            }
+            throw GeneralException("外压圆筒组合附加载荷设计计算时，圆整后名义厚度超出材料厚度上限 !");
+        }
+        t.NominalThickness = dn;
+        t.C1 = t.GetC1(dn, Di, m.Kind, m.Name, t.C1Given);
+        return true;
+    };
+    if (!pressure) {
         m.Category = m.QueryCategory(m.Kind, m.Name, m.Standard);
         t.MinThickness = t.GetMinThickness(m.Category, ApplyMinThickness);
         m.MinSize = m.QueryMinsize(m.Kind, m.Name, t.MinThickness, m.Standard);
         const float s0 = t.MinThickness + t.C2;
         float s = (m.MinSize > s0) ? m.MinSize : s0;
-        float c1 = t.GetC1(s, Di, m.Kind, m.Name, t.C1Given);
+        const float c1 = t.GetC1(s, Di, m.Kind, m.Name, t.C1Given);
         const float de = s - c1 - t.C2;
         if (!(de > 0) || (2 * s + Di) / de > 2000.0f) {
             // The thinnest shell whose own Do/de stays within 2000:
             // s - C1 - C2 >= (Di + 2 s) / 2000.
             s = static_cast<float>((0.0005 * Di + c1 + t.C2) / 0.999) * 1.0001f;
-            c1 = t.GetC1(s, Di, m.Kind, m.Name, t.C1Given);
         }
-        t.NominalThickness = s;
-        t.C1 = c1;
+        // the start is an available thickness like every later one
+        if (!raise(s)) return -1;
     }
+    const float dmin = t.MinThickness;
+    const float apc = std::fabs(CalculationPressure);
     for (int pass = 0;; ++pass) {
         if (pass >= kMaxDesignRounds)
             throw GeneralException("外压圆筒组合附加载荷设计计算时，厚度搜索未能收敛 !");
+        if (pressure) {
+            // the hoop allowable of this thickness, as its check will find it
+            externalbuckling::TakeThickness(*this, t, m, e, t.NominalThickness);
+            externalbuckling::Evaluate(*this, t, m, e, c, true, false);
+        }
         el.Do = el.GetDo(Di, t.NominalThickness);
         t.EffectiveThickness = t.CalculateEffectiveThickness(t.NominalThickness, t.C1, t.C2);
         const float de = t.EffectiveThickness;
         el.InnerDiameter = el.GetDi(el.Do, de);
-        el.DesignTemperature = DesignTemperature;
+        el.DesignTemperature = T;
         RangeChecks(*this, el, de);
-        CompressiveChecks(*this, t, m, el, c);
-        if (el.CheckPassed[0] == 1 && el.CheckPassed[1] == 1) break;
-        const float dn = t.RoundThickness(t.NominalThickness + 0.1f, m.Kind, m.Name, m.Standard);
-        if (dn < 0)
-            throw GeneralException("外压圆筒组合附加载荷设计计算时，圆整后名义厚度超出材料厚度上限 !");
-        t.NominalThickness = dn;
-        t.C1 = t.GetC1(dn, Di, m.Kind, m.Name, t.C1Given);
+        CompressiveChecks(*this, t, m, el, c, e);
+        bool passed = el.CheckPassed[0] == 1 && el.CheckPassed[1] == 1;
+        if (pressure) passed = passed && !(apc > e.AllowedPc) && GeneralFunc::Ge(de, dmin);
+        if (passed) break;
+        if (!raise(t.NominalThickness + 0.1f)) return -1;
+    }
+    if (pressure) {
+        // leave the buckling data and the chart as the shell's own evaluation gives them, and the
+        // material values of the thickness chosen
+        externalbuckling::Evaluate(*this, t, m, e, c, true, false);
+        const float dn = t.NominalThickness;
+        m.AllowableStress = m.GetAllowableStress(T, dn, 0, m.Standard);
+        m.AllowableStress20 = m.GetAllowableStress20(dn, m.Standard);
     }
     if (ExternalPressure.RingSetting >= 1) RingChecks(*this, el, t.EffectiveThickness, false);
     return 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include "generalcylinder.h"
 #include "generalexception.h"
+#include "generalfunc.h"
 
 namespace {
 constexpr float kPi = 3.1415926f;
@@ -74,7 +75,24 @@ int GeneralCylinder::InternalPressureDesign(GeneralThickness& T, GeneralMaterial
         }
         T.C1 = T.GetC1(dn, Di, M.Kind, M.Name, T.C1Given);
         T.EffectiveThickness = T.CalculateEffectiveThickness(dn, T.C1, T.C2);
-        const float next = M.GetAllowableStress(DesignTemperature, dn, 0, db);
+        // A tolerance that changes with the thickness can leave de short of the thickness it
+        // was rounded for: the next available thickness then, until the check holds.
+        for (int up = 0; !GeneralFunc::Ge(T.EffectiveThickness, t); ++up) {
+            if (up >= kMaxDesignRounds)
+                throw GeneralException("内压圆筒设计计算时，许用应力与名义厚度的迭代不收敛 !");
+            const float next = T.RoundThickness(T.NominalThickness + 0.1f, M.Kind, M.Name, db);
+            if (next < 0) {
+                if (T.SuppressRoundError) {
+                    T.RoundFailed = true;
+                    return -1;
+                }
+                throw GeneralException("内压圆筒设计计算时，圆整后名义厚度超出材料厚度上限 !");
+            }
+            T.NominalThickness = next;
+            T.C1 = T.GetC1(next, Di, M.Kind, M.Name, T.C1Given);
+            T.EffectiveThickness = T.CalculateEffectiveThickness(next, T.C1, T.C2);
+        }
+        const float next = M.GetAllowableStress(DesignTemperature, T.NominalThickness, 0, db);
         if (next == sigma) break;
         sigma = next;
     }
@@ -121,10 +139,10 @@ float GeneralCylinder::AllowedTestStress() const {
 }
 
 bool GeneralCylinder::TestPassed() const {
-    return Thickness.EffectiveThickness > 0 && AllowedTestStress() >= TestStress;
+    return GeneralFunc::Gt(Thickness.EffectiveThickness, 0) && GeneralFunc::Ge(AllowedTestStress(), TestStress);
 }
 
 bool GeneralCylinder::ThicknessPassed() const {
     const float de = Thickness.EffectiveThickness;
-    return de >= Thickness.MinThickness && de >= Thickness.CalculatedThickness;
+    return GeneralFunc::Ge(de, Thickness.MinThickness) && GeneralFunc::Ge(de, Thickness.CalculatedThickness);
 }

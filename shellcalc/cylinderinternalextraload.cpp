@@ -6,6 +6,7 @@
 
 #include "generalcylinder.h"
 #include "generalexception.h"
+#include "generalfunc.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void Evaluate(GeneralCylinder& cyl, GeneralCylinderExtraLoad& x, GeneralThicknes
         x.Sigma2[i] = x.GetSigma2(x.SigmaThetam, x.Sigmax[i], x.Tau);
         x.Sigma3[i] = 0;
         x.SigmaT[i] = x.GetSigmaT(x.Sigma1[i], x.Sigma2[i], x.Sigma3[i]);
-        x.CheckPassed[i] = (limit >= x.SigmaT[i]) ? 1 : 0;
+        x.CheckPassed[i] = GeneralFunc::Ge(limit, x.SigmaT[i]) ? 1 : 0;
     }
     const float smaller = std::min(x.Sigmax[0], n == 2 ? x.Sigmax[1] : x.Sigmax[0]);
     if (smaller < 0) {
@@ -50,7 +51,7 @@ void Evaluate(GeneralCylinder& cyl, GeneralCylinderExtraLoad& x, GeneralThicknes
         x.InnerDiameter = Di;
         x.Mx = cyl.ExternalPressure.GetMx(cyl.Length, x.Do, de);
         x.AllowedAxialCompressive = x.GetAllowedAxialCompressiveStress(t, m, cyl.Chart);
-        x.CheckPassed[2] = (std::fabs(smaller) <= x.AllowedAxialCompressive) ? 1 : 0;
+        x.CheckPassed[2] = GeneralFunc::Le(std::fabs(smaller), x.AllowedAxialCompressive) ? 1 : 0;
     } else {
         x.CheckPassed[2] = 1;
     }
@@ -76,6 +77,9 @@ int GeneralCylinder::InternalPressureExtraLoadCheck() {
 
 int GeneralCylinder::InternalPressureExtraLoadDesign(GeneralThickness& T, GeneralMaterial& M,
                                                      GeneralCylinderExtraLoad& X) {
+    // The allowable axial compression takes the yield strength at temperature: that of the
+    // thickness evaluated, as its check takes it.
+    M.YieldStrength = M.GetYieldStrength(DesignTemperature, T.NominalThickness, M.Standard);
     for (int pass = 0;; ++pass) {
         if (pass >= kMaxDesignRounds)
             throw GeneralException("内压圆筒组合附加载荷设计计算时，厚度搜索未能收敛 !");
@@ -94,6 +98,9 @@ int GeneralCylinder::InternalPressureExtraLoadDesign(GeneralThickness& T, Genera
         T.C1 = T.GetC1(dn, InnerDiameter, M.Kind, M.Name, T.C1Given);
         T.EffectiveThickness = T.CalculateEffectiveThickness(dn, T.C1, T.C2);
         M.AllowableStress = M.GetAllowableStress(DesignTemperature, dn, 0, M.Standard);
+        M.AllowableStress20 = M.GetAllowableStress20(dn, M.Standard);
+        M.YieldStrength20 = M.GetYieldStrength20(dn, M.Standard);
+        M.YieldStrength = M.GetYieldStrength(DesignTemperature, dn, M.Standard);
         T.CalculatedThickness = CalculateThickness(CalculationPressure, InnerDiameter, M.AllowableStress);
     }
 }

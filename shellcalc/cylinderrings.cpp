@@ -4,6 +4,7 @@
 
 #include "generalcylinder.h"
 #include "generalexception.h"
+#include "generalfunc.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ void RingSection(GeneralCylinder& cyl, GeneralCylinderStiffeningRingData& r) {
     const float t1 = r.SectionSizes[0], h1 = r.SectionSizes[1];
     const float t2 = r.SectionSizes[2], h2 = r.SectionSizes[3];
     const double k = std::sqrt(static_cast<double>(r.ElasticModulus) / r.YieldStrength);
-    if (t1 > 0 && h1 > 0) r.SectionCheck1Passed = (h1 / t1 <= 0.375 * k) ? 1 : 0;
-    if (t2 > 0 && h2 > 0) r.SectionCheck2Passed = (h2 / t2 <= k) ? 1 : 0;
+    if (t1 > 0 && h1 > 0) r.SectionCheck1Passed = GeneralFunc::Le(h1 / t1, static_cast<float>(0.375 * k)) ? 1 : 0;
+    if (t2 > 0 && h2 > 0) r.SectionCheck2Passed = GeneralFunc::Le(h2 / t2, static_cast<float>(k)) ? 1 : 0;
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ int GeneralCylinder::ExternalPressureSmallRingCheck() {
     r.Rc = r.GetRc(r.Z, Do, de1, ExternalPressure.RingPosition);
     r.RequiredInertia = r.GetISC(r.SigmaHe, r.Spacing, r.Rc, de1, r.ElasticModulus, r.N);
     r.ActualInertia = r.GetIA(r.SectionInertia, r.SectionArea, 0.5f * de + r.CentroidDistance, r.Le, de);
-    r.InertiaPassed = (r.ActualInertia >= r.RequiredInertia) ? 1 : 0;
+    r.InertiaPassed = GeneralFunc::Ge(r.ActualInertia, r.RequiredInertia) ? 1 : 0;
     return 0;
 }
 
@@ -73,6 +74,6 @@ int GeneralCylinder::ExternalPressureLargeRingCheck() {
     r.Rc = r.GetRc(r.Z, Do, de1, ExternalPressure.RingPosition);
     r.RequiredInertia = r.GetILC(r.SigmaHe, r.Spacing, r.Rc, de1, r.ElasticModulus);
     r.ActualInertia = r.GetIA(r.SectionInertia, r.SectionArea, 0.5f * de + r.CentroidDistance, r.Le, de);
-    r.InertiaPassed = (r.ActualInertia >= r.RequiredInertia) ? 1 : 0;
+    r.InertiaPassed = GeneralFunc::Ge(r.ActualInertia, r.RequiredInertia) ? 1 : 0;
     return 0;
 }

@@ -497,6 +497,26 @@ TEST(ExternalPressureExtraLoad, DesignEndsAtFirstPassingThickness) {
     }
 }
 
+// The start of that design is an available thickness too: with C2 0.5 the start dmin + C2 = 3.5
+// is no plate (TESTPLATE rounds up to whole millimetres), so the design begins at 4 mm, where a
+// small force passes at once: de = 3.5, Do 1008, Ac = pi/4·(1008² - 1001²) = 11045.2 mm²,
+// sa = 5e5/11045.2 = 45.27 MPa.
+TEST(ExternalPressureExtraLoad, DesignStartsOnAnAvailableThickness) {
+    Installation inst;
+    GeneralCylinder d;
+    MakeCylinder(d, 0, 100, 1000, 0, 5000);
+    d.Thickness.C2 = 0.5f;
+    d.HasExtraLoad = true;
+    d.ExtraLoad.AxialForce = -5e5f;
+    d.ExtraLoad.Ku = 1;
+    d.ExtraLoad.UnsupportedLength = 100;
+    ASSERT_EQ(0, d.ExternalPressureExtraLoadDesign(d.Thickness, d.Material, d.ExtraLoad, d.Chart));
+    EXPECT_FLOAT_EQ(4.0f, d.Thickness.NominalThickness);
+    EXPECT_FLOAT_EQ(3.5f, d.Thickness.EffectiveThickness);
+    ExpectNear(45.27, d.ExtraLoad.Sigmaa, 2e-4, "sa at 4 mm");
+    EXPECT_EQ(1, d.ExtraLoad.CheckPassed[0]);
+}
+
 // Internal pressure with extra loads: Di 1000, dn = de 10, pc 1, K 1, Smt 150.
 //   Do 1020; s_theta = 1*1000/20 = 50; sxm1 = 1e6/40400 = 24.7525; sxm2 (F 0) = 0;
 //   sxm3 = 32*1e8*1020/(pi*(1020^4 - 1000^4)) = 12.6039 (M 1e8);

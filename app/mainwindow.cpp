@@ -62,7 +62,7 @@ void KeepOnScreen(QWidget& w) {
 // boxes) are kept within the room of their screen as they come up.
 class WindowsOnScreen : public QObject {
 public:
-    WindowsOnScreen(QWidget* main) : QObject(main), main_(main) {}
+    explicit WindowsOnScreen(QWidget* main) : QObject(main), main_(main) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -111,12 +111,10 @@ TMainForm::TMainForm(std::vector<ModuleEntryBinding> entries, ReportWriter repor
     BuildMenus();
     // The window comes up maximized; its own bounds, for a desktop that cannot maximize it and
     // for a restore, lie within the room of the screen, centred.
-    {
-        const QRect room = RoomFor(*this);
-        QRect r(QPoint(0, 0), QSize(1280, 800).boundedTo(room.isEmpty() ? QSize(1280, 800) : room.size()));
-        if (!room.isEmpty()) r.moveCenter(room.center());
-        setGeometry(r);
-    }
+    const QRect room = RoomFor(*this);
+    QRect bounds(QPoint(0, 0), QSize(1280, 800));
+    if (!room.isEmpty()) bounds.moveCenter(room.center());
+    setGeometry(FitWithin(bounds, room));
     qApp->installEventFilter(new WindowsOnScreen(this));
     logic_.Start();
 }

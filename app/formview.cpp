@@ -1,8 +1,10 @@
 #include "formview.h"
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,16 +14,20 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <map>
 #include <vector>
 #include "jpegimage.h"
@@ -100,6 +106,32 @@ void SetLabelText(QLabel* l, const QString& text) {
     if (l->text() == text) return;
     l->setText(text);
     l->updateGeometry();
+}
+
+// Controls whose value the mouse wheel changes: lists, spin boxes, sliders, the pages' tabs.
+bool TakesWheel(const QObject* o) {
+    if (qobject_cast<const QScrollBar*>(o)) return false;  // scrolling is what the wheel is for
+    return qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
+           qobject_cast<const QAbstractSlider*>(o) || qobject_cast<const QTabBar*>(o);
+}
+
+// A value control gets focus from a click or the Tab key, never from the wheel passing over it.
+void KeepWheelFromFocusing(QWidget* w) {
+    if ((w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
+}
+
+// The wheel scrolls the area that holds the widget (the page, or the window's work area).
+void ScrollAreaOf(QWidget* w, QWheelEvent* wheel) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(p);
+        if (!area) continue;
+        QWidget* vp = area->viewport();
+        QWheelEvent copy(vp->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(), wheel->pixelDelta(),
+                         wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                         wheel->inverted(), wheel->source());
+        QCoreApplication::sendEvent(vp, &copy);
+        return;
+    }
 }
 
 // Controls that take the room left in their row.
@@ -276,6 +308,7 @@ QWidget* FormView::Make(Control& c) {
     }
     w->setObjectName(name);
     w->installEventFilter(this);
+    if (TakesWheel(w)) KeepWheelFromFocusing(w);
     widgets_.insert(name, w);
     return w;
 }
@@ -284,6 +317,8 @@ void FormView::Build() {
     auto* outer = new QVBoxLayout(this);
     tabs_ = new QTabWidget;
     outer->addWidget(tabs_);
+    tabs_->tabBar()->installEventFilter(this);
+    KeepWheelFromFocusing(tabs_->tabBar());
     // The page control is the control outside the pages.
     for (Control* c : form_.Controls()) {
         if (c->Page() < 0 && c->GetKind() == Kind::GroupBox) {
@@ -523,6 +558,40 @@ void FormView::ShowEntryFromTop() {
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    // A value control takes the wheel only while it holds the focus the user gave it (a click,
+    // the Tab key); otherwise the wheel passing over it scrolls the page and changes nothing.
+    if (TakesWheel(watched)) {
+        auto* w = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::ActiveWindowFocusReason:  // another window came and went
+            case Qt::PopupFocusReason:         // the control's own list opened and closed
+                break;
+            case Qt::MouseFocusReason:
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+                if (event->type() == QEvent::FocusIn) {
+                    wheelOwner_ = w;
+                    break;
+                }
+                [[fallthrough]];
+            default:
+                if (wheelOwner_ == w) wheelOwner_ = nullptr;
+            }
+            break;
+        case QEvent::Wheel:
+            if (wheelOwner_ != w || !w->isActiveWindow()) {
+                ScrollAreaOf(w, static_cast<QWheelEvent*>(event));
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
     if (event->type() == QEvent::FocusIn && !refreshing_) {
         QString name = watched->objectName();
         int cut = name.indexOf('_');

@@ -4,6 +4,7 @@
 // every change.
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -50,6 +51,7 @@ private:
     QHash<QString, QPixmap> pictures_;
     std::vector<QScrollArea*> scrolls_;  // one per page
     unsigned long entryShown_ = 0;  // the model's count of entries shown, as last followed
+    QPointer<QWidget> wheelOwner_;  // the value control the user gave the focus, if any
     bool refreshing_ = false;
     bool pending_ = false;
     std::function<void()> oldChanged_;

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -25,6 +26,56 @@ const QString ProjectFilter = QStringLiteral("分析设计计算数据(*.vdz)");
 QString MenuText(const std::string& path) {
     return QString::fromStdString(path).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
+
+// The room a window may take: the available area of the screen it is on (task bars and panels
+// left out), else of the main screen.
+QRect RoomFor(const QWidget& w) {
+    const QScreen* s = w.screen();
+    if (!s) s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+// A window's bounds cut to the room (never below the window's least size) and moved into it.
+QRect FitWithin(const QRect& wanted, const QRect& room, const QSize& least = QSize(0, 0)) {
+    if (room.isEmpty()) return wanted;
+    QRect r = wanted;
+    r.setSize(r.size().boundedTo(room.size()).expandedTo(least));
+    if (r.right() > room.right()) r.moveRight(room.right());
+    if (r.bottom() > room.bottom()) r.moveBottom(room.bottom());
+    if (r.left() < room.left()) r.moveLeft(room.left());
+    if (r.top() < room.top()) r.moveTop(room.top());
+    return r;
+}
+
+// A window moved and cut so that it lies within the room of its screen with its frame (as far as
+// the desktop has told the frame yet).
+void KeepOnScreen(QWidget& w) {
+    const QRect g = w.geometry(), f = w.frameGeometry();
+    const QMargins frame(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    const QRect room = RoomFor(w);
+    if (room.isEmpty() || room.contains(f)) return;
+    const QRect fitted = FitWithin(g, room.marginsRemoved(frame), w.minimumSize());
+    if (fitted != g) w.setGeometry(fitted);
+}
+
+// The main window and every dialog the program shows (its own, the file dialogs, the message
+// boxes) are kept within the room of their screen as they come up.
+class WindowsOnScreen : public QObject {
+public:
+    explicit WindowsOnScreen(QWidget* main) : QObject(main), main_(main) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && (watched == main_ || qobject_cast<QDialog*>(watched))) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow()) KeepOnScreen(*w);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* main_;
+};
 
 // Runs a command; anything it throws is reported instead of ending the program.
 void Guarded(const std::function<void()>& command) {
@@ -58,7 +109,13 @@ TMainForm::TMainForm(std::vector<ModuleEntryBinding> entries, ReportWriter repor
     bar->addWidget(status_, 1);
     setStatusBar(bar);
     BuildMenus();
-    resize(1280, 800);
+    // The window comes up maximized; its own bounds, for a desktop that cannot maximize it and
+    // for a restore, lie within the room of the screen, centred.
+    const QRect room = RoomFor(*this);
+    QRect bounds(QPoint(0, 0), QSize(1280, 800));
+    if (!room.isEmpty()) bounds.moveCenter(room.center());
+    setGeometry(FitWithin(bounds, room));
+    qApp->installEventFilter(new WindowsOnScreen(this));
     logic_.Start();
 }
 
@@ -243,16 +300,7 @@ ReportOptions TMainForm::AskReportOptions() {
 namespace {
 // A dialog at its place, moved back onto a smaller screen.
 void PlaceOnScreen(QWidget& dialog, const QRect& wanted, const QWidget& owner) {
-    QRect r = wanted;
-    if (const QScreen* s = owner.screen()) {
-        const QRect room = s->availableGeometry();
-        r.setSize(r.size().boundedTo(room.size()));
-        if (r.right() > room.right()) r.moveRight(room.right());
-        if (r.bottom() > room.bottom()) r.moveBottom(room.bottom());
-        if (r.left() < room.left()) r.moveLeft(room.left());
-        if (r.top() < room.top()) r.moveTop(room.top());
-    }
-    dialog.setGeometry(r);
+    dialog.setGeometry(FitWithin(wanted, RoomFor(owner)));
 }
 }  // namespace
 

@@ -267,28 +267,40 @@ std::vector<std::string> MaterialListsOf(const std::string& formClass) {
 void LookUpTypedMaterialNames(Form& form, const std::vector<std::string>& lists) {
     for (const std::string& name : lists) {
         Control& c = form[name];
-        // typed: the text was changed by typing since the lookup last ran on a pick
+        // typed: the user changed the text by typing since the list was entered or last looked
+        // up. The text before does not count: a name typed over the same name (the list stood on
+        // that grade, its values emptied since) is looked up all the same.
         struct Typing {
-            std::string lookedUp;
+            bool picked = false;     // the change that follows may be the one of a pick
+            std::string pickedText;  // the text the pick rule looked up
             bool typed = false;
         };
         auto state = std::make_shared<Typing>();
-        Rule pick = c.onClick, change = c.onChange, exit = c.onExit;
+        Rule pick = c.onClick, change = c.onChange, exit = c.onExit, enter = c.onEnter;
+        c.onEnter = [state, enter] {
+            state->picked = false;
+            state->typed = false;
+            if (enter) enter();
+        };
         c.onClick = [&c, state, pick] {
-            state->lookedUp = c.Text();
+            state->picked = true;
+            state->pickedText = c.Text();
             state->typed = false;
             if (pick) pick();
         };
-        // a pick runs the click rule, then this one: the text is then the one just looked up
+        // a pick runs the click rule, then this one with the text just looked up; typing runs
+        // this one alone
         c.onChange = [&c, state, change] {
-            state->typed = c.Text() != state->lookedUp;
+            if (!(state->picked && c.Text() == state->pickedText)) state->typed = true;
+            state->picked = false;
             if (change) change();
         };
         c.onExit = [&c, state, exit] {
             const bool typedListed = state->typed && c.ItemIndex() >= 0;
-            state->typed = false;
             if (exit) exit();  // a list with an exit rule of its own runs its lookup there
             else if (typedListed && c.onClick) c.onClick();
+            state->typed = false;
+            state->picked = false;
         };
     }
 }

@@ -11,6 +11,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTabBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <QTreeWidget>
 #include "Newcylinderform.h"
 #include "Newheadform.h"
@@ -259,4 +262,78 @@ TEST_F(ToyForm, TheWidgetsShowTheModelsCaptionsAndKeepSharedRowsApart) {
     ASSERT_NE(items, nullptr);
     EXPECT_FALSE(items->item(1)->isEnabled());
     EXPECT_TRUE(items->item(2)->isEnabled());
+}
+
+namespace {
+// One notch of the wheel turned towards the user, over the middle of w.
+void WheelDown(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &wheel);
+}
+}  // namespace
+
+// Before: a material list that the wheel passed over while the page was scrolled changed its
+// grade and ran its lookup. A list takes the wheel only with the focus the user gave it (a click,
+// the Tab key); otherwise the wheel scrolls the page. The pages' tabs alike.
+TEST_F(ToyForm, TheWheelChangesAListOnlyWhileTheUserHasGivenItTheFocus) {
+    formmodel::Control& box = model.Add("ComboBox1", Kind::ComboBox, data);
+    box.SetItems({"Q345R", "SA516Gr70#", "S30408"});
+    box.SetItemIndex(0);
+    int picks = 0;
+    box.onClick = [&] { ++picks; };
+    FormView view(model, [](int) { return std::string(); });
+    view.resize(500, 300);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    model.SetActivePage(data);
+    view.Refresh();
+    QApplication::processEvents();
+    auto* combo = Get<QComboBox>(view, "ComboBox1");
+    QScrollBar* bar = view.PageScroll(data)->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_NE(combo->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus) << "the wheel would give it the focus";
+
+    struct Case { const char* focus; Qt::FocusReason reason; bool takes; };
+    const Case cases[] = {
+        {"none", Qt::NoFocusReason, false},
+        {"by code", Qt::OtherFocusReason, false},
+        {"another field clicked", Qt::MouseFocusReason, false},
+        {"clicked", Qt::MouseFocusReason, true},
+        {"tabbed to", Qt::TabFocusReason, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus);
+        bar->setValue(0);
+        const int before = combo->currentIndex();
+        const int picksBefore = picks;
+        if (c.reason == Qt::NoFocusReason) view.Widget("Edit1")->setFocus(Qt::OtherFocusReason);
+        else if (!c.takes && c.reason == Qt::MouseFocusReason) {
+            combo->setFocus(Qt::MouseFocusReason);
+            view.Widget("Edit2")->setFocus(Qt::MouseFocusReason);
+        } else combo->setFocus(c.reason);
+        QApplication::processEvents();
+        WheelDown(combo);
+        view.Refresh();
+        if (c.takes) {
+            EXPECT_EQ(combo->currentIndex(), before + 1);
+            EXPECT_EQ(model["ComboBox1"].ItemIndex(), before + 1);
+            EXPECT_EQ(picks, picksBefore + 1);
+            EXPECT_EQ(bar->value(), 0);
+        } else {
+            EXPECT_EQ(combo->currentIndex(), before);
+            EXPECT_EQ(model["ComboBox1"].ItemIndex(), before);
+            EXPECT_EQ(model["ComboBox1"].Text(), model["ComboBox1"].Items()[before]);
+            EXPECT_EQ(picks, picksBefore);
+            EXPECT_GT(bar->value(), 0) << "the page scrolls instead";
+        }
+    }
+    // the tabs: the wheel over them leaves the page shown
+    view.Widget("Edit1")->setFocus(Qt::MouseFocusReason);
+    WheelDown(view.Tabs()->tabBar());
+    view.Refresh();
+    EXPECT_EQ(model.ActivePage(), data);
+    EXPECT_EQ(view.Tabs()->currentIndex(), data);
 }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -259,6 +260,44 @@ TEST_F(MainWindowTest, TheSettingsAndAboutBoxesStayOnTheScreen) {
             EXPECT_EQ(seen[i], wanted[i]) << i;
         }
     }
+    desktop.answers = {platform::Answer::No};
+}
+
+// Before: the main window kept 1280 x 800 on a smaller screen, so that the status bar, the right
+// end of the menu and a maximized form's lower end lay off the screen. The offscreen screen is
+// 800 x 800: the window, shown or maximized, and any dialog placed for a larger screen, lie within
+// its available area with their frames.
+TEST_F(MainWindowTest, TheWindowAndItsDialogsFitASmallScreen) {
+    TMainForm& w = Make();
+    const QRect room = w.screen()->availableGeometry();
+    ASSERT_LT(room.width(), 1280) << room.width() << "x" << room.height();
+    EXPECT_TRUE(room.contains(w.geometry())) << w.width() << "x" << w.height();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(room.contains(w.frameGeometry())) << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+    const QRect status(w.statusBar()->mapToGlobal(QPoint(0, 0)), w.statusBar()->size());
+    EXPECT_TRUE(room.contains(status));
+    w.showMaximized();
+    QApplication::processEvents();
+    EXPECT_TRUE(room.contains(w.frameGeometry()));
+
+    // a dialog placed and sized for a larger screen comes up within the room
+    std::vector<QRect> seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        seen.push_back(d->frameGeometry());
+        d->reject();
+    });
+    poll.start(10);
+    QDialog big(&w);
+    big.setGeometry(700, 500, 1000, 760);
+    big.exec();
+    poll.stop();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(room.contains(seen[0])) << seen[0].x() << "," << seen[0].y() << " " << seen[0].width() << "x"
+                                        << seen[0].height();
     desktop.answers = {platform::Answer::No};
 }
 

@@ -498,6 +498,56 @@ TEST_F(CylinderFormTest, TheMaterialLookupFillsThePropertyEditsOrShowsWhyItCanno
     EXPECT_EQ(C("ComboBox1").Items().front(), "16Mn");
 }
 
+// Before: a name typed over the grade the list had last looked up (a second cylinder after a
+// Q345R one, or the same cylinder after its values were emptied) filled nothing on leaving, and
+// the run met empty allowables.
+TEST_F(CylinderFormTest, ATypedListedNameFillsTheValuesWhereverTheListStood) {
+    materials.Add(0, 1, "Q345R", 150, 189, 345, 201000);
+    materials.Add(0, 11, "Q345R", 150, 295);
+    materials.Add(0, 1, "Q345R", 20, 196);
+    materials.Add(0, 1, "Q345R", 0, 0, 0, 0, 1.1e-5f);  // the metal temperature, left empty
+    auto typeQ345RAndLeave = [&] {
+        for (const char* t : {"Q", "Q3", "Q34", "Q345", "Q345R"}) F().UserType("ComboBox1", t);
+        F().UserFocus("Edit7");
+    };
+    auto plateAt150 = [&] {
+        F().UserSelectPage(BasicPage);
+        F().UserPick("RadioGroup2", 0);
+        F().UserType("Edit2", "150");
+        F().UserType("Edit7", "12");
+    };
+    auto expectValues = [&](const char* when) {
+        EXPECT_EQ(C("Edit12").Text(), "189") << when;
+        EXPECT_EQ(C("Edit15").Text(), "295") << when;
+        EXPECT_EQ(C("Edit13").Text(), "196") << when;
+    };
+    F().UserPick("RadioGroup7", 0);
+    plateAt150();
+    typeQ345RAndLeave();
+    expectValues("first cylinder");
+    // the material type changed and back: name and values emptied, the same name typed again
+    F().UserPick("RadioGroup2", 1);
+    F().UserPick("RadioGroup2", 0);
+    EXPECT_EQ(C("Edit12").Text(), "");
+    typeQ345RAndLeave();
+    expectValues("same cylinder again");
+    // a second cylinder
+    F().UserSelectPage(NamePage);
+    F().UserClick("Button1");
+    ASSERT_EQ(form->CurrentCylinder(), 1);
+    F().UserPick("RadioGroup7", 0);
+    plateAt150();
+    typeQ345RAndLeave();
+    expectValues("second cylinder");
+    // the list left untouched after a pick asks nothing again
+    F().UserPick("ComboBox1", 1);
+    const std::size_t calls = materials.calls.size();
+    F().UserFocus("ComboBox1");
+    F().UserFocus("Edit7");
+    EXPECT_EQ(materials.calls.size(), calls);
+    EXPECT_TRUE(desk.messages.empty());
+}
+
 TEST_F(CylinderFormTest, TheRingSectionLookupFillsAreaInertiaAndDistances) {
     rings.props["S2a"] = formmodel::SectionProperties{100, 0, 0, 19.261f, 179.51f, 2.84f};
     materials.Add(0, 11, "Q245R", 0, 225);

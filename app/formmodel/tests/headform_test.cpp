@@ -739,6 +739,28 @@ TEST_F(HeadFormTest, SegmentAndRingLayouts) {
 
 // The head material of a bolted cover is looked up in the lower stress row; choosing another
 // cover type looks it up again in row 0.
+// Before: "Q345R" typed on a later head, over the grade the list had looked up for an earlier
+// one, filled nothing on leaving.
+TEST_F(HeadFormTest, ATypedListedNameFillsTheValuesOnEveryHead) {
+    Open();
+    for (int head = 0; head < 3; ++head) {
+        SCOPED_TRACE(head);
+        if (head > 0) {
+            F().UserSelectPage(HeadNamePage);
+            F().UserClick("Button1");
+            ASSERT_EQ(form->CurrentHeadIndex(), head);
+        }
+        VesselHead(1);
+        F().UserType("Edit2", "100");
+        F().UserPick("RadioGroup3", 0);
+        for (const char* t : {"Q3", "Q345R"}) F().UserType("ComboBox1", t);
+        F().UserFocus("Edit5");
+        EXPECT_EQ(C("Edit9").Text(), "189");
+        EXPECT_EQ(C("Edit12").Text(), "315");
+        EXPECT_EQ(C("Edit10").Text(), "189");
+    }
+}
+
 TEST_F(HeadFormTest, ABoltedCoverAsksTheLowerStressRowAndATypeChangeAsksAgain) {
     Open();
     VesselHead(4);

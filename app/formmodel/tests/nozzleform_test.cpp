@@ -528,6 +528,35 @@ TEST_F(NozzleFormTest, TheShellOnABoltedCoverIsLookedUpInTheLowerStressRow) {
     EXPECT_EQ(materials.calls.back().row, 0);
 }
 
+// Before: the nozzle material "20" typed on a second nozzle, over the grade the list had looked
+// up for the first, filled nothing on leaving.
+TEST_F(NozzleFormTest, ATypedListedNameFillsTheValuesOnEveryNozzle) {
+    materials.Add(0, 2, "20", 150, 130, 245, 0, 1.12e-5f, 410);
+    Open();
+    auto nozzleOfPipe20 = [&](const char* when) {
+        SCOPED_TRACE(when);
+        Attach(0, "筒体0");
+        F().UserSelectPage(ShellDataPage);
+        F().UserType("Edit4", "150");
+        F().UserSelectPage(NozzleDataPage);
+        F().UserPick("RadioGroup4", 1);
+        ASSERT_EQ(C("ComboBox2").Items().front(), "20");
+        F().UserType("ComboBox2", "2");
+        F().UserType("ComboBox2", "20");
+        F().UserFocus("Edit25");
+        EXPECT_EQ(C("Edit28").Text(), "130");
+        EXPECT_EQ(C("Edit29").Text(), "245");
+        EXPECT_EQ(C("Edit30").Text(), "410");
+        EXPECT_EQ(C("Edit31").Text(), "1.120E-05");
+    };
+    nozzleOfPipe20("first nozzle");
+    F().UserSelectPage(NozzleSymbolPage);
+    F().UserClick("Button1");
+    ASSERT_EQ(pkg.UsedNozzleCount(), 2);
+    nozzleOfPipe20("second nozzle");
+    EXPECT_TRUE(desk.messages.empty()) << (desk.messages.empty() ? "" : desk.messages[0].text);
+}
+
 TEST_F(NozzleFormTest, AShellMaterialTheTablesDoNotHoldKeepsItsStoredValuesANozzleMaterialIsCleared) {
     ::Cylinder& c = *pkg.Cylinder[0];
     c.MaterialType = 1;

@@ -75,10 +75,11 @@ private:
 };
 
 // A picture drawn at its own size while there is room, and scaled down with its proportions kept,
-// to no less than a share of its size, when the page is narrow.
+// to no less than a share of its size, when the page is narrow: down to the room the fields leave
+// it at a form's opening size, so that no drawing is cut at the page's edge.
 class PictureLabel : public QLabel {
 public:
-    static constexpr double LeastScale = 0.6;
+    static constexpr double LeastScale = 0.3;
     QSize sizeHint() const override { return Natural(); }
     QSize minimumSizeHint() const override { return Natural() * LeastScale; }
     bool hasHeightForWidth() const override { return !pixmap().isNull(); }

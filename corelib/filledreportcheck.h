@@ -2,7 +2,8 @@
 // Test helper: reads a filled report document back as table cells of plain UTF-8 text and finds
 // what a reader of the printed report would take for a fault: a cell that holds only a unit, a
 // sign or operator with no value on one side, a symbol left in a line of substituted values, a
-// result left empty in a row that does not say it may not apply, a mark that was not replaced.
+// result left empty in a row that does not say it may not apply, a mark that was not replaced, a
+// number in exponent form.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -159,6 +160,12 @@ inline std::vector<std::string> Faults(const std::string& rtf) {
         for (std::size_t k = 1; k < row.size(); ++k) {
             const std::string& cell = row[k].text;
             const std::string whole = Trim(cell);
+            for (std::size_t p = 1; p + 2 < cell.size(); ++p)  // a digit, e or E, a sign, a digit
+                if ((cell[p] == 'e' || cell[p] == 'E') && std::isdigit(static_cast<unsigned char>(cell[p - 1])) &&
+                    (cell[p + 1] == '+' || cell[p + 1] == '-') && std::isdigit(static_cast<unsigned char>(cell[p + 2]))) {
+                    fault("a number in exponent form", cell);
+                    break;
+                }
             for (const std::string& u : units)  // the symbol column may hold a letter that is also a unit
                 if (k + 1 == row.size() && whole == u) fault("a unit without a value", cell);
             std::size_t from = 0;

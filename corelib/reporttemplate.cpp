@@ -1,5 +1,8 @@
 #include "reporttemplate.h"
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <vector>
 #include "gbktext.h"
@@ -84,41 +87,180 @@ bool DeclaresCodePage936(const std::string& templ) {
     return head.find("\\ansicpg936") != std::string::npos;
 }
 
-std::string FillTemplate(const std::string& templ, const std::string (&slots)[1000]) {
-    std::string out;
-    out.reserve(templ.size() + 1024);
-    const size_t n = templ.size();
-    size_t i = 0;
-    while (i < n) {
-        char c = templ[i++];
+namespace {
+
+// Walks templ[from, to) as the filler reads it: every byte outside placeholders goes to text, every
+// placeholder "$$$" d1 d2 d3 to placeholder with its index and its three bytes, every optional
+// block to block (the bounds of its rows, marks excluded, and the field numbers of its mark),
+// every section number mark to section.
+template <class Text, class Placeholder, class Block, class Section>
+void Walk(const std::string& templ, std::size_t from, std::size_t to, Text text, Placeholder placeholder, Block block,
+          Section section) {
+    const std::string begin = OptionalRowsBegin, end = OptionalRowsEnd, number = SectionNumberMark;
+    std::size_t i = from;
+    while (i < to) {
+        const char c = templ[i];
+        if (c == '{' && templ.compare(i, number.size(), number) == 0 && i + number.size() <= to) {
+            section();
+            i += number.size();
+            continue;
+        }
+        if (c == '{' && templ.compare(i, begin.size(), begin) == 0) {
+            // "{\*\tarnrows" then the deciding field numbers, then "}"
+            const std::size_t head = i + begin.size();
+            const std::size_t markEnd = templ.find('}', head);
+            const std::string fields = markEnd == std::string::npos ? "" : templ.substr(head, markEnd - head);
+            const bool mark = markEnd != std::string::npos && fields.find_first_not_of(" 0123456789") == std::string::npos &&
+                              (fields.empty() || fields[0] == ' ');
+            const std::size_t close = mark ? templ.find(end, markEnd + 1) : std::string::npos;
+            if (close != std::string::npos && close + end.size() <= to) {
+                block(markEnd + 1, close, fields);
+                i = close + end.size();
+                continue;
+            }
+        }
+        ++i;
         if (c != '$') {
-            out += c;
+            text(c);
             continue;
         }
         // the two bytes after a "$"; fewer at the end of the template are copied as they are
-        std::string two = templ.substr(i, 2);
-        i += two.size();
+        const std::size_t twoEnd = std::min(i + 2, to);
+        const std::string two = templ.substr(i, twoEnd - i);
+        i = twoEnd;
         if (two != "$$") {
-            out += '$';
-            out += two;
+            text('$');
+            for (char b : two) text(b);
             continue;
         }
-        std::string d = templ.substr(i, 3);
-        i += d.size();
+        const std::size_t dEnd = std::min(i + 3, to);
+        const std::string d = templ.substr(i, dEnd - i);
+        i = dEnd;
         if (d.size() < 3) {
-            out += "$$$" + d;
+            for (char b : "$$$" + d) text(b);
             continue;
         }
-        int index = (static_cast<signed char>(d[0]) - 48) * 100 + (static_cast<signed char>(d[1]) - 48) * 10 +
-                    (static_cast<signed char>(d[2]) - 48);
-        if (index >= 1000)
-            out += "!!!!!!";
-        else if (index >= 1)
-            out += slots[index];
-        else
-            out += "$$$" + d;
+        placeholder((static_cast<signed char>(d[0]) - 48) * 100 + (static_cast<signed char>(d[1]) - 48) * 10 +
+                        (static_cast<signed char>(d[2]) - 48),
+                    d);
     }
+}
+
+// Are the deciding fields of the optional rows templ[from, to) all empty? They are the numbers of
+// the mark, or without numbers the placeholders of 1..999 within the rows; rows that nothing
+// decides are shown.
+bool LeftOut(const std::string& templ, std::size_t from, std::size_t to, const std::string& fields,
+             const std::string (&slots)[1000]) {
+    bool any = false, filled = false;
+    auto decide = [&](int index) {
+        if (index < 1 || index > 999) return;
+        any = true;
+        filled = filled || !slots[index].empty();
+    };
+    if (fields.find_first_of("0123456789") != std::string::npos) {
+        for (std::size_t p = fields.find_first_of("0123456789"); p != std::string::npos;
+             p = fields.find_first_of("0123456789", fields.find_first_not_of("0123456789", p))) {
+            const std::string number = fields.substr(p, fields.find_first_not_of("0123456789", p) - p);
+            decide(number.size() <= 3 ? std::stoi(number) : 1000);
+        }
+        return any && !filled;
+    }
+    std::function<void(std::size_t, std::size_t, const std::string&)> inner = [&](std::size_t b, std::size_t e,
+                                                                                 const std::string&) {
+        Walk(
+            templ, b, e, [](char) {}, [&](int index, const std::string&) { decide(index); }, inner, [] {});
+    };
+    inner(from, to, "");
+    return any && !filled;
+}
+
+// The Chinese numeral of 1..99.
+std::string ChineseNumber(int n) {
+    static const char* const digits[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    if (n < 10) return digits[n];
+    return std::string(n >= 20 ? digits[n / 10] : "") + "十" + digits[n % 10];
+}
+
+struct Numbering {
+    bool chinese;
+    int count = 0;
+};
+
+void Fill(const std::string& templ, std::size_t from, std::size_t to, const std::string (&slots)[1000],
+          Numbering& sections, std::string& out) {
+    Walk(
+        templ, from, to, [&out](char c) { out += c; },
+        [&](int index, const std::string& d) {
+            if (index >= 1000)
+                out += "!!!!!!";
+            else if (index >= 1)
+                out += slots[index];
+            else
+                out += "$$$" + d;
+        },
+        [&](std::size_t b, std::size_t e, const std::string& fields) {
+            if (!LeftOut(templ, b, e, fields, slots)) Fill(templ, b, e, slots, sections, out);
+        },
+        [&] {
+            const int n = ++sections.count;
+            out += sections.chinese && n < 100 ? RtfEscape(ChineseNumber(n) + "、", true) : std::to_string(n) + ". ";
+        });
+}
+
+}  // namespace
+
+std::string FillTemplate(const std::string& templ, const std::string (&slots)[1000]) {
+    std::string out;
+    out.reserve(templ.size() + 1024);
+    Numbering sections{DeclaresCodePage936(templ)};
+    Fill(templ, 0, templ.size(), slots, sections, out);
     return out;
+}
+
+std::string FixedNotation(const std::string& value) {
+    // sign, digits, an optional fraction, an exponent, blanks
+    std::size_t i = 0;
+    const std::size_t n = value.size();
+    std::string sign;
+    if (i < n && (value[i] == '-' || value[i] == '+')) {
+        if (value[i] == '-') sign = "-";
+        ++i;
+    }
+    auto digitsFrom = [&](std::size_t& at) {
+        std::string d;
+        while (at < n && std::isdigit(static_cast<unsigned char>(value[at]))) d += value[at++];
+        return d;
+    };
+    const std::string whole = digitsFrom(i);
+    std::string fraction;
+    if (i < n && value[i] == '.') {
+        ++i;
+        fraction = digitsFrom(i);
+    }
+    if (whole.empty() || i >= n || (value[i] != 'e' && value[i] != 'E')) return value;
+    ++i;
+    bool negative = false;
+    if (i < n && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
+    const std::string power = digitsFrom(i);
+    if (power.empty() || power.size() > 3 || value.find_first_not_of(' ', i) != std::string::npos) return value;
+    const int exponent = (negative ? -1 : 1) * std::stoi(power);
+    if (exponent > 60 || exponent < -60) return value;
+    // digits d1 d2 ... with the point after the first (point) of them
+    const std::string digits = whole + fraction;
+    const long point = static_cast<long>(whole.size()) + exponent;
+    std::string text;
+    if (point <= 0) {
+        text = "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    } else if (point >= static_cast<long>(digits.size())) {
+        text = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+    } else {
+        text = digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+    }
+    const std::size_t lead = text.find_first_not_of('0');
+    if (lead == std::string::npos) return "0";
+    text.erase(0, text[lead] == '.' ? lead - 1 : lead);
+    if (text.find_first_not_of("0.") == std::string::npos) return "0";
+    return sign + text;
 }
 
 }  // namespace report
@@ -240,7 +382,7 @@ int FillDocuments(int style) {
             break;
         }
         bool cp936 = report::DeclaresCodePage936(templ);
-        for (int i = 0; i < 1000; ++i) escaped[i] = report::RtfEscape(slots[i], cp936);
+        for (int i = 0; i < 1000; ++i) escaped[i] = report::RtfEscape(report::FixedNotation(slots[i]), cp936);
         doc << report::FillTemplate(templ, escaped);
         ++n;
     }

@@ -607,8 +607,9 @@ int main(int argc, char** argv) {
         p.setBrush(QColor(120, 130, 150));
         for (double x : {100.0, 150.0, 200.0}) p.drawRect(QRectF(x - 3, 47, 6, 96));
         p.setBrush(Qt::NoBrush);
-        Dimension(p, {100, 165}, {150, 165}, "Ls", {-8, 15});
-        Dimension(p, {50, 185}, {250, 185}, "L", {-4, -4});
+        // each label under its own arrow: Ls the ring spacing, L the whole length
+        Dimension(p, {100, 156}, {150, 156}, "Ls", {-8, 15});
+        Dimension(p, {50, 181}, {250, 181}, "L", {-4, 15});
         p.setPen(Ink);
         p.drawText(QRectF(0, 5, 300, 20), Qt::AlignCenter, QStringLiteral("外压圆筒及加强圈"));
     });

@@ -39,8 +39,14 @@ Blocks (they nest; each ends with a line "end"):
   when WHENZH | WHENEN             every row inside is optional with that case (as "?" rows; formula
                                    and check rows lose their substitution, whose values have rows
                                    of their own)
+  optional WHENZH | WHENEN         the rows inside, section headings included, are left out of the
+                                   document as a whole when the sheet writes none of their results
+                                   (the fields of their value and result cells; the case names
+                                   when); shown, they are rows as any other
   for NAME[,NAME...]               the rows inside show only in those templates (as "only")
 Markup inside texts: _{..} subscript, ^{..} superscript.
+Section numbers of the formal templates are marks that the report builder numbers, so that they run
+on over the sections a document leaves out.
 """
 import os
 import re
@@ -53,6 +59,12 @@ TEXT_WIDTH = 9354  # A4 with margins of 25 and 20 mm, in twips
 
 
 BODY_SIZE = 21  # body text size of the sheets, in half-points
+
+# Marks of the report builder (ignorable RTF groups): rows left out without their fields, and the
+# number of a section heading.
+OPTIONAL_BEGIN = "{\\*\\tarnrows"  # then the deciding field numbers and "}"
+OPTIONAL_END = "{\\*\\tarnrowsend}"
+SECTION_NUMBER = "{\\*\\tarnsection}"
 
 
 def markup_end(text, start):
@@ -121,14 +133,6 @@ def escape(text, chinese):
     return "".join(out)
 
 
-def chinese_number(n):
-    digits = "一二三四五六七八九"
-    if n < 10:
-        return digits[n - 1]
-    tens, ones = divmod(n, 10)
-    return (digits[tens - 1] if tens > 1 else "") + "十" + (digits[ones - 1] if ones else "")
-
-
 BORDER = "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10"
 
 
@@ -177,6 +181,18 @@ def optional_row(kind, fields, where):
     return (kind, f)
 
 
+def result_fields(kind, f):
+    """The field numbers of a row's value and result cells."""
+    cells = {"v": [3], "t": [3], "f": [5], "c": [4], "cols": [2, 3, 4, 5]}.get(kind, [])
+    return [int(m) for k in cells if k < len(f) for m in re.findall(r"\$\$\$(\d{3})", f[k])]
+
+
+def optional_mark(kind, fields):
+    if kind == "optend":
+        return OPTIONAL_END
+    return OPTIONAL_BEGIN + "".join(" %d" % n for n in fields) + "}"
+
+
 class Sheet:
     def __init__(self, path):
         self.names = []
@@ -197,7 +213,19 @@ class Sheet:
                 if kind == "end":
                     if not blocks:
                         raise ValueError(where + ": end without a block")
-                    blocks.pop()
+                    if blocks.pop()[0] == "optional":
+                        start = max(k for k, r in enumerate(self.rows) if r[0] == "optbegin" and not r[1])
+                        fields = sorted({n for r in self.rows[start + 1:] for n in result_fields(r[0], r[1])})
+                        if not fields:
+                            raise ValueError(where + ": an optional block without a result field")
+                        self.rows[start] = ("optbegin", fields, None)
+                        self.rows.append(("optend", [], None))
+                    continue
+                if kind == "optional":
+                    if any(b[0] == "optional" for b in blocks):
+                        raise ValueError(where + ": an optional block inside another")
+                    blocks.append(("optional", tuple(self.need([x.strip() for x in re.split(r" \|(?= |$)", rest)], 2, where))))
+                    self.rows.append(("optbegin", [], None))
                     continue
                 if kind == "when":
                     blocks.append(("when", tuple(self.need([x.strip() for x in re.split(r" \|(?= |$)", rest)], 2, where))))
@@ -292,13 +320,18 @@ class Sheet:
         widths = [2300, 900, 4354, 1800]
         heads = ["项目", "符号", "公式及计算", "结果"] if zh else ["Item", "Symbol", "Formula and calculation", "Result"]
         first = True
-        section = 0
+        optional = False
         for kind, f in self.shown(name):
+            if kind in ("optbegin", "optend"):
+                optional = kind == "optbegin"
+                out += optional_mark(kind, f) + "\n"
+                continue
             label = escape(f[0] if zh else f[1], zh)
             if kind == "sec":
-                section += 1
-                number = chinese_number(section) + "、" if zh else "%d. " % section
-                out += "\\pard\\ql\\sb200\\sa80{\\b\\fs24 " + escape(number + (f[0] if zh else f[1]), zh) + "}\\par\n"
+                out += ("\\pard\\ql\\sb200\\sa80{\\b\\fs24 " + SECTION_NUMBER + escape(f[0] if zh else f[1], zh) +
+                        "}\\par\n")
+                if first and optional:
+                    raise ValueError(name + ": the first section cannot be optional (it carries the table head)")
                 if first:
                     out += row(["{\\b " + escape(h, zh) + "}" for h in heads], widths, shade=True)
                     first = False
@@ -326,6 +359,9 @@ class Sheet:
         out = self.top(True)
         widths = [4000, TEXT_WIDTH - 4000]
         for kind, f in self.shown(name):
+            if kind in ("optbegin", "optend"):
+                out += optional_mark(kind, f) + "\n"
+                continue
             label = escape(f[0], True)
             if kind == "sec":
                 out += row(["{\\b " + escape(f[0], True) + "}", ""], widths, shade=True)

@@ -504,7 +504,8 @@ void CylinderForm::Button2Click() {
         Warn("请先选择圆筒名称。");
         return;
     }
-    if (!formmodel::ConfirmDelete("圆筒", gbk::GetField(package_.Cylinder[d]->Name))) return;
+    if (!formmodel::ConfirmDelete("圆筒", gbk::GetField(package_.Cylinder[d]->Name), package_.DependentsOfCylinder(d)))
+        return;
     int after = 0;
     for (int k = d + 1; k < CylinderCapacity && !IsEmptySlotName(package_.Cylinder[k]->Name); ++k) ++after;
     if (d == 0) SetTabs(BasicPage, ExtraLoadPage, false);

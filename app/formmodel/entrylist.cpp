@@ -13,8 +13,36 @@ ListItem EntryRow(const std::string& name, const std::string& property) {
     return item;
 }
 
-bool ConfirmDelete(const std::string& kind, const std::string& name) {
-    return platform::ShowMessage("确认", "确定删除" + kind + "“" + name + "”？", platform::Icon::Question,
+namespace {
+
+// Does the GBK text hold the word, starting on a character boundary?
+bool HoldsWord(const std::string& text, const std::string& word) {
+    if (word.empty()) return true;
+    for (std::size_t i = 0; i + word.size() <= text.size();) {
+        if (text.compare(i, word.size(), word) == 0) return true;
+        i += gbk::IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string DeleteQuestion(const std::string& kind, const std::string& name,
+                           const std::vector<DependentPart>& dependents) {
+    const std::string shown = kind + "“" + gbk::OneLine(name) + "”";
+    std::string text;
+    if (!dependents.empty()) {
+        for (std::size_t i = 0; i < dependents.size(); ++i) {
+            const std::string part = gbk::OneLine(dependents[i].name);
+            text += (i > 0 ? "、" : "") + (HoldsWord(part, dependents[i].kind) ? part : dependents[i].kind + part);
+        }
+        text += " 使用" + shown + "，删除后这些部件须重新选择" + kind + "。\n";
+    }
+    return text + "确定删除" + shown + "？";
+}
+
+bool ConfirmDelete(const std::string& kind, const std::string& name, const std::vector<DependentPart>& dependents) {
+    return platform::ShowMessage("确认", DeleteQuestion(kind, name, dependents), platform::Icon::Question,
                                  platform::Buttons::OkCancel) == platform::Answer::Ok;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "formmodel.h"
+#include "datapackage.h"
 #include "gbktext.h"
 #include "recordcommon.h"
 
@@ -19,8 +20,15 @@ ListItem EntryRow(const std::string& name, const std::string& property);
 void RenameSelectedRow(Control& list, const std::string& text);
 
 // Asks before "删除" removes an entry with all its data: "确定删除" + kind + "“" + name + "”？"
-// (OK and Cancel); true when the user answers OK.
-bool ConfirmDelete(const std::string& kind, const std::string& name);
+// (OK and Cancel), after a line that names the parts referring to the entry, if any (see
+// DeleteQuestion); true when the user answers OK.
+bool ConfirmDelete(const std::string& kind, const std::string& name,
+                   const std::vector<DependentPart>& dependents = {});
+
+// The text of that question. A part is named by its kind word and name ("接管N1"), by its name
+// alone when that holds the kind word already ("封头1", "上封头").
+std::string DeleteQuestion(const std::string& kind, const std::string& name,
+                           const std::vector<DependentPart>& dependents);
 
 // The first slot named "$$$" among the capacity slots, -1 when all are used.
 template <class R>

@@ -555,7 +555,8 @@ void FlangeInputForm::Button2Click() {
         Warn("请先选择法兰名称。");
         return;
     }
-    if (!formmodel::ConfirmDelete("法兰", gbk::GetField(package_.Flange[i]->Name))) return;
+    if (!formmodel::ConfirmDelete("法兰", gbk::GetField(package_.Flange[i]->Name), package_.DependentsOfFlange(i)))
+        return;
     int n = package_.UsedFlangeCount();
     if (i == 0) SetTabs(FlangeBasicPage, ContactPage, false);
     for (int k = i; k <= FlangeCapacity - 2; ++k) *package_.Flange[k] = *package_.Flange[k + 1];

@@ -913,7 +913,8 @@ void HeadForm::Button2Click() {
         Warn("请先选择封头名称。");
         return;
     }
-    if (!formmodel::ConfirmDelete("封头", gbk::GetField(package_.Head[k]->Name))) return;
+    if (!formmodel::ConfirmDelete("封头", gbk::GetField(package_.Head[k]->Name), package_.DependentsOfHead(k)))
+        return;
     int after = 0;
     for (int i = k + 1; i < HeadCapacity && !IsEmptySlotName(package_.Head[i]->Name); ++i) ++after;
     if (k == 0) SetTabs(HeadDataPage, CombinedLoadPage, false);

@@ -1,5 +1,6 @@
 #include "datapackage.h"
 #include <cstring>
+#include <functional>
 #include "gbktext.h"
 
 namespace {
@@ -205,6 +206,92 @@ void DataPackage::ReferencesAfterFlangeRename(int32_t slot, const std::string& o
 void DataPackage::ReferencesAfterHeadRename(int32_t slot, const std::string& oldName) {
     if (!RenameApplies(Head, HeadCapacity, slot, oldName)) return;
     if (FirstBearing(Head, slot, oldName)) NozzlesFollow(Nozzle, UsedNozzleCount(), 2, oldName, Head[slot]->Name);
+}
+
+namespace {
+
+// The tubesheet of slot 70 + k by its exchanger (ExchangerType k + 1).
+const char* const TubeSheetNames[TubeSheetCapacity] = {"U形管式热交换器管板", "浮头式热交换器管板",
+                                                      "填函式热交换器管板", "固定管板式热交换器管板"};
+
+// Does the reference (name beside index) name the used record at slot of the group?
+template <class R>
+bool Names(R* const* slots, int32_t capacity, const char (&name)[RecordTextSize], int32_t index, int32_t slot) {
+    return MatchingRecordIndex(slots, capacity, name, index) == slot;
+}
+
+// The first used record bearing a nozzle's shell name is slot of the group (location the kind
+// of shell, 1 cylinder or 2 head; a nozzle without a location sits on either).
+template <class R>
+bool CarriesNozzle(R* const* slots, int32_t capacity, const ::Nozzle& n, int32_t location, int32_t slot) {
+    if (n.Location != location && (n.Location == 1 || n.Location == 2)) return false;
+    return FindByName(slots, capacity, gbk::GetField(n.ShellName)) == slot;
+}
+
+template <class R>
+bool IsUsedSlot(R* const* slots, int32_t capacity, int32_t slot) {
+    return slot >= 0 && slot < CountUsedSlots(slots, capacity);
+}
+
+void AddNozzles(std::vector<DependentPart>& parts, ::Nozzle* const* nozzles, int32_t used,
+                const std::function<bool(const ::Nozzle&)>& carried) {
+    for (int32_t i = 0; i < used; ++i)
+        if (carried(*nozzles[i])) parts.push_back({"接管", gbk::GetField(nozzles[i]->Name)});
+}
+
+}  // namespace
+
+std::vector<DependentPart> DataPackage::DependentsOfCylinder(int32_t slot) const {
+    std::vector<DependentPart> parts;
+    if (!IsUsedSlot(Cylinder, CylinderCapacity, slot)) return parts;
+    auto names = [&](const char (&name)[RecordTextSize], int32_t index) {
+        return Names(Cylinder, CylinderCapacity, name, index, slot);
+    };
+    for (int32_t i = 0, n = UsedHeadCount(); i < n; ++i)
+        if (names(Head[i]->CylinderName, Head[i]->CylinderIndex)) parts.push_back({"封头", gbk::GetField(Head[i]->Name)});
+    for (int32_t i = 0, n = UsedFlangeCount(); i < n; ++i) {
+        const ::Flange& f = *Flange[i];
+        if (names(f.CylinderName, f.CylinderIndex) || names(f.PairedCylinderName, f.PairedCylinderIndex))
+            parts.push_back({"法兰", gbk::GetField(f.Name)});
+    }
+    AddNozzles(parts, Nozzle, UsedNozzleCount(),
+               [&](const ::Nozzle& n) { return CarriesNozzle(Cylinder, CylinderCapacity, n, 1, slot); });
+    for (int32_t k = 0; k < TubeSheetCapacity; ++k) {
+        const ::TubeSheet& t = *TubeSheet[k];
+        if (names(t.ChannelCylinderName, t.ChannelCylinderIndex) || names(t.ShellCylinderName, t.ShellCylinderIndex) ||
+            names(t.MiddleShellCylinderName, t.MiddleShellCylinderIndex) ||
+            names(t.FloatingChannelCylinderName, t.FloatingChannelCylinderIndex))
+            parts.push_back({"管板", TubeSheetNames[k]});
+    }
+    return parts;
+}
+
+std::vector<DependentPart> DataPackage::DependentsOfHead(int32_t slot) const {
+    std::vector<DependentPart> parts;
+    if (!IsUsedSlot(Head, HeadCapacity, slot)) return parts;
+    AddNozzles(parts, Nozzle, UsedNozzleCount(),
+               [&](const ::Nozzle& n) { return CarriesNozzle(Head, HeadCapacity, n, 2, slot); });
+    return parts;
+}
+
+std::vector<DependentPart> DataPackage::DependentsOfFlange(int32_t slot) const {
+    std::vector<DependentPart> parts;
+    if (!IsUsedSlot(Flange, FlangeCapacity, slot)) return parts;
+    auto names = [&](const char (&name)[RecordTextSize], int32_t index) {
+        return Names(Flange, FlangeCapacity, name, index, slot);
+    };
+    for (int32_t i = 0, n = UsedHeadCount(); i < n; ++i) {
+        const ::Head& h = *Head[i];
+        const bool bolted = h.Kind == HeadKind::FlatCover &&
+                            (h.FlatCoverType == FlatCoverType::Bolted1 || h.FlatCoverType == FlatCoverType::Bolted2);
+        if (bolted && names(h.FlangeName, h.FlangeIndex)) parts.push_back({"封头", gbk::GetField(h.Name)});
+    }
+    for (int32_t k = 0; k < TubeSheetCapacity; ++k) {
+        const ::TubeSheet& t = *TubeSheet[k];
+        if (names(t.ChannelFlangeName, t.ChannelFlangeIndex) || names(t.ShellFlangeName, t.ShellFlangeIndex))
+            parts.push_back({"管板", TubeSheetNames[k]});
+    }
+    return parts;
 }
 
 std::string MissingReferenceLine(const char* role, const char (&name)[RecordTextSize], int32_t index, const char* kind) {

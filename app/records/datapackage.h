@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 #include "cylinder.h"
 #include "flange.h"
 #include "general.h"
@@ -27,6 +28,13 @@ constexpr int32_t HeadCapacity = 10;
 constexpr int32_t NozzleCapacity = 30;
 constexpr int32_t FlangeCapacity = 10;
 constexpr int32_t TubeSheetCapacity = 4;
+
+// A part that refers to another record: its kind word ("封头", "法兰", "接管", "管板") and its
+// name (a tubesheet by the name of its exchanger's tubesheet).
+struct DependentPart {
+    std::string kind;
+    std::string name;
+};
 
 class RECORDS_API DataPackage {
 public:
@@ -83,6 +91,16 @@ public:
     // empty name is no reference and stays as it is.
     void ReferencesAfterCylinderDelete(int32_t slot);
     void ReferencesAfterFlangeDelete(int32_t slot);
+
+    // The used parts whose references name the used record at slot, each part once, in the order
+    // heads, flanges, nozzles, tubesheets; empty for a slot out of range or not used. A reference
+    // by name and index names the record when its index is slot and its name the record's; a
+    // nozzle's shell by name alone names the first used record bearing it (a cylinder for
+    // Location 1, a head for 2, either without a location). A head names its flange only as a
+    // bolted flat cover, the one kind that uses it.
+    std::vector<DependentPart> DependentsOfCylinder(int32_t slot) const;
+    std::vector<DependentPart> DependentsOfHead(int32_t slot) const;
+    std::vector<DependentPart> DependentsOfFlange(int32_t slot) const;
 
     // After the used record of a group at slot took a new name (the record holds it already):
     // every reference that named that record under oldName takes the new name, so that it goes on

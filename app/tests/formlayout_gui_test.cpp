@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 #include <QTreeWidget>
 #include "Newcylinderform.h"
+#include "Newflangeform.h"
 #include "Newheadform.h"
 #include "smokewalk.h"
 
@@ -336,4 +337,41 @@ TEST_F(ToyForm, TheWheelChangesAListOnlyWhileTheUserHasGivenItTheFocus) {
     view.Refresh();
     EXPECT_EQ(model.ActivePage(), data);
     EXPECT_EQ(view.Tabs()->currentIndex(), data);
+
+// Before: at the flange form's opening size the bolt page was wider than its window, so the page
+// scrolled sideways and the bolting drawing was cut at the right edge (the drawing kept at least
+// 0.6 of its size, more than the room the fields leave it there on the X server). The drawing now
+// scales to that room: at the opening size and 60 pixels narrower (offscreen, where the texts are
+// a little narrower, the room of the opening size on the screen) nothing scrolls sideways and the
+// whole drawing is in view.
+TEST_F(FormLayout, TheBoltPageDrawingFitsTheFlangeFormAtItsOpeningSize) {
+    NewProject(1600, 1000);
+    Trigger("D4");
+    TForm4* f = OpenForm<TForm4>();
+    ASSERT_NE(f, nullptr);
+    Hands h{*f, f->Model().Form()};
+    h.Page(0);
+    h.Choose("RadioGroup5", 0);
+    h.Pick("ComboBox6", 0);
+    ASSERT_TRUE(h.Page(1));
+    h.Choose("RadioGroup2", 0);
+    ASSERT_TRUE(h.Page(3));
+    QMdiSubWindow* sub = SubOf(f);
+    ASSERT_NE(sub, nullptr);
+    const int opening = sub->width();
+    for (int width : {opening, opening - 60}) {
+        SCOPED_TRACE(width);
+        sub->resize(width, sub->height());
+        QApplication::processEvents();
+        QScrollArea* scroll = f->View().PageScroll(3);
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+        QWidget* picture = f->View().Widget("Image15");
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(picture->isVisible());
+        const QRect at(picture->mapTo(scroll->viewport(), QPoint(0, 0)), picture->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(at))
+            << at.x() << ".." << at.right() << " of " << scroll->viewport()->width();
+    }
+    window->close();
+    window.reset();
 }

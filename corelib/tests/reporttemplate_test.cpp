@@ -32,6 +32,68 @@ TEST(TemplateFill, Placeholders) {
     for (auto& c : cases) EXPECT_EQ(Fill(c.templ, {{3, "1.5"}, {999, ""}}), c.out) << c.templ;
 }
 
+// Rows between the marks are left out when every field they show is empty; with any field they
+// are filled and the marks go. Placeholders of index 0 or beyond 999 decide nothing.
+TEST(TemplateFill, OptionalRowsWithoutTheirFieldsAreLeftOut) {
+    const std::string b = std::string(report::OptionalRowsBegin) + "}", e = report::OptionalRowsEnd;
+    const std::string by4 = std::string(report::OptionalRowsBegin) + " 4 005}";
+    struct { std::string templ, out; } cases[] = {
+        {"a" + by4 + "[$$$003 $$$004]" + e + "z", "az"},  // the named fields decide, not field 3
+        {"a" + std::string(report::OptionalRowsBegin) + " 3}[$$$004]" + e + "z", "a[]z"},
+        {"a" + std::string(report::OptionalRowsBegin) + "x}[$$$004]" + e + "z",
+         "a" + std::string(report::OptionalRowsBegin) + "x}[]" + e + "z"},  // no mark
+        {"a" + b + "[$$$004 $$$005]" + e + "z", "az"},          // both empty
+        {"a" + b + "[$$$004 $$$003]" + e + "z", "a[ 1.5]z"},    // one written
+        {"a" + b + "[no field]" + e + "z", "a[no field]z"},     // nothing decides: kept
+        {"a" + b + "[$$$000$$$9a9]" + e + "z", "a[$$$000!!!!!!]z"},
+        {b + "$$$004" + e + b + "$$$003" + e, "1.5"},           // two blocks, each on its own
+        {"a" + b + "[$$$004]", "a" + b + "[]"},                 // no end: the mark stands
+        {"$$$003" + e, "1.5" + e},
+    };
+    for (auto& c : cases) EXPECT_EQ(Fill(c.templ, {{3, "1.5"}}), c.out) << c.templ;
+}
+
+// Section numbers count the sections shown: a section left out with its rows takes no number.
+TEST(TemplateFill, SectionNumbersRunOnOverSectionsLeftOut) {
+    const std::string b = std::string(report::OptionalRowsBegin) + "}", e = report::OptionalRowsEnd;
+    const std::string n = report::SectionNumberMark;
+    const std::string body = n + "A " + b + n + "B $$$004" + e + n + "C $$$003";
+    EXPECT_EQ(Fill("{\\rtf1\\ansicpg1252 " + body, {{3, "1.5"}}), "{\\rtf1\\ansicpg1252 1. A 2. C 1.5");
+    EXPECT_EQ(Fill("{\\rtf1\\ansicpg1252 " + body, {{3, "1.5"}, {4, "x"}}), "{\\rtf1\\ansicpg1252 1. A 2. B x3. C 1.5");
+    std::string many;
+    for (int i = 0; i < 12; ++i) many += n;
+    EXPECT_EQ(Fill("{\\rtf1\\ansicpg936 " + body + many, {}),
+              "{\\rtf1\\ansicpg936 " + report::RtfEscape("一、A 二、C ", true) + [] {
+                  std::string t;
+                  for (const char* k : {"三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二", "十三", "十四"})
+                      t += report::RtfEscape(std::string(k) + "、", true);
+                  return t;
+              }());
+}
+
+// Exponent forms of the sheet writers become fixed notation with the digits written; other texts
+// stay as they are.
+TEST(TemplateFill, NumbersInExponentFormAreWrittenInFixedNotation) {
+    struct { const char* in; const char* out; } cases[] = {
+        {"3.3617e+06", "3361700"},   // 3.3617 × 10^6
+        {"-4e+06", "-4000000"},
+        {"1.23457e+06", "1234570"},
+        {"1.234e-05", "0.00001234"},
+        {"1.200e-05", "0.00001200"},  // the digits written are kept
+        {"-1.235e-01", "-0.1235"},
+        {"2.5E+1 ", "25"},
+        {"1.5e+00", "1.5"},
+        {"0e+00", "0"},
+        {"12.5", "12.5"},            // no exponent: unchanged
+        {"Q345R", "Q345R"},
+        {"1e5 N", "1e5 N"},          // more than a number
+        {"e+06", "e+06"},
+        {"1.5e", "1.5e"},
+        {"1e+99", "1e+99"},          // beyond any float: left as written
+    };
+    for (auto& c : cases) EXPECT_EQ(report::FixedNotation(c.in), c.out) << c.in;
+}
+
 TEST(TemplateFill, ValuesAreEscapedForRtf) {
     // braces and backslash escaped; each byte of a GBK character as \'xx, also a trail byte 0x5C
     EXPECT_EQ(report::RtfEscape("a\\b{c}", true), "a\\\\b\\{c\\}");

@@ -247,6 +247,39 @@ TEST_F(CylinderFormTest, DeleteAsksFirstAndCancelKeepsTheCylinder) {
     EXPECT_EQ(Captions(), std::vector<std::string>{"圆筒1"});
 }
 
+// The question names the parts that use the cylinder: a head, a flange by its paired cylinder and
+// a nozzle on it (named with its kind word, as its symbol lacks it); Cancel keeps every reference.
+TEST_F(CylinderFormTest, DeleteQuestionNamesThePartsThatUseTheCylinder) {
+    AddCylinder(0);
+    F().UserType("Edit51", "筒体A");
+    F().UserPick("ListBox1", 0);
+    F().UserPick("ListBox1", 1);
+    gbk::SetField(pkg.Head[0]->Name, "封头1");
+    gbk::SetField(pkg.Head[0]->CylinderName, "筒体A");
+    pkg.Head[0]->CylinderIndex = 1;
+    gbk::SetField(pkg.Flange[0]->Name, "法兰2");
+    gbk::SetField(pkg.Flange[0]->PairedCylinderName, "筒体A");
+    pkg.Flange[0]->PairedCylinderIndex = 1;
+    gbk::SetField(pkg.Nozzle[0]->Name, "N1");
+    pkg.Nozzle[0]->Location = 1;
+    gbk::SetField(pkg.Nozzle[0]->ShellName, "筒体A");
+    desk.messages.clear();
+    desk.answers = {platform::Answer::Cancel};
+    F().UserClick("Button2");
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages[0].text,
+              "封头1、法兰2、接管N1 使用圆筒“筒体A”，删除后这些部件须重新选择圆筒。\n确定删除圆筒“筒体A”？");
+    EXPECT_EQ(pkg.UsedCylinderCount(), 2);
+    EXPECT_EQ(+pkg.Head[0]->CylinderIndex, 1);
+    EXPECT_EQ(gbk::GetField(pkg.Flange[0]->PairedCylinderName), "筒体A");
+    // The first cylinder has none of them: the plain question.
+    desk.messages.clear();
+    F().UserPick("ListBox1", 0);
+    F().UserClick("Button2");
+    ASSERT_EQ(desk.messages.size(), 1u);
+    EXPECT_EQ(desk.messages[0].text, "确定删除圆筒“圆筒1”？");
+}
+
 TEST_F(CylinderFormTest, DeleteFollowsTheReferencesOfFlangesAndHeads) {
     AddCylinder(0);
     AddCylinder(0);

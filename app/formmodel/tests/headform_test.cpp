@@ -183,6 +183,25 @@ TEST_F(HeadFormTest, DeleteAsksFirstAndCancelKeepsTheHead) {
     EXPECT_FLOAT_EQ(+H(0).NominalThickness, 12);
 }
 
+// The question names the nozzles on the head, by their shell name (a cylinder's nozzle of the
+// same shell name is not on it).
+TEST_F(HeadFormTest, DeleteQuestionNamesTheNozzlesOnTheHead) {
+    gbk::SetField(pkg.Head[0]->Name, "上封头");
+    pkg.Head[0]->Property = 1;
+    for (int k : {0, 1, 2}) {
+        gbk::SetField(pkg.Nozzle[k]->Name, "N" + std::to_string(k + 1));
+        pkg.Nozzle[k]->Location = k == 1 ? 1 : 2;
+        gbk::SetField(pkg.Nozzle[k]->ShellName, "上封头");
+    }
+    Open();
+    C("ListBox1").SetSelected(0);
+    desk.messages.clear();
+    desk.answers = {platform::Answer::Cancel};
+    F().UserClick("Button2");
+    EXPECT_EQ(Texts(), std::vector<std::string>{
+                           "接管N1、接管N3 使用封头“上封头”，删除后这些部件须重新选择封头。\n确定删除封头“上封头”？"});
+}
+
 // A bolted flat cover whose type was chosen before its flange was made: the cover page offers
 // the flange when it is shown again, and activating the form keeps the paired flange's name.
 // The cylinder list offers a cylinder renamed meanwhile.

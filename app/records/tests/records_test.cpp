@@ -484,3 +484,62 @@ TEST(RecordTable, ARenameCarriesIntoTheReferencesThatNamedTheRecord) {
     EXPECT_EQ(text(t.ChannelCylinderName), "E-1管箱");
     EXPECT_EQ(text(dp.Flange[0]->CylinderName), "E-1管箱");
 }
+
+// The parts that a delete would leave without their record: references by name and index that
+// name it, nozzles on the first shell of their shell name, a flange only through a bolted cover.
+TEST(RecordTable, DependentsAreThePartsWhoseReferencesNameTheRecord) {
+    DataPackage dp;
+    for (auto [slot, name] : {std::pair{0, "壳"}, {1, "壳"}, {2, "管箱"}}) gbk::SetField(dp.Cylinder[slot]->Name, name);
+    gbk::SetField(dp.Flange[0]->Name, "管箱法兰");
+    gbk::SetField(dp.Flange[0]->CylinderName, "管箱");
+    dp.Flange[0]->CylinderIndex = 2;
+    gbk::SetField(dp.Flange[0]->PairedCylinderName, "壳");
+    dp.Flange[0]->PairedCylinderIndex = 1;
+    gbk::SetField(dp.Flange[1]->Name, "旧法兰");
+    gbk::SetField(dp.Flange[1]->CylinderName, "壳");
+    dp.Flange[1]->CylinderIndex = 2;  // a stale index: names cylinder 2, which is no longer "壳"
+    auto head = [&](int k, const char* name, int32_t kind, int32_t cover) {
+        gbk::SetField(dp.Head[k]->Name, name);
+        dp.Head[k]->Kind = kind;
+        dp.Head[k]->FlatCoverType = cover;
+        gbk::SetField(dp.Head[k]->FlangeName, "管箱法兰");
+        dp.Head[k]->FlangeIndex = 0;
+    };
+    head(0, "平盖A", HeadKind::FlatCover, FlatCoverType::Bolted2);
+    head(1, "封头2", HeadKind::Ellipsoidal, FlatCoverType::Bolted1);  // not a cover: its flange is not used
+    gbk::SetField(dp.Head[1]->CylinderName, "壳");
+    dp.Head[1]->CylinderIndex = 0;
+    TubeSheet& t = *dp.TubeSheet[3];
+    gbk::SetField(t.MiddleShellCylinderName, "壳");
+    t.MiddleShellCylinderIndex = 0;
+    gbk::SetField(t.ShellFlangeName, "管箱法兰");
+    t.ShellFlangeIndex = 0;
+    auto nozzle = [&](int k, const char* name, int32_t location, const char* shell) {
+        gbk::SetField(dp.Nozzle[k]->Name, name);
+        dp.Nozzle[k]->Location = location;
+        gbk::SetField(dp.Nozzle[k]->ShellName, shell);
+    };
+    nozzle(0, "N1", 1, "壳");
+    nozzle(1, "N2", 0, "壳");  // no location: on a cylinder or a head of the name
+    nozzle(2, "N3", 2, "封头2");
+    nozzle(3, "N4", 1, "封头2");  // a cylinder's nozzle: not on the head
+    using Parts = std::vector<std::pair<std::string, std::string>>;
+    auto parts = [](const std::vector<DependentPart>& d) {
+        Parts out;
+        for (const DependentPart& p : d) out.emplace_back(p.kind, p.name);
+        return out;
+    };
+    EXPECT_EQ(parts(dp.DependentsOfCylinder(0)),
+              (Parts{{"封头", "封头2"}, {"接管", "N1"}, {"接管", "N2"}, {"管板", "固定管板式热交换器管板"}}));
+    // The second "壳": the flange's paired reference, no nozzle (they sit on the first "壳").
+    EXPECT_EQ(parts(dp.DependentsOfCylinder(1)), (Parts{{"法兰", "管箱法兰"}}));
+    EXPECT_EQ(parts(dp.DependentsOfCylinder(2)), (Parts{{"法兰", "管箱法兰"}}));
+    EXPECT_EQ(parts(dp.DependentsOfHead(1)), (Parts{{"接管", "N3"}}));
+    EXPECT_EQ(parts(dp.DependentsOfFlange(0)), (Parts{{"封头", "平盖A"}, {"管板", "固定管板式热交换器管板"}}));
+    EXPECT_EQ(parts(dp.DependentsOfFlange(1)), Parts{});
+    for (int32_t free : {-1, 3, 10}) {
+        EXPECT_TRUE(dp.DependentsOfCylinder(free).empty()) << free;
+        EXPECT_TRUE(dp.DependentsOfHead(free).empty()) << free;
+        EXPECT_TRUE(dp.DependentsOfFlange(free).empty()) << free;
+    }
+}

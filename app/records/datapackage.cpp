@@ -207,9 +207,8 @@ void DataPackage::ReferencesAfterHeadRename(int32_t slot, const std::string& old
     if (FirstBearing(Head, slot, oldName)) NozzlesFollow(Nozzle, UsedNozzleCount(), 2, oldName, Head[slot]->Name);
 }
 
-std::string MissingReferenceLine(const char* role, const char (&name)[RecordTextSize], int32_t index, const char* kind) {
-    const std::string at = "（序号 " + std::to_string(index) + "）";
+std::string MissingReferenceLine(const char* role, const char (&name)[RecordTextSize], const char* kind) {
     const std::string chosen = gbk::OneLine(gbk::GetField(name));
-    if (chosen.empty() || chosen == EmptySlotName) return std::string("未选择") + role + at + "，不合理";
-    return std::string(role) + "“" + chosen + "”" + at + "无对应" + kind + "，不合理，请重新选择" + kind;
+    if (chosen.empty() || chosen == EmptySlotName) return std::string("未选择") + role + "，不合理";
+    return std::string(role) + "“" + chosen + "”无对应" + kind + "，不合理，请重新选择" + kind;
 }

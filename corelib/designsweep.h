@@ -48,8 +48,7 @@ private:
 // Random draws of one case, each noted in its log under the name given.
 class Draw {
 public:
-    Draw(uint64_t seed, int index, CaseLog& log)
-        : gen_(std::seed_seq{uint32_t(seed), uint32_t(seed >> 32), uint32_t(index)}), log_(log) {}
+    Draw(uint64_t seed, int index, CaseLog& log) : gen_(Seeded(seed, index)), log_(log) {}
 
     // uniform in [lo, hi], rounded to `step` when step > 0 (inputs as an engineer types them)
     float Uniform(const char* name, double lo, double hi, double step = 0) {
@@ -78,6 +77,11 @@ public:
     CaseLog& Log() { return log_; }
 
 private:
+    // the generator takes its seed sequence by reference: a named one
+    static std::mt19937_64 Seeded(uint64_t seed, int index) {
+        std::seed_seq s{uint32_t(seed), uint32_t(seed >> 32), uint32_t(index)};
+        return std::mt19937_64(s);
+    }
     std::mt19937_64 gen_;
     CaseLog& log_;
 };

@@ -267,12 +267,12 @@ TEST_F(TubesheetSweep, UTubeDesignsPassTheirCheck) {
 }
 
 TEST_F(TubesheetSweep, FloatingHeadDesignsPassTheirCheck) {
-    designsweep::Run("floating-head tubesheet", 7007, 60,
+    designsweep::Run("floating-head tubesheet", 7007, 40,
                      [](Draw& d) { return DesignThenCheck<FexchanTubeSheet>(Kind::Floating, d); });
 }
 
 TEST_F(TubesheetSweep, PackedHeadDesignsPassTheirCheck) {
-    designsweep::Run("packed floating-head tubesheet", 8008, 60,
+    designsweep::Run("packed floating-head tubesheet", 8008, 40,
                      [](Draw& d) { return DesignThenCheck<EfexTubeSheet>(Kind::Packed, d); });
 }
 

@@ -16,8 +16,8 @@ const std::vector<ModuleEntryBinding>& LinkedModuleEntries() {
         {1, [](DataPackage& d, const char* path) { return CylinderCal(d.Cylinder, d.General, path); }},
         {2, [](DataPackage& d, const char* path) { return HeadCal(d.Head, d.Flange, d.Cylinder, d.General, path); }},
         {3, [](DataPackage& d, const char*) {
-             NozzleRunTable table(d);  // the nozzles on a shell of the vessel
-             return M03(table.Slots());
+             NozzleRunTable table(d);  // the nozzles whose shell is gone are listed, not calculated
+             return M03Except(table.Slots(), table.ShellGone());
          }},
         {4, [](DataPackage& d, const char* path) { return FlangeCal(d.Flange, d.Cylinder, d.General, path); }},
         {5, [](DataPackage& d, const char* path) { return UexchanCal(&d, path); }},

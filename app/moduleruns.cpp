@@ -95,7 +95,8 @@ std::string NozzlesWithoutShellMessage(const DataPackage& records) {
 
 NozzleRunTable::NozzleRunTable(const DataPackage& records) {
     slots_.fill(&free_);
-    std::size_t next = 0;
-    for (int32_t k = 0, used = records.UsedNozzleCount(); k < used; ++k)
-        if (SitsOnItsShell(records, *records.Nozzle[k])) slots_[next++] = records.Nozzle[k];
+    for (int32_t k = 0, used = records.UsedNozzleCount(); k < used; ++k) {
+        slots_[k] = records.Nozzle[k];
+        gone_[k] = SitsOnItsShell(records, *records.Nozzle[k]) ? 0 : 1;
+    }
 }

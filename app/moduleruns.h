@@ -69,17 +69,20 @@ std::vector<int32_t> NozzlesWithoutShell(const DataPackage& records);
 // the shell it names (GBK); empty when every nozzle has its shell.
 std::string NozzlesWithoutShellMessage(const DataPackage& records);
 
-// The thirty nozzle slots handed to the nozzle library: the used nozzles that sit on a shell, in
-// slot order, then free slots. The records are the package's own (the library writes nothing
-// back into them); the table lives as long as this object.
+// The thirty nozzle slots handed to the nozzle library: the used nozzles in slot order, then
+// free slots, with a flag per slot for the nozzles whose shell is gone, which the library lists
+// but does not calculate. The records are the package's own (the library writes nothing back
+// into them); the table lives as long as this object.
 class NozzleRunTable {
 public:
     explicit NozzleRunTable(const DataPackage& records);
     NozzleRunTable(const NozzleRunTable&) = delete;
     NozzleRunTable& operator=(const NozzleRunTable&) = delete;
     ::Nozzle** Slots() { return slots_.data(); }
+    const unsigned char* ShellGone() const { return gone_.data(); }
 
 private:
     std::array<::Nozzle*, NozzleCapacity> slots_{};
+    std::array<unsigned char, NozzleCapacity> gone_{};
     ::Nozzle free_;  // named "$$$"
 };

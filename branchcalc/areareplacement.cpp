@@ -47,8 +47,7 @@ void Report(Cam03& c) {
       << Row("所需的补强面积A   = ", FormatFixed(c.A, 0)) << Row("强度削弱系数fr    = ", FormatFixed(c.fr, 4))
       << Row("壳体多余的面积A1  = ", FormatFixed(c.A1, 0)) << Row("接管多余的面积A2  = ", FormatFixed(c.A2, 0))
       << Row("焊缝金属面积A3    = ", FormatFixed(c.A3, 0)) << Row("补强面积之和Ae    = ", FormatFixed(c.Ae, 0));
-    int n = 0;
-    const std::string margin = MarginPercent(c.CheckRatio, &n) ? FormatMargin(n) : std::string();
+    const std::string margin = FormatRatioMargin(c.CheckRatio);
     if (c.CheckRatio <= 1.0f) r << "@    补强面积校核结论：合格" << margin << "\n";
     else r << "$    补强面积校核结论：不合格" << margin << "\n";
     r << "@    [注]本软件没有校核开孔尺寸是否完全满足GB/T150.3-2024第8.1.2条,请用户自行确认\n";

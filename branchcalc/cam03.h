@@ -30,6 +30,8 @@ constexpr int StatusAdjusted = 1001;
 constexpr int StatusUnknownType = 1002;
 constexpr int StatusNoMethod = 1003;
 constexpr int StatusAborted = 1004;
+// left out of the run: the shell it names is no longer part of the vessel
+constexpr int StatusShellGone = 1005;
 
 constexpr int NozzleSlotCount = 30;
 

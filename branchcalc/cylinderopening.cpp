@@ -5,6 +5,7 @@
 #include <string>
 #include "cam03.h"
 #include "gbktext.h"
+#include "generalfunc.h"
 #include "kmchart.h"
 #include "nozzlecheck.h"
 #include "nozzleformat.h"
@@ -40,7 +41,7 @@ bool PressurePart(Cam03& c) {
     const float pc = c.InternalPressure;
     c.NozzleCalcThickness = pc * (don - tn) * 0.5f / c.Smn;
     c.NozzleEffThickness = tn - c.C2n - c.C1n;
-    if (!(c.NozzleEffThickness >= c.NozzleCalcThickness)) return stop(101);
+    if (!GeneralFunc::Ge(c.NozzleEffThickness, c.NozzleCalcThickness)) return stop(101);
     const float D = c.ShellFormulaDiameter, de = c.ShellEffThickness;
     c.NozzleMeanDiameter = don - c.NozzleEffThickness;
     if (!(D >= kEps)) return stop(910);
@@ -86,8 +87,8 @@ void CheckBlock(Cam03& c) {
       << ReportLine("薄膜应力许用应力   = ", FormatFixed(c.MembraneAllowable, 2))
       << ReportLine("一次加二次应力S        = ", FormatFixed(c.PrimarySecondaryStress, 2))
       << ReportLine("一次加二次应力许用应力 = ", FormatFixed(c.PrimarySecondaryAllowable, 2));
-    if (c.CheckRatio <= 1.0f) r << "@    开孔补强校核结论：合格" << RatioMargin(c.CheckRatio) << "\n";
-    else r << "$    开孔补强校核结论：不合格" << RatioMargin(c.CheckRatio) << "\n";
+    if (c.CheckRatio <= 1.0f) r << "@    开孔补强校核结论：合格" << FormatRatioMargin(c.CheckRatio) << "\n";
+    else r << "$    开孔补强校核结论：不合格" << FormatRatioMargin(c.CheckRatio) << "\n";
     if (!c.InputComplete && std::strlen(c.LnAdvice) > 3) {
         r << "$    【注】以下参数不影响上述应力计算结果但不符合GB/T4732.3-2024第10.1.2节规定：\n"
           << "$          " << gbk::GetField(c.LnAdvice) << "\n"
@@ -141,8 +142,8 @@ void LoadPart(Cam03& c) {
         if (valid) {
             c.CheckRatio = std::max(c.CheckRatio, r);
             c.ReportText << "\n    【结论】\n";
-            if (c.CheckRatio <= 1.0f) c.ReportText << "@    合格" << RatioMargin(c.CheckRatio) << "\n\n";
-            else c.ReportText << "$    不合格" << RatioMargin(c.CheckRatio) << "\n\n";
+            if (c.CheckRatio <= 1.0f) c.ReportText << "@    合格" << FormatRatioMargin(c.CheckRatio) << "\n\n";
+            else c.ReportText << "$    不合格" << FormatRatioMargin(c.CheckRatio) << "\n\n";
         }
     }
     // a load analysis that gave no ratio stops the nozzle at every report level, so that no

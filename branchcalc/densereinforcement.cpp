@@ -5,6 +5,7 @@
 #include "cylinderopening.h"
 #include "denseprofile.h"
 #include "gbktext.h"
+#include "generalfunc.h"
 #include "nozzlecheck.h"
 #include "nozzleformat.h"
 #include "nozzleprepare.h"
@@ -163,13 +164,13 @@ void CheckBlock(Cam03& c) {
     r << "    ■密集补强面积计算和校核：\n"
       << ReportLine("补强件实际补强面积 = ", F0(c.Ae)) << ReportLine("所需密集补强面积   = ", F0(c.A));
     if (c.CheckRatio < kEps) r << "@    补强面积校核结论：合格";
-    else if (c.CheckRatio <= 1.0f) r << "@    所需密集补强面积校核结论：合格" << RatioMargin(c.CheckRatio) << "\n";
-    else r << "$    所需密集补强面积校核结论：不合格" << RatioMargin(c.CheckRatio);
+    else if (c.CheckRatio <= 1.0f) r << "@    所需密集补强面积校核结论：合格" << FormatRatioMargin(c.CheckRatio) << "\n";
+    else r << "$    所需密集补强面积校核结论：不合格" << FormatRatioMargin(c.CheckRatio);
     if (fr < 0.99999f && c.A > kEps && c.ReducedPieceArea < c.A) {
         r << "\n$    [提示]鉴于本管口补强件材料许用应力低于球壳，若考虑应力折减(依标准可不考虑)：\n"
           << "$    补强面积校核结论：不合格";
         if (c.ReducedPieceArea >= kEps)
-            r << FormatMargin(static_cast<int>(std::min(1e6f, 100 * c.ReducedPieceArea / c.A + 0.5f)));
+            r << FormatPercentMargin(std::min(1e6, 100.0 * c.ReducedPieceArea / c.A));
     }
     r << "\n";
 }
@@ -208,7 +209,7 @@ void WriteScheme(Cam03& c) {
                  << ReportLine("过渡段宽度Lt      = ", F1(c.Lt)) << ReportLine("外坡段宽度L1      = ", F1(c.L1))
                  << ReportLine("外坡段角度a1      = ", F0(c.a1)) << ReportLine("内坡段角度a2      = ", F0(c.a2)) << "    结果：\n"
                  << ReportLine("需要的补强面积A   = ", F1(c.A)) << ReportLine("实际的补强面积Ae  = ", F1(c.Ae)) << "    合格"
-                 << RatioMargin(c.CheckRatio) << "\n";
+                 << FormatRatioMargin(c.CheckRatio) << "\n";
 }
 
 }  // namespace
@@ -222,7 +223,7 @@ void DenseNeckGeometry(Cam03& c) {
     }
     c.NozzleCalcThickness = c.InternalPressure * c.ri / c.Smn;
     c.NozzleEffThickness = c.Tnn - c.C2n;
-    if (!(c.NozzleEffThickness >= c.NozzleCalcThickness)) c.ErrorCode = 101;
+    if (!GeneralFunc::Ge(c.NozzleEffThickness, c.NozzleCalcThickness)) c.ErrorCode = 101;
 }
 
 void DensePieceArea(Cam03& c) {

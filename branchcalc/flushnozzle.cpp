@@ -3,6 +3,7 @@
 #include "cam03.h"
 #include "cylinderopening.h"
 #include "gbktext.h"
+#include "generalfunc.h"
 #include "nozzlecheck.h"
 #include "nozzleformat.h"
 #include "nozzleprepare.h"
@@ -36,7 +37,7 @@ int FlushCheck(Cam03& c) {
     if (!(c.Smn >= kEps)) return 916;
     c.NozzleCalcThickness = c.InternalPressure * c.ri / c.Smn;
     c.NozzleEffThickness = tn - c.C2n - c.C1n;
-    if (!(c.NozzleEffThickness >= c.NozzleCalcThickness)) return 101;
+    if (!GeneralFunc::Ge(c.NozzleEffThickness, c.NozzleCalcThickness)) return 101;
     c.RequiredNozzleEffThickness = c.g * c.NozzleCalcThickness;
     if (!(c.RequiredNozzleEffThickness >= kEps)) return 917;
     c.CheckRatio = c.RequiredNozzleEffThickness / c.NozzleEffThickness;
@@ -75,8 +76,8 @@ void SphereFlushNozzleCheck(Cam03& c) {
           << ReportLine("球壳补强系数h        = ", FormatFixed(c.h, 3)) << ReportLine("接管补强系数g        = ", FormatFixed(c.g, 3))
           << ReportLine("接管设计有效厚度δet = ", FormatFixed(c.RequiredNozzleEffThickness, 3))
           << ReportLine("接管实取有效厚度δet = ", FormatFixed(c.NozzleEffThickness, 3));
-        if (c.CheckRatio <= 1.0f) r << "@    开孔补强校核结论：合格" << RatioMargin(c.CheckRatio) << "\n\n";
-        else r << "$    开孔补强校核结论：不合格" << RatioMargin(c.CheckRatio) << "\n";
+        if (c.CheckRatio <= 1.0f) r << "@    开孔补强校核结论：合格" << FormatRatioMargin(c.CheckRatio) << "\n\n";
+        else r << "$    开孔补强校核结论：不合格" << FormatRatioMargin(c.CheckRatio) << "\n";
     } else if (c.ReportDetail >= 1) {
         ReportNozzleError(c);
         r << c.Messages.str();

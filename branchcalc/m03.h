@@ -13,9 +13,13 @@ constexpr int NozzleRunNoListing = 1;
 constexpr int NozzleRunNoSheets = 2;
 constexpr int NozzleRunNoNozzle = 3;
 
-// nozzles: the 30 Nozzle pointers of the record table (slots 30..59).
-BRANCH_API int RunNozzleCalculations(Nozzle* const* nozzles);
+// nozzles: the 30 Nozzle pointers of the record table (slots 30..59). shellGone (null: none), one
+// flag per slot: a nozzle whose flag is set sits on a shell the vessel no longer has; it gets a
+// "$" line in the listing naming that shell and is not calculated.
+BRANCH_API int RunNozzleCalculations(Nozzle* const* nozzles, const unsigned char* shellGone = nullptr);
 
 extern "C" {
 BRANCH_API int M03(Nozzle** nozzles);
+// M03 with the nozzles whose shell is gone listed, not calculated.
+BRANCH_API int M03Except(Nozzle** nozzles, const unsigned char* shellGone);
 }

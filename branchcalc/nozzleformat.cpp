@@ -1,4 +1,5 @@
 #include "nozzleformat.h"
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -93,6 +94,30 @@ bool MarginPercent(float ratio, int* n) {
     // 100/ratio <= 1e7 here, well inside the int range
     *n = static_cast<int>(std::trunc(100.0f / ratio + 0.5f));
     return true;
+}
+
+namespace {
+
+// A margin m that rounds to a whole 0: "+0" when it is 0, else the fewest decimals (up to six)
+// that keep it apart from 0, with its sign.
+std::string SmallMargin(double m) {
+    if (m == 0) return FormatMargin(100);
+    int decimals = 1;
+    while (decimals < 6 && std::fabs(m) < 0.5 * std::pow(10.0, -decimals)) ++decimals;
+    return numtext::Printf("（%+.*f％）", decimals, m);
+}
+
+}  // namespace
+
+std::string FormatPercentMargin(double p) {
+    const int n = static_cast<int>(std::trunc(std::min(p, 1e9) + 0.5));
+    return n == 100 ? SmallMargin(p - 100) : FormatMargin(n);
+}
+
+std::string FormatRatioMargin(float ratio) {
+    int n = 0;
+    if (!MarginPercent(ratio, &n)) return std::string();
+    return n == 100 ? SmallMargin(100.0 / static_cast<double>(ratio) - 100) : FormatMargin(n);
 }
 
 std::string FormatBadInput(const char* label) { return numtext::Printf("    %s不合理\n", label); }

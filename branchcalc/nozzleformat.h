@@ -29,6 +29,13 @@ BRANCH_API std::string FormatMargin(int n);
 // The margin n = 100/ratio rounded half up (10000 below 1e-5); false when the ratio is not a
 // finite number, which has no margin.
 BRANCH_API bool MarginPercent(float ratio, int* n);
+// The margin text of a percentage p of the allowed value: FormatMargin of p rounded half up, but a
+// margin p - 100 that rounds to 0 without being 0 keeps its sign and the decimals that tell it
+// from 0 ("（-0.2％）" for p = 99.8, never "（+0％）" for a failing check).
+BRANCH_API std::string FormatPercentMargin(double p);
+// The margin text of a check ratio (required over available): FormatPercentMargin of 100/ratio
+// (10000 below 1e-5); empty when the ratio is not a finite number.
+BRANCH_API std::string FormatRatioMargin(float ratio);
 // "    <label>不合理\n".
 BRANCH_API std::string FormatBadInput(const char* label);
 

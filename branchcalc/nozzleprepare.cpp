@@ -8,6 +8,7 @@
 #include "gbktext.h"
 #include "generalcylinder.h"
 #include "generalexception.h"
+#include "generalfunc.h"
 #include "generalthickness.h"
 #include "materiallookup.h"
 #include "nozzleformat.h"
@@ -198,7 +199,7 @@ void CheckShellThickness(Cam03& c) {
         delta = c.ShellExtCalcThickness;
     }
     c.ShellCalcThickness = delta;
-    if (!(c.ShellEffThickness >= delta)) {
+    if (!GeneralFunc::Ge(c.ShellEffThickness, delta)) {
         c.ErrorCode = 100;
         c.InputUsable = false;
     }
@@ -254,7 +255,7 @@ void CheckNozzleThickness(Cam03& c) {
         c.NozzlePressureThickness = t;
         c.NozzleCalcThickness = t;
     }
-    if (!(c.NozzleEffThickness >= c.NozzleCalcThickness)) {
+    if (!GeneralFunc::Ge(c.NozzleEffThickness, c.NozzleCalcThickness)) {
         c.ErrorCode = 101;
         c.InputUsable = false;
     }

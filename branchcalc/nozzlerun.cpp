@@ -10,6 +10,7 @@
 #include "nozzlecheck.h"
 #include "nozzlemethods.h"
 #include "nozzleprepare.h"
+#include "nozzle.h"
 #include "nozzlesheet.h"
 #include "numtext.h"
 #include "platform.h"
@@ -195,9 +196,18 @@ void RunOne(Cam03& c, std::ostream& listing) {
     Clear(c.SheetEn);
 }
 
+// A nozzle left out of the run: its heading and a line naming the shell that is gone.
+void ListShellGone(Cam03& c, const Nozzle& n, std::ostream& listing) {
+    listing << "管口 " << gbk::OneLine(gbk::GetField(c.NozzleSymbol)) << " 计算:\n";
+    const char* kind = n.Location == 1 ? "圆筒" : n.Location == 2 ? "封头" : "壳体";
+    listing << "$    ■开孔所在的" << kind << "“" << gbk::OneLine(gbk::GetField(n.ShellName))
+            << "”已不存在，本接管不进行计算，请重新选择开孔部位及壳体名称。\n";
+    c.Status = StatusShellGone;
+}
+
 }  // namespace
 
-int RunNozzleCalculations(Nozzle* const* nozzles) {
+int RunNozzleCalculations(Nozzle* const* nozzles, const unsigned char* shellGone) {
     const std::string root = GetForwardPath_N(1);
     std::vector<Cam03> cams(NozzleSlotCount);
     const int count = GetNozzleInputData(nozzles, cams.data());
@@ -206,7 +216,10 @@ int RunNozzleCalculations(Nozzle* const* nozzles) {
     std::ofstream listing(root + "/tem/m03", std::ios::binary | std::ios::trunc);
     if (!listing) return NozzleRunNoListing;
     listing << "=========================== 开孔补强/柱壳开孔应力分析计算 ===========================\n";
-    for (int k = 0; k < count; ++k) RunOne(cams[k], listing);
+    for (int k = 0; k < count; ++k) {
+        if (shellGone && shellGone[k]) ListShellGone(cams[k], *nozzles[k], listing);
+        else RunOne(cams[k], listing);
+    }
     listing << "=====================================================================================\n";
     listing.close();
 
@@ -222,10 +235,12 @@ int RunNozzleCalculations(Nozzle* const* nozzles) {
     return NozzleRunDone;
 }
 
-extern "C" int M03(Nozzle** nozzles) {
+extern "C" int M03(Nozzle** nozzles) { return M03Except(nozzles, nullptr); }
+
+extern "C" int M03Except(Nozzle** nozzles, const unsigned char* shellGone) {
     filecache::Scope call;  // each data file read once in this call
     try {
-        return RunNozzleCalculations(nozzles);
+        return RunNozzleCalculations(nozzles, shellGone);
     } catch (...) {
         // nothing leaves the entry; the listing may be incomplete
         return NozzleRunNoListing;

@@ -8,8 +8,6 @@ class Cam03;
 
 // "    <label><value>\n"
 BRANCH_API std::string ReportLine(const char* label, const std::string& value);
-// The margin text of a ratio; empty for a ratio that is not a number.
-BRANCH_API std::string RatioMargin(float ratio);
 // Scheme Cam03.SchemeCount of a nozzle search: Don, tnn and Ln with the passing margin.
 BRANCH_API void WriteNozzleScheme(Cam03& c);
 // After the re-check of the given design: its failing margin, or that it has no result.

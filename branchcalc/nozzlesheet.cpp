@@ -2,6 +2,7 @@
 #include <string>
 #include "cam03.h"
 #include "gbktext.h"
+#include "generalfunc.h"
 #include "nozzleformat.h"
 #include "organisation.h"
 
@@ -128,11 +129,11 @@ void Fields(Sheet& s, const Cam03& c) {
     s.Value(220, c.ShellEffThickness, 3);
     s.Value(221, c.ShellFormulaDiameter);
     s.Value(222, c.ShellCalcThickness, 3);
-    s.Verdict(223, c.ShellEffThickness >= c.ShellCalcThickness);
+    s.Verdict(223, GeneralFunc::Ge(c.ShellEffThickness, c.ShellCalcThickness));
     s.Value(230, c.NozzleEffThickness, 3);
     s.Value(231, c.NozzleMeanDiameter);
     s.Value(232, c.NozzleCalcThickness, c.ExternalCase ? 2 : 3);
-    s.Verdict(233, c.NozzleEffThickness >= c.NozzleCalcThickness);
+    s.Verdict(233, GeneralFunc::Ge(c.NozzleEffThickness, c.NozzleCalcThickness));
     if (c.Type == TypeMC) {
         s.Value(250, c.Rho, 3);
         s.Value(251, c.ThicknessRatio, 3);

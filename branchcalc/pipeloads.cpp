@@ -269,8 +269,7 @@ int CheckPipeLoadStresses(const std::string& organisation, const std::string& or
     }
     // an intensity that is not a number fails and leaves no margin
     if (!passed && ratio <= 1.0f) ratio = NAN;
-    int margin = 0;
-    const std::string marginText = MarginPercent(ratio, &margin) ? FormatMargin(margin) : std::string();
+    const std::string marginText = FormatRatioMargin(ratio);
 
     // the report section; the places of the listing are 0°, 90°, 180°, 270°
     std::ostringstream o;

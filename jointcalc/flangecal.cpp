@@ -11,9 +11,9 @@
 
 namespace {
 
+// A line about a flange that is not calculated, under the flange's own heading.
 void ListFlangeLine(const Flange& flange, const std::string& text) {
-    resultfile::Append(resultfile::ListingPath(FlangeModule),
-                       "法兰" + gbk::OneLine(gbk::GetField(flange.Name)) + "：" + gbk::OneLine(text) + "\n");
+    resultfile::Append(resultfile::ListingPath(FlangeModule), FlangeInputHeading(flange) + gbk::OneLine(text) + "\n");
 }
 
 }  // namespace
@@ -21,6 +21,8 @@ void ListFlangeLine(const Flange& flange, const std::string& text) {
 std::string FlangeHeading(const Flange& flange, const std::string& title) {
     return "***********" + title + "(" + gbk::OneLine(gbk::GetField(flange.Name)) + ")***********\n";
 }
+
+std::string FlangeInputHeading(const Flange& flange) { return FlangeHeading(flange, "法兰计算"); }
 
 extern "C" int FlangeCal(Flange** flanges, Cylinder** cylinders, General** generals, const char* projectPath) {
     filecache::Scope call;  // each data file read once in this call
@@ -35,8 +37,7 @@ extern "C" int FlangeCal(Flange** flanges, Cylinder** cylinders, General** gener
         General* general = cylinder ? RecordAt(generals, CylinderCapacity, c) : nullptr;
         if (!cylinder || !general) {
             ForgetFlangeResults(*flange);
-            ListFlangeLine(*flange,
-                           MissingReferenceLine("与法兰相连圆筒", flange->CylinderName, flange->CylinderIndex, "圆筒"));
+            ListFlangeLine(*flange, MissingReferenceLine("与法兰相连圆筒", flange->CylinderName, "圆筒"));
             continue;
         }
         FlangeCalculate(flange, cylinder, general, projectPath, 0.0);

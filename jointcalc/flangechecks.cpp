@@ -15,9 +15,6 @@ short LookUpFlangeMaterial(const output& w, double temperature, double thickness
                static_cast<float>(thickness), &r);
 }
 
-// The input errors of a flange stand under a heading that names it.
-const char InputHeadingTitle[] = "法兰计算";
-
 int CheckFlangeInputData(const Flange& flange, const General&, const Cylinder&, output& w) {
     std::string lines;
     auto rule = [&lines](bool fails, const char* message) {
@@ -86,7 +83,7 @@ int CheckFlangeInputData(const Flange& flange, const General&, const Cylinder&, 
         rule(true, "所输材料尺寸或温度超限，请检查数据。");
     }
     if (lines.empty()) return 0;
-    resultfile::Append(resultfile::ListingPath(FlangeModule), FlangeHeading(flange, InputHeadingTitle) + lines);
+    resultfile::Append(resultfile::ListingPath(FlangeModule), FlangeInputHeading(flange) + lines);
     return 1;
 }
 
@@ -96,6 +93,6 @@ int CheckReverseFlangeRatio(const Flange& flange, const General&, const Cylinder
     if (w.Form == 7) fails = !(w.InnerDiameter / w.ReverseInnerDiameter <= 2);
     if (!fails) return 0;
     resultfile::Append(resultfile::ListingPath(FlangeModule),
-                       FlangeHeading(flange, InputHeadingTitle) + "对于Kr>2的反向法兰，GB/T 4732.3-2024未提供计算方法！\n");
+                       FlangeInputHeading(flange) + "对于Kr>2的反向法兰，GB/T 4732.3-2024未提供计算方法！\n");
     return 1;
 }

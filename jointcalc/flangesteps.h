@@ -24,6 +24,8 @@ JOINT_API int BoltNominalDiameterOf(const char* sizeText);
 // The heading line of a flange's block in the listing: the title with the flange's name,
 // "***********按整体法兰校核(F1)***********".
 JOINT_API std::string FlangeHeading(const Flange& flange, const std::string& title);
+// The heading over a flange's input errors: "***********法兰计算(F1)***********".
+JOINT_API std::string FlangeInputHeading(const Flange& flange);
 
 // Input checks: 1 when any failed (its messages are in the listing), else 0.
 JOINT_API int CheckFlangeInputData(const Flange& flange, const General& general, const Cylinder& cylinder, output& w);

@@ -294,9 +294,8 @@ std::vector<DependentPart> DataPackage::DependentsOfFlange(int32_t slot) const {
     return parts;
 }
 
-std::string MissingReferenceLine(const char* role, const char (&name)[RecordTextSize], int32_t index, const char* kind) {
-    const std::string at = "（序号 " + std::to_string(index) + "）";
+std::string MissingReferenceLine(const char* role, const char (&name)[RecordTextSize], const char* kind) {
     const std::string chosen = gbk::OneLine(gbk::GetField(name));
-    if (chosen.empty() || chosen == EmptySlotName) return std::string("未选择") + role + at + "，不合理";
-    return std::string(role) + "“" + chosen + "”" + at + "无对应" + kind + "，不合理，请重新选择" + kind;
+    if (chosen.empty() || chosen == EmptySlotName) return std::string("未选择") + role + "，不合理";
+    return std::string(role) + "“" + chosen + "”无对应" + kind + "，不合理，请重新选择" + kind;
 }

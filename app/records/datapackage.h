@@ -173,6 +173,5 @@ int32_t MatchingRecordIndex(R* const* table, int32_t capacity, const char (&name
 
 // The listing line of a run for a reference (role "与封头相连圆筒", kind "圆筒") whose index names
 // no used record: it names the part the engineer chose, so that it can be chosen again after it
-// was deleted, or says that none was chosen.
-RECORDS_API std::string MissingReferenceLine(const char* role, const char (&name)[RecordTextSize], int32_t index,
-                                             const char* kind);
+// was deleted, or says that none was chosen; never the slot index, which after a deletion is -1.
+RECORDS_API std::string MissingReferenceLine(const char* role, const char (&name)[RecordTextSize], const char* kind);

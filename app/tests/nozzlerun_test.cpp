@@ -68,7 +68,13 @@ TEST(NozzleRun, NozzlesWhoseShellIsGoneAreLeftOutAndNamed) {
     const std::string listing = inst.Read("tem/m03");
     for (const char* shown : {"管口 N2 计算:\n", "管口 N4 计算:\n", "管口 N5 计算:\n", "管口 N6 计算:\n", "壳体名称(标识)不能为空"})
         EXPECT_NE(listing.find(shown), std::string::npos) << shown << gbk::ToUtf8(listing);
-    for (const char* left : {"管口 N1 ", "管口 N3 ", "管口 N7 ", "Body1", "Body9"}) EXPECT_EQ(listing.find(left), std::string::npos) << left;
+    // the ones left out are listed in their place, naming the shell that is gone, and not calculated
+    const std::string gone = "”已不存在，本接管不进行计算，请重新选择开孔部位及壳体名称。\n管口 ";
+    for (const std::string left : {"管口 N1 计算:\n$    ■开孔所在的圆筒“Body1" + gone + "N2 计算:\n",
+                                   "管口 N3 计算:\n$    ■开孔所在的封头“Body2" + gone + "N4 计算:\n",
+                                   "管口 N7 计算:\n$    ■开孔所在的壳体“Body9" + gone + "N5 计算:\n"})
+        EXPECT_NE(listing.find(left), std::string::npos) << gbk::ToUtf8(left) << gbk::ToUtf8(listing);
+    EXPECT_EQ(listing.find("管口 N1 计算:\n    ■"), std::string::npos);
     EXPECT_EQ(inst.Read("tem/display"), "计算结果\n../tem/m03");
     EXPECT_EQ(desktop.starts.size(), 1u);
     // the records are as they were: the nozzles keep their slots and shells

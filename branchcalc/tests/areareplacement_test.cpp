@@ -122,6 +122,15 @@ TEST(AreaReplacement, FailingChecksAndRowBounds) {
     // 100/3.2811 = 30.48 → 30: -70
     EXPECT_NE(c.ReportText.str().find("$    补强面积校核结论：不合格（-70％）\n"), std::string::npos);
 
+    // just short of the required area: A2 = 2·5·6.5·0.8 = 52, Ae = 934.62 + 52 + 50 = 1036.62 <
+    // A = 1037.6; 100·1036.62/1037.6 = 99.906: a margin of -0.09, shown as such, not "+0"
+    c = HandNozzle(1);
+    c.Ln = 5;
+    AreaReplacementMethod(c);
+    EXPECT_NEAR(c.Ae, 1036.62, 1e-2);
+    EXPECT_NE(c.ReportText.str().find("$    补强面积校核结论：不合格（-0.1％）\n"), std::string::npos)
+        << gbk::ToUtf8(c.ReportText.str());
+
     // the lookup thickness outside the material row (1..16 mm): 510
     c = HandNozzle(1);
     c.Tnn = 17;

@@ -101,7 +101,9 @@ TEST_F(McFixture, ReportsInThreeStylesFromTheSampleTemplates) {
 // ⌈max(216.5·18.7/1021.3, 2.5) + 2.5⌉ = 7, and steps 7.5, 8, ... 10, 11, 12, 13: with
 // do = 219 + 2(tn - 12), d = 197.5 + tn, δet = tn - 2.5:
 //   tn 12: y = 0.50802, z = 0.20513, Km = 4.23118 → S = 346.65 fails;
-//   tn 13: y = 0.56150, z = 0.20611, Km = 4.12416 → S = 337.88 ≤ 338 passes (+0);
+//   tn 13: y = 10.5/18.7 = 0.561497, z = 210.5/1021.3 = 0.206110, Km = (5 - 1.122995 + 0.206110)
+//   ·1.01 = 4.123947 → S = 4.123947·3·1021.3/37.4 = 337.844 ≤ 338 passes: 100·338/337.844 - 100
+//   = +0.046, shown "+0.05" (a whole percentage would read +0);
 //   tn 14, 15 pass as well; three schemes end the search.
 TEST_F(McFixture, RedesignFindsThreeThickerNozzles) {
     fx.inst.Write("data/M03Curve.txt", KmLinearChart(4, -2, 5, -2));
@@ -113,8 +115,9 @@ TEST_F(McFixture, RedesignFindsThreeThickerNozzles) {
               std::string::npos)
         << gbk::ToUtf8(listing);
     EXPECT_NE(listing.find("    -- 第 1 组设计方案：\n    接管外直径Don = 221.0\n    接管厚度tnn   = 13.0\n"
-                           "    接管长度Ln   >= 54.0\n    结果：\n    合格（+0％）\n"),
-              std::string::npos);
+                           "    接管长度Ln   >= 54.0\n    结果：\n    合格（+0.05％）\n"),
+              std::string::npos)
+        << gbk::ToUtf8(listing);
     EXPECT_NE(listing.find("    -- 第 3 组设计方案：\n    接管外直径Don = 225.0\n    接管厚度tnn   = 15.0\n"),
               std::string::npos);
     EXPECT_EQ(listing.find("第 4 组"), std::string::npos);

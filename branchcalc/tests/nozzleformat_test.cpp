@@ -63,6 +63,26 @@ TEST(NozzleFormat, MarginsFromFiniteRatiosOnly) {
     EXPECT_FALSE(MarginPercent(std::numeric_limits<float>::infinity(), &n));
 }
 
+TEST(NozzleFormat, MarginNearZeroKeepsItsSign) {
+    const struct {
+        float ratio;
+        const char* text;
+    } cases[] = {
+        {2036.0f / 2032.0f, "（-0.2％）"},  // 100·2032/2036 = 99.80: fails, never "+0"
+        {1.0f, "（+0％）"},                   // exactly the allowed value
+        {0.999f, "（+0.1％）"},               // 100/0.999 = 100.1001
+        {1.0004f, "（-0.04％）"},             // 100/1.0004 = 99.960: -0.04, one decimal would show 0
+        {1.004f, "（-0.4％）"},               // 99.602
+        {1.006f, "（-1％）"},                 // 99.404 rounds to 99: a whole margin as before
+        {0.8f, "（+25％）"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatRatioMargin(c.ratio), c.text) << c.ratio;
+    EXPECT_EQ(FormatRatioMargin(std::numeric_limits<float>::quiet_NaN()), "");
+    EXPECT_EQ(FormatPercentMargin(99.8), "（-0.2％）");
+    EXPECT_EQ(FormatPercentMargin(100), "（+0％）");
+    EXPECT_EQ(FormatPercentMargin(130.4), "（+30％）");
+}
+
 TEST(NozzleFormat, ThicknessStepsTolerancesAndLines) {
     const struct {
         float t, stepped;

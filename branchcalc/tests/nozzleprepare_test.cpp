@@ -108,6 +108,22 @@ TEST(NozzleMaterials, ShellThickness) {
     c.InternalPressure = 5;  // δ = 12.6625 > 10.7
     CheckShellThickness(c);
     EXPECT_EQ(c.ErrorCode, 100);
+
+    // a sphere: δ = p·Ri/(2·Sm) = 2·600/400 = 3 exactly; δe = 5 - 0.3 - 1.7, 2.9999998 in float,
+    // is 3 within the tolerance and passes; Sm 199.99 gives δ = 3.00015, which it does not meet
+    c.Type = TypeMS;
+    c.Di = 1200;
+    c.Tns = 5;
+    c.C1 = 0.3f;
+    c.C2 = 1.7f;
+    c.InternalPressure = 2;
+    CheckShellThickness(c);
+    EXPECT_LT(c.ShellEffThickness, 3.0f);
+    EXPECT_FLOAT_EQ(c.ShellCalcThickness, 3);
+    EXPECT_EQ(c.ErrorCode, 0);
+    c.ShellSm = 199.99f;
+    CheckShellThickness(c);
+    EXPECT_EQ(c.ErrorCode, 100);
 }
 
 TEST(NozzlePreparation, ThinNozzleRaisedInSteps) {

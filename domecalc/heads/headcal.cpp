@@ -34,7 +34,7 @@ std::vector<std::string> FindRecords(headdispatch::HeadRecords& r, const headdis
     r.general = RecordAt(generals, CylinderCapacity, g);
     if (!r.cylinder || !r.general || !IsUsed(r.cylinder->Name) ||
         MatchingRecordIndex(cylinders, CylinderCapacity, r.head->CylinderName, g) != g) {
-        errors.push_back(MissingReferenceLine("与封头相连圆筒", r.head->CylinderName, g, "圆筒"));
+        errors.push_back(MissingReferenceLine("与封头相连圆筒", r.head->CylinderName, "圆筒"));
         r.cylinder = nullptr;
         r.general = nullptr;
     }
@@ -45,7 +45,7 @@ std::vector<std::string> FindRecords(headdispatch::HeadRecords& r, const headdis
         const bool bolted = r.head->FlatCoverType == 1 || r.head->FlatCoverType == 2;
         if (!r.flange || !IsUsed(r.flange->Name) ||
             MatchingRecordIndex(flanges, FlangeCapacity, r.head->FlangeName, f) != f) {
-            if (bolted) errors.push_back(MissingReferenceLine("与平盖配对的法兰", r.head->FlangeName, f, "法兰"));
+            if (bolted) errors.push_back(MissingReferenceLine("与平盖配对的法兰", r.head->FlangeName, "法兰"));
             r.flange = nullptr;
         }
     }

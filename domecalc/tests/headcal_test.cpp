@@ -106,11 +106,11 @@ TEST_F(HeadRun, AReferenceToNoRecordIsAnInputError) {
     const std::string references =
         "***************小端有折边锥壳计算(锥A)***************\n"
         "$发现1个数据不合理：\n"
-        "  未选择与封头相连圆筒（序号 12），不合理\n"
+        "  未选择与封头相连圆筒，不合理\n"
         "***************平盖计算(盖B)***************\n"
         "$发现2个数据不合理：\n"
-        "  与封头相连圆筒“筒B”（序号 1）无对应圆筒，不合理，请重新选择圆筒\n"
-        "  未选择与平盖配对的法兰（序号 -1），不合理\n";
+        "  与封头相连圆筒“筒B”无对应圆筒，不合理，请重新选择圆筒\n"
+        "  未选择与平盖配对的法兰，不合理\n";
     const std::string listing = Listing();
     EXPECT_EQ(listing.substr(0, references.size()), references);
     // 盖C and 盖D reach the cover's own input checks (their records hold no design data)
@@ -118,6 +118,8 @@ TEST_F(HeadRun, AReferenceToNoRecordIsAnInputError) {
     EXPECT_EQ(rest.find("***************平盖计算***************\n"), 0u);
     EXPECT_NE(rest.find("***************平盖计算***************\n", 1), std::string::npos);
     EXPECT_EQ(rest.find("无对应"), std::string::npos);
+    // the lines name the part or say none was chosen, never a slot index (-1 after a deletion)
+    EXPECT_EQ(listing.find("序号"), std::string::npos) << listing;
     EXPECT_EQ(+a.CalculatedThickness, 0.0f);
     EXPECT_EQ(+a.ConeSegmentCalculatedThickness[1], 0.0f);
     EXPECT_EQ(+b.CalculatedThickness, 0.0f);
@@ -137,9 +139,9 @@ TEST_F(HeadRun, AReferenceToARecordOfAnotherNameIsAnInputError) {
     b.CalculatedThickness = 3.0f;
     EXPECT_EQ(Run(), 0);
     const std::string listing = Listing();
-    EXPECT_NE(listing.find("与封头相连圆筒“旧筒”（序号 0）无对应圆筒，不合理，请重新选择圆筒\n"), std::string::npos)
+    EXPECT_NE(listing.find("与封头相连圆筒“旧筒”无对应圆筒，不合理，请重新选择圆筒\n"), std::string::npos)
         << listing;
-    EXPECT_NE(listing.find("与平盖配对的法兰“旧法兰”（序号 0）无对应法兰"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("与平盖配对的法兰“旧法兰”无对应法兰"), std::string::npos) << listing;
     EXPECT_EQ(+a.CalculatedThickness, 0.0f);
     EXPECT_EQ(+b.CalculatedThickness, 0.0f);
 }

@@ -69,13 +69,16 @@ TEST(FlangeCal, BadReferencesAndFaultsSkipOnlyTheirFlange) {
     EXPECT_EQ(RunFlanges(d), 0);
     const std::string listing = fx.Listing();
     // the line names the cylinder that was chosen, so that the engineer can choose it again
-    EXPECT_TRUE(Has(listing, "法兰B：与法兰相连圆筒“C1”（序号 -1）无对应圆筒，不合理，请重新选择圆筒\n"));
-    EXPECT_TRUE(Has(listing, "法兰C：与法兰相连圆筒“C1”（序号 10）无对应圆筒，不合理，请重新选择圆筒\n"));
-    EXPECT_TRUE(Has(listing, "法兰D：未选择与法兰相连圆筒（序号 1），不合理\n"));
-    EXPECT_TRUE(Has(listing, "法兰H：未选择与法兰相连圆筒（序号 0），不合理\n"));
-    EXPECT_TRUE(Has(listing, "法兰I：与法兰相连圆筒“C9”（序号 0）无对应圆筒，不合理，请重新选择圆筒\n"));
-    EXPECT_FALSE(Has(listing, "(H)")) << gbk::ToUtf8(listing);
-    EXPECT_FALSE(Has(listing, "(I)"));
+    // each under the flange's own heading, as its input-check lines; never a slot index
+    EXPECT_TRUE(Has(listing, "***********法兰计算(B)***********\n与法兰相连圆筒“C1”无对应圆筒，不合理，请重新选择圆筒\n"))
+        << gbk::ToUtf8(listing);
+    EXPECT_TRUE(Has(listing, "***********法兰计算(C)***********\n与法兰相连圆筒“C1”无对应圆筒，不合理，请重新选择圆筒\n"));
+    EXPECT_TRUE(Has(listing, "***********法兰计算(D)***********\n未选择与法兰相连圆筒，不合理\n"));
+    EXPECT_TRUE(Has(listing, "***********法兰计算(H)***********\n未选择与法兰相连圆筒，不合理\n"));
+    EXPECT_TRUE(Has(listing, "***********法兰计算(I)***********\n与法兰相连圆筒“C9”无对应圆筒，不合理，请重新选择圆筒\n"));
+    EXPECT_FALSE(Has(listing, "序号"));
+    EXPECT_FALSE(Has(listing, "按整体法兰校核(H)"));
+    EXPECT_FALSE(Has(listing, "按整体法兰校核(I)"));
     EXPECT_TRUE(Has(listing, "***********法兰计算(E)***********\n外载荷拉伸时计入，压缩时不计\n法兰的螺栓个数不合理\n***********按整体法兰校核(G)"))
         << gbk::ToUtf8(listing);
     EXPECT_EQ(SheetCount(fx.Sheet()), 2);  // A and G

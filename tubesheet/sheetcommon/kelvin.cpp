@@ -7,18 +7,21 @@ constexpr double kTermBound = 1e-10;
 // The series converge long before this many terms; past it a sum is not a number.
 constexpr int kMaxTerms = 400;
 
-template <class Term>
-double Series(int first, const Term& term) {
+// The sum of the terms t(first), t(first + 1), ... with t(k) = t(k − 1)·ratio(k): each term from
+// the one before it, not from its own power and factorials (the series are summed at every scan
+// radius of every trial thickness); it ends after the first term of at most the bound.
+template <class Ratio>
+double Series(int first, double term, const Ratio& ratio) {
     double sum = 0;
     for (int k = first; k < first + kMaxTerms; ++k) {
-        const double t = term(k);
-        sum += t;
-        if (!(std::fabs(t) > kTermBound)) return sum;
+        if (k > first) term *= ratio(k);
+        sum += term;
+        if (!(std::fabs(term) > kTermBound)) return sum;
     }
     return std::nan("");
 }
 
-double Sign(int k) { return k % 2 == 0 ? 1.0 : -1.0; }
+double Square(double v) { return v * v; }
 }  // namespace
 
 double FloatingHeadTubeSheet::factorial(int n) {
@@ -27,48 +30,40 @@ double FloatingHeadTubeSheet::factorial(int n) {
     return f;
 }
 
+// (−1)^k (x/2)^4k / ((2k)!)², k ≥ 0
 double FloatingHeadTubeSheet::ber(double x) {
-    return Series(0, [&](int k) {
-        if (k == 0 && x == 0) return 1.0;
-        const double d = factorial(2 * k);
-        return Sign(k) * std::pow(x / 2, 4 * k) / (d * d);
-    });
+    const double q = std::pow(x / 2, 4);
+    return Series(0, 1.0, [&](int k) { return -q / Square(2.0 * k * (2 * k - 1)); });
 }
 
+// (−1)^k 2k (x/2)^(4k−1) / ((2k)!)², k ≥ 1
 double FloatingHeadTubeSheet::ber_prime(double x) {
-    return Series(1, [&](int k) {
-        const double d = factorial(2 * k);
-        return Sign(k) * 2 * k * std::pow(x / 2, 4 * k - 1) / (d * d);
-    });
+    const double q = std::pow(x / 2, 4);
+    return Series(1, -std::pow(x / 2, 3) / 2, [&](int k) { return -q * k / (k - 1) / Square(2.0 * k * (2 * k - 1)); });
 }
 
+// ber′(x)/x: (−1)^k 2k 0.5^(4k−1) x^(4k−2) / ((2k)!)², k ≥ 1
 double FloatingHeadTubeSheet::x_ber_prime(double x) {
-    return Series(1, [&](int k) {
-        const double d = factorial(2 * k);
-        return Sign(k) * 2 * k * std::pow(0.5, 4 * k - 1) * std::pow(x, 4 * k - 2) / (d * d);
-    });
+    const double q = std::pow(x / 2, 4);
+    return Series(1, -x * x / 16, [&](int k) { return -q * k / (k - 1) / Square(2.0 * k * (2 * k - 1)); });
 }
 
+// (−1)^(k−1) (x/2)^(4k−2) / ((2k−1)!)², k ≥ 1
 double FloatingHeadTubeSheet::bei(double x) {
-    return Series(1, [&](int k) {
-        const double d = factorial(2 * k - 1);
-        return Sign(k - 1) * std::pow(x / 2, 4 * k - 2) / (d * d);
-    });
+    const double q = std::pow(x / 2, 4);
+    return Series(1, x * x / 4, [&](int k) { return -q / Square((2.0 * k - 1) * (2 * k - 2)); });
 }
 
+// (−1)^k (2k+1) (x/2)^(4k+1) / ((2k+1)!)², k ≥ 0
 double FloatingHeadTubeSheet::bei_prime(double x) {
-    return Series(0, [&](int k) {
-        const double d = factorial(2 * k + 1);
-        return Sign(k) * (2 * k + 1) * std::pow(x / 2, 4 * k + 1) / (d * d);
-    });
+    const double q = std::pow(x / 2, 4);
+    return Series(0, x / 2, [&](int k) { return -q * (2 * k + 1) / (2 * k - 1) / Square((2.0 * k + 1) * (2 * k)); });
 }
 
+// bei′(x)/x: (−1)^k (2k+1) 0.5^(4k+1) x^4k / ((2k+1)!)², k ≥ 0
 double FloatingHeadTubeSheet::x_bei_prime(double x) {
-    return Series(0, [&](int k) {
-        if (k == 0 && x == 0) return 0.5;
-        const double d = factorial(2 * k + 1);
-        return Sign(k) * (2 * k + 1) * std::pow(0.5, 4 * k + 1) * std::pow(x, 4 * k) / (d * d);
-    });
+    const double q = std::pow(x / 2, 4);
+    return Series(0, 0.5, [&](int k) { return -q * (2 * k + 1) / (2 * k - 1) / Square((2.0 * k + 1) * (2 * k)); });
 }
 
 double FloatingHeadTubeSheet::f1(double x) {

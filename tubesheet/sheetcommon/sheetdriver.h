@@ -63,6 +63,9 @@ template <class Sheet, class Analysis>
 void RunDesignLoop(Sheet& s, float minThickness, int stressRow, const Analysis& analyse) {
     const float allowance = std::max(s.TubeSidePartitionGrooveDepth, s.TubeSideCorrosionAllowance) +
                             std::max(s.ShellSideGrooveDepth, s.ShellSideCorrosionAllowance);
+    // an entered C1 counts in the start thickness as it does in δe; without it the start fell
+    // short of δmin by C1 and a plate passing its stresses ended with δe < δmin
+    if (s.NegativeToleranceGiven) s.TubeSheetThickness.C1 = s.NegativeTolerance;
     const float start = s.TubeSheetThickness.NorminalThickness(minThickness, s.ExchangerDiameter,
                                                                s.TubeSheetMaterialType, s.TubeSheetMaterialName,
                                                                s.NegativeToleranceGiven, allowance, true, 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "generalexception.h"
 #include "ubendfixture.h"
+#include "sheetdriver.h"
 #include "uexchantubesheet.h"
 
 namespace {
@@ -79,6 +80,21 @@ TEST_F(Worked, ReferenceDesign) {
     at56.NominalThickness = 56;
     at56.UTubeSheetCheck();
     EXPECT_NEAR(at56.CentreEquivalentStress[1][0], 227.46, 0.01);
+}
+
+// The start of the design with an entered C1: expanded joints with a hazardous medium give
+// δmin = do = 25; C = max(4, 2) + max(0, 2) = 6; the forging rounds up to whole millimetres, so
+// the start is ⌈25 + 0.5 + 6⌉ = 32 and δe = 32 - 0.5 - 6 = 25.5 ≥ δmin (without C1 in the start:
+// ⌈31⌉ = 31, δe = 24.5 < 25). A trial that passes at once ends the loop at the start.
+TEST_F(Worked, EnteredC1CountsInTheStartThickness) {
+    s.TubeJoint = 1;
+    s.Medium = 2;
+    s.NegativeToleranceGiven = true;
+    s.NegativeTolerance = 0.5f;
+    ASSERT_FLOAT_EQ(s.daltpMin(), 25);
+    sheetcommon::RunDesignLoop(s, s.daltpMin(), 1, [&] { s.EffectiveThickness = s.daltpEff(); });
+    EXPECT_FLOAT_EQ(s.NominalThickness, 32);
+    EXPECT_FLOAT_EQ(s.EffectiveThickness, 25.5f);
 }
 
 TEST_F(Worked, DesignLoopLimitsAndMaterials) {

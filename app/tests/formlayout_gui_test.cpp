@@ -337,6 +337,7 @@ TEST_F(ToyForm, TheWheelChangesAListOnlyWhileTheUserHasGivenItTheFocus) {
     view.Refresh();
     EXPECT_EQ(model.ActivePage(), data);
     EXPECT_EQ(view.Tabs()->currentIndex(), data);
+}
 
 // Before: at the flange form's opening size the bolt page was wider than its window, so the page
 // scrolled sideways and the bolting drawing was cut at the right edge (the drawing kept at least

@@ -17,6 +17,7 @@ namespace {
 
 const char* const MainCaption = "压力容器分析设计（公式法）";
 const char* const CaptionPrefix = "分析设计 ";
+const char* const UnnamedCaption = "未命名";
 const char* const ExchangerSubmenus[3][4] = {
     {"TS1", "TS2", "TS3", "TS4"}, {"TS11", "TS12", "TS13", "TS14"}, {"TS21", "TS22", "TS23", "TS24"}};
 const char* const ProjectCommands[] = {"Input", "Run", "N15", "FileSaveItem", "FileSaveAsItem",
@@ -95,7 +96,10 @@ std::map<std::string, bool> MainLogic::CommandStates() const {
     return states;
 }
 
-void MainLogic::SetCaptionFor(const std::string& name) { caption_ = CaptionPrefix + gbk::FromUtf8(name); }
+// A project without a file of its own is shown as unnamed, not by its working copy's path.
+void MainLogic::SetCaptionFor(const std::string& name) {
+    caption_ = CaptionPrefix + (name == UnnamedProject ? std::string(UnnamedCaption) : gbk::FromUtf8(name));
+}
 
 void MainLogic::EnableProjectCommands(bool on) {
     for (const char* item : ProjectCommands) SetBase(item, on);
@@ -195,32 +199,39 @@ void MainLogic::CollectFormInputs() {
     }
 }
 
-// Asks whether to save the open project; false when the user wanted it saved and it was not.
+bool MainLogic::ProjectChanged() const {
+    const std::string now = ProjectFileBytes(*records_);
+    if (projectFileName_ == UnnamedProject) return now != ProjectFileBytes(DataPackage());
+    // the file as it is on disk now; one that cannot be read is not the project
+    DataPackage onDisk;
+    return !ReadProjectFile(onDisk, projectFileName_).Ok || ProjectFileBytes(onDisk) != now;
+}
+
+// Before the open project gives way (New, Open, a recent entry, shut-down): the open forms store
+// their pages, and when the records then differ from the project's file the user is asked whether
+// to save them. Yes saves, No goes on without saving, Cancel goes back; false when the command is
+// to stop (Cancel, or a save that was cancelled or failed).
 bool MainLogic::AskToSave() {
     if (!ProjectOpen()) return true;
-    platform::Answer a =
-        platform::ShowMessage("文件保存", "是否保存当前文件？", platform::Icon::Question, platform::Buttons::YesNo);
-    if (a != platform::Answer::Yes) return true;
-    if (projectFileName_ == UnnamedProject) return FileSave();
     CollectFormInputs();
+    if (!ProjectChanged()) return true;
+    platform::Answer a = platform::ShowMessage("文件保存", "是否保存当前文件？", platform::Icon::Question,
+                                               platform::Buttons::YesNoCancel);
+    if (a == platform::Answer::No) return true;
+    if (a != platform::Answer::Yes) return false;
+    if (projectFileName_ == UnnamedProject) return FileSave();
     return WriteProject(projectFileName_);
 }
 
 void MainLogic::FileNew() {
-    forms_.CloseAllForms();
-    if (ProjectOpen()) {
-        platform::Answer a =
-            platform::ShowMessage("文件保存", "是否保存当前文件？", platform::Icon::Question, platform::Buttons::YesNo);
-        if (a == platform::Answer::Yes) {
-            if (!FileSave()) {
-                ui_.StateChanged();
-                return;
-            }
-        } else {
-            RemoveWorkingCopy();
-        }
+    const bool wasOpen = ProjectOpen();
+    if (!AskToSave()) {
+        ui_.StateChanged();
+        return;
     }
-    RemoveRunResults();  // the new project has had no run
+    forms_.CloseAllForms();
+    if (wasOpen) RemoveWorkingCopy();  // the recovery copy of the project given up
+    RemoveRunResults();                // the new project has had no run
     NewRecords();
     projectFileName_ = UnnamedProject;
     SetCaptionFor(UnnamedProject);
@@ -230,43 +241,34 @@ void MainLogic::FileNew() {
     ui_.StateChanged();
 }
 
+// The open project gives way only to a file that was chosen and read: a cancelled dialog or a
+// file that cannot be read leaves it as it was, with its records, forms, name, working copy and
+// results.
 void MainLogic::FileOpen() {
-    forms_.CloseAllForms();
     if (!AskToSave()) {
         ui_.StateChanged();
         return;
     }
     std::optional<std::string> name = AskKeepingFolder([this] { return ui_.ChooseProjectToOpen(); });
-    if (name) {
-        // OpenDialog1CanClose: a file that cannot be read leaves the open project as it was, with
-        // its records, name, working copy and results
-        std::unique_ptr<DataPackage> read = ReadNewRecords(*name);
-        if (!read) {
-            ui_.StateChanged();
-            return;
-        }
-        RemovePreviousProjectFiles();
-        records_ = std::move(read);
-        projectFileName_ = *name;
-        SetCaptionFor(projectFileName_);
-        ApplyExchangerMenus();
-    } else {
-        // a cancelled dialog: the user works on a new, empty project
-        RemovePreviousProjectFiles();
-        NewRecords();
-        projectFileName_ = UnnamedProject;
-        SetCaptionFor(UnnamedProject);
+    std::unique_ptr<DataPackage> read = name ? ReadNewRecords(*name) : nullptr;
+    if (!read) {
+        ui_.StateChanged();
+        return;
     }
+    forms_.CloseAllForms();
+    RemovePreviousProjectFiles();
+    records_ = std::move(read);
+    projectFileName_ = *name;
+    SetCaptionFor(projectFileName_);
+    ApplyExchangerMenus();
     EnableProjectCommands(true);
-    if (projectFileName_ != UnnamedProject) recent_.Push(projectFileName_);
+    recent_.Push(projectFileName_);
     ui_.StateChanged();
 }
 
 bool MainLogic::FileSave() {
     CollectFormInputs();
-    bool named = caption_ != "分析设计" && caption_ != std::string(CaptionPrefix) + UnnamedProject &&
-                 projectFileName_ != UnnamedProject;
-    bool saved = named ? WriteProject(projectFileName_) : SaveWithDialog();
+    bool saved = projectFileName_ != UnnamedProject ? WriteProject(projectFileName_) : SaveWithDialog();
     if (saved) RemoveWorkingCopy();
     ui_.StateChanged();
     return saved;
@@ -314,16 +316,16 @@ void MainLogic::OpenRecent(int index) {
                               platform::Buttons::OkCancel);
         return;
     }
-    const bool sameFile = index == 0 && projectFileName_ == entry;
+    const bool sameFile = projectFileName_ != UnnamedProject && SameProjectFile(entry, projectFileName_);
+    if (sameFile) CollectFormInputs();
     // a file that cannot be read leaves the open project as it was
-    if (sameFile) {
+    if (sameFile && !ProjectChanged()) {
         // the same project read again from disk, into the records the open forms show
         if (!ReadProject(*records_, entry)) {
             ui_.StateChanged();
             return;
         }
     } else {
-        forms_.CloseAllForms();
         if (!AskToSave()) {
             ui_.StateChanged();
             return;
@@ -334,33 +336,21 @@ void MainLogic::OpenRecent(int index) {
             ui_.StateChanged();
             return;
         }
+        forms_.CloseAllForms();
         RemovePreviousProjectFiles();
         records_ = std::move(read);
     }
     projectFileName_ = entry;
     SetCaptionFor(projectFileName_);
-    if (index > 0) recent_.Push(projectFileName_);
+    recent_.Push(projectFileName_);
     ApplyExchangerMenus();
     EnableProjectCommands(true);
     ui_.StateChanged();
 }
 
 bool MainLogic::Close() {
+    if (!AskToSave()) return false;  // stay open, nothing deleted or written
     recent_.Write(RecentFilesPath());
-    if (ProjectOpen()) {
-        platform::Answer a =
-            platform::ShowMessage("文件保存", "是否保存当前文件？", platform::Icon::Question, platform::Buttons::YesNo);
-        if (a == platform::Answer::Yes) {
-            bool saved;
-            if (projectFileName_ == UnnamedProject) {
-                saved = FileSave();
-            } else {
-                CollectFormInputs();
-                saved = WriteProject(projectFileName_);
-            }
-            if (!saved) return false;  // stay open, nothing deleted
-        }
-    }
     RemoveWorkingCopy();
     RemoveRunResults();  // the viewer, the data sheets of every module and all listings
     return true;

@@ -70,7 +70,8 @@ public:
 
     // Start-up with BIN current: settings, recent files, the working copy when one is left.
     void Start();
-    // Shut-down; false when the window is to stay open (a save the user asked for did not happen).
+    // Shut-down; false when the window is to stay open (the user cancelled the save question, or a
+    // save the user asked for did not happen).
     bool Close();
 
     void FileNew();
@@ -116,6 +117,9 @@ private:
     void SetBase(const std::string& item, bool on) { base_[item] = on; }
     bool Available(const std::string& item) const;
     bool AskToSave();
+    // The records, as they would be written, differ from the project's file (for a project without
+    // a file: from a new project).
+    bool ProjectChanged() const;
     bool WriteProject(const std::string& path);
     bool ReadProject(DataPackage& into, const std::string& path);
     // The records of a project file, or nothing (after a message) when it cannot be read.

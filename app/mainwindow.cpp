@@ -168,9 +168,11 @@ void TMainForm::BuildMenus() {
     AddSeparator(file, "N24")->setVisible(false);
     AddItem(file, "N25", QStringLiteral("打印当前计算结果"), std::function<void()>())->setEnabled(false);
     AddSeparator(file, "N2");
+    // the recent files in a submenu of their own, so that the items below keep their places
+    QMenu* recent = AddMenu(file, "RecentFilesMenu", QStringLiteral("最近打开的文件"));
     for (int i = 0; i < RecentFileCapacity; ++i) {
         std::string name = "File" + std::to_string(i + 1);
-        recent_[i] = AddItem(file, name.c_str(), QString(), [&L, i] { L.OpenRecent(i); });
+        recent_[i] = AddItem(recent, name.c_str(), QString(), [&L, i] { L.OpenRecent(i); });
         recent_[i]->setVisible(false);
     }
     AddItem(file, "File5", QString(), std::function<void()>())->setVisible(false);
@@ -250,6 +252,7 @@ void TMainForm::StateChanged() {
         recent_[i]->setVisible(i < recent.Count());
         recent_[i]->setText(MenuText(recent.Entry(i)));
     }
+    Item("RecentFilesMenu")->setEnabled(recent.Count() > 0);
 }
 
 std::optional<std::string> TMainForm::ChooseProjectToOpen() {

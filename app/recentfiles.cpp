@@ -1,4 +1,5 @@
 #include "recentfiles.h"
+#include <filesystem>
 #include <fstream>
 #include "gbktext.h"
 #include "installpath.h"
@@ -9,6 +10,18 @@ constexpr std::size_t LongestRecentLine = 98;  // bytes; a longer line ends the 
 const std::string NoEntry;
 }  // namespace
 
+bool SameProjectFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    auto canonical = [](const std::string& p) {
+        std::error_code ec;
+        const fs::path abs = fs::absolute(p, ec);
+        if (ec) return fs::path(p).lexically_normal();
+        fs::path c = fs::weakly_canonical(abs, ec);
+        return ec ? abs.lexically_normal() : c;
+    };
+    return a == b || canonical(a) == canonical(b);
+}
+
 std::string RecentFilesPath() { return InstallationFolder() + "/data/fntarn"; }
 
 void RecentFiles::Read(const std::string& path) {
@@ -17,7 +30,8 @@ void RecentFiles::Read(const std::string& path) {
     if (!ReadTextLines(path, lines)) return;
     for (const std::string& line : lines) {
         if (count_ >= RecentFileCapacity || line.size() > LongestRecentLine) break;
-        entries_[count_++] = gbk::ToUtf8(line);
+        const std::string entry = gbk::ToUtf8(line);
+        if (IndexOf(entry) < 0) entries_[count_++] = entry;
     }
 }
 
@@ -28,9 +42,19 @@ bool RecentFiles::Write(const std::string& path) const {
     return static_cast<bool>(out);
 }
 
+int RecentFiles::IndexOf(const std::string& name) const {
+    for (int i = 0; i < count_; ++i)
+        if (SameProjectFile(entries_[i], name)) return i;
+    return -1;
+}
+
 void RecentFiles::Push(const std::string& name) {
-    if (count_ < RecentFileCapacity) ++count_;
-    for (int p = count_ - 2; p >= 0; --p) entries_[p + 1] = entries_[p];
+    int from = IndexOf(name);
+    if (from < 0) {
+        if (count_ < RecentFileCapacity) ++count_;
+        from = count_ - 1;
+    }
+    for (int p = from - 1; p >= 0; --p) entries_[p + 1] = entries_[p];
     entries_[0] = name;
 }
 

@@ -8,13 +8,15 @@ constexpr int RecentFileCapacity = 4;
 class RecentFiles {
 public:
     // Reads the list: one entry a line while lines can be read, at most four; a line of 99 bytes
-    // or more ends the reading. A missing file gives an empty list.
+    // or more ends the reading, a line naming a file listed above it is skipped. A missing file
+    // gives an empty list.
     void Read(const std::string& path);
     // Rewrites the file with the entries, each followed by "\n"; false when it cannot be written.
     bool Write(const std::string& path) const;
 
-    // One more entry shown (at most four), every entry one place down, the name first. Entries
-    // are not de-duplicated.
+    // The name becomes the first entry. A file already listed (under any spelling of its path)
+    // moves up from its place; otherwise every entry goes one place down and the oldest drops
+    // when four are shown.
     void Push(const std::string& name);
 
     int Count() const { return count_; }
@@ -22,9 +24,16 @@ public:
     const std::string& Entry(int index) const;
 
 private:
+    // The place of the entry naming that file; -1 when none does.
+    int IndexOf(const std::string& name) const;
+
     std::string entries_[RecentFileCapacity];
     int count_ = 0;
 };
+
+// Both paths name the same file: equal once made absolute (relative paths from the current folder)
+// and rid of ".", ".." and symbolic links as far as they exist.
+bool SameProjectFile(const std::string& a, const std::string& b);
 
 // installation folder + /data/fntarn
 std::string RecentFilesPath();

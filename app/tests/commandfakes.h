@@ -2,6 +2,7 @@
 // Stand-ins for the window in the tests of the commands: file choosers that answer as the test
 // says, a busy cursor that counts, input forms that record what they store.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,10 +48,14 @@ struct FakeForm : InputForm {
     std::string caption;
     int activePage = 0;
     std::vector<int>* storeLog;
+    std::function<void()> onStore;  // what the form writes into the records as it stores its page
     FakeForm(std::string c, std::vector<int>* log) : caption(std::move(c)), storeLog(log) {}
     std::string FormCaption() const override { return caption; }
     int ActivePageIndex() const override { return activePage; }
-    void StorePage(int page) override { storeLog->push_back(page); }
+    void StorePage(int page) override {
+        storeLog->push_back(page);
+        if (onStore) onStore();
+    }
 };
 
 struct FakeForms : FormHost {

@@ -133,15 +133,19 @@ TEST_F(Commands, StartWithoutWorkingCopyLeavesProjectCommandsDisabled) {
     EXPECT_TRUE(desktop.messages.empty());
 }
 
-TEST_F(Commands, RecentListStopsAtALongLine) {
-    inst.Write("data/fntarn", "/p/a.vdz\n/" + std::string(98, 'x') + "\n/p/c.vdz\n");
-    EXPECT_EQ(Started().Recent().Count(), 1);
+TEST_F(Commands, RecentListStopsAtALongLineAndListsAFileOnce) {
+    inst.Write("data/fntarn", "/p/a.vdz\n/p/./a.vdz\n/p/q/../b.vdz\n/p/b.vdz\n/" + std::string(98, 'x') +
+                                  "\n/p/c.vdz\n");
+    MainLogic& m = Started();
+    ASSERT_EQ(m.Recent().Count(), 2);
+    EXPECT_EQ(m.Recent().Entry(0), "/p/a.vdz");
+    EXPECT_EQ(m.Recent().Entry(1), "/p/q/../b.vdz");
 }
 
 TEST_F(Commands, StartWithWorkingCopyRecoversIt) {
     Project("tem/kq5.vdz", 2, "留下的圆筒");
     MainLogic& m = Started();
-    EXPECT_EQ(m.Caption(), "分析设计 ../tem/kq5.vdz");
+    EXPECT_EQ(m.Caption(), "分析设计 未命名");
     EXPECT_EQ(CylinderName(m), "留下的圆筒");
     for (const char* item : ProjectCommands) EXPECT_TRUE(m.IsEnabled(item)) << item;
     // exchanger type 2: only the floating-head items of the three submenus
@@ -165,49 +169,65 @@ TEST_F(Commands, UnreadableWorkingCopyIsReportedAndNoProjectIsOpen) {
     EXPECT_TRUE(WorkingCopyThere());
 }
 
-TEST_F(Commands, RecentEntriesAreNotDeduplicatedAndTheOldestDrops) {
+TEST_F(Commands, RecentEntriesNameAFileOnceAndTheOldestDrops) {
     std::string a = Project("a.vdz"), b = Project("b.vdz"), c = Project("c.vdz"), d = Project("d.vdz"),
                 e = Project("e.vdz", 0, "第五个");
+    fs::create_directories(inst.Path("sub"));
     MainLogic& m = Started();
-    desktop.answers = {Answer::No, Answer::No, Answer::No, Answer::No, Answer::No};
     ui.openAnswers = {a, b};
     m.FileOpen();
     m.FileOpen();
-    m.OpenRecent(1);  // a
-    ASSERT_EQ(m.Recent().Count(), 3);
+    m.OpenRecent(1);  // a moves up: a, b
+    ASSERT_EQ(m.Recent().Count(), 2);
     EXPECT_EQ(m.Recent().Entry(0), a);
     EXPECT_EQ(m.Recent().Entry(1), b);
-    EXPECT_EQ(m.Recent().Entry(2), a);
     EXPECT_EQ(m.ProjectFileName(), a);
-    ui.openAnswers = {c, e};
-    m.FileOpen();  // c, a, b, a
-    m.FileOpen();  // e, c, a, b: the oldest a dropped
+    // b under another spelling of its path is still b
+    const std::string b2 = (inst.root.path / "sub/../b.vdz").string();
+    ui.openAnswers = {c, b2, d};
+    m.FileOpen();  // c, a, b
+    m.FileOpen();  // b, c, a
+    ASSERT_EQ(m.Recent().Count(), 3);
+    EXPECT_EQ(m.Recent().Entry(0), b2);
+    EXPECT_EQ(m.Recent().Entry(2), a);
+    m.FileOpen();  // d, b, c, a
+    ui.openAnswers = {e};
+    m.FileOpen();  // e, d, b, c: the oldest a dropped
     ASSERT_EQ(m.Recent().Count(), 4);
     EXPECT_EQ(m.Recent().Entry(0), e);
-    EXPECT_EQ(m.Recent().Entry(1), c);
-    EXPECT_EQ(m.Recent().Entry(3), b);
+    EXPECT_EQ(m.Recent().Entry(3), c);
     EXPECT_EQ(m.Caption(), "分析设计 " + e);
     EXPECT_EQ(CylinderName(m), "第五个");
+    EXPECT_TRUE(desktop.messages.empty());  // no project was changed: nothing asked
     // written at shut-down, most recent first
-    desktop.answers = {Answer::No};
     EXPECT_TRUE(m.Close());
-    EXPECT_EQ(inst.Read("data/fntarn"), e + "\n" + c + "\n" + a + "\n" + b + "\n");
-    (void)d;
+    EXPECT_EQ(inst.Read("data/fntarn"), e + "\n" + d + "\n" + b2 + "\n" + c + "\n");
 }
 
-TEST_F(Commands, FirstRecentEntryOfTheOpenFileReloadsItWithoutAQuestion) {
-    std::string a = Project("a.vdz", 0, "旧名");
+TEST_F(Commands, RecentEntryOfTheOpenFileReloadsItAskingOnlyForChanges) {
+    std::string a = Project("a.vdz", 0, "旧名"), b = Project("b.vdz");
     MainLogic& m = Started();
-    ui.openAnswers = {a};
+    ui.openAnswers = {b, a};
     m.FileOpen();
+    m.FileOpen();  // entries a, b
     forms.CreateForm(FormKind::Cylinder);
-    Project("a.vdz", 0, "新名");  // changed on disk
-    desktop.messages.clear();
-    m.OpenRecent(0);
+    m.OpenRecent(0);  // unchanged: read again, no question, the open form stays
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_EQ(CylinderName(m), "新名");
-    EXPECT_EQ(forms.forms.size(), 1u);  // the open form stays
-    EXPECT_EQ(m.Recent().Count(), 1);
+    EXPECT_EQ(forms.forms.size(), 1u);
+    EXPECT_EQ(m.Recent().Count(), 2);
+    // the form holds an edit: asked; Cancel keeps it, No reads the file again
+    forms.forms[0]->onStore = [&m] { gbk::SetField(m.Records().Cylinder[0]->Name, "改名"); };
+    desktop.answers = {Answer::Cancel};
+    m.OpenRecent(0);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(CylinderName(m), "改名");
+    EXPECT_EQ(forms.forms.size(), 1u);
+    desktop.answers = {Answer::No};
+    m.OpenRecent(0);
+    EXPECT_EQ(desktop.messages.size(), 2u);
+    EXPECT_EQ(CylinderName(m), "旧名");
+    EXPECT_TRUE(forms.forms.empty());  // closed, so that they do not store the edit again
+    EXPECT_EQ(m.ProjectFileName(), a);
 }
 
 TEST_F(Commands, RecentEntryWhoseFileIsGoneOrBrokenChangesNothing) {
@@ -224,14 +244,15 @@ TEST_F(Commands, RecentEntryWhoseFileIsGoneOrBrokenChangesNothing) {
     EXPECT_EQ(desktop.messages[0].caption, "错误");
     EXPECT_EQ(desktop.messages[0].text, "不能打开所指定的文件，请检查文件是否存在");
     EXPECT_EQ(m.Recent().Count(), 2);
-    // a file too short to be a project: reported, the open project keeps its name and records
+    // a file too short to be a project: reported, the open project keeps its name and its edits
     inst.Write("b.vdz", "short");
+    gbk::SetField(m.Records().Cylinder[0]->Name, "甲改");
     desktop.messages.clear();
     desktop.answers = {Answer::No};
     m.OpenRecent(1);
     EXPECT_EQ(desktop.messages.size(), 2u);  // the save question, then the read error
     EXPECT_EQ(m.ProjectFileName(), a);
-    EXPECT_EQ(CylinderName(m), "甲");
+    EXPECT_EQ(CylinderName(m), "甲改");
     EXPECT_EQ(m.Recent().Count(), 2);
 }
 
@@ -276,20 +297,29 @@ TEST_F(Commands, SaveAsAsksBeforeReplacingTheFileItWrites) {
     EXPECT_EQ(ui.saveKinds.back(), CommandUi::SaveKind::SaveAs);
 }
 
-TEST_F(Commands, CancellingTheOpenDialogLeavesAnEmptyNewProject) {
+TEST_F(Commands, ACancelledOpenDialogLeavesTheProjectAsItWas) {
     Project("tem/kq5.vdz", 1);
     MainLogic& m = Started();
-    forms.CreateForm(FormKind::Head);
+    forms.CreateForm(FormKind::Cylinder);
+    forms.forms[0]->onStore = [&m] { gbk::SetField(m.Records().Cylinder[1]->Name, "圆筒2"); };
     desktop.answers = {Answer::No};
     m.FileOpen();  // the dialog is cancelled: no answer queued
     EXPECT_EQ(ui.openAsked, 1);
-    EXPECT_TRUE(forms.forms.empty());
-    EXPECT_FALSE(WorkingCopyThere());
-    EXPECT_EQ(m.ProjectFileName(), "../tem/kq5.vdz");
-    EXPECT_EQ(m.Caption(), "分析设计 ../tem/kq5.vdz");
-    EXPECT_EQ(m.Records().UsedCylinderCount(), 0);
+    EXPECT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(forms.forms.size(), 1u);
+    EXPECT_TRUE(WorkingCopyThere());
+    EXPECT_EQ(m.Caption(), "分析设计 未命名");
+    EXPECT_EQ(m.Records().UsedCylinderCount(), 2);  // the recovered cylinder and the form's
     for (const char* item : ProjectCommands) EXPECT_TRUE(m.IsEnabled(item)) << item;
+    EXPECT_TRUE(m.IsEnabled("TS11"));
     EXPECT_EQ(m.Recent().Count(), 0);
+    // with no project open a cancelled dialog opens none
+    desktop.answers = {Answer::No};
+    EXPECT_TRUE(m.Close());
+    MainLogic& again = Started();
+    again.FileOpen();
+    EXPECT_FALSE(again.ProjectOpen());
+    EXPECT_EQ(again.Caption(), "压力容器分析设计（公式法）");
 }
 
 TEST_F(Commands, NewAsksToSaveAndNoDeletesTheWorkingCopy) {
@@ -301,6 +331,8 @@ TEST_F(Commands, NewAsksToSaveAndNoDeletesTheWorkingCopy) {
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].caption, "文件保存");
     EXPECT_EQ(desktop.messages[0].text, "是否保存当前文件？");
+    EXPECT_EQ(desktop.messages[0].buttons, platform::Buttons::YesNoCancel);
+    EXPECT_EQ(m.Caption(), "分析设计 未命名");
     EXPECT_FALSE(WorkingCopyThere());
     EXPECT_EQ(m.Records().UsedCylinderCount(), 0);
     EXPECT_EQ(m.EntryNumbers().Cylinder, 2);
@@ -308,30 +340,106 @@ TEST_F(Commands, NewAsksToSaveAndNoDeletesTheWorkingCopy) {
     for (const char* item : {"D5", "T6", "Q6"}) EXPECT_FALSE(m.IsEnabled(item));
 }
 
-TEST_F(Commands, YesWithACancelledSaveDialogKeepsTheProject) {
-    Project("tem/kq5.vdz", 0, "未存");
-    MainLogic& m = Started();
-    desktop.answers = {Answer::Yes};
-    m.FileNew();  // Yes, then the save dialog is cancelled
-    EXPECT_EQ(CylinderName(m), "未存");
-    EXPECT_TRUE(WorkingCopyThere());
+// Cancel, and Yes whose save dialog is cancelled, leave everything as it was: records, forms,
+// working copy, results, recent files.
+TEST_F(Commands, CancellingTheSaveQuestionKeepsEverything) {
+    std::string other = Project("other.vdz", 0, "另一个");
+    struct Command { const char* what; std::function<bool(MainLogic&)> run; } commands[] = {
+        {"new", [](MainLogic& m) { m.FileNew(); return true; }},
+        {"open", [this, other](MainLogic& m) { ui.openAnswers = {other}; m.FileOpen(); return true; }},
+        {"recent entry", [](MainLogic& m) { m.OpenRecent(0); return true; }},
+        {"exit", [](MainLogic& m) { return !m.Close(); }},  // the window stays open
+    };
+    for (const Command& c : commands) {
+        for (Answer answer : {Answer::Cancel, Answer::Yes}) {
+            const std::string what = std::string(c.what) + (answer == Answer::Yes ? ", save cancelled" : ", cancel");
+            Project("tem/kq5.vdz", 0, "未存");
+            inst.Write("data/fntarn", other + "\n");
+            inst.Write("tem/kq5.m01", "0 a.rtf\n");
+            forms.forms.clear();
+            MainLogic& m = Started();
+            forms.CreateForm(FormKind::Cylinder);
+            forms.forms[0]->onStore = [&m] { gbk::SetField(m.Records().Cylinder[1]->Name, "表中"); };
+            desktop.messages.clear();
+            desktop.answers = {answer};
+            ui.openAsked = 0;
+            ui.saveKinds.clear();
+            inst.Write("data/fntarn", "untouched");
+            EXPECT_TRUE(c.run(m)) << what;
+            ASSERT_EQ(desktop.messages.size(), 1u) << what;
+            EXPECT_EQ(ui.saveKinds.size(), answer == Answer::Yes ? 1u : 0u) << what;
+            EXPECT_EQ(ui.openAsked, 0) << what;
+            EXPECT_EQ(CylinderName(m), "未存") << what;
+            EXPECT_EQ(gbk::GetField(m.Records().Cylinder[1]->Name), "表中") << what;
+            EXPECT_EQ(forms.forms.size(), 1u) << what;
+            EXPECT_EQ(m.Caption(), "分析设计 未命名") << what;
+            EXPECT_EQ(m.ProjectFileName(), "../tem/kq5.vdz") << what;
+            EXPECT_TRUE(WorkingCopyThere()) << what;
+            EXPECT_TRUE(fs::exists(inst.Path("tem/kq5.m01"))) << what;
+            EXPECT_EQ(inst.Read("data/fntarn"), "untouched") << what;
+            EXPECT_EQ(m.Recent().Count(), 1) << what;
+        }
+    }
 }
 
-TEST_F(Commands, OpenOfANamedProjectSavesItOnYes) {
+// An untouched new project, one just saved and one just opened are given up without a question;
+// what an open form holds counts as a change.
+TEST_F(Commands, TheSaveQuestionIsAskedOnlyForAChangedProject) {
+    std::string a = Project("a.vdz", 0, "甲"), b = Project("b.vdz", 0, "乙");
+    struct State { const char* what; std::function<void(MainLogic&)> make; } states[] = {
+        {"new", [](MainLogic& m) { m.FileNew(); }},
+        {"saved", [this](MainLogic& m) {
+             m.FileNew();
+             gbk::SetField(m.Records().Cylinder[0]->Name, "新存");
+             ui.saveAnswers = {inst.Path("saved.vdz").string()};
+             EXPECT_TRUE(m.FileSave());
+         }},
+        {"opened", [this, a](MainLogic& m) { ui.openAnswers = {a}; m.FileOpen(); }},
+    };
+    struct Command { const char* what; std::function<void(MainLogic&)> run; } commands[] = {
+        {"new", [](MainLogic& m) { m.FileNew(); }},
+        {"open", [this, b](MainLogic& m) { ui.openAnswers = {b}; m.FileOpen(); }},
+        {"recent entry", [](MainLogic& m) { m.OpenRecent(m.Recent().Count() - 1); }},
+        {"exit", [](MainLogic& m) { EXPECT_TRUE(m.Close()); }},
+    };
+    for (const State& st : states) {
+        for (const Command& c : commands) {
+            for (bool edited : {false, true}) {
+                const std::string what = std::string(st.what) + ", " + c.what + (edited ? ", edited in a form" : "");
+                inst.Write("data/fntarn", b + "\n");
+                MainLogic& m = Started();
+                st.make(m);
+                forms.CreateForm(FormKind::Cylinder);
+                if (edited) forms.forms[0]->onStore = [&m] { m.Records().General[0]->DesignPressure += 1; };
+                desktop.messages.clear();
+                desktop.answers = {Answer::No};
+                c.run(m);
+                EXPECT_EQ(desktop.messages.size(), edited ? 1u : 0u) << what;
+                desktop.answers.clear();
+                forms.forms.clear();
+            }
+        }
+    }
+}
+
+TEST_F(Commands, OpenOfANamedProjectSavesWhatTheFormsHoldOnYes) {
     std::string a = Project("a.vdz"), b = Project("b.vdz", 0, "乙");
     MainLogic& m = Started();
     ui.openAnswers = {a};
     m.FileOpen();
-    gbk::SetField(m.Records().Cylinder[0]->Name, "改过");
     forms.CreateForm(FormKind::Cylinder);
     forms.forms[0]->activePage = 2;
+    forms.forms[0]->onStore = [&m] { gbk::SetField(m.Records().Cylinder[0]->Name, "改过"); };
     desktop.answers = {Answer::Yes};
     ui.openAnswers = {b};
     m.FileOpen();
+    ASSERT_EQ(desktop.messages.size(), 1u);
     DataPackage back;
     ASSERT_TRUE(ReadProjectFile(back, a).Ok);
     EXPECT_EQ(gbk::GetField(back.Cylinder[0]->Name), "改过");
-    EXPECT_EQ(forms.stored, std::vector<int>{2});  // the form stored its page as it closed
+    ASSERT_FALSE(forms.stored.empty());
+    EXPECT_EQ(forms.stored[0], 2);
+    EXPECT_TRUE(forms.forms.empty());
     EXPECT_EQ(CylinderName(m), "乙");
 }
 
@@ -624,10 +732,10 @@ TEST_F(Commands, NewAndOpenRemoveTheResultsOfThePreviousProject) {
     struct Case { const char* what; std::function<void()> command; bool removed; } cases[] = {
         {"open", [&] { ui.openAnswers = {a}; m.FileOpen(); }, true},
         {"open, file cannot be read", [&] { inst.Write("bad.vdz", "not a project"); ui.openAnswers = {inst.Path("bad.vdz").string()}; m.FileOpen(); }, false},
-        {"open, dialog cancelled", [&] { m.FileOpen(); }, true},
+        {"open, dialog cancelled", [&] { m.FileOpen(); }, false},
+        {"new", [&] { m.FileNew(); }, true},
         {"recent entry", [&] { m.OpenRecent(0); }, true},
         {"first recent entry of the open file: the same project", [&] { m.OpenRecent(0); }, false},
-        {"new", [&] { m.FileNew(); }, true},
     };
     for (const Case& c : cases) {
         WriteRunResults(inst);
@@ -657,12 +765,11 @@ TEST_F(Commands, AFileThatCannotBeReadLeavesTheOpenProjectOpen) {
         {"notes.txt", "项目文件不完整"}, {"folder.vdz", "不能打开项目文件"}, {"missing.vdz", "不能打开项目文件"}};
     for (const auto& [bad, why] : bads) {
         desktop.messages.clear();
-        desktop.answers = {Answer::No};
         ui.openAnswers = {inst.Path(bad).string()};
         m.FileOpen();
-        ASSERT_EQ(desktop.messages.size(), 2u) << bad;  // the save question, then why it was not read
-        EXPECT_EQ(desktop.messages[1].caption, "错误") << bad;
-        EXPECT_NE(desktop.messages[1].text.find(why), std::string::npos) << bad;
+        ASSERT_EQ(desktop.messages.size(), 1u) << bad;  // unchanged, not asked: why it was not read
+        EXPECT_EQ(desktop.messages[0].caption, "错误") << bad;
+        EXPECT_NE(desktop.messages[0].text.find(why), std::string::npos) << bad;
         EXPECT_EQ(m.ProjectFileName(), a) << bad;
         EXPECT_EQ(m.Caption(), caption) << bad;
         EXPECT_EQ(CylinderName(m), "甲") << bad;

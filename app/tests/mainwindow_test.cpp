@@ -22,6 +22,7 @@
 #include "dialogs.h"
 #include "gbktext.h"
 #include "mainwindow.h"
+#include "projectfile.h"
 #include "qtapp.h"
 #include "qtdesktop.h"
 #include "recordingdesktop.h"
@@ -87,7 +88,7 @@ TEST_F(MainWindowTest, StartsWithoutAProjectAndNewEnablesTheProjectCommands) {
     EXPECT_EQ(w.Item("B1")->shortcut(), QKeySequence(Qt::Key_F1));
 
     w.Item("FileNewItem")->trigger();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("分析设计 ../tem/kq5.vdz"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("分析设计 未命名"));
     for (const char* name : {"Input", "Run", "N15", "FileSaveItem", "FileSaveAsItem", "ToolButton3", "D1", "TS14"})
         EXPECT_TRUE(On(name)) << name;
     // not yet linked or built: disabled
@@ -103,6 +104,12 @@ TEST_F(MainWindowTest, RecentEntriesAndForms) {
     EXPECT_EQ(w.Item("File2")->text(), QStringLiteral("/p/a&&b.vdz"));
     EXPECT_FALSE(w.Item("File3")->isVisible());
     EXPECT_EQ(w.Item("FileExitItem")->text(), QStringLiteral("退出"));
+    // the entries are in a submenu of their own
+    QMenu* recent = Menu("RecentFilesMenu");
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->title(), QStringLiteral("最近打开的文件"));
+    EXPECT_TRUE(recent->actions().contains(w.Item("File1")));
+    EXPECT_FALSE(Menu("File")->actions().contains(w.Item("File1")));
 
     w.Item("FileNewItem")->trigger();
     w.Item("D1")->trigger();
@@ -117,9 +124,46 @@ TEST_F(MainWindowTest, RecentEntriesAndForms) {
     EXPECT_TRUE(w.MdiArea()->subWindowList().isEmpty());
 }
 
+// Opening files changes neither the place of 退出 nor lists a file twice.
+TEST_F(MainWindowTest, ExitKeepsItsPlaceAndAFileIsListedOnce) {
+    DataPackage blank;
+    const std::string a = inst.Path("a.vdz").string(), b = inst.Path("b.vdz").string();
+    ASSERT_TRUE(WriteProjectFile(blank, a).Ok);
+    ASSERT_TRUE(WriteProjectFile(blank, b).Ok);
+    // the place of 退出 among the items shown
+    auto exitRow = [this] {
+        int row = 0;
+        for (QAction* a : Menu("File")->actions()) {
+            if (a == window->Item("FileExitItem")) return row;
+            if (a->isVisible()) ++row;
+        }
+        return -1;
+    };
+    TMainForm& w = Make();
+    const int exitWithoutEntries = exitRow();
+    ASSERT_GT(exitWithoutEntries, 0);
+    ASSERT_NE(w.Item("RecentFilesMenu"), nullptr);
+    EXPECT_FALSE(w.Item("RecentFilesMenu")->isEnabled());  // nothing opened yet
+    inst.Write("data/fntarn", a + "\n" + b + "\n");
+    window.reset();
+    TMainForm& again = Make();
+    EXPECT_EQ(exitRow(), exitWithoutEntries);
+    EXPECT_TRUE(again.Item("RecentFilesMenu")->isEnabled());
+    again.Item("File2")->trigger();  // b
+    again.Item("File2")->trigger();  // a
+    again.Item("File1")->trigger();  // a again, the open file
+    EXPECT_EQ(exitRow(), exitWithoutEntries);
+    EXPECT_EQ(again.Item("File1")->text(), QString::fromStdString(a));
+    EXPECT_EQ(again.Item("File2")->text(), QString::fromStdString(b));
+    EXPECT_FALSE(again.Item("File3")->isVisible());
+    EXPECT_EQ(again.windowTitle(), QStringLiteral("分析设计 ") + QString::fromStdString(a));
+    EXPECT_TRUE(desktop.messages.empty());  // nothing changed: nothing asked
+}
+
 TEST_F(MainWindowTest, ClosingAsksOnceAndCleansUp) {
     TMainForm& w = Make();
     w.Item("FileNewItem")->trigger();
+    gbk::SetField(w.Logic().Records().Cylinder[0]->Name, "圆筒1");  // a changed project
     w.Logic().Run(6);
     EXPECT_TRUE(std::filesystem::exists(inst.Path("tem/kq5.vdz")));
     desktop.messages.clear();

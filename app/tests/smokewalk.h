@@ -292,8 +292,9 @@ struct MainWindowWalk : ::testing::Test {
         Trigger("FileSaveAsItem");
         if (!fs::exists(file)) return false;
         dialogs.files = {QString::fromStdString(file.string())};
-        desktop.answers = {platform::Answer::No};
+        desktop.answers = {platform::Answer::No};  // should the save question come
         Trigger("FileOpenItem");
+        desktop.answers.clear();  // the project just saved is not asked about
         return true;
     }
     // Run and report one kind of part; nothing may go wrong on the way.

@@ -21,6 +21,15 @@
 
 namespace fs = std::filesystem;
 
+// The sanitizers' options of the test command are this test's defaults, so that the test gives the
+// same verdicts when it is started by hand without them: an address fault then ends the child by a
+// signal, as the planted faults expect. Options set in the environment still win.
+// (The build turns both sanitizers on together.)
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __asan_default_options() { return "detect_leaks=0:abort_on_error=1"; }
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+#endif
+
 namespace {
 
 fs::path StageData() { return fs::path(TARN_STAGE_DIR) / "data"; }

@@ -83,7 +83,8 @@ std::string NozzlesWithoutShellMessage(const DataPackage& records) {
     for (int32_t k : missing) {
         const ::Nozzle& n = *records.Nozzle[k];
         std::string symbol = gbk::OneLine(gbk::GetField(n.Name));
-        if (symbol.empty()) symbol = "（序号 " + std::to_string(k) + "）";
+        // an unnamed nozzle by its place in the form's list, as the engineer counts
+        if (symbol.empty()) symbol = "（未命名，接管列表第 " + std::to_string(k + 1) + " 个）";
         const std::string shell = "“" + gbk::OneLine(gbk::GetField(n.ShellName)) + "”";
         text += "  接管 " + symbol + "：";
         if (n.Location == 1) text += "圆筒" + shell + "\n";

@@ -49,7 +49,7 @@ private:
 class Draw {
 public:
     Draw(uint64_t seed, int index, CaseLog& log)
-        : gen_(std::seed_seq{uint32_t(seed), uint32_t(seed >> 32), uint32_t(index)}), log_(log) {}
+        : gen_(Seeded(seed, index)), log_(log) {}
 
     // uniform in [lo, hi], rounded to `step` when step > 0 (inputs as an engineer types them)
     float Uniform(const char* name, double lo, double hi, double step = 0) {
@@ -78,6 +78,10 @@ public:
     CaseLog& Log() { return log_; }
 
 private:
+    static std::mt19937_64 Seeded(uint64_t seed, int index) {
+        std::seed_seq s{uint32_t(seed), uint32_t(seed >> 32), uint32_t(index)};
+        return std::mt19937_64(s);
+    }
     std::mt19937_64 gen_;
     CaseLog& log_;
 };

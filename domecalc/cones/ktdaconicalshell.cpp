@@ -164,10 +164,18 @@ float KtDaConicalShell::PlateFor(float delta, const KtDaThickness& chain) {
 
 void KtDaConicalShell::RecordInternalVerdicts() {
     bool passed = WallPassed() && TestPassed();
+    SizingFault.clear();
+    // a junction stress under an axial force that cannot be computed (no pressure) fails at
+    // every thickness: the design names it instead of raising the thickness
+    auto axial = [&](float stress, float limit, const char* end) {
+        if (!std::isfinite(stress))
+            SizingFault = "第" + KtFunc::ConvertIntToStr(SegmentNumber) + "段锥壳" + end + "受轴向力计算时，应力无法计算 !";
+        passed = passed && KtFunc::Le(stress, limit);
+    };
     if (KtFunc::Gt(LargeEndAxialForce, 0) && LargeEndAxialForceApplies())
-        passed = passed && KtFunc::Le((1 + KL) * LargeEndSIV, 3 * JunctionSmt(LargeEndJunctionThickness));
+        axial((1 + KL) * LargeEndSIV, 3 * JunctionSmt(LargeEndJunctionThickness), "大端");
     if (KtFunc::Gt(SmallEndAxialForce, 0) && SmallEndAxialForceApplies())
-        passed = passed && KtFunc::Le((1 + Ks) * SmallEndSII, ExtraLoad.LoadFactor * JunctionSmt(SmallEndJunctionThickness));
+        axial((1 + Ks) * SmallEndSII, ExtraLoad.LoadFactor * JunctionSmt(SmallEndJunctionThickness), "小端");
     if (KtFunc::Ge(DesignPressure, 0) && HasExtraLoad)
         passed = passed && ExtraLoad.CheckPassed[0] == 1 && ExtraLoad.CheckPassed[1] == 1 && ExtraLoad.CheckPassed[2] == 1;
     InternalSizedPassed = passed;

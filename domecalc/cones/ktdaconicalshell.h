@@ -97,6 +97,7 @@ public:
     float InternalNeededThickness;
     bool ExternalSizedPassed;
     float ExternalNeededThickness;
+    std::string SizingFault;  // a sized check that no thickness can pass, and why
     void RecordInternalVerdicts();
     void RecordExternalVerdicts();
     // The nominal thickness of the series for a calculated thickness with this segment's grade

@@ -274,6 +274,7 @@ void KtDaConicalShellSet::Design() {
             KtDaConicalShell& s = trial.Segments[i];
             if (s.InternalSizedPassed && (!external || s.ExternalSizedPassed)) continue;
             settled = false;
+            if (!s.SizingFault.empty()) throw GeneralException(s.SizingFault);
             const std::string segment = "第" + KtFunc::ConvertIntToStr(static_cast<int>(i) + 1) + "段锥壳设计计算时，";
             if (round >= kMaxSettleRounds) throw GeneralException(segment + "名义厚度未能收敛 !");
             // the next plate, or the one the checks ask for

@@ -1,4 +1,5 @@
-// Seeded design-then-check sweep of the cones over the staged sample tables: every kind, one to
+// A cone designed, then checked at the nominal thicknesses the design gave, over the staged
+// sample tables: a table of cases that went wrong, and a seeded sweep over every kind, one to
 // three segments, internal and external pressure, with and without extra loads and junction
 // forces. A design that is accepted leaves one plate of the series per segment with δe ≥ δmin;
 // entering those plates and running again passes every check the design sized, and rejects
@@ -40,6 +41,60 @@ Typed TableValues(const std::string& grade, int standard, float temperature) {
     m.Standard = standard;
     return {m.QueryAllowStress(10, temperature, 0), m.QueryAllowStress(10, 20, 0), m.QueryYieldStrength(10, 20),
             m.QueryYieldStrength(10, temperature)};
+}
+
+// A cone of one segment on the sample tables (record standard 0: GB/T 4732.2, 1: GB/T 150.2):
+// plate of the grade for the cone and both cylinders (designed, δn 0), C1 0.3 entered and C2 1
+// everywhere, hydrostatic test, both junctions support lines.
+Records Plain(int kind, float p, float T, float DL, float DS, float alpha, const char* grade, int standard = 0) {
+    Records r;
+    Head& h = r.head;
+    Cylinder& c = r.cylinder;
+    r.general.DesignPressure = p;
+    r.general.DesignTemperature = T;
+    r.general.InnerDiameter = DL;
+    const Typed t = TableValues(grade, standard + 1, T);
+    gbk::SetField(c.Name, "C1");
+    c.MaterialType = 1;
+    gbk::SetField(c.MaterialName, grade);
+    c.AllowableStressT = t.allowable;
+    c.AllowableStress20 = t.allowable20;
+    c.YieldStrength20 = t.yield20;
+    c.YieldStrengthT = t.yield;
+    c.CorrosionAllowance = 1;
+    c.NegativeToleranceGiven = 1;
+    c.NegativeTolerance = 0.3f;
+    gbk::SetField(h.Name, "锥1");
+    h.Kind = kind;
+    gbk::SetField(h.CylinderName, "C1");
+    h.TestKind = 1;
+    h.CorrosionAllowance = 1;
+    h.MaterialStandard = standard;
+    h.ConeHalfAngle = alpha;
+    h.ConeSegmentCount = 1;
+    for (int s = 0; s < 4; ++s) {
+        h.ConeSegmentNegativeToleranceGiven[s] = 1;
+        h.ConeSegmentNegativeTolerance[s] = 0.3f;
+        h.ConeSegmentMaterialType[s] = 1;
+        gbk::SetField(h.ConeSegmentMaterialName[s], grade);
+        h.ConeSegmentAllowableStressT[s] = t.allowable;
+        h.ConeSegmentAllowableStress20[s] = t.allowable20;
+        h.ConeSegmentYieldStrength20[s] = t.yield20;
+        h.ConeSegmentYieldStrengthT[s] = t.yield;
+        h.ConeSegmentPoissonRatio[s] = 0.3f;
+    }
+    gbk::SetField(h.SmallEndCylinderMaterialName, grade);
+    h.SmallEndCylinderInnerDiameter = DS;
+    h.SmallEndCylinderCorrosionAllowance = 1;
+    h.SmallEndCylinderNegativeToleranceGiven = 1;
+    h.SmallEndCylinderNegativeTolerance = 0.3f;
+    h.SmallEndCylinderMaterialType = 1;
+    h.SmallEndCylinderAllowableStressT = t.allowable;
+    h.LargeEndCylinderCalcLength = 1000;
+    h.SmallEndCylinderCalcLength = 1000;
+    h.LargeEndSupportLine = 1;
+    h.SmallEndSupportLine = 1;
+    return r;
 }
 
 const char* Grade(designsweep::Draw& d, const char* name) {
@@ -168,7 +223,7 @@ Records Draw(designsweep::Draw& d) {
     return r;
 }
 
-struct Run {
+struct Runs {
     bool rejected = false;  // input errors listed
     std::string exception;  // the message of a run that stopped
     KtDaConicalShellCalc calc;
@@ -178,7 +233,7 @@ struct Run {
 int accepted = 0, designRejected = 0;
 std::vector<std::string> reasons;
 
-void Calculate(Records r, Run& run) {
+void Calculate(Records r, Runs& run) {
     for (const char* f : {"../tem/m02", "../tem/kq5.m02", "../tem/kq5.x02"}) std::filesystem::remove(f);
     try {
         run.calc.Calculate(&r.head, &r.cylinder, &r.general);
@@ -192,11 +247,10 @@ std::string Why(const std::string& what, int segment) {
     return "segment " + std::to_string(segment + 1) + ": " + what;
 }
 
-std::string Case(designsweep::Draw& d) {
-    filecache::Scope scope;  // the data files read once, as a head run reads them
-    const Records records = Draw(d);
+// Design, enter the designed nominal thicknesses, check: "" when the check passes what the
+// design sized, else what failed. The two runs stay in design and check for the caller.
+std::string DesignThenCheck(const Records& records, Runs& design, Runs& check) {
     const bool external = records.general.DesignPressure < 0;
-    Run design;
     Calculate(records, design);
     if (design.rejected || !design.exception.empty()) {  // no thickness to enter
         ++designRejected;
@@ -220,7 +274,6 @@ std::string Case(designsweep::Draw& d) {
         if (!s.InternalSizedPassed || (external && !s.ExternalSizedPassed)) return Why("the design fails itself", int(i));
         entered.head.ConeSegmentNominalThickness[i] = dn;
     }
-    Run check;
     Calculate(entered, check);
     const std::string designed = " (designed δn " + got.str() + ")";
     if (check.rejected) return "the check rejects the input" + designed;
@@ -237,9 +290,127 @@ std::string Case(designsweep::Draw& d) {
     return "";
 }
 
+// δn 5 with C1 0.3 and C2 1.7 leaves δe = 5 − 0.3 − 1.7, 2.9999998 in floats, against δmin 3:
+// the wall (δ = 1000/(420 − 1)/cos 30° = 2.756 at [σ]t 210, under δmin) passes within the
+// tolerance of the thickness comparisons.
+TEST(ConeDesignThenCheck, EffectiveThicknessAtTheMinimum) {
+    designsweep::StagedInstallation inst;
+    platform::RecordingDesktop desktop;
+    {
+        filecache::Scope scope;
+        Records r = Plain(6, 1.0f, 100, 1000, 600, 30, "Q345R");
+        r.head.ConeSegmentNominalThickness[0] = 5;
+        r.head.CorrosionAllowance = 1.7f;
+        Runs check;
+        Calculate(r, check);
+        ASSERT_TRUE(check.exception.empty()) << check.exception;
+        KtDaConicalShell& s = check.calc.Set().Segments[0];
+        EXPECT_LT(s.Thickness.EffectiveThickness, 3.0f);
+        EXPECT_NEAR(s.Thickness.EffectiveThickness, 3.0f, 1e-6);
+        EXPECT_TRUE(s.WallPassed());
+        EXPECT_TRUE(s.InternalSizedPassed);
+    }
+}
+
+// Cases that went wrong, each designed and then checked at its design (sample tables of
+// GB/T 4732.2 unless stated: Q345R [σ]t 210 at 100 °C and 167 / 157 at 250 °C in the 3-16 /
+// 16-36 mm rows, S30408 147 at 20 and 100 °C; C1 0.3, C2 1).
+TEST(ConeDesignThenCheck, Cases) {
+    designsweep::StagedInstallation inst;
+    platform::RecordingDesktop desktop;
+    struct Case {
+        const char* name;
+        Records records;
+        float nominal, knuckle;  // δn and the large-end knuckle's outer radius by hand (0: none)
+    };
+    std::vector<Case> cases;
+    {
+        // The cylinder of 8 mm with C2 0 has δe 7.7; the cone beside it, at a junction that is no
+        // support line, needs little of its own (δ 3 at −0.1 MPa): it takes 7.7 + 0.3 + 1 = 9.0,
+        // the plate 9 with δe 7.7, where it took the cylinder's 8 (δe 6.7) before.
+        Records r = Plain(6, -0.1f, 100, 1000, 600, 30, "Q345R");
+        r.cylinder.NominalThickness = 8;
+        r.cylinder.CorrosionAllowance = 0;
+        r.head.LargeEndSupportLine = 0;
+        cases.push_back({"external beside a thicker cylinder", r, 9, 0});
+    }
+    {
+        // Knuckle r 100: the outer radius follows the designed δn, R = 100 + 8 = 108 (the design
+        // built its lengths with R = 100 before). Governing δ 6.138 + 1.3 = 7.44 -> 8.
+        Records r = Plain(7, 1.6f, 100, 1000, 500, 30, "Q345R");
+        r.head.ConeLargeEndKnuckleRadius = 100;
+        r.head.ConeLargeEndStraightHeight = 20;
+        cases.push_back({"knuckle at the large end", r, 8, 108});
+    }
+    {
+        // Under external pressure with knuckles at both ends: R = 160 + 9 = 169.
+        Records r = Plain(9, -0.3f, 100, 1600, 800, 45, "Q345R");
+        r.head.ConeLargeEndKnuckleRadius = 160;
+        r.head.ConeSmallEndKnuckleRadius = 80;
+        r.head.LargeEndSupportLine = 0;
+        cases.push_back({"external, knuckles at both ends", r, 9, 169});
+    }
+    {
+        // Small-end junction at 250 °C: with 167 of the 3-16 mm row it needs
+        // 18.769·(314 − 1.8)/(334 − 1.8) = 17.64 -> δn 20, in the 16-36 mm row, where [σ]t 157
+        // makes it 18.769 > δe 18.7. At [σ]t 157: 18.769 + 1.3 = 20.07 -> 22, δe 20.7.
+        Records r = Plain(8, 1.8f, 250, 1730, 1570, 45, "Q345R");
+        r.head.ConeSmallEndKnuckleRadius = 150;
+        cases.push_back({"small-end junction across the 16 mm row", r, 22, 0});
+    }
+    {
+        // Knuckles at both ends, 60°, GB/T 150.2 (S30408 [σ]t 137 at 20 °C): the wall formula
+        // 0.9·1460/(274 − 0.9)/cos 60° = 9.6228 governs wherever the junctions need less.
+        Records r = Plain(9, 0.9f, 20, 1460, 730, 60, "S30408", 1);
+        r.head.ConeLargeEndKnuckleRadius = 150;
+        r.head.ConeSmallEndKnuckleRadius = 80;
+        cases.push_back({"knuckles at both ends, 60°", r, 0, 0});
+    }
+    {
+        // Slant 406/2/sin 30.2° = 403.6. The unloaded wall is long (5√(1700·δn) ≤ 403.6 up to
+        // δn 3.83); the bending moment raises δn to where the cone is short (case 2), and the
+        // junctions are then worked out at that class.
+        Records r = Plain(6, 0.5f, 100, 1700, 1294, 30.2f, "S30408");
+        r.head.HasExtraLoad = 1;
+        r.head.BendingMoment = 4e8f;
+        r.head.LoadCombinationFactor = 1;
+        r.head.Ku = 1;
+        r.head.UnsupportedLength = 2000;
+        r.head.Cm = 1;
+        cases.push_back({"long at the wall, short at the loaded thickness", r, 0, 0});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        filecache::Scope scope;
+        Runs design, check;
+        const std::string why = DesignThenCheck(c.records, design, check);
+        ASSERT_TRUE(design.exception.empty() && !design.rejected) << design.exception;
+        EXPECT_EQ(why, "");
+        const KtDaConicalShell& d = design.calc.Set().Segments.front();
+        const KtDaConicalShell& k = check.calc.Set().Segments.front();
+        if (c.nominal > 0) EXPECT_FLOAT_EQ(d.Thickness.NominalThickness, c.nominal);
+        if (c.knuckle > 0) {
+            EXPECT_FLOAT_EQ(d.LargeEndKnuckleOuterRadius, c.knuckle);
+            EXPECT_FLOAT_EQ(k.LargeEndKnuckleOuterRadius, c.knuckle);
+        }
+        // the design is its check at the thickness it gives: the same geometry and thicknesses
+        EXPECT_FLOAT_EQ(d.AxialLength, k.AxialLength);
+        EXPECT_FLOAT_EQ(d.Thickness.CalculatedThickness, k.Thickness.CalculatedThickness);
+        EXPECT_EQ(d.ShortConeCase, k.ShortConeCase);
+    }
+}
+
+std::string Case(designsweep::Draw& d) {
+    filecache::Scope scope;  // the data files read once, as a head run reads them
+    const Records records = Draw(d);
+    Runs design, check;
+    return DesignThenCheck(records, design, check);
+}
+
 TEST(ConeSweep, DesignsPassTheirOwnCheck) {
     designsweep::StagedInstallation inst;
     platform::RecordingDesktop desktop;
+    accepted = designRejected = 0;
     designsweep::Run("cone", 20261227, 200, Case);
     std::cout << "cone sweep: " << accepted << " designs checked, " << designRejected << " rejected by the design\n";
     for (const std::string& r : reasons) std::cout << "  " << r << "\n";

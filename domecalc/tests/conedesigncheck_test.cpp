@@ -1,7 +1,7 @@
 // A cone designed, then checked at the nominal thicknesses the design gave, over the staged
 // sample tables: a table of cases that went wrong, and a seeded sweep over every kind, one to
-// three segments, internal and external pressure, with and without extra loads and junction
-// forces. A design that is accepted leaves one plate of the series per segment with δe ≥ δmin;
+// three segments (under external pressure between rings), internal and external pressure, with
+// and without extra loads and junction forces. A design that is accepted leaves one plate of the series per segment with δe ≥ δmin;
 // entering those plates and running again passes every check the design sized, and rejects
 // nothing the design accepted.
 #include <gtest/gtest.h>
@@ -157,7 +157,9 @@ Records Draw(designsweep::Draw& d) {
     h.MaterialStandard = standard;
     h.ConeHalfAngle = alpha;
     if (kind == 10) h.ConeHalfAngle2 = d.Uniform("alpha2", 5, alpha, 0.5);
-    const int segments = external ? 1 : d.Int("segments", 1, 3);
+    // under external pressure the segments lie between rings
+    const bool rings = external && d.Chance("rings", 0.4);
+    const int segments = external ? (rings ? d.Int("rings+1", 2, 3) : 1) : d.Int("segments", 1, 3);
     h.ConeSegmentCount = segments;
     const bool c1Given = d.Chance("C1 given", 0.5);
     const float c1 = c1Given ? d.Uniform("C1", 0, 0.5, 0.1) : 0;
@@ -189,6 +191,24 @@ Records Draw(designsweep::Draw& d) {
         position += h.ConeSegmentAxialLength[s];
     }
 
+    if (rings) {
+        // flat bars -85x12 (As 1020, Is 614125, e 42.5) at even spacing along the cone
+        h.ConeHasRings = 1;
+        h.ConeRingCount = segments - 1;
+        h.RingPosition = d.Int("ring position", 1, 2);
+        for (int k = 0; k + 1 < segments; ++k) {
+            h.ConeRingMaterialType[k] = 1;
+            gbk::SetField(h.ConeRingMaterialName[k], "Q345R");
+            h.ConeRingYieldStrengthT[k] = 300;
+            gbk::SetField(h.ConeRingSectionType[k], "扁钢");
+            gbk::SetField(h.ConeRingSectionSize[k], "-85x12");
+            h.ConeRingArea[k] = 1020;
+            h.ConeRingInertia[k] = 614125;
+            h.ConeRingC[k] = 42.5f;
+            h.ConeRingD[k] = 42.5f;
+            h.ConeRingAxialPosition[k] = std::round(coneLength * (k + 1) / segments);
+        }
+    }
     gbk::SetField(h.SmallEndCylinderMaterialName, cylinderGrade);
     h.SmallEndCylinderInnerDiameter = DS;
     h.SmallEndCylinderCorrosionAllowance = c.CorrosionAllowance;
@@ -322,6 +342,7 @@ TEST(ConeDesignThenCheck, Cases) {
         const char* name;
         Records records;
         float nominal, knuckle;  // δn and the large-end knuckle's outer radius by hand (0: none)
+        float wall = 0;          // the wall formula by hand: the governing δ is never less
     };
     std::vector<Case> cases;
     {
@@ -336,7 +357,9 @@ TEST(ConeDesignThenCheck, Cases) {
     }
     {
         // Knuckle r 100: the outer radius follows the designed δn, R = 100 + 8 = 108 (the design
-        // built its lengths with R = 100 before). Governing δ 6.138 + 1.3 = 7.44 -> 8.
+        // built its lengths with R = 100 before). Large end: pc/[σ]t = 1.6/210 = 0.007619 below the
+        // sample limit 0.125 at 30°; Q on the 30° curve between 0.007 (1.618) and 0.01 (1.555) is
+        // 1.6050, δL = 1.6050·1.6·1000/(420 − 1.6) = 6.138, + 1.3 = 7.44 -> 8.
         Records r = Plain(7, 1.6f, 100, 1000, 500, 30, "Q345R");
         r.head.ConeLargeEndKnuckleRadius = 100;
         r.head.ConeLargeEndStraightHeight = 20;
@@ -359,12 +382,12 @@ TEST(ConeDesignThenCheck, Cases) {
         cases.push_back({"small-end junction across the 16 mm row", r, 22, 0});
     }
     {
-        // Knuckles at both ends, 60°, GB/T 150.2 (S30408 [σ]t 137 at 20 °C): the wall formula
-        // 0.9·1460/(274 − 0.9)/cos 60° = 9.6228 governs wherever the junctions need less.
+        // Knuckles at both ends, 60°, GB/T 150.2 (S30408 [σ]t 137 at 20 °C): the governing δ is not
+        // below the wall formula 0.9·1460/(274 − 0.9)/cos 60° = 9.6228, whatever the junctions need.
         Records r = Plain(9, 0.9f, 20, 1460, 730, 60, "S30408", 1);
         r.head.ConeLargeEndKnuckleRadius = 150;
         r.head.ConeSmallEndKnuckleRadius = 80;
-        cases.push_back({"knuckles at both ends, 60°", r, 0, 0});
+        cases.push_back({"knuckles at both ends, 60°", r, 0, 0, 9.6228f});
     }
     {
         // Slant 406/2/sin 30.2° = 403.6. The unloaded wall is long (5√(1700·δn) ≤ 403.6 up to
@@ -388,7 +411,10 @@ TEST(ConeDesignThenCheck, Cases) {
         EXPECT_EQ(why, "");
         const KtDaConicalShell& d = design.calc.Set().Segments.front();
         const KtDaConicalShell& k = check.calc.Set().Segments.front();
-        if (c.nominal > 0) EXPECT_FLOAT_EQ(d.Thickness.NominalThickness, c.nominal);
+        if (c.nominal > 0) {
+            EXPECT_FLOAT_EQ(d.Thickness.NominalThickness, c.nominal);
+        }
+        EXPECT_GE(d.Thickness.CalculatedThickness, c.wall * 0.9999f);
         if (c.knuckle > 0) {
             EXPECT_FLOAT_EQ(d.LargeEndKnuckleOuterRadius, c.knuckle);
             EXPECT_FLOAT_EQ(k.LargeEndKnuckleOuterRadius, c.knuckle);

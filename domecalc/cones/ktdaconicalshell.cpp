@@ -24,7 +24,8 @@ KtDaConicalShell::KtDaConicalShell()
       SmallEndKnuckleRadius(0), LargeEndAllowableStress(0), SmallEndAllowableStress(0),
       LargeEndAllowableAxialStress(0), SmallEndAllowableAxialStress(0), Position(0), ShortConeCase(0), SegmentNumber(1), EnteredNominalThickness(0),
       LargeEndSupportLine(false),
-      SmallEndSupportLine(false), LargeEndStraightHeight(0), SmallEndKnuckleHeight(0) {}
+      SmallEndSupportLine(false), LargeEndStraightHeight(0), SmallEndKnuckleHeight(0), InternalSizedPassed(true),
+      InternalNeededThickness(0), ExternalSizedPassed(true), ExternalNeededThickness(0) {}
 
 KtDaConicalShell::~KtDaConicalShell() = default;
 
@@ -109,17 +110,20 @@ void KtDaConicalShell::RethrowExternalReferenceFailure() const {
     if (Position == 2 || Position == 3) SmallEndExternalCylinder.RethrowReferenceFailure();
 }
 
+// The governing thickness of a checked segment: the wall and the junctions that govern this kind
+// of cone. The wall formula always counts, also where a junction governs: a segment thinner
+// than its wall would fail its pressure test.
 void KtDaConicalShell::CombineCheckResults() {
     float& d = Thickness.CalculatedThickness;
     const float dL = LargeEndJunctionThickness.CalculatedThickness;
     const float dS = SmallEndJunctionThickness.CalculatedThickness;
     switch (ConeKind) {
-        case 4: d = std::max(dL, dS); break;
+        case 4: d = std::max(d, std::max(dL, dS)); break;
         case 3: d = std::max(d, dS); break;
         case 2: d = std::max(dL, d); break;
         default:
             if (ShortConeCase == 3) {
-                d = std::max(dL, dS);
+                d = std::max(d, std::max(dL, dS));
             } else if (ShortConeCase == 2) {
                 if (LargeEndNeedsReinforcementTest()) d = std::max(dL, d);
                 if (SmallEndNeedsReinforcementTest()) d = std::max(d, dS);
@@ -128,28 +132,65 @@ void KtDaConicalShell::CombineCheckResults() {
     }
 }
 
+// The chain of a designed segment: a junction's chain where the junction needs more than the
+// wall, never one thinner than the wall.
 void KtDaConicalShell::CombineDesignResults() {
     const float dL = LargeEndJunctionThickness.CalculatedThickness;
     const float dS = SmallEndJunctionThickness.CalculatedThickness;
+    auto take = [&](const KtDaThickness& j) {
+        if (KtFunc::Ge(j.CalculatedThickness, Thickness.CalculatedThickness)) Thickness = j;
+    };
     switch (ConeKind) {
-        case 4: Thickness = KtFunc::Ge(dL, dS) ? LargeEndJunctionThickness : SmallEndJunctionThickness; break;
-        case 3:
-            if (KtFunc::Ge(dS, Thickness.CalculatedThickness)) Thickness = SmallEndJunctionThickness;
-            break;
-        case 2:
-            if (KtFunc::Ge(dL, Thickness.CalculatedThickness)) Thickness = LargeEndJunctionThickness;
-            break;
+        case 4: take(KtFunc::Ge(dL, dS) ? LargeEndJunctionThickness : SmallEndJunctionThickness); break;
+        case 3: take(SmallEndJunctionThickness); break;
+        case 2: take(LargeEndJunctionThickness); break;
         default:
             if (ShortConeCase == 3) {
-                Thickness = KtFunc::Ge(dL, dS) ? LargeEndJunctionThickness : SmallEndJunctionThickness;
+                take(KtFunc::Ge(dL, dS) ? LargeEndJunctionThickness : SmallEndJunctionThickness);
             } else if (ShortConeCase == 2) {
-                if (LargeEndNeedsReinforcementTest() && KtFunc::Ge(dL, Thickness.CalculatedThickness))
-                    Thickness = LargeEndJunctionThickness;
-                if (SmallEndNeedsReinforcementTest() && KtFunc::Ge(dS, Thickness.CalculatedThickness))
-                    Thickness = SmallEndJunctionThickness;
+                if (LargeEndNeedsReinforcementTest()) take(LargeEndJunctionThickness);
+                if (SmallEndNeedsReinforcementTest()) take(SmallEndJunctionThickness);
             }
             break;
     }
+}
+
+float KtDaConicalShell::PlateFor(float delta, const KtDaThickness& chain) {
+    if (!std::isfinite(delta)) return -1;
+    KtDaThickness t = chain;
+    t.CalculatedThickness = delta;
+    return t.CalculateNominalThickness(Material, LargeEndInnerDiameter);
+}
+
+void KtDaConicalShell::RecordInternalVerdicts() {
+    bool passed = WallPassed() && TestPassed();
+    SizingFault.clear();
+    // a junction stress under an axial force that cannot be computed (no pressure) fails at
+    // every thickness: the design names it instead of raising the thickness
+    auto axial = [&](float stress, float limit, const char* end) {
+        if (!std::isfinite(stress))
+            SizingFault = "第" + KtFunc::ConvertIntToStr(SegmentNumber) + "段锥壳" + end + "受轴向力计算时，应力无法计算 !";
+        passed = passed && KtFunc::Le(stress, limit);
+    };
+    if (KtFunc::Gt(LargeEndAxialForce, 0) && LargeEndAxialForceApplies())
+        axial((1 + KL) * LargeEndSIV, 3 * JunctionSmt(LargeEndJunctionThickness), "大端");
+    if (KtFunc::Gt(SmallEndAxialForce, 0) && SmallEndAxialForceApplies())
+        axial((1 + Ks) * SmallEndSII, ExtraLoad.LoadFactor * JunctionSmt(SmallEndJunctionThickness), "小端");
+    if (KtFunc::Ge(DesignPressure, 0) && HasExtraLoad)
+        passed = passed && ExtraLoad.CheckPassed[0] == 1 && ExtraLoad.CheckPassed[1] == 1 && ExtraLoad.CheckPassed[2] == 1;
+    InternalSizedPassed = passed;
+    float needed = std::max(0.0f, PlateFor(Thickness.CalculatedThickness, Thickness));
+    // the reference design knows the thickness the extra loads need
+    if (!RoundFailed && !Reference.Failed()) needed = std::max(needed, SecondThickness.NominalThickness);
+    InternalNeededThickness = needed;
+}
+
+void KtDaConicalShell::RecordExternalVerdicts() {
+    ExternalSizedPassed = EquivalentCylinder.ExternalCheckPassed == 1 && TestPassed();
+    const GeneralCylinder& c = EquivalentCylinder;
+    ExternalNeededThickness = 0;
+    if (!RoundFailed && !c.ReferenceThicknessDesign.Failed() && c.ReferenceThickness.NominalThickness > 0)
+        ExternalNeededThickness = c.ReferenceThickness.NominalThickness;
 }
 
 void KtDaConicalShell::CalculateTestStress(float p) {
@@ -165,7 +206,7 @@ float KtDaConicalShell::AllowedTestStress() const {
 }
 
 bool KtDaConicalShell::TestPassed() const {
-    return Thickness.EffectiveThickness > 0 && AllowedTestStress() >= TestStress;
+    return Thickness.EffectiveThickness > 0 && std::isfinite(TestStress) && KtFunc::Ge(AllowedTestStress(), TestStress);
 }
 
 bool KtDaConicalShell::WallPassed() {

@@ -90,6 +90,20 @@ public:
     // Under external pressure the equivalent cylinder keeps its own.
     ReferenceDesign Reference;
 
+    // The verdicts of the last check pass that a design sizes (wall, test, junction axial forces,
+    // extra loads under internal pressure; the equivalent cylinder and the test under external
+    // pressure), and the nominal thickness those checks ask for (0: none beyond the next plate).
+    bool InternalSizedPassed;
+    float InternalNeededThickness;
+    bool ExternalSizedPassed;
+    float ExternalNeededThickness;
+    std::string SizingFault;  // a sized check that no thickness can pass, and why
+    void RecordInternalVerdicts();
+    void RecordExternalVerdicts();
+    // The nominal thickness of the series for a calculated thickness with this segment's grade
+    // and the tolerances of chain; -1 beyond the material's range.
+    float PlateFor(float delta, const KtDaThickness& chain);
+
     // Steps of the bounded loops before they give up.
     static constexpr int kMaxDesignRounds = 100;
     static constexpr int kMaxAxialForceSteps = 1000;

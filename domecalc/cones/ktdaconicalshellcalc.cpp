@@ -236,48 +236,9 @@ void KtDaConicalShellCalc::GetInputData(Head* head, Cylinder* cylinder, General*
     }
 }
 
-void KtDaConicalShellCalc::ClassifyShortCone() {
-    KtDaConicalShellSet& set = Set();
-    if (set.ConeKind != 1) {
-        for (KtDaConicalShell& k : set.Segments) k.ShortConeCase = 0;
-        return;
-    }
-    for (KtDaConicalShell& k : set.Segments) {
-        if (set.Segments.size() > 1) {
-            k.ShortConeCase = 1;
-            continue;
-        }
-        float delta = k.Thickness.NominalThickness;
-        if (KtFunc::Eq(delta, 0)) {
-            // the design thickness of the wall; where the wall formula does not apply the cone
-            // stays unclassified and the calculation reports the formula
-            const float pc = std::fabs(k.CalculationPressure);
-            if (!(2 * k.Material.AllowableStress - pc > 0)) continue;
-            KtDaThickness scratch;
-            scratch.CalculatedThickness = k.GetWallThickness();
-            delta = scratch.CalculateNominalThickness(k.Material, k.LargeEndInnerDiameter);
-        }
-        const float D1 = k.LargeEndInnerDiameter, D2 = k.SmallEndInnerDiameter;
-        const float L = set.GetTotalLength(), a = set.HalfApexAngle;
-        const float S = std::sqrt((D1 - D2) * 0.5f * ((D1 - D2) * 0.5f) + L * L);
-        const float limit = 5.0f * std::sqrt(D1 * delta);
-        if (KtFunc::Ge(S, limit)) {
-            k.ShortConeCase = 1;
-        } else if (KtFunc::Lt(S, limit) && KtFunc::Lt(a, 45)) {
-            k.ShortConeCase = 2;
-        } else if (KtFunc::Ge(a, 45) && KtFunc::Le(a, 60) && KtFunc::Le(D1 / D2, GetDiameterRatioLimit(a))) {
-            k.ShortConeCase = 3;
-        }
-    }
-}
+void KtDaConicalShellCalc::ClassifyShortCone() { Set().ClassifyShortCone(); }
 
-float KtDaConicalShellCalc::GetDiameterRatioLimit(float alpha) {
-    static const float angles[] = {45, 50, 55, 60};
-    static const float limits[] = {1.2f, 1.25f, 1.3f, 1.35f};
-    int i = KtFunc::LocateInAscendingArray(angles, 4, alpha);
-    if (i < 0) i = KtFunc::Gt(alpha, 60) ? 2 : 0;
-    return KtFunc::GetValueByLinearInterpolation(angles[i], angles[i + 1], limits[i], limits[i + 1], alpha);
-}
+float KtDaConicalShellCalc::GetDiameterRatioLimit(float alpha) { return KtDaConicalShellSet::DiameterRatioLimit(alpha); }
 
 int KtDaConicalShellCalc::PutResults(Head* head, Cylinder* /*cylinder*/, General* /*general*/) {
     KtDaConicalShellSet& set = Set();

@@ -13,6 +13,11 @@ void KtDaConicalShell::ExternalPressureCheck() {
     c.ReferenceLengthDesign = ReferenceDesign();
     c.ReferenceThicknessDesign = ReferenceDesign();
     c.ExternalPressureCheck();
+    // the verdict within the tolerance of the thickness comparisons (δe of float sums at δmin)
+    c.ExternalCheckPassed = KtFunc::Ge(c.Thickness.EffectiveThickness, c.Thickness.MinThickness) &&
+                                    KtFunc::Le(std::fabs(c.CalculationPressure), c.ExternalPressure.AllowedPc)
+                                ? 1
+                                : 0;
     ExternalThickness.ReceiveData(c.Thickness);
     // a rounding failure leaves the reference thickness out; any other failure of the
     // cylinder's reference designs is listed with its reason and then ends the run

@@ -120,7 +120,8 @@ void KtDaConicalShell::ShowInternalResultOnScreen() {
     // the reference thickness of a check, or why it is missing; and why an end cylinder's
     // reference design could not be made
     std::string hints;
-    if (SuppressRoundError) hints += Reference.ThicknessLine(SecondThickness.NominalThickness, RoundFailed);
+    const bool checked = ModeText == "校核";
+    if (checked) hints += Reference.ThicknessLine(SecondThickness.NominalThickness, RoundFailed);
     if (largeEnd) hints += LargeEndCylinder.Cylinder.ReferenceThicknessDesign.LineIfFailed("[大端筒体]参考厚度");
     if (smallEnd) hints += SmallEndCylinder.Cylinder.ReferenceThicknessDesign.LineIfFailed("[小端筒体]参考厚度");
     if (!hints.empty()) b += "\n@【提示】\n" + hints;
@@ -187,7 +188,7 @@ void KtDaConicalShell::ShowExternalResultOnScreen() {
     // the hint of the external check: the thickness its equivalent cylinder needs, or why it is
     // missing; and why a reference design of the end cylinders could not be made
     std::string hints;
-    if (SuppressRoundError) {
+    if (ModeText == "校核") {
         const GeneralCylinder& c = EquivalentCylinder;
         hints += c.ReferenceLengthDesign.LineIfFailed("当输入厚度 = " + N(ExternalThickness.NominalThickness) +
                                                       " mm 时，所需计算长度");

@@ -2,6 +2,8 @@
 // two segments by hand, and the order of the listing blocks.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <filesystem>
+#include "gbktext.h"
 #include "conefixture.h"
 #include "headcal.h"
 #include "generalexception.h"
@@ -173,6 +175,48 @@ TEST(ConeExternal, AReferenceLengthThatCannotBeDesignedIsListedAndEndsTheRun) {
         EXPECT_NE(l.find(k.line + reason + "\n", block), std::string::npos) << l;
         EXPECT_NE(l.find("$  参考厚度 = ", block), std::string::npos);
         EXPECT_FLOAT_EQ(data.Head[0]->ConeSegmentCalculatedThickness[0], 0);  // no result written back
+    }
+}
+
+// The external cone of the fixture in Q370R (plate rows from 10 mm only) beside a Q345R cylinder
+// of 6 mm (δe 6 − 0.3 − 1 = 4.7) at a large-end junction that is no support line. The cone's own
+// designs ask for less than 4.7 mm (internal: δmin 3 + C1 0.3 + C2 1 = 4.3), so it takes the
+// cylinder's δe: 4.7 + 1.3 = 6 rounded with its own grade is its first row, 10 mm, in the internal
+// block, the external block and both sheets; the check of 10 passes.
+TEST(ConeExternal, AThickerCylinderIsRoundedWithTheConesGrade) {
+    conefixture::Installation fx;
+    fx.WriteBothStandardsTables("Q345R 2\nQ370R 3\n",
+                                u8"1 0 Q345R GB/T713 热轧 2 -20 475 3 16 1 510 345 1 1 189 189 189 183\n"
+                                u8"1 0 Q370R GB/T713 正火 2 -20 475 10 16 1 530 370 1 1 196 196 196 190\n"
+                                u8"1 0 Q370R GB/T713 正火 2 -20 475 16 36 1 530 360 1 1 196 196 196 190\n",
+                                "1 20 201 100 197 500 150\n");
+    fx.inst.Write("data/thickness.txt", testsupport::ReadFile(std::string(TARN_STAGE_DIR) + "/data/thickness.txt"));
+    fx.inst.Write("data/MatA_B_1.txt", "TS1 CH1 x 20 500 2 1\nQ345R CH1 x 20 500 2 1\nQ370R CH1 x 20 500 2 1\n");
+    for (float entered : {0.0f, 10.0f}) {
+        SCOPED_TRACE(entered);
+        DataPackage data;
+        Head& h = conefixture::ExternalCone(data, {entered});
+        h.LargeEndSupportLine = 0;
+        for (int s = 0; s < 4; ++s) gbk::SetField(h.ConeSegmentMaterialName[s], "Q370R");
+        gbk::SetField(data.Cylinder[0]->MaterialName, "Q345R");
+        data.Cylinder[0]->NominalThickness = 6;
+        std::filesystem::remove(fx.inst.Path("tem/m02"));
+        std::filesystem::remove(fx.inst.Path("tem/kq5.m02"));
+        KtDaConicalShellCalc calc;
+        EXPECT_EQ(calc.Calculate(data.Head[0], data.Cylinder[0], data.General[0]), 0);
+        const KtDaConicalShell& s = calc.Set().Segments[0];
+        EXPECT_FLOAT_EQ(calc.Set().LargeEndExternalCylinder.Thickness.EffectiveThickness, 4.7f);
+        EXPECT_FLOAT_EQ(s.Thickness.NominalThickness, 10);
+        EXPECT_FLOAT_EQ(s.ExternalThickness.NominalThickness, 10);
+        EXPECT_TRUE(s.InternalSizedPassed);
+        EXPECT_TRUE(s.ExternalSizedPassed);
+        const std::string l = fx.inst.Read("tem/m02");
+        EXPECT_NE(l.find("名义厚度：10\n"), std::string::npos) << l;
+        EXPECT_NE(l.find(" 名义厚度 10 负偏差 0.3\n"), std::string::npos) << l;
+        EXPECT_EQ(l.find("不合格"), std::string::npos) << l;
+        const std::string sheets = fx.inst.Read("tem/kq5.m02");
+        EXPECT_EQ(sheets.find("\n134 6\n"), std::string::npos);
+        EXPECT_NE(sheets.find("\n134 10\n"), std::string::npos);
     }
 }
 

@@ -166,7 +166,10 @@ TEST(ConeGeometry, GoverningThicknessTables) {
         int kind, shortCase;
         float wall, check, designNominal;
     } cases[] = {
-        {4, 0, 9, 7, 9},  // the larger junction even when the wall is thicker
+        // a thicker wall governs where the junctions do: never thinner than the wall formula
+        {4, 0, 9, 9, 5},
+        {1, 3, 9, 9, 5},
+        {4, 0, 5, 7, 9},
         {3, 0, 5, 6, 8},
         {2, 0, 5, 7, 9},
         {1, 3, 5, 7, 9},

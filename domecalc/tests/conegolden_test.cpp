@@ -30,30 +30,30 @@ struct ConeGolden : ::testing::Test {
     }
 };
 
-// Design. Both segments: δ = 1.6·1000/(378 − 1.6)/cos 30° = 4.9084 at the segment's large end
-// (segment 1 is 200 − (sin 30°·100 − 20) = 170 long, so segment 2 starts at
-// d = 1000 − 2(1 − cos 30°)(100 − 0) − 2·tan 30°·170 = 776.906: δ = 1.6·776.906/376.4/cos 30° =
-// 3.8134). Segment 1 (kind 2, large end 0.008466 < 0.01):
+// Design. The geometry follows the designed thicknesses (δn 8 and 6 below): the large-end
+// knuckle's outer radius is R = 100 + 8 = 108, segment 1 is 200 − (sin 30°·108 − 20) = 166 long,
+// so segment 2 starts at d = 1000 − 2(1 − cos 30°)(108 − 8) − 2·tan 30°·166 = 781.525.
+// Segment 1 (kind 2, large end 0.008466 < 0.01): δ = 1.6·1000/(378 − 1.6)/cos 30° = 4.9084,
 // δr = 1.5·1.6·1000/376.4 = 6.3762 → δn 8 governs (kind 2: δL ≥ δ), δe 6.7;
 // σT = 2·1000/(2·6.7·cos 30°) + 1 = 173.34. Segment 2 (kind 3, small end 0.008466 ≥ 0.004, no
-// reinforcement): its own chain 3.8134 → δn 6 (3.8134 + 1.3 → 6), δe 4.7;
-// σT = 2·776.906/(2·4.7·cos 30°) + 1 = 191.87. Test pressure of both: field 12 holds p = 1.6,
+// reinforcement): δ = 1.6·781.525/376.4/cos 30° = 3.8360 → δn 6 (3.836 + 1.3 → 6), δe 4.7;
+// σT = 2·781.525/(2·4.7·cos 30°) + 1 = 193.01. Test pressure of both: field 12 holds p = 1.6,
 // pT = 1.25·1.6·189/189 = 2.
 TEST_F(ConeGolden, TwoSegmentDesign) {
     TwoSegments(0, 0);
     headfixture::RunAndCompareGolden(fx.inst, data, "cone_two_segment_design");
     EXPECT_NEAR(data.Head[0]->ConeSegmentCalculatedThickness[0], 6.3762f, 1e-3);
-    EXPECT_NEAR(data.Head[0]->ConeSegmentCalculatedThickness[1], 3.8134f, 1e-3);
+    EXPECT_NEAR(data.Head[0]->ConeSegmentCalculatedThickness[1], 3.8360f, 1e-3);
 }
 
 // Segment 1 at 0 designs the set; the 12 mm entered for segment 2 is replaced by its design,
-// so every number is that of the design above (segment 2: δ 3.8134 → δn 6, not 12; σT 191.87)
+// so every number is that of the design above (segment 2: δ 3.8360 → δn 6, not 12; σT 193.01)
 // and segment 2's block and sheet are titled as a design, naming the entered 12 as not used.
 TEST_F(ConeGolden, DesignReplacesTheThicknessEnteredForALaterSegment) {
     TwoSegments(0, 12);
     headfixture::RunAndCompareGolden(fx.inst, data, "cone_two_segment_design_entered");
     EXPECT_NEAR(data.Head[0]->ConeSegmentCalculatedThickness[0], 6.3762f, 1e-3);
-    EXPECT_NEAR(data.Head[0]->ConeSegmentCalculatedThickness[1], 3.8134f, 1e-3);
+    EXPECT_NEAR(data.Head[0]->ConeSegmentCalculatedThickness[1], 3.8360f, 1e-3);
 }
 
 // Check of 10 and 8 mm: δe 8.7 and 6.7; segment 1 σT = 2·1000/(2·8.7·cos 30°) + 1 = 133.72,

@@ -48,8 +48,10 @@ private:
 // Random draws of one case, each noted in its log under the name given.
 class Draw {
 public:
-    Draw(uint64_t seed, int index, CaseLog& log)
-        : gen_(std::seed_seq{uint32_t(seed), uint32_t(seed >> 32), uint32_t(index)}), log_(log) {}
+    Draw(uint64_t seed, int index, CaseLog& log) : log_(log) {
+        std::seed_seq s{uint32_t(seed), uint32_t(seed >> 32), uint32_t(index)};  // the engine takes an lvalue
+        gen_.seed(s);
+    }
 
     // uniform in [lo, hi], rounded to `step` when step > 0 (inputs as an engineer types them)
     float Uniform(const char* name, double lo, double hi, double step = 0) {

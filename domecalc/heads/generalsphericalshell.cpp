@@ -99,7 +99,8 @@ int GeneralSphericalShell::InternalPressureCheck() {
     t.CalculatedThickness = CalculateThickness(CalculationPressure, InnerRadius, Material.AllowableStress);
     Material.Category = Material.QueryCategory(Material.Kind, Material.Name, db);
     t.MinThickness = t.GetMinThickness(Material.Category, db != 0);
-    CheckPassed = (t.CalculatedThickness <= t.EffectiveThickness && t.MinThickness <= t.EffectiveThickness) ? 1 : 0;
+    CheckPassed = (GeneralFunc::Ge(t.EffectiveThickness, t.CalculatedThickness) &&
+                   GeneralFunc::Ge(t.EffectiveThickness, t.MinThickness)) ? 1 : 0;
     if (!HasExtraLoad) ReferenceDesignInternal();
     return 0;
 }
@@ -238,7 +239,7 @@ int GeneralSphericalShell::ExternalPressureCheck() {
     BucklingChain(ExternalPressure, Chart, Material, DesignTemperature, dn, t.EffectiveThickness);
     Material.Category = Material.QueryCategory(Material.Kind, Material.Name, db);
     t.MinThickness = t.GetMinThickness(Material.Category, db != 0);
-    CheckPassed = (t.EffectiveThickness >= t.MinThickness &&
+    CheckPassed = (GeneralFunc::Ge(t.EffectiveThickness, t.MinThickness) &&
                    std::fabs(CalculationPressure) <= ExternalPressure.AllowedPc) ? 1 : 0;
     ReferenceDesignExternal();
     return 0;
@@ -271,12 +272,17 @@ int GeneralSphericalShell::SearchExternalThickness(const ExternalSearch& s, Gene
     mat.Category = mat.QueryCategory(mat.Kind, mat.Name, db);
     thk.MinThickness = thk.GetMinThickness(mat.Category, db != 0);
     mat.MinSize = mat.QueryMinsize(mat.Kind, mat.Name, thk.MinThickness, db);
-    thk.NominalThickness = std::max(thk.MinThickness + thk.C2, mat.MinSize);
     auto placeOuter = [&]() { epd.Do = 2.0f * Ri + 2.0f * thk.NominalThickness; };
+    // The values at the nominal thickness; looked up again only when it changed (most steps of
+    // the search stay on one plate).
+    float lookedUp = -1;
     auto atNominal = [&]() {
-        mat.YieldStrength = mat.GetYieldStrength(T, thk.NominalThickness, db);
-        mat.YieldStrength20 = mat.GetYieldStrength20(thk.NominalThickness, db);
-        thk.C1 = thk.GetC1(thk.NominalThickness, s.Di, mat.Kind, mat.Name, thk.C1Given);
+        if (thk.NominalThickness != lookedUp) {
+            mat.YieldStrength = mat.GetYieldStrength(T, thk.NominalThickness, db);
+            mat.YieldStrength20 = mat.GetYieldStrength20(thk.NominalThickness, db);
+            thk.C1 = thk.GetC1(thk.NominalThickness, s.Di, mat.Kind, mat.Name, thk.C1Given);
+            lookedUp = thk.NominalThickness;
+        }
         if (s.outerFollowsEveryStep) {
             placeOuter();
             epd.Ro = epd.Do / 2.0f;
@@ -284,17 +290,12 @@ int GeneralSphericalShell::SearchExternalThickness(const ExternalSearch& s, Gene
             epd.Ro = Ri + thk.NominalThickness;
         }
     };
-    atNominal();
-    placeOuter();
-    thk.EffectiveThickness = thk.CalculateEffectiveThickness(thk.NominalThickness, thk.C1, thk.C2);
-    float de = thk.EffectiveThickness;
-
     const std::string searchFailed =
         std::string(s.word) + "设计计算时，有效厚度搜索步数超限，未找到满足许用外压的厚度 !";
-    // The nominal thickness of effective thickness de, rounded up to an available plate; false
-    // after a rounding failure that thk suppresses.
-    auto roundUp = [&](float need) -> bool {
-        thk.NominalThickness = thk.RoundThickness(need + thk.C1 + thk.C2, mat.Kind, mat.Name, db);
+    // Thickness t rounded up to an available plate as the nominal thickness; false after a
+    // rounding failure that thk suppresses.
+    auto toPlate = [&](float t) -> bool {
+        thk.NominalThickness = thk.RoundThickness(t, mat.Kind, mat.Name, db);
         if (thk.NominalThickness < 0) {
             if (thk.SuppressRoundError) {
                 thk.RoundFailed = true;
@@ -305,10 +306,19 @@ int GeneralSphericalShell::SearchExternalThickness(const ExternalSearch& s, Gene
         atNominal();
         return true;
     };
+    // The nominal thickness of effective thickness need.
+    auto roundUp = [&](float need) -> bool { return toPlate(need + thk.C1 + thk.C2); };
+    float de = 0;
     auto stepUp = [&]() -> bool {
         de = GeneralFunc::Step(de, 0.01f, searchFailed);
         return roundUp(de);
     };
+
+    // The search starts from a plate: the thinnest admissible thickness rounded up to the series.
+    if (!toPlate(std::max(thk.MinThickness + thk.C2, mat.MinSize))) return -1;
+    placeOuter();
+    thk.EffectiveThickness = thk.CalculateEffectiveThickness(thk.NominalThickness, thk.C1, thk.C2);
+    de = thk.EffectiveThickness;
 
     // The effective thickness never lies below the minimum thickness: a start that the
     // tolerance takes below it is raised to it, and thinning stops there.
@@ -525,7 +535,17 @@ int GeneralSphericalShell::ExternalPressureExtraLoadCheck() {
     if (!InScope(el.Do, de))
         throw GeneralException("外压球壳组合载荷计算时，球壳外半径与厚度之比 >1000, 超出标准适用范围 !");
     EvaluateStresses(el, dn);
-    const Buckling b{Chart.Eyt, Chart.Eta, ExternalPressure.SigmaHa};
+    Buckling b{Chart.Eyt, Chart.Eta, ExternalPressure.SigmaHa};
+    if (CalculationMode == 0) {
+        // The design's buckling values are those of the effective thickness it searched; the
+        // extra loads are judged on the designed plate, as its check judges them.
+        GeneralExternalPressureData epd;
+        NewM71 charts;
+        epd.Do = el.Do;
+        epd.Ro = el.Ro;
+        BucklingChain(epd, charts, Material, DesignTemperature, dn, de);
+        b = {charts.Eyt, charts.Eta, epd.SigmaHa};
+    }
     for (int i = 0; i < CaseCount(el); ++i) {
         const float s1 = el.Sigma1[i], s2 = el.Sigma2[i];
         float governing = 0;

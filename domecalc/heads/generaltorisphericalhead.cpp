@@ -8,6 +8,7 @@
 #include "cylinder.h"
 #include "general.h"
 #include "generalexception.h"
+#include "generalfunc.h"
 #include "head.h"
 
 GeneralTorisphericalHead::GeneralTorisphericalHead()
@@ -137,7 +138,8 @@ int GeneralTorisphericalHead::InternalPressureCheck(float pressure, float corros
     t.CalculatedThickness = Sphere.CalculateThickness(pressure, InnerDiameter, Material.AllowableStress);
     Material.Category = Material.QueryCategory(Material.Kind, Material.Name, db);
     t.MinThickness = t.GetMinThickness(Material.Category, db != 0);
-    InternalPassed = (t.EffectiveThickness >= t.MinThickness && t.EffectiveThickness >= t.CalculatedThickness) ? 1 : 0;
+    InternalPassed = (GeneralFunc::Ge(t.EffectiveThickness, t.MinThickness) &&
+                      GeneralFunc::Ge(t.EffectiveThickness, t.CalculatedThickness)) ? 1 : 0;
     CalculateReinforcement(0, pressure, corrosion);
     ReferenceDesignInternal(pressure, corrosion);
     return 0;
@@ -206,8 +208,8 @@ int GeneralTorisphericalHead::ExternalPressureCheck(float pressure, float corros
                                                t.EffectiveThickness);
     Material.Category = Material.QueryCategory(Material.Kind, Material.Name, db);
     t.MinThickness = t.GetMinThickness(Material.Category, db != 0);
-    ExternalPassed =
-        (t.EffectiveThickness >= t.MinThickness && std::fabs(pressure) <= ExternalPressure.AllowedPc) ? 1 : 0;
+    ExternalPassed = (GeneralFunc::Ge(t.EffectiveThickness, t.MinThickness) &&
+                      std::fabs(pressure) <= ExternalPressure.AllowedPc) ? 1 : 0;
     CalculateReinforcement(1, pressure, corrosion);
     ReferenceDesignExternal(pressure, corrosion);
     return 0;
@@ -279,8 +281,10 @@ float GeneralTorisphericalHead::GetQ(int chart, float pressure, float S, float R
     return capchart::GetQ(chart, pressure, S, Ri, Di);
 }
 
+bool GeneralTorisphericalHead::LowReinforcementPressure(float pressure, float S) { return pressure / S < 0.001f; }
+
 float GeneralTorisphericalHead::GetReinforcedThickness(float Q, float pressure, float Di, float S) {
-    if (pressure / S < 0.001f) return static_cast<float>(Q * 0.001 * Di * 0.5);
+    if (LowReinforcementPressure(pressure, S)) return static_cast<float>(Q * 0.001 * Di * 0.5);
     const double den = 2.0 * S - pressure;
     if (!(den > 0)) throw GeneralException("球冠形封头加强段厚度计算时，2[σ]t - pc <= 0，无法计算 !");
     return static_cast<float>(Q * double(pressure) * Di / den);
@@ -288,6 +292,27 @@ float GeneralTorisphericalHead::GetReinforcedThickness(float Q, float pressure, 
 
 float GeneralTorisphericalHead::GetReinforcedLength(float Di, float reinforced) {
     return static_cast<float>(2.0 * std::sqrt(0.5 * double(Di) * reinforced));
+}
+
+std::string GeneralTorisphericalHead::ReinforcedThicknessFormula(int side, bool values) const {
+    // each number text taken on its own: the texts of GeneralFunc share one buffer
+    const float p = SidePressure(side), Sc = AttachedCylinder.Material.AllowableStress;
+    const std::string q = GeneralFunc::St(Q[side]), pressure = GeneralFunc::St(p), Di = GeneralFunc::St(InnerDiameter),
+                      S = GeneralFunc::St(Sc);
+    if (LowReinforcementPressure(std::fabs(p), Sc)) {
+        std::string s = "δr = Q·0.001·Di/2";
+        if (values) s += " = " + q + " × 0.001 × " + Di + "/2";
+        return s + " (|pc|/Smtc < 0.001)";
+    }
+    std::string s = "δr = Q·|pc|·Di/(2Smtc - |pc|)";
+    if (values) s += " = " + q + " × |" + pressure + "| × " + Di + "/(2 × " + S + " - |" + pressure + "|)";
+    return s;
+}
+
+std::string GeneralTorisphericalHead::ConvexLengthFormula(int side, bool values) const {
+    const std::string dr = GeneralFunc::St(ReinforcedThickness[side]), Di = GeneralFunc::St(InnerDiameter);
+    if (CapForm == 1) return values ? "L2 = 2δr = 2 × " + dr : "L2 = 2δr";
+    return values ? "L2 = 2(0.5Di·δr)^0.5 = 2 × (0.5 × " + Di + " × " + dr + ")^0.5" : "L2 = 2(0.5Di·δr)^0.5";
 }
 
 // ---------------------------------------------------------------------------------------------

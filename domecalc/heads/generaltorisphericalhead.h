@@ -61,6 +61,8 @@ public:
     int CalculateReinforcement(int side, float pressure, float corrosion);
     float GetQ(int chart, float pressure, float S, float Ri, float Di);
     float GetReinforcedThickness(float Q, float pressure, float Di, float S);
+    // The reinforced thickness takes its low-pressure form Q·0.001·Di/2 when pressure/S < 0.001.
+    static bool LowReinforcementPressure(float pressure, float S);
     float GetReinforcedLength(float Di, float reinforced);
     int PressureTest();
 
@@ -72,6 +74,10 @@ public:
     float SidePressure(int side) const;
     // The corrosion allowance of the cap's calculations: C2 for an end head, C2 + C2c otherwise.
     float SideCorrosion() const;
+    // The formula a side's reinforced thickness and its cylinder length on the convex side were
+    // computed by, as the listing shows it; with values, the calculation as the report row shows it.
+    std::string ReinforcedThicknessFormula(int side, bool values) const;
+    std::string ConvexLengthFormula(int side, bool values) const;
 
 private:
     void ReferenceDesignInternal(float pressure, float corrosion);

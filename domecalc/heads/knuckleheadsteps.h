@@ -104,7 +104,8 @@ int InternalCheck(H& h, const Texts& x) {
         h.BucklingCheckNeeded ? std::max(t.StressThickness, t.BucklingThickness) : t.StressThickness;
     m.Category = m.QueryCategory(m.Kind, m.Name, db);
     t.MinThickness = t.GetMinThickness(m.Category, db != 0);
-    h.CheckPassed = std::max(t.MinThickness, t.CalculatedThickness) <= t.EffectiveThickness ? 1 : 0;
+    h.CheckPassed = (GeneralFunc::Ge(t.EffectiveThickness, t.CalculatedThickness) &&
+                     GeneralFunc::Ge(t.EffectiveThickness, t.MinThickness)) ? 1 : 0;
 
     // The reference design beside the check (a rounding failure leaves it out, any other failure
     // is listed in its place and ends the run after the check); the buckling test of the listing
@@ -191,8 +192,8 @@ int ExternalCheck(H& h, const Texts& x) {
     AllowedPressure(h, e, h.Chart, m, dn, t.EffectiveThickness);
     m.Category = m.QueryCategory(m.Kind, m.Name, db);
     t.MinThickness = t.GetMinThickness(m.Category, db != 0);
-    h.CheckPassed =
-        (t.EffectiveThickness >= t.MinThickness && std::fabs(h.CalculationPressure) <= e.AllowedPc) ? 1 : 0;
+    h.CheckPassed = (GeneralFunc::Ge(t.EffectiveThickness, t.MinThickness) &&
+                     std::fabs(h.CalculationPressure) <= e.AllowedPc) ? 1 : 0;
 
     // The reference design also gives the check its calculated thickness; a rounding failure
     // leaves the hint out, any other failure is listed in its place and ends the run.
@@ -208,7 +209,8 @@ int ExternalCheck(H& h, const Texts& x) {
 // The search on the effective thickness in steps of 0.01 mm: it climbs while the pressure is
 // not carried; when the start carries it, it thins down until a step fails and climbs back one
 // step. Thinning never goes below the minimum thickness, nor to a thickness outside the range of
-// the formulas; the start is raised to the minimum thickness when the tolerance takes it below.
+// the formulas; the start, a plate, is raised to the minimum thickness when the tolerance takes
+// it below.
 template <class H>
 int ExternalDesign(H& h, GeneralThickness& t, GeneralMaterial& m, GeneralExternalPressureData& e, NewM71& c,
                    const Texts& x) {
@@ -219,16 +221,22 @@ int ExternalDesign(H& h, GeneralThickness& t, GeneralMaterial& m, GeneralExterna
     m.MinSize = m.QueryMinsize(m.Kind, m.Name, t.MinThickness, db);
     const float floor = std::max(t.MinThickness, 0.01f);
 
-    // The state at nominal thickness dn; false outside the range of the equivalent sphere.
+    // The state at nominal thickness dn; false outside the range of the equivalent sphere. The
+    // material values are looked up again only when dn changed (most steps stay on one plate).
+    float lookedUp = -1;
     auto update = [&](float dn, GeneralExternalPressureData& sphere) {
-        m.YieldStrength = m.GetYieldStrength(T, dn, db);
-        m.YieldStrength20 = m.GetYieldStrength20(dn, db);
-        t.C1 = t.GetC1(dn, Di, m.Kind, m.Name, t.C1Given);
+        if (dn != lookedUp) {
+            m.YieldStrength = m.GetYieldStrength(T, dn, db);
+            m.YieldStrength20 = m.GetYieldStrength20(dn, db);
+            t.C1 = t.GetC1(dn, Di, m.Kind, m.Name, t.C1Given);
+            lookedUp = dn;
+        }
         return h.SetSphere(sphere, dn);
     };
-    // The nominal thickness of working thickness dw; false after a suppressed rounding failure.
-    auto round = [&](float dw) {
-        t.NominalThickness = t.RoundThickness(dw + t.C1 + t.C2, m.Kind, m.Name, db);
+    // Thickness s rounded up to an available plate as the nominal thickness; false after a
+    // suppressed rounding failure.
+    auto toPlate = [&](float s) {
+        t.NominalThickness = t.RoundThickness(s, m.Kind, m.Name, db);
         if (t.NominalThickness >= 0) return true;
         if (t.SuppressRoundError) {
             t.RoundFailed = true;
@@ -236,12 +244,15 @@ int ExternalDesign(H& h, GeneralThickness& t, GeneralMaterial& m, GeneralExterna
         }
         throw GeneralException(RoundFailure(x, false));
     };
+    // The nominal thickness of working thickness dw.
+    auto round = [&](float dw) { return toPlate(dw + t.C1 + t.C2); };
     auto rangeError = [&]() { return GeneralException(x.rangeMessage); };
 
-    t.NominalThickness = std::max(t.MinThickness + t.C2, m.MinSize);
+    // The search starts from a plate: the thinnest admissible thickness rounded up to the series.
+    if (!toPlate(std::max(t.MinThickness + t.C2, m.MinSize))) return -1;
     if (!update(t.NominalThickness, e)) throw rangeError();
     float dw = t.NominalThickness - t.C1 - t.C2;
-    if (dw < floor) {
+    if (GeneralFunc::Lt(dw, floor)) {
         dw = floor;
         if (!round(dw)) return -1;
         if (!update(t.NominalThickness, e)) throw rangeError();
@@ -275,6 +286,7 @@ int ExternalDesign(H& h, GeneralThickness& t, GeneralMaterial& m, GeneralExterna
             const GeneralThickness keepT = t;
             const GeneralMaterial keepM = m;
             const GeneralExternalPressureData keepE = e;
+            const float keepLookedUp = lookedUp;
             const float nextDn = t.RoundThickness(next + t.C1 + t.C2, m.Kind, m.Name, db);
             bool ok = nextDn >= 0;
             if (ok) {
@@ -287,6 +299,7 @@ int ExternalDesign(H& h, GeneralThickness& t, GeneralMaterial& m, GeneralExterna
                 t = keepT;
                 m = keepM;
                 e = keepE;
+                lookedUp = keepLookedUp;
                 break;
             }
             dw = next;

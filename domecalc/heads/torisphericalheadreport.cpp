@@ -51,12 +51,14 @@ int GeneralTorisphericalHead::ShowResultOnScreen() {
         s += " 【加强段部分】\n";
         s += ValueLine("加强系数", Q[side], "");
         s += ValueLine("计算厚度", ReinforcedThickness[side], " mm");
+        s += "    " + ReinforcedThicknessFormula(side, false) + "\n";  // the form it was computed by
         s += ValueLine("封头加强段名义厚度", HeadReinforcedNominalThickness[side], " mm");
         s += ValueLine("圆筒加强段名义厚度", CylinderReinforcedNominalThickness[side], " mm");
         s += ValueLine("封头加强段弧长", HeadReinforcedArcLength[side], " mm");
         // these two labels end in the full-width bracket without a blank before "="
         s += "  圆筒加强段长度 （凹面侧）= " + ListingNumber(CylinderReinforcedLengthConcave[side]) + " mm\n";
         s += "  圆筒加强段长度 （凸面侧）= " + ListingNumber(CylinderReinforcedLengthConvex[side]) + " mm\n";
+        s += "    " + ConvexLengthFormula(side, false) + "\n";
     };
     if (InternalDone) {
         const GeneralThickness& t = InternalThickness;
@@ -144,8 +146,11 @@ int GeneralTorisphericalHead::GenerateDataSheet() {
     c += F(21, ct.C1) + F(22, cm.AllowableStress);
     if (CapForm == 2) c += F(23, ConvexPressure) + F(24, ConvexCorrosionAllowance);
 
-    auto reinforcement = [&](int first, int side) {
+    // The rows of the reinforced thickness and of the convex-side cylinder length show the
+    // calculation as it was made (fields formulas and formulas + 1).
+    auto reinforcement = [&](int first, int side, int formulas) {
         c += F(first, Q[side]) + F(first + 1, ReinforcedThickness[side], 2);
+        c += T(formulas, ReinforcedThicknessFormula(side, true)) + T(formulas + 1, ConvexLengthFormula(side, true));
         c += F(first + 2, HeadReinforcedEffectiveThickness[side]) + F(first + 3, HeadReinforcedNominalThickness[side]) +
              F(first + 4, HeadReinforcedArcLength[side]);
         c += F(first + 5, CylinderReinforcedEffectiveThickness[side]) +
@@ -158,7 +163,7 @@ int GeneralTorisphericalHead::GenerateDataSheet() {
         c += F(43, t.EffectiveThickness) + F(44, t.NominalThickness) + F(45, t.MinThickness);
         c += T(46, PassText(InternalPassed == 1));
         x += T(46, PassTextEnglish(InternalPassed == 1));
-        reinforcement(47, 0);
+        reinforcement(47, 0, 56);
     }
     if (ExternalDone) {
         const GeneralThickness& t = ExternalThickness;
@@ -169,7 +174,7 @@ int GeneralTorisphericalHead::GenerateDataSheet() {
         c += F(71, e.SigmaHe) + F(72, e.SigmaHc) + F(73, e.FS) + F(74, e.SigmaHa) + F(75, e.AllowedPc);
         c += T(76, PassText(ExternalPassed == 1));
         x += T(76, PassTextEnglish(ExternalPassed == 1));
-        reinforcement(77, 1);
+        reinforcement(77, 1, 87);
     }
     c += T(86, "注：加强段部分的厚度和长度为满足标准要求的最小值！");
     x += T(86, "Note:The Given Thickness and Length of Strengthening Section are minimum Value for the Standard required!");

@@ -6,6 +6,7 @@
 // sphere of outer radius Ro is [p] = 2·(E·0.075·δe/Ro)/2·δe/Ro = 15000·(δe/Ro)².
 // The start δn = δmin + C2 = 4 has δe = 2.7 < 3: every search starts at δe = 3 (δn 5) instead.
 #include <gtest/gtest.h>
+#include <cmath>
 #include <string>
 #include "generaldishedhead.h"
 #include "generalellipsoidalhead.h"
@@ -25,33 +26,48 @@ Outcome Take(const H& h, const GeneralThickness& t, int passed) {
     return {t.CalculatedThickness, t.NominalThickness, t.EffectiveThickness, t.MinThickness, passed};
 }
 
-// The head of the kind on slot 0, designed (nominal 0) or checked.
-Outcome RunHead(DataPackage& data, int kind, float p, float nominal) {
+// The fixture's negative tolerance (entered) and corrosion allowance.
+struct Allowances {
+    float C1 = 0.3f, C2 = 1;
+};
+
+// The head of the kind on slot 0, designed (nominal 0) or checked; kind 4 is the end head under
+// pressure on the convex side for p < 0 and on the concave side for p > 0.
+Outcome RunHead(DataPackage& data, int kind, float p, float nominal, Allowances a = {}) {
     Head* head = data.Head[0];
     General* general = data.General[0];
+    auto allowances = [&] {
+        head->NegativeTolerance = a.C1;
+        head->CorrosionAllowance = a.C2;
+    };
     switch (kind) {
     case 1: {
         headfixture::Hemisphere(data, 0, p, nominal);
+        allowances();
         GeneralSphericalShell h;
         EXPECT_EQ(h.Calculate(head, general), 0);
         return Take(h, h.Thickness, h.CheckPassed);
     }
     case 2: {
         headfixture::Ellipsoid(data, 0, p, nominal);
+        allowances();
         GeneralEllipsoidalHead h;
         EXPECT_EQ(h.Calculate(head, general), 0);
         return Take(h, h.Thickness, h.CheckPassed);
     }
     case 3: {
         headfixture::Dished(data, 0, p, nominal);
+        allowances();
         GeneralDishedHead h;
         EXPECT_EQ(h.Calculate(head, general), 0);
         return Take(h, h.Thickness, h.CheckPassed);
     }
     default: {
-        headfixture::Cap(data, 0, 1, p, 0, nominal);  // end head, pressure on the convex side
+        headfixture::Cap(data, 0, 1, p, 0, nominal);  // end head
+        allowances();
         GeneralTorisphericalHead h;
         EXPECT_EQ(h.Calculate(head, data.Cylinder[0], general), 0);
+        if (p > 0) return Take(h, h.InternalThickness, h.InternalPassed);
         return Take(h, h.ExternalThickness, h.ExternalPassed);
     }
     }
@@ -98,6 +114,87 @@ TEST(HeadDesignThenCheck, ExternalDesignsPassTheirOwnCheck) {
         // the listing of the check: the same verdict as the design's
         const std::string listing = fx.inst.Read("tem/m02");
         EXPECT_EQ(listing.find("不合格"), std::string::npos) << c.name;
+    }
+}
+
+// The thinnest heads the fixture designs, typed back: every design is a plate (here a whole
+// millimetre) and its check passes, also where δe = δn − C1 − C2 falls a hair below δmin in float.
+TEST(HeadDesignThenCheck, ThinnestPlatesPassTheirOwnCheck) {
+    struct Case {
+        const char* name;
+        int kind;
+        float p;
+        Allowances a;
+        float nominal, effective;  // the design by hand
+    } cases[] = {
+        // C1 0.3, C2 1.7: δn = ceil(δmin + C1 + C2) = ceil(3 + 0.3 + 1.7) = 5 and δe = 5 − 0.3 − 1.7,
+        // 3 in decimals but 2.9999998 in float, is δmin within the tolerance. Internal pressure
+        // needs far less (sphere at 0.1: δ = 1000·(e^(0.05/150) − 1) = 0.33; ellipsoid at 0.2:
+        // δσ = 0.42·0.2·2000/150 = 1.12, within Di/δσ <= 2000); external pressure is
+        // carried at δe 3 ([p] = 15000·(3/Ro)², Ro about 1005 to 1805: 0.134 to 0.041 > 0.03).
+        {"hemisphere 0.1, C2 1.7", 1, 0.1f, {0.3f, 1.7f}, 5, 3},
+        {"hemisphere -0.03, C2 1.7", 1, -0.03f, {0.3f, 1.7f}, 5, 3},
+        {"ellipsoid 0.2, C2 1.7", 2, 0.2f, {0.3f, 1.7f}, 5, 3},
+        {"ellipsoid -0.03, C2 1.7", 2, -0.03f, {0.3f, 1.7f}, 5, 3},
+        {"dished 0.2, C2 1.7", 3, 0.2f, {0.3f, 1.7f}, 5, 3},
+        {"dished -0.03, C2 1.7", 3, -0.03f, {0.3f, 1.7f}, 5, 3},
+        {"spherical-cap end head 0.1, C2 1.7", 4, 0.1f, {0.3f, 1.7f}, 5, 3},
+        {"spherical-cap end head -0.03, C2 1.7", 4, -0.03f, {0.3f, 1.7f}, 5, 3},
+        // C1 0, C2 0.5 under external pressure: the start δmin + C2 = 3.5 is rounded to the plate
+        // 4 (δe 3.5) before the search thins it to δe 3; the plate stays 4: ceil(3 + 0.5) = 4.
+        {"hemisphere -0.03, C1 0", 1, -0.03f, {0, 0.5f}, 4, 3.5f},
+        {"ellipsoid -0.03, C1 0", 2, -0.03f, {0, 0.5f}, 4, 3.5f},
+        {"dished -0.03, C1 0", 3, -0.03f, {0, 0.5f}, 4, 3.5f},
+        {"spherical-cap end head -0.03, C1 0", 4, -0.03f, {0, 0.5f}, 4, 3.5f},
+        // internal pressure rounded as ever: ceil(3 + 0 + 0.5) = 4
+        {"hemisphere 0.1, C1 0", 1, 0.1f, {0, 0.5f}, 4, 3.5f},
+    };
+    for (const Case& c : cases) {
+        headfixture::CapInstallation fx;
+        DataPackage data;
+        const Outcome design = RunHead(data, c.kind, c.p, 0, c.a);
+        EXPECT_EQ(design.nominal, c.nominal) << c.name;
+        EXPECT_NEAR(design.effective, c.effective, 1e-6) << c.name;
+        EXPECT_EQ(design.nominal, std::ceil(design.nominal)) << c.name << ": no plate";
+        EXPECT_FLOAT_EQ(design.minimum, 3.0f) << c.name;
+        if (c.p < 0) EXPECT_NEAR(design.calculated, 3.0f, 2e-3) << c.name;  // thinned to δmin
+
+        const Outcome check = RunHead(data, c.kind, c.p, design.nominal, c.a);
+        EXPECT_EQ(check.passed, 1) << c.name;
+        EXPECT_FLOAT_EQ(check.effective, design.effective) << c.name;
+        EXPECT_EQ(fx.inst.Read("tem/m02").find("不合格"), std::string::npos) << c.name;
+    }
+}
+
+// A hemisphere under external pressure with an extra axial force: the design judges the extra
+// loads on the plate it designed, as the check of that plate does.
+TEST(HeadDesignThenCheck, SphereExtraLoadsJudgedOnTheDesignedPlate) {
+    // p = -0.05: δ = 3 (δmin), δn 5, δe = 5 − 1.3 = 3.7. Do = 2010, Do² − Di² = 40100:
+    // σθm = σxm1 = −0.05·2000²/40100 = −4.9875; F = −976640 at φ = 90°: σxm2 = 4F/(π·40100) =
+    // −31.010, σx = −35.997; τ = 0, so σ1 = −4.9875, σ2 = −35.997, ratio = σ1/σ2 = 0.13855.
+    // σha = E·0.075·δe/Ro/FS = 2e5·0.075·δe/1005/2: 27.612 at δe 3.7 (22.388 at the searched 3).
+    // Allowed: σ2 direction σha/(0.4·ratio + 0.6) = 42.129 >= 35.997; σ1 direction
+    // ratio·42.129 = 5.837 >= 4.9875: both pass (at δe 3 they would read 34.158 and 4.733: fail).
+    headfixture::Installation fx;
+    for (float nominal : {0.0f, 5.0f}) {
+        SCOPED_TRACE(nominal);
+        DataPackage data;
+        headfixture::Hemisphere(data, 0, -0.05f, nominal);
+        Head& head = *data.Head[0];
+        head.HasExtraLoad = 1;
+        head.AxialForce = -976640;
+        head.StressPointAngle = 0;
+        head.SphereSectionAngle = 90;
+        head.LoadCombinationFactor = 1;
+        GeneralSphericalShell h;
+        ASSERT_EQ(h.Calculate(&head, data.General[0]), 0);
+        EXPECT_EQ(h.Thickness.NominalThickness, 5);
+        const GeneralSphericalShellExtraLoad& e = h.ExtraLoad;
+        EXPECT_NEAR(e.Sigma2[0], -35.997f, 2e-3);
+        EXPECT_NEAR(e.AllowedCompressive2[0], 42.129f, 2e-2);
+        EXPECT_NEAR(e.AllowedCompressive1[0], 5.837f, 2e-3);
+        EXPECT_EQ(e.Compressive1Passed[0], 1);
+        EXPECT_EQ(e.Compressive2Passed[0], 1);
     }
 }
 

@@ -348,18 +348,18 @@ struct HeadSweep : ::testing::Test {
 // The kinds of each family as {HeadKind, cap form, internal pressure, extra loads}; caps as end
 // heads and as intermediate heads (the convex-side pressure of either sign). A case costs 0.1 to
 // 0.5 s under the sanitizers (an external design searches in 0.01 mm steps, each step with its
-// rounding and chart look-ups), so the counts keep the family near 15 s; a large sweep runs with
+// rounding and chart look-ups), so the counts (240 cases) keep the family under a minute; a large sweep runs with
 // TARN_SWEEP_CASES=5000.
 TEST_F(HeadSweep, Hemisphere) {
-    Sweep("hemisphere", 101, 20, {{1, 0, true, false}, {1, 0, false, false}, {1, 0, true, true}, {1, 0, false, true}});
+    Sweep("hemisphere", 101, 60, {{1, 0, true, false}, {1, 0, false, false}, {1, 0, true, true}, {1, 0, false, true}});
 }
 
-TEST_F(HeadSweep, Ellipsoidal) { Sweep("ellipsoidal head", 202, 16, {{2, 0, true, false}, {2, 0, false, false}}); }
+TEST_F(HeadSweep, Ellipsoidal) { Sweep("ellipsoidal head", 202, 50, {{2, 0, true, false}, {2, 0, false, false}}); }
 
-TEST_F(HeadSweep, Dished) { Sweep("dished head", 303, 16, {{3, 0, true, false}, {3, 0, false, false}}); }
+TEST_F(HeadSweep, Dished) { Sweep("dished head", 303, 50, {{3, 0, true, false}, {3, 0, false, false}}); }
 
 TEST_F(HeadSweep, SphericalCap) {
-    Sweep("spherical-cap head", 404, 32,
+    Sweep("spherical-cap head", 404, 80,
           {{4, 1, true, false}, {4, 1, false, false}, {4, 2, true, false}, {4, 2, false, false}});
 }
 

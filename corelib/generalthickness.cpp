@@ -191,6 +191,15 @@ float GeneralThickness::RoundThickness(float t, int kind, const char* material, 
     if (kind == 3 || category > 2 || category == 0) return std::ceil(t);
     float rowMin = g.QueryMinsize(kind, &name[0], t, standard);
     float rowMax = g.QueryMaxsize(kind, &name[0], t, standard);
+    if (!(rowMax > 0)) {
+        // No row holds t. Below the grade's first row (a user grade whose rows start above the
+        // series' lower limit) t rounds up to that row's lower bound, as for the tables' grades.
+        const float firstMin = g.QueryMinsize(kind, &name[0], 0, standard);
+        if (firstMin > 0 && t < firstMin) {
+            rowMin = firstMin;
+            rowMax = g.QueryMaxsize(kind, &name[0], 0, standard);
+        }
+    }
     return RoundThickness(t, kind, category, rowMin, rowMax);
 }
 

@@ -41,6 +41,13 @@ const char kPlan[] =
     "20 2 GB/T8163\n"
     "Unknown 1 GB/T713.2\n";
 
+// A user grade whose record starts at 6 mm, above the plate section's 3.
+const char* const kUser =
+    u8"user OwnPlate 1 0 ASME-SA516 正火 1 7850 -29 400 6 100 485 260\n"
+    "modulus 39 20 201000 100 197000 400 170000\n"
+    "expansion 1\n"
+    "values 20 162 100 162 400 125\n";
+
 struct Installation {
     testsupport::TempInstallation inst;
     Installation() {
@@ -50,6 +57,7 @@ struct Installation {
         inst.Write("data/alpeA.db", Build(TableKind::Curves, "1 20 10 100 11.5 500 14\n"));
         inst.Write("data/thickness.txt", kSeries);
         inst.Write("data/C1A.txt", kPlan);
+        inst.Write("data/matua.db", Build(TableKind::User, kUser));
     }
 };
 
@@ -71,6 +79,11 @@ TEST(NominalThickness, RoundingWithTheMaterialRows) {
         {4.2f, 1, "Unknown", 5},    // not in the tables: category 0
         {4.0f, 1, "Thick", 6},      // the row's lower bound 6 lies above the section's 3
         {2.1f, 1, "S30408", 2.5f},  // category 2: the second section
+        // Below the user grade's 6 mm no record holds the thickness: it rounds up to 6, where it
+        // gave 3 (under the grade's rows) or "above the limit" before.
+        {1.46f, 1, "OwnPlate", 6},
+        {4.0f, 1, "OwnPlate", 6},
+        {7.5f, 1, "OwnPlate", 8},
     };
     for (auto& c : cases) {
         GeneralThickness g;

@@ -1,7 +1,9 @@
 // A design passes its own check: seeded random cylinders over the scope of the calculation,
 // designed (nominal thickness 0), the designed thickness typed back as an engineer does, and
 // checked. Run over the staged sample tables (plates Q245R, Q345R, S30408 and pipes 20, S30408
-// after both material standards, their thickness series and tolerance plans).
+// after both material standards, the user-library plate SA516Gr70 of GB/T 4732.2 whose record
+// starts at 6 mm (under the other standard both runs reject it),
+// their thickness series and tolerance plans).
 //
 // What must hold for every case: the check passes what the design sized (the thickness, the
 // external pressure, the combined loads), with de >= dmin, the designed thickness is one of the
@@ -35,7 +37,7 @@ struct Grade {
     float maxThickness;  // upper bound of the grade's rows in the sample tables
 };
 const Grade kGrades[] = {
-    {"Q245R", 1, 150}, {"Q345R", 1, 200}, {"S30408", 1, 80}, {"20", 2, 30}, {"S30408", 2, 50},
+    {"Q245R", 1, 150}, {"Q345R", 1, 200}, {"S30408", 1, 80}, {"20", 2, 30}, {"S30408", 2, 50}, {"SA516Gr70", 1, 100},
 };
 
 // One run of one cylinder from its records, as the cylinder entry runs it.

@@ -36,17 +36,17 @@ struct Grade {
     float limit;
 };
 const Grade kGrades[] = {{"Q245R", 1, 0, 150}, {"Q345R", 1, 0, 200}, {"S30408", 1, 0, 80}, {"16Mn", 3, 0, 300},
-                         {"Q245R", 1, 1, 150}, {"Q345R", 1, 1, 200}, {"S30408", 1, 1, 80}, {"16Mn", 3, 1, 300}};
+                         {"Q245R", 1, 1, 150}, {"Q345R", 1, 1, 200}, {"S30408", 1, 1, 80}, {"16Mn", 3, 1, 300}, {"SA516Gr70", 1, 0, 100}};
 
 // The material values the head form stores for the grade at nominal thickness dn, as its look-up
-// does when a thickness is typed (a design run looks them up at the thinnest plate).
+// does (with the nominal thickness empty, dn 0, the look-up takes the grade's first row).
 void LookUpMaterial(Head& h, float T, float dn) {
     filecache::Scope call;
     GeneralMaterial m;
     const int db = GeneralMaterial::StandardOfRecord(h.MaterialStandard);
     m.Kind = h.MaterialType;
     gbk::CopyField(m.Name, h.MaterialName);
-    const float size = std::max(dn, 3.0f);
+    const float size = dn;
     h.AllowableStressT = m.GetAllowableStress(T, size, 0, db);
     h.AllowableStress20 = m.GetAllowableStress20(size, db);
     h.YieldStrength20 = m.GetYieldStrength20(size, db);

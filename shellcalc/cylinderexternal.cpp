@@ -2,6 +2,7 @@
 // two designs (thickness for a given length, length for a given thickness).
 #include <cmath>
 
+#include "designrounding.h"
 #include "externalbuckling.h"
 #include "generalcylinder.h"
 #include "generalexception.h"
@@ -164,13 +165,8 @@ int GeneralCylinder::ExternalPressureDesign1(GeneralThickness& t, GeneralMateria
     };
     auto round = [&](bool failIfAbove) -> bool {
         const float dn = roundUp(t.EffectiveThickness + t.C1 + t.C2);
-        if (dn < 0 && failIfAbove) {
-            if (t.SuppressRoundError) {
-                t.RoundFailed = true;
-                return false;
-            }
-            throw GeneralException("外压圆筒已知计算长度设计厚度时，圆整后名义厚度超出材料厚度上限 !");
-        }
+        if (failIfAbove && !RoundingHeld(t, dn, "外压圆筒已知计算长度设计厚度时，圆整后名义厚度超出材料厚度上限 !"))
+            return false;
         t.NominalThickness = dn;
         return true;
     };
@@ -243,13 +239,7 @@ int GeneralCylinder::ExternalPressureDesign1(GeneralThickness& t, GeneralMateria
         if (pass >= kMaxThicknessRounds)
             throw GeneralException(ThicknessSearchFailed);
         const float up = t.RoundThickness(t.NominalThickness + 0.1f, m.Kind, m.Name, m.Standard);
-        if (up < 0) {
-            if (t.SuppressRoundError) {
-                t.RoundFailed = true;
-                return -1;
-            }
-            throw GeneralException("外压圆筒已知计算长度设计厚度时，圆整后名义厚度超出材料厚度上限 !");
-        }
+        if (!RoundingHeld(t, up, "外压圆筒已知计算长度设计厚度时，圆整后名义厚度超出材料厚度上限 !")) return -1;
         externalbuckling::TakeThickness(*this, t, m, e, up);
         Evaluate(*this, t, m, e, c, true, false);
     }

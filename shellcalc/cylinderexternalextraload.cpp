@@ -7,6 +7,7 @@
 // its sign.
 #include <cmath>
 
+#include "designrounding.h"
 #include "externalbuckling.h"
 #include "generalcylinder.h"
 #include "generalexception.h"
@@ -135,13 +136,7 @@ int GeneralCylinder::ExternalPressureExtraLoadDesign(GeneralThickness& t, Genera
     // The next available thickness above dn; false after a rounding failure that is only noted.
     auto raise = [&](float from) -> bool {
         const float dn = t.RoundThickness(from, m.Kind, m.Name, m.Standard);
-        if (dn < 0) {
-            if (t.SuppressRoundError) {
-                t.RoundFailed = true;
-                return false;
-            }
-            throw GeneralException("外压圆筒组合附加载荷设计计算时，圆整后名义厚度超出材料厚度上限 !");
-        }
+        if (!RoundingHeld(t, dn, "外压圆筒组合附加载荷设计计算时，圆整后名义厚度超出材料厚度上限 !")) return false;
         t.NominalThickness = dn;
         t.C1 = t.GetC1(dn, Di, m.Kind, m.Name, t.C1Given);
         return true;

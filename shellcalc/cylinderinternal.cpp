@@ -3,6 +3,7 @@
 // thickness band, pressure test and weight.
 #include <algorithm>
 #include <cmath>
+#include "designrounding.h"
 #include "generalcylinder.h"
 #include "generalexception.h"
 #include "generalfunc.h"
@@ -66,13 +67,7 @@ int GeneralCylinder::InternalPressureDesign(GeneralThickness& T, GeneralMaterial
         const float t = d > dmin ? d : dmin;
         const float dn = T.NorminalThickness(t, Di, M.Kind, M.Name, T.C1Given, T.C2, ApplyMinThickness, db);
         T.NominalThickness = dn;
-        if (dn < 0) {
-            if (T.SuppressRoundError) {
-                T.RoundFailed = true;
-                return -1;
-            }
-            throw GeneralException("内压圆筒设计计算时，圆整后名义厚度超出材料厚度上限 !");
-        }
+        if (!RoundingHeld(T, dn, "内压圆筒设计计算时，圆整后名义厚度超出材料厚度上限 !")) return -1;
         T.C1 = T.GetC1(dn, Di, M.Kind, M.Name, T.C1Given);
         T.EffectiveThickness = T.CalculateEffectiveThickness(dn, T.C1, T.C2);
         // A tolerance that changes with the thickness can leave de short of the thickness it
@@ -81,13 +76,7 @@ int GeneralCylinder::InternalPressureDesign(GeneralThickness& T, GeneralMaterial
             if (up >= kMaxDesignRounds)
                 throw GeneralException("内压圆筒设计计算时，许用应力与名义厚度的迭代不收敛 !");
             const float next = T.RoundThickness(T.NominalThickness + 0.1f, M.Kind, M.Name, db);
-            if (next < 0) {
-                if (T.SuppressRoundError) {
-                    T.RoundFailed = true;
-                    return -1;
-                }
-                throw GeneralException("内压圆筒设计计算时，圆整后名义厚度超出材料厚度上限 !");
-            }
+            if (!RoundingHeld(T, next, "内压圆筒设计计算时，圆整后名义厚度超出材料厚度上限 !")) return -1;
             T.NominalThickness = next;
             T.C1 = T.GetC1(next, Di, M.Kind, M.Name, T.C1Given);
             T.EffectiveThickness = T.CalculateEffectiveThickness(next, T.C1, T.C2);

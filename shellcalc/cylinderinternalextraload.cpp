@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designrounding.h"
 #include "generalcylinder.h"
 #include "generalexception.h"
 #include "generalfunc.h"
@@ -87,13 +88,7 @@ int GeneralCylinder::InternalPressureExtraLoadDesign(GeneralThickness& T, Genera
         Evaluate(*this, X, T, M);
         if (X.CheckPassed[0] == 1 && X.CheckPassed[1] == 1 && X.CheckPassed[2] == 1) return 0;
         const float dn = T.RoundThickness(T.NominalThickness + 0.1f, M.Kind, M.Name, M.Standard);
-        if (dn < 0) {
-            if (T.SuppressRoundError) {
-                T.RoundFailed = true;
-                return -1;
-            }
-            throw GeneralException("内压圆筒组合附加载荷设计计算时，圆整后名义厚度超出材料厚度上限 !");
-        }
+        if (!RoundingHeld(T, dn, "内压圆筒组合附加载荷设计计算时，圆整后名义厚度超出材料厚度上限 !")) return -1;
         T.NominalThickness = dn;
         T.C1 = T.GetC1(dn, InnerDiameter, M.Kind, M.Name, T.C1Given);
         T.EffectiveThickness = T.CalculateEffectiveThickness(dn, T.C1, T.C2);

@@ -92,6 +92,9 @@ int GeneralCylinder::ShowResultOnScreenB() {
         if (rings >= 1) {
             s += "  -------------------------------------------\n";
             s += "  用于提高许用轴向压缩应力的加强圈校核：\n";
+            if (x.RaisedForMs)
+                s += "$  为使小加强圈间距 Ls = " + ListingNumber(SmallRing.Spacing) + " mm 时 Ms <= 15，名义厚度增大至 " +
+                     ListingNumber(Thickness.NominalThickness) + " mm (Ms = " + ListingNumber(x.Ms) + ")\n";
             s += ValueLine("截面积", SmallRing.SectionArea, " mm^2");
             s += ValueLine("限制值", x.AllowedAs, " mm^2");
             s += resultfile::ConclusionLine(x.CheckPassed[3] == 1);

@@ -100,22 +100,31 @@ float RingYield(const General& g, int standard, float thickness) {
 
 enum class Family { Internal, External, ExternalRings, ExtraLoads, RingsWithExtraLoads };
 
-// A small ring of angle L40x3 (A 235.9 mm², I 35900 mm⁴, centroid 10.9 mm from the wall) of
-// Q345R, at spacing Ls, outside the shell.
-void SmallAngleRings(Cylinder& c, const General& g, float Ls) {
+// Ring profiles of Q345R: the governing plate thickness (for the yield strength) and the
+// section values the form takes from the section table.
+struct RingSection {
+    const char* type;
+    const char* size;
+    float thickness, area, inertia, C, D;
+};
+const RingSection kFlatBar{"扁钢", "-80x10", 10, 800, 426666.7f, 40, 40};  // I = 10·80³/12
+const RingSection kAngle40{"等边角钢", "L40x3", 3, 235.9f, 35900, 10.9f, 29.1f};
+
+// Small rings of one profile at spacing Ls, position 1 inside, 2 outside.
+void SmallRings(Cylinder& c, const General& g, const RingSection& r, int position, float Ls, float LB) {
     c.RingLayout = StiffeningRingLayout::SmallRingsOnly;
-    c.RingPosition = 2;
+    c.RingPosition = position;
     c.SmallRingMaterialType = 1;
     gbk::SetField(c.SmallRingMaterialName, "Q345R");
-    c.SmallRingYieldStrengthT = RingYield(g, c.MaterialStandard, 3);
-    gbk::SetField(c.SmallRingSectionType, "等边角钢");
-    gbk::SetField(c.SmallRingSectionSize, "L40x3");
-    c.SmallRingArea = 235.9f;
-    c.SmallRingInertia = 35900;
-    c.SmallRingC = 10.9f;
-    c.SmallRingD = 29.1f;
+    c.SmallRingYieldStrengthT = RingYield(g, c.MaterialStandard, r.thickness);
+    gbk::SetField(c.SmallRingSectionType, r.type);
+    gbk::SetField(c.SmallRingSectionSize, r.size);
+    c.SmallRingArea = r.area;
+    c.SmallRingInertia = r.inertia;
+    c.SmallRingC = r.C;
+    c.SmallRingD = r.D;
     c.SmallRingLs = Ls;
-    c.SmallRingLB = 5000;
+    c.SmallRingLB = LB;
 }
 
 // The extra-load page of an axial force F alone.
@@ -168,19 +177,10 @@ Drawn DrawCase(designsweep::Draw& d, Family family) {
     }
     if (family == Family::ExternalRings) {
         const bool large = d.Chance("largeRings", 0.5);
-        c.RingLayout = large ? StiffeningRingLayout::LargeAndSmallRings : StiffeningRingLayout::SmallRingsOnly;
-        c.RingPosition = d.Int("ringPosition", 1, 2);
-        c.SmallRingMaterialType = 1;
-        gbk::SetField(c.SmallRingMaterialName, "Q345R");
-        c.SmallRingYieldStrengthT = RingYield(g, c.MaterialStandard, 10);
-        gbk::SetField(c.SmallRingSectionType, "扁钢");
-        gbk::SetField(c.SmallRingSectionSize, "-80x10");
-        c.SmallRingArea = 800;
-        c.SmallRingInertia = 426666.7f;  // 10·80³/12
-        c.SmallRingC = 40;
-        c.SmallRingD = 40;
-        c.SmallRingLs = d.Uniform("Ls", 300, 3000, 10);
-        c.SmallRingLB = d.Uniform("LB", 1000, 10000, 10);
+        const int position = d.Int("ringPosition", 1, 2);
+        const float Ls = d.Uniform("Ls", 300, 3000, 10);
+        SmallRings(c, g, kFlatBar, position, Ls, d.Uniform("LB", 1000, 10000, 10));
+        if (large) c.RingLayout = StiffeningRingLayout::LargeAndSmallRings;
         c.ExternalCalcLength = c.SmallRingLs;
         if (large) {
             c.LargeRingMaterialType = 1;
@@ -202,22 +202,12 @@ Drawn DrawCase(designsweep::Draw& d, Family family) {
         // Ms = Ls/sqrt(Do·de/2) reaches 15 at Ls ≈ 24·sqrt(Di) for de 5 and ≈ 47·sqrt(Di) for
         // de 20: spacings on both sides of what the pressure alone needs
         const float Ls = d.Uniform("Ls/sqrtDi", 8, 60) * std::sqrt(g.InnerDiameter);
+        const float spacing = std::round(Ls / 10) * 10;
         if (d.Chance("angle", 0.5)) {
-            SmallAngleRings(c, g, std::round(Ls / 10) * 10);
+            SmallRings(c, g, kAngle40, 2, spacing, 5000);
         } else {
-            c.RingLayout = StiffeningRingLayout::SmallRingsOnly;
-            c.RingPosition = d.Int("ringPosition", 1, 2);
-            c.SmallRingMaterialType = 1;
-            gbk::SetField(c.SmallRingMaterialName, "Q345R");
-            c.SmallRingYieldStrengthT = RingYield(g, c.MaterialStandard, 10);
-            gbk::SetField(c.SmallRingSectionType, "扁钢");
-            gbk::SetField(c.SmallRingSectionSize, "-80x10");
-            c.SmallRingArea = 800;
-            c.SmallRingInertia = 426666.7f;
-            c.SmallRingC = 40;
-            c.SmallRingD = 40;
-            c.SmallRingLs = std::round(Ls / 10) * 10;
-            c.SmallRingLB = d.Uniform("LB", 1000, 10000, 10);
+            const int position = d.Int("ringPosition", 1, 2);
+            SmallRings(c, g, kFlatBar, position, spacing, d.Uniform("LB", 1000, 10000, 10));
         }
         c.ExternalCalcLength = d.Chance("LisLs", 0.7) ? c.SmallRingLs : d.Uniform("L/Ls", 1, 5, 0.1) * c.SmallRingLs;
     }
@@ -521,7 +511,7 @@ TEST(DesignPassesItsCheck, SmallRingsRaiseThePlateForMs) {
     for (const Case& k : cases) {
         Drawn r = Q345R(-0.1f, 100, k.Di, 0, 1);
         r.cylinder.Length = 3000;
-        SmallAngleRings(r.cylinder, r.general, k.Ls);
+        SmallRings(r.cylinder, r.general, kAngle40, 2, k.Ls, 5000);
         r.cylinder.ExternalCalcLength = k.Ls;
         AxialForce(r.cylinder, -50000, 3000);
         Outcome design = RunOnce(r.cylinder, r.general);
@@ -568,7 +558,7 @@ TEST(DesignPassesItsCheck, SmallRingsRaiseThePlateForMs) {
 TEST(DesignPassesItsCheck, NoPlateReachesMs15) {
     designsweep::StagedInstallation inst;
     Drawn r = Q345R(-0.1f, 100, 1000, 0, 1);
-    SmallAngleRings(r.cylinder, r.general, 6000);
+    SmallRings(r.cylinder, r.general, kAngle40, 2, 6000, 5000);
     r.cylinder.ExternalCalcLength = 6000;
     AxialForce(r.cylinder, -50000, 3000);
     Outcome design = RunOnce(r.cylinder, r.general);

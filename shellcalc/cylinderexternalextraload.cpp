@@ -145,7 +145,7 @@ int GeneralCylinder::ExternalPressureExtraLoadDesign(GeneralThickness& t, Genera
     const bool rings = ExternalPressure.RingSetting >= 1;
     // No plate of the grade gives Ms <= 15 at this ring spacing.
     const std::string msUnreachable =
-        "圆筒 " + gbk::OneLine(gbk::GetField(Name)) + " 采用加强圈来提高许用轴向压缩应力时，小加强圈间距 Ls = " +
+        gbk::OneLine(gbk::GetField(Name)) + "：采用加强圈来提高许用轴向压缩应力时，小加强圈间距 Ls = " +
         resultfile::ListingNumber(SmallRing.Spacing) + " mm 下材料厚度范围内没有 Ms <= 15 的厚度，请减小小加强圈间距 Ls !";
     // The next available thickness above dn; false after a rounding failure that is only noted.
     auto raise = [&](float from, const char* message) -> bool {

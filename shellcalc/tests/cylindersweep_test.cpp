@@ -563,7 +563,7 @@ TEST(DesignPassesItsCheck, NoPlateReachesMs15) {
     AxialForce(r.cylinder, -50000, 3000);
     Outcome design = RunOnce(r.cylinder, r.general);
     ASSERT_TRUE(design.threw);
-    EXPECT_EQ(u8"圆筒 CASE 采用加强圈来提高许用轴向压缩应力时，小加强圈间距 Ls = 6000 mm 下材料厚度范围内没有 "
+    EXPECT_EQ(u8"CASE：采用加强圈来提高许用轴向压缩应力时，小加强圈间距 Ls = 6000 mm 下材料厚度范围内没有 "
               u8"Ms <= 15 的厚度，请减小小加强圈间距 Ls !",
               design.message);
     EXPECT_FLOAT_EQ(200.0f, design.cyl->Thickness.NominalThickness);

@@ -6,7 +6,6 @@
 // of F and of M with the allowable compressive stresses, so a force or moment is never passed by
 // its sign.
 #include <cmath>
-
 #include <string>
 
 #include "designrounding.h"

@@ -9,7 +9,9 @@
 // external pressure, the combined loads), with de >= dmin, the designed thickness is one of the
 // series (rounding it again gives it back), the check's reference thickness is the designed one,
 // the verdicts the design does not size (rings, pressure test) agree between the two runs, and an
-// input that the design rejects is rejected by the check with the same lines.
+// input that the design rejects is rejected by the check with the same lines. A design never stops
+// at the Ms limit of its check; one that stops because no plate gives Ms <= 15 has tried the
+// grade's thickest plate, and Ms exceeds 15 there.
 #include <gtest/gtest.h>
 
 #include <algorithm>

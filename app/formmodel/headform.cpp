@@ -886,7 +886,7 @@ void HeadForm::Button1Click() {
         Warn("封头数量已达最大值10，不能再增加。", platform::Buttons::OkCancel);
     } else {
         // A new head starts from the defaults, not from what a deleted head left in the slot.
-        std::string name = "封头" + std::to_string(HeadNameCounter);
+        std::string name = formmodel::FirstFreeDefaultName("封头", package_.Head, HeadCapacity);
         current_ = free;
         *package_.Head[free] = ::Head();
         gbk::SetField(CurrentHead().Name, name);
@@ -894,7 +894,6 @@ void HeadForm::Button1Click() {
         list.SetSelected(free);
         form_["RadioGroup17"].SetItemIndex(-1);
         form_["ComboBox19"].ClearItems();
-        ++HeadNameCounter;
     }
     ShowFreshHead();
     ResetHeadControls();

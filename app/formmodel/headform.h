@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include "datapackage.h"
-#include "entrynumbers.h"
 #include "formmodel.h"
 #include "services.h"
 

@@ -84,7 +84,8 @@ struct RECORDS_API Flange {
             int32_t PairedCylinderIndex;         // 718: CylinderIndex of that cylinder
             int32_t ResultMark;                  // 722: FlangeResultMark when the digest below holds
             int32_t ResultInputDigest;           // 726: the input the flange run's results belong to (runresults.h)
-            int32_t ReserveInts1[47];
+            int32_t StandardFlangeTable;         // 730: the standard flange table the dimensions were filled from, item + 1 (0 none)
+            int32_t ReserveInts1[46];
             char PairedCylinderName[50];         // 918: its name
             char ReserveTexts1[29][50];
             uint8_t SkipStiffnessCheck;          // 2418: "有成功使用经验，免除刚度校核"
@@ -167,7 +168,8 @@ static_assert(offsetof(Flange, ReserveReals3) == 530);
 static_assert(offsetof(Flange, PairedCylinderIndex) == 718);
 static_assert(offsetof(Flange, ResultMark) == 722);
 static_assert(offsetof(Flange, ResultInputDigest) == 726);
-static_assert(offsetof(Flange, ReserveInts1) == 730);
+static_assert(offsetof(Flange, StandardFlangeTable) == 730);
+static_assert(offsetof(Flange, ReserveInts1) == 734);
 static_assert(offsetof(Flange, PairedCylinderName) == 918);
 static_assert(offsetof(Flange, ReserveTexts1) == 968);
 static_assert(offsetof(Flange, SkipStiffnessCheck) == 2418);

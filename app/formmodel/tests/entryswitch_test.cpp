@@ -154,11 +154,7 @@ struct Fixture {
     fakes::TableGaskets gaskets;
 
     Fixture() {
-        CylinderNameCounter = 2;
-        HeadNameCounter = 2;
         HeadFormPrimed = false;
-        FlangeNameCounter = 2;
-        NozzleNameCounter = 2;
         inst.Write("data/plateA.txt", "Q245R\nQ345R\n");
         inst.Write("data/tubeA.txt", "20\n");
         inst.Write("data/forgeA.txt", "16Mn\n");
@@ -423,6 +419,69 @@ TEST_P(EntrySwitch, AnotherEntryShowsNothingOfTheEntryBefore) {
         form->StoreVisiblePages();
         EXPECT_EQ(ChangedSlots(before, PackageBytes(x.pkg, c, 1)), "");
     }
+}
+
+// The entries a project file holds, named as given (GBK); each has what Add asks of the last entry.
+void PlaceEntries(DataPackage& pkg, const std::string& form, const std::vector<std::string>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (form == "Cylinder") {
+            gbk::SetField(pkg.Cylinder[i]->Name, names[i]);
+            pkg.Cylinder[i]->Property = 1;
+        } else if (form == "Head") {
+            gbk::SetField(pkg.Head[i]->Name, names[i]);
+            pkg.Head[i]->Property = 1;
+        } else if (form == "Flange") {
+            gbk::SetField(pkg.Flange[i]->Name, names[i]);
+            pkg.Flange[i]->Property = 1;
+        } else {
+            gbk::SetField(pkg.Nozzle[i]->Name, names[i]);
+            pkg.Nozzle[i]->Location = 1;
+            gbk::SetField(pkg.Nozzle[i]->ShellName, "筒体");
+        }
+    }
+}
+
+std::vector<std::string> RowCaptions(const formmodel::Form& f) {
+    std::vector<std::string> v;
+    for (const formmodel::ListItem& i : f["ListBox1"].ListItems()) v.push_back(i.caption);
+    return v;
+}
+
+// A project read from a file, or thinned by a delete, gets a new entry under the first default name
+// that no entry bears: never a second "圆筒2".
+TEST_P(EntrySwitch, AddNamesTheNewEntryWithTheFirstFreeDefaultName) {
+    const EntryFormCase& c = GetParam();
+    const std::string form = c.name;
+    const std::string stem = form == "Cylinder" ? "圆筒" : form == "Head" ? "封头" : form == "Flange" ? "法兰" : "N";
+    const struct { std::vector<std::string> stored; std::string added; } rows[] = {
+        {{"1", "2"}, "3"},         // as read from the file: the running number is not 2 any more
+        {{"1", "3"}, "2"},         // a gap left by a delete is filled
+        {{"=上部", "2"}, "1"},     // a user's own name frees its number
+        {{"2", "1", "3"}, "4"},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> names;
+        for (const std::string& n : row.stored) names.push_back(n[0] == '=' ? n.substr(1) : stem + n);
+        SCOPED_TRACE(names.back());
+        DataPackage pkg;
+        PlaceEntries(pkg, form, names);
+        std::unique_ptr<ListForm> open = c.open(x, pkg);
+        open->F().UserClick("Button1");
+        std::vector<std::string> want = names;
+        want.push_back(stem + row.added);
+        EXPECT_EQ(RowCaptions(open->F()), want);
+    }
+
+    // Three entries, the second deleted in the form: the next one takes the deleted one's name.
+    DataPackage pkg;
+    PlaceEntries(pkg, form, {stem + "1", stem + "2", stem + "3"});
+    std::unique_ptr<ListForm> open = c.open(x, pkg);
+    formmodel::Form& f = open->F();
+    f.UserPick("ListBox1", 1);
+    f.UserClick("Button2");
+    ASSERT_EQ(RowCaptions(f), (std::vector<std::string>{stem + "1", stem + "3"}));
+    f.UserClick("Button1");
+    EXPECT_EQ(RowCaptions(f), (std::vector<std::string>{stem + "1", stem + "3", stem + "2"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(ListForms, EntrySwitch, ::testing::ValuesIn(Cases),

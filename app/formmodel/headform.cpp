@@ -1324,6 +1324,14 @@ void HeadForm::ShowSegments() {
         form_[g.tolerance].SetVisible(shown && form_[g.toleranceBox].Checked());
         form_[g.axial].SetVisible(shown && axialShown_[s]);
     }
+    ShowSegmentToleranceCaption();
+}
+
+// The caption of the tolerance row stands while a shown segment has its tolerance field.
+void HeadForm::ShowSegmentToleranceCaption() {
+    bool caption = false;
+    for (int s = 0; s < 4 && !caption; ++s) caption = groupShown_[s] && form_[Segments()[s].toleranceBox].Checked();
+    form_["Label153"].SetVisible(caption);
 }
 
 void HeadForm::RadioGroup20Click() {
@@ -1389,10 +1397,7 @@ void HeadForm::SegmentToleranceClick(int segment) {
     const SegmentControls& g = Segments()[segment];
     bool on = form_[g.toleranceBox].Checked();
     form_[g.tolerance].SetVisible(on && groupShown_[segment]);
-    bool caption = on;
-    for (int s = 0; s < 4 && !caption; ++s)
-        caption = s != segment && groupShown_[s] && form_[Segments()[s].toleranceBox].Checked();
-    form_["Label153"].SetVisible(caption);
+    ShowSegmentToleranceCaption();
 }
 
 void HeadForm::RadioGroup12Click() {

@@ -52,6 +52,20 @@ const GasketFaceFields ContactFaces = {"LblEdit37", "Edit37", "LblEdit38", "Edit
 const char* const StandardFields[] = {"Edit9",  "Edit10", "Edit12", "Edit23", "Edit17", "Edit16", "Edit15",
                                       "Edit18", "Edit30", "Edit29", "ComboBox4", "RadioGroup2"};
 
+// The standard flange table (item 0..2) whose fields a ticked flange shows locked: the one the
+// dialog filled it from; for a flange stored before the table was kept, the one its flange form
+// stands for. -1: none.
+int LockedStandardTable(const ::Flange& fl) {
+    if (fl.StandardFlangeTable >= 1 && fl.StandardFlangeTable <= 3) return fl.StandardFlangeTable - 1;
+    if (fl.StandardFlangeTable != 0) return -1;  // ticked, the dialog filled nothing
+    switch (fl.Form) {
+    case 3: return 0;  // 任意式法兰: NB/T 47021
+    case 5: return 1;  // 整体式法兰(2): NB/T 47022
+    case 4: return 2;  // 整体式法兰(1): NB/T 47023
+    default: return -1;
+    }
+}
+
 void Warn(const std::string& text, platform::Buttons buttons = platform::Buttons::Ok) {
     platform::ShowMessage("警告", text, platform::Icon::Warning, buttons);
 }
@@ -791,6 +805,7 @@ void FlangeInputForm::CheckBox1Click() {
         form_["CheckBox1"].SetChecked(false);
         return;
     }
+    CurrentFlange().StandardFlangeTable = -1;  // until the dialog fills the flange
     TFormFlanInPara dialog(*this, k, current_, CurrentFlange(), *package_.General[k], services_.flanges);
     dialog.FormShow();
     if (services_.runDialog) services_.runDialog(dialog);
@@ -895,7 +910,7 @@ void FlangeInputForm::LoadBasicPage() {
     CheckBox1Click();
     loadingBox1_ = false;
     // A flange filled from a standard table shows its fields as locked as the fill left them.
-    if (f["CheckBox1"].Checked()) LockStandardFlangeFields(CurrentFlange().StandardFlangeTable - 1);
+    if (f["CheckBox1"].Checked()) LockStandardFlangeFields(LockedStandardTable(CurrentFlange()));
     formmodel::LoadRows(f, BasicCylinder, recs);
     if (recs[CylinderRecord]) RunLookup("ComboBox1Click");
     formmodel::LoadRows(f, BasicForm, recs);

@@ -84,7 +84,7 @@ struct RECORDS_API Flange {
             int32_t PairedCylinderIndex;         // 718: CylinderIndex of that cylinder
             int32_t ResultMark;                  // 722: FlangeResultMark when the digest below holds
             int32_t ResultInputDigest;           // 726: the input the flange run's results belong to (runresults.h)
-            int32_t StandardFlangeTable;         // 730: the standard flange table the dimensions were filled from, item + 1 (0 none)
+            int32_t StandardFlangeTable;         // 730: the standard flange table the dimensions were filled from, item + 1; -1 ticked with nothing filled; 0 none (a flange stored before this field: its Form tells)
             int32_t ReserveInts1[46];
             char PairedCylinderName[50];         // 918: its name
             char ReserveTexts1[29][50];

@@ -692,6 +692,32 @@ TEST_F(FlangeFormTest, AStandardFlangeShowsItsFieldsLockedAfterSaveAndLoad) {
         EXPECT_EQ(locked(), std::set<std::string>{});
         form.reset();
     }
+
+    // A ticked flange stored before the table was kept (0) shows the fields of the table its flange
+    // form stands for; one whose dialog filled nothing (-1) shows none locked.
+    struct Stored { int32_t table, form; std::set<std::string> also; bool none; };
+    const Stored stored[] = {{0, 3, {}, false}, {0, 5, {"Edit17", "Edit16", "Edit15", "Edit18"}, false},
+                             {0, 4, hub, false}, {0, 1, {}, true}, {-1, 4, {}, true}};
+    for (const Stored& c : stored) {
+        SCOPED_TRACE(std::to_string(c.table) + "/" + std::to_string(c.form));
+        ::Flange& fl = *pkg.Flange[0];
+        fl = ::Flange();
+        gbk::SetField(fl.Name, "法兰1");
+        gbk::SetField(fl.CylinderName, "筒体");
+        fl.CylinderIndex = 0;
+        fl.Property = 1;
+        fl.IsStandardFlange = 1;
+        fl.StandardFlangeTable = c.table;
+        fl.Form = c.form;
+        Open();
+        std::set<std::string> want;
+        if (!c.none) {
+            want = common;
+            want.insert(c.also.begin(), c.also.end());
+        }
+        EXPECT_EQ(locked(), want);
+        form.reset();
+    }
 }
 
 TEST_F(FlangeFormTest, UnreadableTablesKeepTheDialogOpen) {

@@ -12,7 +12,7 @@
 struct RECORDS_API Flange {
     Flange();  // zero-fills and sets the defaults; Name "$$$"
 
-    char Name[50];                               // name shown in lists (new flanges "法兰" + a running number)
+    char Name[50];                               // name shown in lists (new flanges "法兰" + the first number no flange bears)
     char CylinderName[50];                       // connected cylinder ("与法兰相连圆筒：")
     int32_t CylinderIndex;                       // CylinderIndex of the connected cylinder
     uint8_t IsStandardFlange;                    // "法兰为标准容器法兰": dimensions from the standard flange tables

@@ -236,7 +236,6 @@ void MainLogic::FileNew() {
     projectFileName_ = UnnamedProject;
     SetCaptionFor(UnnamedProject);
     EnableProjectCommands(true);
-    ::EntryNumbers = NewEntryNumbers();
     for (const char* item : {"D5", "T6", "Q6"}) SetBase(item, false);
     ui_.StateChanged();
 }

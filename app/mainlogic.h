@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 #include "datapackage.h"
-#include "entrynumbers.h"
 #include "inputform.h"
 #include "moduleruns.h"
 #include "recentfiles.h"
@@ -97,11 +96,14 @@ public:
     void ShowResultListing(const std::string& listing);
 
     DataPackage& Records() { return *records_; }
-    NewEntryNumbers& EntryNumbers() { return ::EntryNumbers; }
     const std::string& ProjectFileName() const { return projectFileName_; }
     const std::string& Caption() const { return caption_; }
     const std::string& StatusText() const { return statusText_; }
     const RecentFiles& Recent() const { return recent_; }
+    // The folder the open and save dialogs start in (ProjectDialogFolder).
+    std::string DialogFolder(const std::string& home) const {
+        return ProjectDialogFolder(projectFileName_ == UnnamedProject ? std::string() : projectFileName_, recent_, home);
+    }
     const ProgramSettings& Settings() const { return settings_; }
     const std::string& WorkingProjectPath() const { return workingProjectPath_; }
     bool ProjectOpen() const;

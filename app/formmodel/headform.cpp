@@ -886,7 +886,7 @@ void HeadForm::Button1Click() {
         Warn("封头数量已达最大值10，不能再增加。", platform::Buttons::OkCancel);
     } else {
         // A new head starts from the defaults, not from what a deleted head left in the slot.
-        std::string name = "封头" + std::to_string(HeadNameCounter);
+        std::string name = formmodel::FirstFreeDefaultName("封头", package_.Head, HeadCapacity);
         current_ = free;
         *package_.Head[free] = ::Head();
         gbk::SetField(CurrentHead().Name, name);
@@ -894,7 +894,6 @@ void HeadForm::Button1Click() {
         list.SetSelected(free);
         form_["RadioGroup17"].SetItemIndex(-1);
         form_["ComboBox19"].ClearItems();
-        ++HeadNameCounter;
     }
     ShowFreshHead();
     ResetHeadControls();
@@ -1325,6 +1324,14 @@ void HeadForm::ShowSegments() {
         form_[g.tolerance].SetVisible(shown && form_[g.toleranceBox].Checked());
         form_[g.axial].SetVisible(shown && axialShown_[s]);
     }
+    ShowSegmentToleranceCaption();
+}
+
+// The caption of the tolerance row stands while a shown segment has its tolerance field.
+void HeadForm::ShowSegmentToleranceCaption() {
+    bool caption = false;
+    for (int s = 0; s < 4 && !caption; ++s) caption = groupShown_[s] && form_[Segments()[s].toleranceBox].Checked();
+    form_["Label153"].SetVisible(caption);
 }
 
 void HeadForm::RadioGroup20Click() {
@@ -1390,10 +1397,7 @@ void HeadForm::SegmentToleranceClick(int segment) {
     const SegmentControls& g = Segments()[segment];
     bool on = form_[g.toleranceBox].Checked();
     form_[g.tolerance].SetVisible(on && groupShown_[segment]);
-    bool caption = on;
-    for (int s = 0; s < 4 && !caption; ++s)
-        caption = s != segment && groupShown_[s] && form_[Segments()[s].toleranceBox].Checked();
-    form_["Label153"].SetVisible(caption);
+    ShowSegmentToleranceCaption();
 }
 
 void HeadForm::RadioGroup12Click() {

@@ -7,6 +7,7 @@
 using namespace flangefixture;
 
 using installationfixture::CopySampleTemplates;
+using installationfixture::RowsLabelled;
 
 // A check (Form 4), a loose flange (Form 2 without hub) and an optional-type flange as loose with
 // the rigidity check waived: every style gives one filled document per flange, no mark left and
@@ -51,4 +52,56 @@ TEST(FlangeReport, ThreeStylesFillEveryTemplate) {
             EXPECT_NE(doc.find("{\\b\\fs24 " + name + "}"), std::string::npos) << style << " " << k;
         }
     }
+}
+
+
+// The gasket loads of a channel flange with a pass-partition contact area S include y·S/2 and
+// m·pc·S; the report prints that working with S named, the flange without one πDGby alone.
+// Worked gasket: N = (1055 - 1015)/2 = 20, b0 = N/2 = 10 > 6.4, so b = 2.53·√10 = 8.00056 and
+// DG = 1055 - 2b = 1038.9989 (printed 1039.0 and 8.00); y 11, m 2, pc 1.6, S 12000:
+//   Wa = π·1038.9989·8.00056·11 = 287262.0 (π × 1039.0 × 8.00 × 11.0 = 287242.1, within b's
+//        printed 0.005), with S: + 11·12000/2 = 66000 gives 353262.0;
+//   Fp = 2π·8.00056·1038.9989·2·1.6 = 167134.2, with S: + 2·1.6·12000 = 38400 gives 205534.2.
+TEST(FlangeReport, GasketLoadsPrintThePartitionTermsTheyInclude) {
+    Installation fx;
+    CopySampleTemplates(fx.inst);
+    DataPackage d;
+    WorkedVessel(d, 50);
+    WorkedFlange(d, 1, 50, "F2");
+    Flange& channel = *d.Flange[1];
+    channel.Property = 2;
+    channel.PassPartitionPresent = 1;
+    channel.PartitionContactArea = 12000;
+    channel.PartitionThickness = 10;
+    WorkedFlange(d, 2, 50, "F3");
+    d.Flange[2]->Property = 2;  // a channel flange without a partition: S = 0, no term
+    EXPECT_EQ(FlangeCal(d.Flange, d.Cylinder, d.General, ""), 0);
+    const std::string plainWa = u8"Wa : Wa = πDGby|= π × 1039.0 × 8.00 × 11.0 -> 287262.0 N\n";
+    const std::string plainFp = u8"Fp : Fp = 2πDGbmpc|= 2π × 1039.0 × 8.00 × 2.00 × 1.600 -> 167134.2 N\n";
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    for (int style : {1, 2}) {
+        SCOPED_TRACE(style);
+        WriteResult(4, style, false, project.c_str());
+        const std::string wa = style == 1 ? u8"预紧状态垫片压紧力" : "Gasket seating load";
+        const std::string fp = style == 1 ? u8"操作状态垫片压紧力" : "Gasket load in operation";
+        const std::string area = style == 1 ? u8"分程隔板处垫片接触面积" : "Gasket contact area at the pass partition";
+        const std::string f1 = fx.inst.Read("tem/doc1.rtf"), f2 = fx.inst.Read("tem/doc2.rtf"),
+                          f3 = fx.inst.Read("tem/doc3.rtf");
+        EXPECT_EQ(RowsLabelled(f1, wa), plainWa);
+        EXPECT_EQ(RowsLabelled(f1, fp), plainFp);
+        EXPECT_EQ(RowsLabelled(f1, area), "");
+        EXPECT_EQ(RowsLabelled(f2, wa),
+                  u8"Wa : Wa = πDGby + yS/2|= π × 1039.0 × 8.00 × 11.0 + 11.0 × 12000.0/2 -> 353262.0 N\n");
+        EXPECT_EQ(RowsLabelled(f2, fp), u8"Fp : Fp = 2πDGbmpc + mpcS|= 2π × 1039.0 × 8.00 × 2.00 × 1.600 + 2.00 × 1.600 × "
+                               u8"12000.0 -> 205534.2 N\n");
+        EXPECT_EQ(RowsLabelled(f2, area), "S :  -> 12000.0 mm2\n");
+        EXPECT_EQ(RowsLabelled(f3, wa), plainWa);
+        EXPECT_EQ(RowsLabelled(f3, fp), plainFp);
+        EXPECT_EQ(RowsLabelled(f3, area), "S :  -> 0.0 mm2\n");
+        for (const std::string& doc : {f1, f2, f3}) EXPECT_EQ(filledreportcheck::FaultText(doc), "");
+    }
+    // the concise report: the results alone, one row each
+    WriteResult(4, 3, false, project.c_str());
+    EXPECT_EQ(RowsLabelled(fx.inst.Read("tem/doc2.rtf"), u8"预紧状态垫片压紧力 Wa"), "-> 353262.0 N\n");
+    EXPECT_EQ(RowsLabelled(fx.inst.Read("tem/doc1.rtf"), u8"操作状态垫片压紧力 Fp"), "-> 167134.2 N\n");
 }

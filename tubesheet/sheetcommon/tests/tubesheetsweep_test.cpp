@@ -1,11 +1,13 @@
 // Seeded design-then-check sweeps of the three tubesheet kinds over the staged sample tables: a
 // design (nominal thickness 0) whose thickness, entered into the same record, passes the check;
 // δe ≥ δmin; a nominal thickness where the design stops at its first trial is a plate of the
-// series; and an input that the design rejects is rejected alike by the check.
+// series; an input that the design rejects is rejected alike by the check; and the reports of
+// the design and of the check, in the three styles, print claims that hold.
 #include <gtest/gtest.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -13,11 +15,14 @@
 #include "efextubesheet.h"
 #include "fexchantubesheet.h"
 #include "filecache.h"
+#include "filledreportcheck.h"
 #include "floatfixture.h"
 #include "gbktext.h"
 #include "generalexception.h"
 #include "generalfunc.h"
 #include "generalmaterial.h"
+#include "recordingdesktop.h"
+#include "reportbuilder.h"
 #include "uexchantubesheet.h"
 
 namespace {
@@ -183,6 +188,29 @@ TubeSheet& DrawExchanger(Kind kind, DataPackage& d, Draw& draw, std::string& bad
     return t;
 }
 
+// The faults of the reports of one run's sheet in the styles, each naming the style ("" when none).
+template <class Sheet>
+std::string ReportFaults(Sheet& s, const char* run, std::initializer_list<int> styles) {
+    std::error_code ec;
+    const std::string m = "../tem/kq5.m0" + std::to_string(s.Module), x = "../tem/kq5.x0" + std::to_string(s.Module);
+    std::filesystem::remove(m, ec);
+    std::filesystem::remove(x, ec);
+    s.GenerateDataSheet();
+    const std::string project = std::filesystem::absolute("../tem/kq5.vdz").string();
+    std::string out;
+    for (int style : styles) {
+        WriteResult(s.Module, style, false, project.c_str());
+        std::ifstream list("../dot/print1.ctr");
+        for (std::string doc; std::getline(list, doc);) {
+            std::ostringstream rtf;
+            rtf << std::ifstream(doc, std::ios::binary).rdbuf();
+            const std::string faults = filledreportcheck::FaultText(rtf.str());
+            if (!faults.empty()) out += std::string("the report of the ") + run + ", style " + std::to_string(style) + faults + "\n";
+        }
+    }
+    return out;
+}
+
 template <class Sheet>
 std::string DesignThenCheck(Kind kind, Draw& draw) {
     filecache::Scope call;  // the tables read once a case, as in a module run
@@ -244,6 +272,15 @@ std::string DesignThenCheck(Kind kind, Draw& draw) {
     std::string why;
     if (!check(checked, dn, why)) return why.empty() ? "the check fails the designed thickness: " + got.str() : why;
     if (!GeneralFunc::Eq(checked.EffectiveThickness, de)) return "the check has another de: " + got.str();
+    // the reports (they cost more than the runs): the check's formal one always; in some cases
+    // all styles of it and the design's formal one, whose sheet differs from the check's only in
+    // what a check adds
+    if (draw.Chance("all reports", 0.25)) {
+        if (std::string faults = ReportFaults(design, "design", {1}); !faults.empty()) return faults;
+        if (std::string faults = ReportFaults(checked, "check", {1, 2, 3}); !faults.empty()) return faults;
+    } else if (std::string faults = ReportFaults(checked, "check", {1}); !faults.empty()) {
+        return faults;
+    }
 
     // a whole millimetre (forgings round so), a plate of the series, or else reached in 1 mm steps
     // past a thickness that fails
@@ -260,6 +297,7 @@ std::string DesignThenCheck(Kind kind, Draw& draw) {
 
 struct TubesheetSweep : ::testing::Test {
     designsweep::StagedInstallation inst;
+    platform::RecordingDesktop desktop;  // the reports' converter is not started
 };
 
 TEST_F(TubesheetSweep, UTubeDesignsPassTheirCheck) {

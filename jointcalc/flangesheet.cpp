@@ -243,6 +243,11 @@ void GenerateFlangeDataSheet(const output& w, double GivenDesignMoment) {
     const bool partition = w.Property == 2 && w.PartitionContactArea != 0;
     s.Num(partition ? "327 %.1f" : "325 %.1f", w.GasketSeatingLoad);
     s.Num(partition ? "328 %.1f" : "326 %.1f", w.GasketOperatingForce);
+    // FT and h0 once more under the fields of their form's working: a reverse flange has
+    // FT = FD - F and (Form 6) h0 = √(Do·δ0), the others FT = F - FD and h0 = √(Di·δ0)
+    const bool reverse = w.Form == 6 || w.Form == 7;
+    s.Num(reverse ? "330 %.1f" : "329 %.1f", w.EndForceDifference);
+    if (integral) s.Num(w.Form == 6 ? "332 %.2f" : "331 %.2f", w.HubReferenceLength);
     s.Num("300 %.2f", w.ReportedInnerTangentialStress);
     s.Verdict(301, w.InnerTangentialStressFailed);
     s.Num("313 %.1f", 0.8 * w.ShellAllowableStressRoom);

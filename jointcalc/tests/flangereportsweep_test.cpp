@@ -1,0 +1,92 @@
+// Seeded flange runs of every form and method, designed or checked, with and without a pass
+// partition, a given design moment, external loads and the rigidity check waived: each run's
+// report in the three styles prints claims that hold (the results its printed workings give, the
+// verdicts its comparisons give).
+#include <gtest/gtest.h>
+#include <filesystem>
+#include "designsweep.h"
+#include "filledreportcheck.h"
+#include "flangefixture.h"
+#include "reportbuilder.h"
+
+using namespace flangefixture;
+
+namespace {
+
+struct FormCase {
+    int form;
+    bool hub;
+};
+
+// The worked flange drawn into one form; reverse flanges (6, 7) take their diameters from the
+// shell (Di 1000 + 2·1, Do = Di + 2·12) with Df 800 and the bolts and gasket inside them.
+void DrawFlange(Flange& f, General& g, designsweep::Draw& draw) {
+    const FormCase forms[] = {{1, true}, {1, false}, {2, true}, {2, false}, {3, true},
+                              {3, false}, {4, true}, {5, true}, {6, true}, {7, false}};
+    const FormCase c = forms[draw.Int("form case", 0, 9)];
+    f.Form = c.form;
+    f.NeckHeight = c.hub ? draw.Uniform("h", 30, 60, 1) : 0;
+    f.LipThickness = 20;
+    f.LipDiameter = 1060;
+    f.ShearHeight = 20;
+    f.WeldHeight = 10;
+    f.OptionalFlangeMethod = c.hub ? 1 : 2;
+    if (c.form == 6 || c.form == 7) {
+        f.ReverseInnerDiameter = 800;
+        f.BoltCircleDiameter = 900;
+        f.GasketInnerDiameter = 820;
+        f.GasketOuterDiameter = 870;
+        f.BoltCount = 24;
+    } else {
+        f.GasketOuterDiameter = draw.Uniform("D2", 1040, 1065, 1);
+        f.GasketInnerDiameter = f.GasketOuterDiameter - draw.Uniform("D2 - D1", 10, 50, 1);
+    }
+    f.FacingForm = draw.Int("facing", 1, 4);
+    f.GasketSeatShape = draw.Int("seat", 1, 7);
+    f.GasketContactWidth = draw.Uniform("w", 4, 12, 0.5);
+    f.GasketThickness = draw.Uniform("T", 1.5, 4.5, 0.5);
+    f.GasketFactorM = draw.Uniform("m", 1, 3.75, 0.25);
+    f.GasketSeatingStress = draw.Uniform("y", 10, 70, 1);
+    if (draw.Chance("channel flange", 0.4)) {
+        f.Property = 2;
+        f.PassPartitionPresent = draw.Chance("partition", 0.7) ? 1 : 0;
+        f.PartitionContactArea = draw.Uniform("S", 2000, 20000, 10);
+        f.PartitionThickness = 10;
+    }
+    if (draw.Chance("external loads", 0.3)) {
+        f.AxialForce = draw.Uniform("Fa", 0, 1e5, 100);
+        f.BendingMoment = draw.Uniform("M", 0, 2e7, 1e4);
+    }
+    f.SkipStiffnessCheck = draw.Chance("rigidity waived", 0.2) ? 1 : 0;
+    f.EffectiveThickness = draw.Chance("design", 0.5) ? 0 : draw.Uniform("df", 30, 90, 1);
+    g.DesignPressure = draw.LogUniform("p", 0.2, 4, 0.01);
+}
+
+// One drawn flange in the installation (with the sample templates) of the sweep.
+std::string FlangeReportFaults(Installation& fx, designsweep::Draw& draw) {
+    std::error_code ec;
+    for (const char* file : {"tem/m04", "tem/kq5.m04", "tem/kq5.x04"}) std::filesystem::remove(fx.inst.Path(file), ec);
+    DataPackage d;
+    WorkedVessel(d, 50);
+    DrawFlange(*d.Flange[0], *d.General[0], draw);
+    const double moment = draw.Chance("given moment", 0.1) ? draw.Uniform("Mo", 1e7, 6e7, 1e5) : 0.0;
+    const int r = FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", moment);
+    if (r < 1 || r > 3) return "";  // an input the flange rules reject has no sheet
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    std::string out;
+    for (int style : {1, 2, 3}) {
+        WriteResult(4, style, false, project.c_str());
+        if (!fx.desktop.messages.empty()) return "the report stops: " + gbk::ToUtf8(fx.desktop.messages[0].text);
+        const std::string faults = filledreportcheck::FaultText(fx.inst.Read("tem/doc1.rtf"));
+        if (!faults.empty()) out += "style " + std::to_string(style) + faults + "\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(FlangeReportSweep, PrintedClaimsHold) {
+    Installation fx;
+    installationfixture::CopySampleTemplates(fx.inst);
+    designsweep::Run("flange report", 4004, 120, [&fx](designsweep::Draw& draw) { return FlangeReportFaults(fx, draw); });
+}

@@ -105,3 +105,42 @@ TEST(FlangeReport, GasketLoadsPrintThePartitionTermsTheyInclude) {
     EXPECT_EQ(RowsLabelled(fx.inst.Read("tem/doc2.rtf"), u8"预紧状态垫片压紧力 Wa"), "-> 353262.0 N\n");
     EXPECT_EQ(RowsLabelled(fx.inst.Read("tem/doc1.rtf"), u8"操作状态垫片压紧力 Fp"), "-> 167134.2 N\n");
 }
+
+// Reverse flanges carry FT = FD - F and the integral one h0 = √(Do·δ0); the stress check with a
+// given design moment prints the working of its form. The reverse flanges of ShapeForm at 60 mm:
+// Di 1002, Do 1026, gasket 820/870: b0 = 12.5 > 6.4, b = 2.53·√12.5 = 8.944901, DG = 870 - 2b =
+// 852.110198; FD = π/4·1002²·pc = 1261668.66 (pc the float 1.6 widened), F = π/4·852.110198²·pc =
+// 912433.9,
+// FT = FD - F = 349234.8; h0 = √(1026·12) = 110.96. The worked flange (Form 4): F = 1356563.2,
+// FD = π/4·1000²·1.6 = 1256637.1, FT = F - FD = 99926.1, h0 = √(1000·12) = 109.54.
+TEST(FlangeReport, EndForceAndHubLengthOfTheirForm) {
+    const std::string reverseFT = u8"FT : FT = FD - F|= 1261668.7 - 912433.9 -> 349234.8 N\n";
+    const std::string reverseH0 = u8"h0 : h0 = √(Doδ0)|= √(1026.0 × 12.0) -> 110.96 mm\n";
+    const std::string plainFT = u8"FT : FT = F - FD|= 1356563.2 - 1256637.1 -> 99926.1 N\n";
+    const std::string plainH0 = u8"h0 : h0 = √(Diδ0)|= √(1000.0 × 12.0) -> 109.54 mm\n";
+    const struct {
+        int form;
+        double moment;
+        const char* templ;
+        std::string ft, h0;
+    } cases[] = {
+        {7, 0, "M04317b", reverseFT, ""},         {6, 0, "M04316a", reverseFT, reverseH0},
+        {6, 4e7, "M041M1", reverseFT, reverseH0}, {4, 4e7, "M041M1", plainFT, plainH0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templ + std::string(" form ") + std::to_string(c.form));
+        Installation fx;
+        CopySampleTemplates(fx.inst);
+        DataPackage d;
+        WorkedVessel(d, 60);
+        ShapeForm(*d.Flange[0], c.form, c.form != 7);
+        const int r = FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", c.moment);
+        ASSERT_TRUE(r >= 1 && r <= 3) << r;
+        ASSERT_EQ(fx.Sheet().rfind(std::string("0 ") + c.templ + ".rtf\n", 0), 0u);
+        WriteResult(4, 1, false, fx.inst.Path("tem/kq5.vdz").string().c_str());
+        const std::string doc = fx.inst.Read("tem/doc1.rtf");
+        EXPECT_EQ(RowsLabelled(doc, u8"压力引起的总轴向力与内径面积上的轴向力之差"), c.ft);
+        EXPECT_EQ(RowsLabelled(doc, u8"参数"), c.h0);
+        EXPECT_EQ(filledreportcheck::FaultText(doc), "");
+    }
+}

@@ -18,26 +18,14 @@ struct FormCase {
     bool hub;
 };
 
-// The worked flange drawn into one form; reverse flanges (6, 7) take their diameters from the
-// shell (Di 1000 + 2·1, Do = Di + 2·12) with Df 800 and the bolts and gasket inside them.
+// The worked flange drawn into one form (of ShapeForm), its gasket and loads.
 void DrawFlange(Flange& f, General& g, designsweep::Draw& draw) {
     const FormCase forms[] = {{1, true}, {1, false}, {2, true}, {2, false}, {3, true},
                               {3, false}, {4, true}, {5, true}, {6, true}, {7, false}};
     const FormCase c = forms[draw.Int("form case", 0, 9)];
-    f.Form = c.form;
-    f.NeckHeight = c.hub ? draw.Uniform("h", 30, 60, 1) : 0;
-    f.LipThickness = 20;
-    f.LipDiameter = 1060;
-    f.ShearHeight = 20;
-    f.WeldHeight = 10;
-    f.OptionalFlangeMethod = c.hub ? 1 : 2;
-    if (c.form == 6 || c.form == 7) {
-        f.ReverseInnerDiameter = 800;
-        f.BoltCircleDiameter = 900;
-        f.GasketInnerDiameter = 820;
-        f.GasketOuterDiameter = 870;
-        f.BoltCount = 24;
-    } else {
+    ShapeForm(f, c.form, c.hub);
+    if (c.hub) f.NeckHeight = draw.Uniform("h", 30, 60, 1);
+    if (c.form != 6 && c.form != 7) {
         f.GasketOuterDiameter = draw.Uniform("D2", 1040, 1065, 1);
         f.GasketInnerDiameter = f.GasketOuterDiameter - draw.Uniform("D2 - D1", 10, 50, 1);
     }

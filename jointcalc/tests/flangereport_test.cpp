@@ -109,10 +109,9 @@ TEST(FlangeReport, GasketLoadsPrintThePartitionTermsTheyInclude) {
 // Reverse flanges carry FT = FD - F and the integral one h0 = √(Do·δ0); the stress check with a
 // given design moment prints the working of its form. The reverse flanges of ShapeForm at 60 mm:
 // Di 1002, Do 1026, gasket 820/870: b0 = 12.5 > 6.4, b = 2.53·√12.5 = 8.944901, DG = 870 - 2b =
-// 852.110198; FD = π/4·1002²·pc = 1261668.66 (pc the float 1.6 widened), F = π/4·852.110198²·pc =
-// 912433.9,
-// FT = FD - F = 349234.8; h0 = √(1026·12) = 110.96. The worked flange (Form 4): F = 1356563.2,
-// FD = π/4·1000²·1.6 = 1256637.1, FT = F - FD = 99926.1, h0 = √(1000·12) = 109.54.
+// 852.110198; FD = π/4·1002²·pc = 1261668.66 (pc the float 1.6 widened), F = π/4·852.110198²·pc
+// = 912433.9, FT = FD - F = 349234.8; h0 = √(1026·12) = 110.96. The worked flange (Form 4):
+// F = 1356563.2, FD = π/4·1000²·pc = 1256637.1, FT = F - FD = 99926.1, h0 = √(1000·12) = 109.54.
 TEST(FlangeReport, EndForceAndHubLengthOfTheirForm) {
     const std::string reverseFT = u8"FT : FT = FD - F|= 1261668.7 - 912433.9 -> 349234.8 N\n";
     const std::string reverseH0 = u8"h0 : h0 = √(Doδ0)|= √(1026.0 × 12.0) -> 110.96 mm\n";

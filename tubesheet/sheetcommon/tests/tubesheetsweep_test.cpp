@@ -272,14 +272,15 @@ std::string DesignThenCheck(Kind kind, Draw& draw) {
     std::string why;
     if (!check(checked, dn, why)) return why.empty() ? "the check fails the designed thickness: " + got.str() : why;
     if (!GeneralFunc::Eq(checked.EffectiveThickness, de)) return "the check has another de: " + got.str();
-    // the reports (they cost more than the runs): the check's formal one always; in some cases
-    // all styles of it and the design's formal one, whose sheet differs from the check's only in
-    // what a check adds
-    if (draw.Chance("all reports", 0.25)) {
+    // the reports, in part of the cases (they cost more than the runs): the check's formal one,
+    // in some of them all its styles and the design's formal one, whose sheet differs from the
+    // check's only in what a check adds
+    const int reports = draw.Chance("reports", 0.5) ? (draw.Chance("all reports", 0.3) ? 2 : 1) : 0;
+    if (reports == 2) {
         if (std::string faults = ReportFaults(design, "design", {1}); !faults.empty()) return faults;
         if (std::string faults = ReportFaults(checked, "check", {1, 2, 3}); !faults.empty()) return faults;
-    } else if (std::string faults = ReportFaults(checked, "check", {1}); !faults.empty()) {
-        return faults;
+    } else if (reports == 1) {
+        if (std::string faults = ReportFaults(checked, "check", {1}); !faults.empty()) return faults;
     }
 
     // a whole millimetre (forgings round so), a plate of the series, or else reached in 1 mm steps

@@ -593,11 +593,9 @@ inline const std::vector<std::string>& OpenClaimRows() {
         // flanges with a pass partition: the partition terms left out of the working
         u8"预紧状态垫片压紧力", "Gasket seating load", u8"操作状态垫片压紧力", "Gasket load in operation",
         // ribbed cover: the lower bound of 6 mm applied but not printed
-        u8"计算厚度|0.55 × ", "Calculated thickness|0.55 × ",
+        u8"计算厚度|0.55 × ", u8"Calculated thickness|0.55 × ",
         // spherical cap: the allowable printed is not the one the thickness was computed with
-        u8"计算厚度|(e^{", "Calculated thickness|(e^{", u8"计算厚度|- 0.25 × ", "Calculated thickness|- 0.25 × ",
-        // cone junction raised under an axial force: the pressure formula's working printed
-        u8"加强段计算厚度", "Calculated thickness of the reinforced zone",
+        u8"计算厚度|(e^{", "Calculated thickness|(e^{", u8"计算厚度|- 0.25 × ", u8"Calculated thickness|- 0.25 × ",
     };
     return rows;
 }

@@ -1,17 +1,16 @@
-// Seeded flange runs of every form and method, designed or checked, with and without a pass
-// partition, a given design moment, external loads and the rigidity check waived: each run's
-// report in the three styles prints claims that hold (the results its printed workings give, the
-// verdicts its comparisons give).
+// Seeded flange runs of every form and method, designed or checked, vessel and channel flanges
+// with and without a pass partition, with a given design moment, external loads or the rigidity
+// check waived, through the formal, English and concise reports: every printed working gives
+// its result, every verdict its comparison.
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <string>
 #include "designsweep.h"
-#include "filledreportcheck.h"
 #include "flangefixture.h"
-#include "reportbuilder.h"
-
-using namespace flangefixture;
 
 namespace {
+
+using namespace flangefixture;
 
 struct FormCase {
     int form;
@@ -29,6 +28,8 @@ void DrawFlange(Flange& f, General& g, designsweep::Draw& draw) {
         f.GasketOuterDiameter = draw.Uniform("D2", 1040, 1065, 1);
         f.GasketInnerDiameter = f.GasketOuterDiameter - draw.Uniform("D2 - D1", 10, 50, 1);
     }
+    // gaskets of the English name table (the report of style 2 shows no Chinese word)
+    gbk::SetField(f.GasketMaterial, draw.Chance("metal gasket", 0.5) ? "软铝(金属平板)" : "合成橡胶(肖氏硬度<75)");
     f.FacingForm = draw.Int("facing", 1, 4);
     f.GasketSeatShape = draw.Int("seat", 1, 7);
     f.GasketContactWidth = draw.Uniform("w", 4, 12, 0.5);
@@ -50,31 +51,26 @@ void DrawFlange(Flange& f, General& g, designsweep::Draw& draw) {
     g.DesignPressure = draw.LogUniform("p", 0.2, 4, 0.01);
 }
 
-// One drawn flange in the installation (with the sample templates) of the sweep.
-std::string FlangeReportFaults(Installation& fx, designsweep::Draw& draw) {
-    std::error_code ec;
-    for (const char* file : {"tem/m04", "tem/kq5.m04", "tem/kq5.x04"}) std::filesystem::remove(fx.inst.Path(file), ec);
-    DataPackage d;
-    WorkedVessel(d, 50);
-    DrawFlange(*d.Flange[0], *d.General[0], draw);
-    const double moment = draw.Chance("given moment", 0.1) ? draw.Uniform("Mo", 1e7, 6e7, 1e5) : 0.0;
-    const int r = FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", moment);
-    if (r < 1 || r > 3) return "";  // an input the flange rules reject has no sheet
-    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
-    std::string out;
-    for (int style : {1, 2, 3}) {
-        WriteResult(4, style, false, project.c_str());
-        if (!fx.desktop.messages.empty()) return "the report stops: " + gbk::ToUtf8(fx.desktop.messages[0].text);
-        const std::string faults = filledreportcheck::FaultText(fx.inst.Read("tem/doc1.rtf"));
-        if (!faults.empty()) out += "style " + std::to_string(style) + faults + "\n";
-    }
-    return out;
-}
-
 }  // namespace
 
 TEST(FlangeReportSweep, PrintedClaimsHold) {
     Installation fx;
     installationfixture::CopySampleTemplates(fx.inst);
-    designsweep::Run("flange report", 4004, 120, [&fx](designsweep::Draw& draw) { return FlangeReportFaults(fx, draw); });
+    fx.inst.Write("data/organisation.txt", "测试设计院\nTest Design Institute\n");
+    designsweep::ReportAudit audit("flange", 1);
+    int unsheeted = 0;
+    designsweep::Run("flange", 4404, 120, [&](designsweep::Draw& draw) -> std::string {
+        DataPackage d;
+        WorkedVessel(d, 50);
+        DrawFlange(*d.Flange[0], *d.General[0], draw);
+        const double moment = draw.Chance("given moment", 0.1) ? draw.Uniform("Mo", 1e7, 6e7, 1e5) : 0.0;
+        for (const char* f : {"tem/m04", "tem/kq5.m04", "tem/kq5.x04"}) std::filesystem::remove(fx.inst.Path(f));
+        const int r = FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", moment);
+        if (r < 1 || r > 3 || fx.Sheet().empty()) {  // a flange the rules reject writes no sheet
+            ++unsheeted;
+            return "";
+        }
+        return audit.Check(4);
+    });
+    EXPECT_LT(unsheeted, 40) << "of 120 flanges without a sheet";
 }

@@ -1,13 +1,11 @@
 // Seeded design-then-check sweeps of the three tubesheet kinds over the staged sample tables: a
 // design (nominal thickness 0) whose thickness, entered into the same record, passes the check;
 // δe ≥ δmin; a nominal thickness where the design stops at its first trial is a plate of the
-// series; an input that the design rejects is rejected alike by the check; and the reports of
-// the design and of the check, in the three styles, print claims that hold.
+// series; and an input that the design rejects is rejected alike by the check.
 #include <gtest/gtest.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,14 +13,12 @@
 #include "efextubesheet.h"
 #include "fexchantubesheet.h"
 #include "filecache.h"
-#include "filledreportcheck.h"
 #include "floatfixture.h"
 #include "gbktext.h"
 #include "generalexception.h"
 #include "generalfunc.h"
 #include "generalmaterial.h"
-#include "recordingdesktop.h"
-#include "reportbuilder.h"
+#include "resultfile.h"
 #include "uexchantubesheet.h"
 
 namespace {
@@ -188,31 +184,8 @@ TubeSheet& DrawExchanger(Kind kind, DataPackage& d, Draw& draw, std::string& bad
     return t;
 }
 
-// The faults of the reports of one run's sheet in the styles, each naming the style ("" when none).
 template <class Sheet>
-std::string ReportFaults(Sheet& s, const char* run, std::initializer_list<int> styles) {
-    std::error_code ec;
-    const std::string m = "../tem/kq5.m0" + std::to_string(s.Module), x = "../tem/kq5.x0" + std::to_string(s.Module);
-    std::filesystem::remove(m, ec);
-    std::filesystem::remove(x, ec);
-    s.GenerateDataSheet();
-    const std::string project = std::filesystem::absolute("../tem/kq5.vdz").string();
-    std::string out;
-    for (int style : styles) {
-        WriteResult(s.Module, style, false, project.c_str());
-        std::ifstream list("../dot/print1.ctr");
-        for (std::string doc; std::getline(list, doc);) {
-            std::ostringstream rtf;
-            rtf << std::ifstream(doc, std::ios::binary).rdbuf();
-            const std::string faults = filledreportcheck::FaultText(rtf.str());
-            if (!faults.empty()) out += std::string("the report of the ") + run + ", style " + std::to_string(style) + faults + "\n";
-        }
-    }
-    return out;
-}
-
-template <class Sheet>
-std::string DesignThenCheck(Kind kind, Draw& draw) {
+std::string DesignThenCheck(Kind kind, Draw& draw, designsweep::ReportAudit& audit) {
     filecache::Scope call;  // the tables read once a case, as in a module run
     std::error_code ec;
     DataPackage d;
@@ -251,6 +224,13 @@ std::string DesignThenCheck(Kind kind, Draw& draw) {
     got << "dn " << dn << ", de " << de << ", dmin " << dmin;
     if (!GeneralFunc::Ge(de, dmin)) return "de below dmin: " + got.str();
     if (!GoverningCasesPassed(design)) return "the design ends on a failing thickness: " + got.str();
+    // the reports of the run: its data sheet, filled and checked
+    auto report = [&](Sheet& s) {
+        resultfile::RemoveModuleFiles(s.Module);
+        s.GenerateDataSheet();
+        return audit.Check(s.Module);
+    };
+    if (const std::string r = report(design); !r.empty()) return "design report:" + r;
     // the expansion length the design took (it lengthens one that is short for its plate)
     // goes in with the thickness
     t.TubeJointLength = design.TubeJointLength;
@@ -272,16 +252,7 @@ std::string DesignThenCheck(Kind kind, Draw& draw) {
     std::string why;
     if (!check(checked, dn, why)) return why.empty() ? "the check fails the designed thickness: " + got.str() : why;
     if (!GeneralFunc::Eq(checked.EffectiveThickness, de)) return "the check has another de: " + got.str();
-    // the reports, in part of the cases (they cost more than the runs): the check's formal one,
-    // in some of them all its styles and the design's formal one, whose sheet differs from the
-    // check's only in what a check adds
-    const int reports = draw.Chance("reports", 0.5) ? (draw.Chance("all reports", 0.3) ? 2 : 1) : 0;
-    if (reports == 2) {
-        if (std::string faults = ReportFaults(design, "design", {1}); !faults.empty()) return faults;
-        if (std::string faults = ReportFaults(checked, "check", {1, 2, 3}); !faults.empty()) return faults;
-    } else if (reports == 1) {
-        if (std::string faults = ReportFaults(checked, "check", {1}); !faults.empty()) return faults;
-    }
+    if (const std::string r = report(checked); !r.empty()) return "check report:" + r;
 
     // a whole millimetre (forgings round so), a plate of the series, or else reached in 1 mm steps
     // past a thickness that fails
@@ -298,21 +269,24 @@ std::string DesignThenCheck(Kind kind, Draw& draw) {
 
 struct TubesheetSweep : ::testing::Test {
     designsweep::StagedInstallation inst;
-    platform::RecordingDesktop desktop;  // the reports' converter is not started
 };
 
 TEST_F(TubesheetSweep, UTubeDesignsPassTheirCheck) {
-    designsweep::Run("U-tube tubesheet", 5005, 200, [](Draw& d) { return DesignThenCheck<UexchanTubeSheet>(Kind::UTube, d); });
+    designsweep::ReportAudit audit("U-tube tubesheet", 8);
+    designsweep::Run("U-tube tubesheet", 5005, 200,
+                     [&](Draw& d) { return DesignThenCheck<UexchanTubeSheet>(Kind::UTube, d, audit); });
 }
 
 TEST_F(TubesheetSweep, FloatingHeadDesignsPassTheirCheck) {
+    designsweep::ReportAudit audit("floating-head tubesheet", 2);
     designsweep::Run("floating-head tubesheet", 7007, 40,
-                     [](Draw& d) { return DesignThenCheck<FexchanTubeSheet>(Kind::Floating, d); });
+                     [&](Draw& d) { return DesignThenCheck<FexchanTubeSheet>(Kind::Floating, d, audit); });
 }
 
 TEST_F(TubesheetSweep, PackedHeadDesignsPassTheirCheck) {
+    designsweep::ReportAudit audit("packed floating-head tubesheet", 2);
     designsweep::Run("packed floating-head tubesheet", 8008, 40,
-                     [](Draw& d) { return DesignThenCheck<EfexTubeSheet>(Kind::Packed, d); });
+                     [&](Draw& d) { return DesignThenCheck<EfexTubeSheet>(Kind::Packed, d, audit); });
 }
 
 }  // namespace

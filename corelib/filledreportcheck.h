@@ -723,21 +723,34 @@ inline std::string ChineseCells(const std::string& rtf) {
     return out;
 }
 
+// The cells of a table row joined by " | ", each without the blanks around it, with "\n" in a
+// cell shown as "/".
+inline std::string JoinedCells(const Row& row) {
+    std::string out;
+    for (const Cell& cell : row) {
+        std::string t = Trim(cell.text);
+        for (char& c : t)
+            if (c == '\n') c = '/';
+        out += (out.empty() ? "" : " | ") + t;
+    }
+    return out;
+}
+
 // The cells of the first table row whose label (first cell) is that text, joined by " | " with
 // "\n" in a cell shown as "/"; empty when no row has that label.
 inline std::string RowText(const std::string& rtf, const std::string& label) {
-    for (const Row& row : Rows(rtf)) {
-        if (row.empty() || Trim(row.front().text) != label) continue;
-        std::string out;
-        for (const Cell& cell : row) {
-            std::string t = Trim(cell.text);
-            for (char& c : t)
-                if (c == '\n') c = '/';
-            out += (out.empty() ? "" : " | ") + t;
-        }
-        return out;
-    }
+    for (const Row& row : Rows(rtf))
+        if (!row.empty() && Trim(row.front().text) == label) return JoinedCells(row);
     return "";
+}
+
+// The same for every row with that label, one a line ("" when none): the rows a report repeats
+// for each load case.
+inline std::string RowTexts(const std::string& rtf, const std::string& label) {
+    std::string out;
+    for (const Row& row : Rows(rtf))
+        if (!row.empty() && Trim(row.front().text) == label) out += JoinedCells(row) + "\n";
+    return out;
 }
 
 // The faults of a document, one a line (empty when it has none), to be printed by a failing test.

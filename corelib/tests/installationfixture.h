@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include "filledreportcheck.h"
 #include "materialfixture.h"
 #include "recordingdesktop.h"
 #include "testsupport.h"
@@ -54,21 +53,6 @@ inline std::set<int> Placeholders(const std::string& t) {
     for (size_t p = t.find("$$$"); p != std::string::npos; p = t.find("$$$", p + 6))
         found.insert(std::stoi(t.substr(p + 3, 3)));
     return found;
-}
-
-// The rows of a filled report whose label is the text, one line each: "symbol : calculation ->
-// result" for a row of the formal reports (the calculation's lines joined by "|"), "-> result"
-// for a row of the concise one; the result without the blanks around it.
-inline std::string RowsLabelled(const std::string& doc, const std::string& label) {
-    std::string out;
-    for (const filledreportcheck::Row& row : filledreportcheck::Rows(doc)) {
-        if (row.size() < 2 || row.front().text != label) continue;
-        std::string calc = row.size() == 4 ? row[1].text + " : " + row[2].text + " " : "";
-        for (char& c : calc)
-            if (c == '\n') c = '|';
-        out += calc + "-> " + filledreportcheck::Trim(row.back().text) + "\n";
-    }
-    return out;
 }
 
 }  // namespace installationfixture

@@ -55,7 +55,7 @@ TEST(FloatingTemplates, MarksAreSheetFields) {
 // magnitude: the golden sheet has -29.163 (case 1) and -25.357 MPa (case 2) against [σ]cr =
 // 9.2546, both failing; the tensile 14.848 and 45.06 pass against [σ]t of the tube, 130.
 TEST(FloatingTemplates, ModuleRunMakesAFilledReport) {
-    using installationfixture::RowsLabelled;
+    using filledreportcheck::RowTexts;
     ubendfixture::Installation fx;
     installationfixture::CopySampleTemplates(fx.inst);
     DataPackage data;
@@ -73,12 +73,13 @@ TEST(FloatingTemplates, ModuleRunMakesAFilledReport) {
         }
         if (style != 1) continue;
         const std::string doc = fx.Read("tem/doc1.rtf");
-        EXPECT_EQ(RowsLabelled(doc, u8"换热管轴向压应力（无压应力时不适用）"),
-                  u8"σt (MPa) :  -> -29.163\nσt (MPa) :  -> -25.357\n");
-        EXPECT_EQ(RowsLabelled(doc, u8"换热管轴向压应力校核（无压应力时不适用）"),
-                  u8" : |σt| ≤ [σ]cr| -> 不合格\n : |σt| ≤ [σ]cr| -> 不合格\n");
-        EXPECT_EQ(RowsLabelled(doc, u8"换热管轴向拉应力（无拉应力时不适用）"),
-                  u8"σt (MPa) :  -> 14.848\nσt (MPa) :  -> 45.06\n");
+        const std::string compressive = u8"换热管轴向压应力（无压应力时不适用）";
+        const std::string check = u8"换热管轴向压应力校核（无压应力时不适用）";
+        const std::string tensile = u8"换热管轴向拉应力（无拉应力时不适用）";
+        EXPECT_EQ(RowTexts(doc, compressive),
+                  compressive + u8" | σt (MPa) |  | -29.163\n" + compressive + u8" | σt (MPa) |  | -25.357\n");
+        EXPECT_EQ(RowTexts(doc, check), check + u8" |  | |σt| ≤ [σ]cr/ | 不合格\n" + check + u8" |  | |σt| ≤ [σ]cr/ | 不合格\n");
+        EXPECT_EQ(RowTexts(doc, tensile), tensile + u8" | σt (MPa) |  | 14.848\n" + tensile + u8" | σt (MPa) |  | 45.06\n");
     }
 }
 

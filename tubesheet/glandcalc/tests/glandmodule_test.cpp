@@ -95,8 +95,9 @@ TEST_F(Packed, ReportFromTheSampleTemplates) {
         // -24.659 in the separate cases)
         if (pt > 0) {
             WriteResult(8, 1, false, project.c_str());
-            EXPECT_EQ(installationfixture::RowsLabelled(fx.Read("tem/doc1.rtf"), u8"换热管轴向压应力（无压应力时不适用）"),
-                      u8"σt (MPa) :  -> -28.373\nσt (MPa) :  -> -24.659\n");
+            const std::string row = u8"换热管轴向压应力（无压应力时不适用）";
+            EXPECT_EQ(filledreportcheck::RowTexts(fx.Read("tem/doc1.rtf"), row),
+                      row + u8" | σt (MPa) |  | -28.373\n" + row + u8" | σt (MPa) |  | -24.659\n");
         }
         for (int style : {1, 2, 3}) {
             WriteResult(8, style, false, project.c_str());

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 using installationfixture::CopySampleTemplates;
 using installationfixture::Placeholders;
-using installationfixture::RowsLabelled;
+using filledreportcheck::RowTexts;
 
 // Each sheet names the template of its load cases: the two separate cases when ps·pt >= 0, the
 // combined case alone ("...3.RTF") when ps·pt < 0. Every mark of the three templates is a field
@@ -159,12 +159,13 @@ TEST(UTubeTemplates, StressRowsShowTheSignAndChecksTheMagnitude) {
     ASSERT_EQ(UexchanCal(&data, project.c_str()), 0);
     WriteResult(5, 1, false, project.c_str());
     const std::string doc = fx.Read("tem/doc1.rtf");
-    EXPECT_EQ(RowsLabelled(doc, u8"换热管轴向应力"), u8"σt :  -> -2.7778 MPa\nσt :  -> 2.8444 MPa\n");
-    EXPECT_EQ(RowsLabelled(doc, u8"换热管轴向应力校核"),
-              u8" : |σt| ≤ [σ]cr|2.7778 ≤ 130 -> 合格\n : |σt| ≤ [σ]cr|2.8444 ≤ 130 -> 合格\n");
-    EXPECT_EQ(RowsLabelled(doc, u8"管板法兰应力"), u8"σf :  -> 5.9605 MPa\nσf :  -> 76.799 MPa\n");
-    EXPECT_EQ(RowsLabelled(doc, u8"管板法兰应力校核"),
-              u8" : |σf| ≤ 1.5[σ]f|5.9605 ≤ 210 -> 合格\n : |σf| ≤ 1.5[σ]f|76.799 ≤ 210 -> 合格\n");
+    EXPECT_EQ(RowTexts(doc, u8"换热管轴向应力"),
+              u8"换热管轴向应力 | σt |  | -2.7778 MPa\n换热管轴向应力 | σt |  | 2.8444 MPa\n");
+    EXPECT_EQ(RowTexts(doc, u8"换热管轴向应力校核"), u8"换热管轴向应力校核 |  | |σt| ≤ [σ]cr/2.7778 ≤ 130 | 合格\n"
+                                                   u8"换热管轴向应力校核 |  | |σt| ≤ [σ]cr/2.8444 ≤ 130 | 合格\n");
+    EXPECT_EQ(RowTexts(doc, u8"管板法兰应力"), u8"管板法兰应力 | σf |  | 5.9605 MPa\n管板法兰应力 | σf |  | 76.799 MPa\n");
+    EXPECT_EQ(RowTexts(doc, u8"管板法兰应力校核"), u8"管板法兰应力校核 |  | |σf| ≤ 1.5[σ]f/5.9605 ≤ 210 | 合格\n"
+                                                 u8"管板法兰应力校核 |  | |σf| ≤ 1.5[σ]f/76.799 ≤ 210 | 合格\n");
     EXPECT_EQ(filledreportcheck::FaultText(doc), "");
 }
 
@@ -184,7 +185,7 @@ TEST(UTubeTemplates, ZeroStressesPrintWithoutASign) {
     EXPECT_EQ(fx.Read("tem/m05").find(" -0 "), std::string::npos);
     WriteResult(5, 1, false, project.c_str());
     const std::string doc = fx.Read("tem/doc1.rtf");
-    EXPECT_EQ(RowsLabelled(doc, u8"换热管轴向应力").substr(0, std::string(u8"σt :  -> 0 MPa\n").size()), u8"σt :  -> 0 MPa\n");
+    EXPECT_EQ(filledreportcheck::RowText(doc, u8"换热管轴向应力"), u8"换热管轴向应力 | σt |  | 0 MPa");
     EXPECT_EQ(doc.find(" -0 "), std::string::npos);
 }
 

@@ -58,8 +58,9 @@ TEST(FlangeReportSweep, PrintedClaimsHold) {
     installationfixture::CopySampleTemplates(fx.inst);
     fx.inst.Write("data/organisation.txt", "测试设计院\nTest Design Institute\n");
     designsweep::ReportAudit audit("flange", 1);
-    int unsheeted = 0;
+    int cases = 0, unsheeted = 0;
     designsweep::Run("flange", 4404, 120, [&](designsweep::Draw& draw) -> std::string {
+        ++cases;
         DataPackage d;
         WorkedVessel(d, 50);
         DrawFlange(*d.Flange[0], *d.General[0], draw);
@@ -72,5 +73,5 @@ TEST(FlangeReportSweep, PrintedClaimsHold) {
         }
         return audit.Check(4);
     });
-    EXPECT_LT(unsheeted, 40) << "of 120 flanges without a sheet";
+    EXPECT_LT(3 * unsheeted, cases) << unsheeted << " of " << cases << " flanges without a sheet";
 }

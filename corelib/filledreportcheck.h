@@ -589,9 +589,11 @@ inline const std::vector<std::string>& OpenClaimRows() {
         // set-on nozzles: the set-in formula printed
         u8"所需补强面积", "Required area", u8"壳体多余面积", "Shell excess area",
         // ribbed cover: the lower bound of 6 mm applied but not printed
-        u8"计算厚度|0.55 × ", u8"Calculated thickness|0.55 × ",
+        u8"计算厚度|0.55 × ", "Calculated thickness|0.55 × ",
         // spherical cap: the allowable printed is not the one the thickness was computed with
-        u8"计算厚度|(e^{", "Calculated thickness|(e^{", u8"计算厚度|- 0.25 × ", u8"Calculated thickness|- 0.25 × ",
+        u8"计算厚度|(e^{", "Calculated thickness|(e^{", u8"计算厚度|- 0.25 × ", "Calculated thickness|- 0.25 × ",
+        // cone junction raised under an axial force: the pressure formula's working printed
+        u8"加强段计算厚度", "Calculated thickness of the reinforced zone",
     };
     return rows;
 }

@@ -5,6 +5,8 @@
 #include "conefixture.h"
 #include "flatcoverfixture.h"
 #include "headcal.h"
+#include "headfixture.h"
+#include "materialtext.h"
 #include "numtext.h"
 #include "reportbuilder.h"
 #include "reporttemplate.h"
@@ -115,5 +117,51 @@ TEST(ReportSections, BoltedCoverDeflectionOnlyForAChannelCoverAndFixedNumbers) {
             ASSERT_EQ(shown.find('e'), std::string::npos) << shown;
             EXPECT_EQ(numtext::ParseLeading(shown), numtext::ParseLeading(w)) << shown;
         }
+    }
+}
+
+// An intermediate cap designed for both sides, of a grade in two thickness bands (GB/T 150.2
+// rows: [σ]t 189 up to 16 mm, 170 above). Concave side p = 3, formula (5-26): the first pass at
+// 189 gives 2000·(e^(1.5/189) − 1) = 15.936, + 0.3 + 1.5 -> 18, in the band of 170:
+// 2000·(e^(1.5/170) − 1) = 17.725, + 1.8 -> 20, still 170. The convex side (q = 0.1) is designed
+// after it on a plate below 16 mm, so the material rows show 189; the concave thickness row
+// shows the 170 it was computed with.
+TEST(ReportSections, TwoSidedCapShowsTheConcaveSidesOwnStress) {
+    headfixture::CapInstallation fx;
+    headfixture::CopySampleTemplates(fx.inst);
+    fx.inst.Write("data/m61.db",
+                  headfixture::Table(materialtext::TableKind::Rows,
+                                     u8"1 0 Q345R GB/T713 热轧 2 -20 475 3 16 1 510 345 1 1 189 189 189 183\n"
+                                     u8"1 0 Q345R GB/T713 热轧 2 -20 475 16 60 1 500 325 1 1 170 170 170 165\n",
+                                     "Q345R 2\n", true));
+    fx.inst.Write("data/thickness.txt", "-0.1 3 4 5 -0.2 2 3 4 5 6 8 10 12 14 16 18 20 22 25 28 30 "
+                                        "36 40 50 60 -0.3 1 -0.4 1 -1\n");
+    fx.inst.Write("data/MatA_B_1.txt", "TS1 CH1 x 20 500 2 1\nQ345R CH1 x 20 500 2 1\n");
+    DataPackage data;
+    headfixture::Cap(data, 0, 2, 3.0f, 0.1f, 0);
+    Head& h = *data.Head[0];
+    gbk::SetField(h.MaterialName, "Q345R");
+    h.MaterialStandard = 1;
+    h.AllowableStressT = h.AllowableStress20 = 189;
+    ASSERT_EQ(RunHeads(data), 0) << (fx.desktop.messages.empty() ? "" : fx.desktop.messages[0].text);
+    const std::string sheet = fx.inst.Read("tem/kq5.m02");
+    ASSERT_EQ(SheetValue(sheet, 14), "189");
+    ASSERT_EQ(SheetValue(sheet, 89), "170");
+    ASSERT_EQ(SheetValue(sheet, 42), "17.73");
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    for (int style : {1, 2, 3}) {
+        SCOPED_TRACE(style);
+        WriteResult(2, style, false, project.c_str());
+        ASSERT_TRUE(fx.desktop.messages.empty());
+        const std::string doc = fx.inst.Read("tem/doc1.rtf");
+        EXPECT_EQ(filledreportcheck::StyleFaultText(doc, style), "");
+        if (style == 3) continue;
+        const bool english = style == 2;
+        EXPECT_EQ(Result(doc, english ? "Allowable stress at design temperature, concave side" : u8"凹面侧设计温度许用应力"),
+                  "170 MPa");
+        // the first thickness row is the concave side's
+        EXPECT_EQ(filledreportcheck::RowText(doc, english ? "Calculated thickness" : u8"计算厚度"),
+                  std::string(english ? "Calculated thickness" : u8"计算厚度") +
+                      u8" | δ | δ = Di(e0.5pc/Smt - 1)/= 2000 × (e0.5 × 3/170 - 1) | 17.73 mm");
     }
 }

@@ -20,6 +20,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "filledreportcheck.h"
+#include "recordingdesktop.h"
+#include "reportbuilder.h"
 #include "testsupport.h"
 
 namespace designsweep {
@@ -131,5 +134,27 @@ struct StagedInstallation : testsupport::TempInstallation {
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
 };
+
+// The reports of the module's last run in the three styles, checked by filledreportcheck: the
+// faults of every document, each named by its style and document ("" when there are none). The
+// current folder is the BIN of an installation whose tem folder holds the run's data sheets.
+inline std::string ReportFaults(int module) {
+    namespace fs = std::filesystem;
+    platform::RecordingDesktop desktop;  // the converter is not started, messages are kept
+    const std::string project = fs::absolute("../tem/kq5.vdz").lexically_normal().string();
+    std::string out;
+    for (int style : {1, 2, 3}) {
+        WriteResult(module, style, false, project.c_str());
+        for (const auto& m : desktop.messages) out += "\n  style " + std::to_string(style) + ": " + m.text;
+        desktop.messages.clear();
+        std::istringstream list(testsupport::ReadFile("../dot/print1.ctr"));
+        std::string doc;
+        while (std::getline(list, doc)) {
+            const std::string faults = filledreportcheck::StyleFaultText(testsupport::ReadFile(doc), style);
+            if (!faults.empty()) out += "\n  style " + std::to_string(style) + ", " + doc + ":" + faults;
+        }
+    }
+    return out;
+}
 
 }  // namespace designsweep

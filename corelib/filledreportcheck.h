@@ -573,7 +573,6 @@ inline std::vector<std::string> ClaimFaults(const Row& row) {
 inline const std::vector<std::string>& OpenClaimRows() {
     static const std::vector<std::string> rows = {
         u8"换热管轴向应力", "Tube axial stress", u8"换热管轴向压应力", "Tube compressive stress",
-        u8"加强段计算厚度", "Calculated thickness of the reinforced zone",
     };
     return rows;
 }

@@ -247,6 +247,7 @@ struct Runs {
     bool rejected = false;  // input errors listed
     std::string exception;  // the message of a run that stopped
     KtDaConicalShellCalc calc;
+    std::string reportFaults;  // what the check of the filled reports found
 };
 
 // Cases by outcome of the design, for the log of the sweep.
@@ -261,6 +262,7 @@ void Calculate(Records r, Runs& run) {
     } catch (const GeneralException& e) {
         run.exception = gbk::ToUtf8(e.what());
     }
+    if (!run.rejected && run.exception.empty()) run.reportFaults = designsweep::ReportFaults(2);
 }
 
 std::string Why(const std::string& what, int segment) {
@@ -279,6 +281,7 @@ std::string DesignThenCheck(const Records& records, Runs& design, Runs& check) {
         return "";
     }
     ++accepted;
+    if (!design.reportFaults.empty()) return "the design's report:" + design.reportFaults;
     const KtDaConicalShellSet& ds = design.calc.Set();
     Records entered = records;
     std::ostringstream got;
@@ -307,6 +310,7 @@ std::string DesignThenCheck(const Records& records, Runs& design, Runs& check) {
         if (!s.InternalSizedPassed) return Why("internal check fails", int(i)) + designed;
         if (external && !s.ExternalSizedPassed) return Why("external check fails", int(i)) + designed;
     }
+    if (!check.reportFaults.empty()) return "the check's report:" + check.reportFaults;
     return "";
 }
 

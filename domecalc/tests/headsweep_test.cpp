@@ -75,6 +75,7 @@ struct Run {
     std::string failed;     // the verdicts and thicknesses that do not hold, empty when all do
     bool testPassed = true;
     std::string extraVerdicts;  // the sphere's extra-load verdicts, compared between the runs
+    std::string reportFaults;   // what the check of the filled reports found
 };
 
 // One side's thickness chain: δe >= max(δ, δmin) by the check's tolerance and a plate of the series.
@@ -165,6 +166,7 @@ Run RunHead(DataPackage& data, const testsupport::TempInstallation& inst) {
         r.exception = gbk::ToUtf8(e.what());
     }
     r.listing = inst.Read("tem/m02");
+    if (r.result == 0 && r.exception.empty()) r.reportFaults = designsweep::ReportFaults(2);
     return r;
 }
 
@@ -299,6 +301,7 @@ std::string DesignThenCheck(designsweep::Draw& d, const Case& c, const testsuppo
     const Run design = RunHead(data, inst);
     const bool designRejected = design.result != 0 || !design.exception.empty();
 
+    if (!design.reportFaults.empty()) return "the design's report:" + design.reportFaults;
     float typed = design.nominal;
     if (designRejected) {
         typed = d.Uniform("typed dn", 6, 30, 1);  // the engineer tries a thickness of his own
@@ -326,6 +329,7 @@ std::string DesignThenCheck(designsweep::Draw& d, const Case& c, const testsuppo
         return "the check of δn " + Num(typed) + " rejected it: " + std::to_string(check.result) + " " +
                check.exception;
     if (!check.failed.empty()) return "check of δn " + Num(typed) + ": " + check.failed;
+    if (!check.reportFaults.empty()) return "the check's report:" + check.reportFaults;
     if (check.reference != typed)
         return "the check's reference thickness " + Num(check.reference) + " differs from the design's " + Num(typed);
     if (check.testPassed != design.testPassed) return "the pressure test verdicts differ";

@@ -37,9 +37,10 @@ std::string Result(const std::string& doc, const std::string& label) {
 
 }  // namespace
 
-// A single plain cone (kind 6) on its cylinders, without and with axial forces at both ends. The
-// axial-force sections (and their check "(1 + KL)SIV ≤ 3Smt") show only with a force; without
-// one the pressure test is section 八 of eight, with them 十 of ten. A force of 4e6 N, which the
+// A single plain cone (kind 6) on its cylinders, without and with axial forces at both ends
+// (Q = 1.5 at the large end, [σ]t 189). The axial-force sections (and their check
+// "(1 + KL)SIV ≤ 3Smt") show only with a force; without one the pressure test is section 八 of
+// eight, with them 十 of ten. A force of 4e6 N, which the
 // sheet writes as 4e+06, is reported as 4000000.
 TEST(ReportSections, ConeAxialForceSectionsOnlyWithAnAxialForce) {
     for (float force : {0.0f, 4e6f}) {
@@ -73,6 +74,13 @@ TEST(ReportSections, ConeAxialForceSectionsOnlyWithAnAxialForce) {
             if (style == 2) EXPECT_TRUE(Shows(doc, with ? "10. Pressure test" : "8. Pressure test", style));
             if (with && style != 3) EXPECT_EQ(Result(doc, english ? "Axial force at the large end" : u8"锥壳大端轴向力"),
                                              "4000000 N");
+            // δr of the formula, 2400/376.4 = 6.3762, and where the force thickens the junction
+            // (six steps of 1 mm here) the thickness it ends with in the force's section
+            if (style == 1) {
+                EXPECT_EQ(filledreportcheck::RowText(doc, u8"加强段计算厚度"),
+                          u8"加强段计算厚度 | δr | δr = QpcDL/(2Smt - pc)/= 1.5 × 1.6 × 1000/(2 × 189 - 1.6) | 6.3762 mm");
+                EXPECT_EQ(Result(doc, u8"受轴向力加厚后的计算厚度"), with ? "12.3762" : "");
+            }
         }
     }
 }

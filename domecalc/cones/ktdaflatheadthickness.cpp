@@ -221,6 +221,9 @@ void KtDaFlatHead::Design() {
     QueryMaterialProperties(Material, Thickness);
     Thickness.EffectiveThickness = CalculateEffectiveThickness(Thickness, Material);
     Coefficient = CalculateCoefficient(Thickness, AttachedCylinder.Thickness);
+    // the plate chosen carries both states: its δ is the larger of the two at its own allowable
+    // stresses, as its check finds it (the other state was sized on a plate of its own)
+    if (Bolted()) Thickness.CalculatedThickness = CalculateThickness(Material, 2, Coefficient);
 }
 
 void KtDaFlatHead::Check() {

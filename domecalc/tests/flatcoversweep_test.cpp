@@ -190,6 +190,10 @@ std::string DesignThenCheck(designsweep::Draw& draw, const testsupport::TempInst
         return gbk::ToUtf8(why.str());
     }
     ++designed;
+    // the reports' faults are UTF-8 already, the listing's texts above GBK
+    std::string reports;
+    const std::string designReport = designsweep::ReportFaults(2);
+    if (!designReport.empty()) reports += "\n  the design's report:" + designReport;
     const KtDaFlatHead& fd = design.FlatHead;
     const float dn = h.NominalThickness, delta = h.CalculatedThickness;
     KtDaThickness series = fd.Thickness;
@@ -208,9 +212,11 @@ std::string DesignThenCheck(designsweep::Draw& draw, const testsupport::TempInst
     const Run second = Calculate(check, d, inst);
     if (second.rejected || !second.thrown.empty()) {
         why << "the check of the designed δn " << dn << " stopped: " << second.errors << second.thrown;
-        return gbk::ToUtf8(why.str());
+        return gbk::ToUtf8(why.str()) + reports;
     }
     KtDaFlatHead& fc = check.FlatHead;
+    const std::string checkReport = designsweep::ReportFaults(2);
+    if (!checkReport.empty()) reports += "\n  the check's report:" + checkReport;
     if (fc.ModeText != "校核") why << "the second run did not check; ";
     if (!fc.Passes())
         why << "check of δn " << dn << " fails: δe " << fc.Thickness.EffectiveThickness << " < δ "
@@ -225,7 +231,7 @@ std::string DesignThenCheck(designsweep::Draw& draw, const testsupport::TempInst
         std::fabs(fc.Thickness.CalculatedThickness - delta) > 1e-4f * std::max(1.0f, delta))
         why << "the check needs δ " << fc.Thickness.CalculatedThickness << ", the design sized " << delta << "; ";
     if (inst.Read("tem/m02").find("  [平盖]   应力校核:  合格\n") == std::string::npos) why << "listing not 合格; ";
-    return gbk::ToUtf8(why.str());
+    return gbk::ToUtf8(why.str()) + reports;
 }
 
 }  // namespace

@@ -35,6 +35,18 @@ std::string Result(const std::string& doc, const std::string& label) {
     return "";
 }
 
+// The report of the run's sheets in the style: no message, and the check of filled reports finds
+// nothing in its first document, which is returned.
+template <class Fixture>
+std::string CheckedReport(Fixture& fx, int style) {
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    WriteResult(2, style, false, project.c_str());
+    EXPECT_TRUE(fx.desktop.messages.empty());
+    const std::string doc = fx.inst.Read("tem/doc1.rtf");
+    EXPECT_EQ(filledreportcheck::StyleFaultText(doc, style), "");
+    return doc;
+}
+
 }  // namespace
 
 // A single plain cone (kind 6) on its cylinders, without and with axial forces at both ends
@@ -58,13 +70,9 @@ TEST(ReportSections, ConeAxialForceSectionsOnlyWithAnAxialForce) {
         ASSERT_EQ(SheetValue(sheet, 406).empty(), force == 0);
         if (force > 0) ASSERT_EQ(SheetValue(sheet, 178), "4e+06");
         const bool with = force > 0;
-        const std::string project = fx.inst.Path("tem/kq5.vdz").string();
         for (int style : {1, 2, 3}) {
             SCOPED_TRACE(style);
-            WriteResult(2, style, false, project.c_str());
-            ASSERT_TRUE(fx.desktop.messages.empty());
-            const std::string doc = fx.inst.Read("tem/doc1.rtf");
-            EXPECT_EQ(filledreportcheck::StyleFaultText(doc, style), "");
+            const std::string doc = CheckedReport(fx, style);
             const bool english = style == 2;
             if (!english) EXPECT_EQ(Shows(doc, "大端受轴向力", style), with);
             if (!english) EXPECT_EQ(Shows(doc, "小端受轴向力", style), with);
@@ -110,13 +118,9 @@ TEST(ReportSections, BoltedCoverDeflectionOnlyForAChannelCoverAndFixedNumbers) {
         ASSERT_EQ(SheetValue(sheet, 88).empty(), !channel) << gbk::ToUtf8(fx.inst.Read("tem/m02"));
         const std::string w = SheetValue(sheet, 95);
         ASSERT_NE(w.find("e+06"), std::string::npos) << w;
-        const std::string project = fx.inst.Path("tem/kq5.vdz").string();
         for (int style : {1, 2, 3}) {
             SCOPED_TRACE(style);
-            WriteResult(2, style, false, project.c_str());
-            ASSERT_TRUE(fx.desktop.messages.empty());
-            const std::string doc = fx.inst.Read("tem/doc1.rtf");
-            EXPECT_EQ(filledreportcheck::StyleFaultText(doc, style), "");
+            const std::string doc = CheckedReport(fx, style);
             const bool english = style == 2;
             EXPECT_EQ(Shows(doc, english ? "Deflection of a channel cover" : "管箱平盖挠度", style), channel);
             EXPECT_EQ(doc.find("[y]") != std::string::npos, channel);
@@ -156,13 +160,9 @@ TEST(ReportSections, TwoSidedCapShowsTheConcaveSidesOwnStress) {
     ASSERT_EQ(SheetValue(sheet, 14), "189");
     ASSERT_EQ(SheetValue(sheet, 89), "170");
     ASSERT_EQ(SheetValue(sheet, 42), "17.73");
-    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
     for (int style : {1, 2, 3}) {
         SCOPED_TRACE(style);
-        WriteResult(2, style, false, project.c_str());
-        ASSERT_TRUE(fx.desktop.messages.empty());
-        const std::string doc = fx.inst.Read("tem/doc1.rtf");
-        EXPECT_EQ(filledreportcheck::StyleFaultText(doc, style), "");
+        const std::string doc = CheckedReport(fx, style);
         if (style == 3) continue;
         const bool english = style == 2;
         EXPECT_EQ(Result(doc, english ? "Allowable stress at design temperature, concave side" : u8"凹面侧设计温度许用应力"),

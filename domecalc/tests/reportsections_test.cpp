@@ -173,3 +173,27 @@ TEST(ReportSections, TwoSidedCapShowsTheConcaveSidesOwnStress) {
                       u8" | δ | δ = Di(e0.5pc/Smt - 1)/= 2000 × (e0.5 × 3/170 - 1) | 17.73 mm");
     }
 }
+
+// A hemisphere checked with a bending moment alone (Ri 1000, δn 10, p 2, φ 90°, θ 0: τ = 0):
+// σθm = σxm1 = 2·2000²/(2020² − 2000²) = 99.50249, σxm3 = 32·1e10·2020/(π·80400·8080400)
+// = 6.464e14/2.040980e12 = 316.7106, so combination 1 is tensile (σx 416.2131) and combination
+// 2 compressive (σx = −217.2081, σ2 of it). Only the second has an allowable compressive stress: with σ1 =
+// 99.50249, Ro 1010 and δe 8.7, σha' = 392.8087 (the sphere's extra-load case "tensile and
+// compressive, internal"). The meridional compression row compares |σx,min| with that one.
+TEST(ReportSections, SphereMeridionalCompressionAgainstTheCompressedCombination) {
+    headfixture::Installation fx;
+    headfixture::CopySampleTemplates(fx.inst);
+    DataPackage data;
+    headfixture::Hemisphere(data, 0, 2.0f, 10);
+    Head& h = *data.Head[0];
+    h.HasExtraLoad = 1;
+    h.BendingMoment = 1e10f;
+    h.SphereSectionAngle = 90;
+    h.LoadCombinationFactor = 1;
+    ASSERT_EQ(RunHeads(data), 0);
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    WriteResult(2, 1, false, project.c_str());
+    const std::string doc = fx.inst.Read("tem/doc2.rtf");
+    EXPECT_EQ(filledreportcheck::FaultText(doc), "");
+    EXPECT_EQ(filledreportcheck::RowText(doc, u8"经向压缩校核"), u8"经向压缩校核 |  | |σx,min| ≤ σa/|-217.21| ≤ 392.81 | 合格");
+}

@@ -84,10 +84,13 @@ void Heading(Sheet& s, const KtDaConicalShell& k, const char* templ, const char*
 
 // The reinforcement of one end at the fields f: Q, the junction's calculated and nominal
 // thickness, the end cylinder's junction thickness, the lengths on the cone and on the cylinder.
-void ReinforcementFields(Sheet& s, const int (&f)[6], float Q, const KtDaThickness& junction, const KtDaCylinder& cylinder,
-                         float coneLength) {
+// f[1] is δr of the formula; where an axial force thickened the junction, raised gets the
+// calculated thickness it ended with.
+void ReinforcementFields(Sheet& s, const int (&f)[6], float Q, float pressureThickness, const KtDaThickness& junction,
+                         const KtDaCylinder& cylinder, float coneLength, int raised) {
     s.Num(f[0], Q);
-    s.Num(f[1], junction.CalculatedThickness);
+    s.Num(f[1], pressureThickness);
+    if (junction.CalculatedThickness != pressureThickness) s.Num(raised, junction.CalculatedThickness);
     s.Num(f[2], junction.NominalThickness);
     s.Num(f[3], cylinder.JunctionThickness.NominalThickness);
     s.Num(f[4], coneLength);
@@ -148,12 +151,12 @@ void KtDaConicalShell::GenerateInternalDataSheet() {
     const bool largeNeeds = LargeEndNeedsReinforcementTest(), smallNeeds = SmallEndNeedsReinforcementTest();
     s.YesNo(107, largeNeeds);
     if (largeNeeds)
-        ReinforcementFields(s, {97, 240, 108, 109, 106, 105}, LargeEndQ, LargeEndJunctionThickness, LargeEndCylinder,
-                            LargeEndConeReinforcementLength);
+        ReinforcementFields(s, {97, 240, 108, 109, 106, 105}, LargeEndQ, LargeEndPressureReinforcedThickness,
+                            LargeEndJunctionThickness, LargeEndCylinder, LargeEndConeReinforcementLength, 241);
     s.YesNo(127, smallNeeds);
     if (smallNeeds)
-        ReinforcementFields(s, {117, 248, 128, 129, 126, 125}, SmallEndQ, SmallEndJunctionThickness, SmallEndCylinder,
-                            SmallEndConeReinforcementLength);
+        ReinforcementFields(s, {117, 248, 128, 129, 126, 125}, SmallEndQ, SmallEndPressureReinforcedThickness,
+                            SmallEndJunctionThickness, SmallEndCylinder, SmallEndConeReinforcementLength, 249);
     if (LargeEndAxialForceApplies() && KtFunc::Gt(LargeEndAxialForce, 0))
         AxialForceFields(s, 401, KL, LargeEndSIV, 3 * JunctionSmt(LargeEndJunctionThickness));
     if (SmallEndAxialForceApplies() && KtFunc::Gt(SmallEndAxialForce, 0))

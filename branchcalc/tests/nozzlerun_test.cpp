@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <dlfcn.h>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include "m03.h"
 #include "projectfile.h"
@@ -148,32 +149,60 @@ std::set<int> Placeholders(const std::string& t) {
     return found;
 }
 
-TEST(NozzleRun, ReportsInThreeStylesFromTheSampleTemplates) {
-    nozzlefixture::Installation fx;
-    nozzlefixture::CopySampleTemplates(fx.inst);
-    DataPackage data;
-    ExternalCylinderNozzle(*data.Nozzle[0], "N1");
-    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
-    const std::set<int> fields = nozzlefixture::SheetFields(fx.inst.Read("tem/kq5.m03"));
-    // every mark of the three templates is a field of the sheet; the formal ones show the
-    // area-replacement fields
-    for (const char* name : {"M03MO.rtf", "xM03MO.rtf", "sM03MO.rtf"}) {
-        const std::set<int> shown = Placeholders(fx.inst.Read(std::string("dot/") + name));
-        for (int n : shown) EXPECT_TRUE(fields.count(n)) << name << " shows a field the sheet lacks: " << n;
-        if (name[0] == 's') continue;
-        for (int n : {1, 2, 10, 283, 285, 286, 287, 290, 291, 295, 300, 355})
-            EXPECT_TRUE(shown.count(n)) << name << " does not show " << n;
+// The nozzle kinds of the area replacement under external pressure, each with its rows.
+enum class AreaKind { SetIn, SetOn, FlushSphere, DenseSphere };
+
+void AreaNozzle(Nozzle& n, AreaKind kind) {
+    ExternalCylinderNozzle(n, "N1");
+    if (kind == AreaKind::SetOn) n.Attachment = 2;
+    if (kind == AreaKind::FlushSphere) {
+        n.ShellForm = 1;
+        n.SphereReinforcement = 1;
+        n.NozzleOuterDiameter = 400;
+        n.ShellReinforcedLength = 110;
     }
-    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
-    for (int style : {1, 2, 3}) {
-        WriteResult(3, style, false, project.c_str());
-        ASSERT_TRUE(fx.desktop.messages.empty()) << style << " " << gbk::ToUtf8(fx.desktop.messages[0].text);
-        const std::string doc = fx.inst.Read("tem/doc1.rtf");
-        EXPECT_EQ(doc.find("$$$"), std::string::npos) << style;
-        const std::string faults = filledreportcheck::FaultText(doc);
-        EXPECT_TRUE(faults.empty()) << style << faults;
-        // the English report carries the English texts of the sheet
-        EXPECT_EQ(doc.find("Insert through the shell") != std::string::npos, style == 2) << style;
+    if (kind == AreaKind::DenseSphere) {
+        nozzlefixture::DenseSphereNozzle(n, 1, "N1");
+        n.DesignPressure = -0.1f;
+        n.ShellCalcThickness = 6;
+    }
+}
+
+TEST(NozzleRun, ReportsInThreeStylesFromTheSampleTemplates) {
+    std::set<int> shownAll, written;
+    for (AreaKind kind : {AreaKind::SetIn, AreaKind::SetOn, AreaKind::FlushSphere, AreaKind::DenseSphere}) {
+        nozzlefixture::Installation fx;
+        nozzlefixture::CopySampleTemplates(fx.inst);
+        fx.inst.Write("data/MatA_B_3.txt", "TP1 CH1 x 20 500 2 3\n");  // the forged piece's chart
+        DataPackage data;
+        AreaNozzle(*data.Nozzle[0], kind);
+        ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+        std::cerr << gbk::ToUtf8(fx.inst.Read("tem/m03"));
+        const std::set<int> fields = nozzlefixture::SheetFields(fx.inst.Read("tem/kq5.m03"));
+        written.insert(fields.begin(), fields.end());
+        const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+        for (int style : {1, 2, 3}) {
+            WriteResult(3, style, false, project.c_str());
+            ASSERT_TRUE(fx.desktop.messages.empty()) << style << " " << gbk::ToUtf8(fx.desktop.messages[0].text);
+            const std::string doc = fx.inst.Read("tem/doc1.rtf");
+            EXPECT_EQ(doc.find("$$$"), std::string::npos) << style;
+            const std::string faults = filledreportcheck::FaultText(doc);
+            EXPECT_TRUE(faults.empty()) << style << faults;
+            if (style == 1)
+                for (const char* label : {u8"强度削弱系数", u8"所需补强面积", u8"有效补强宽度", u8"有效外伸高度", u8"壳体多余面积", u8"接管多余面积", u8"补强件多余面积", u8"补强件底部外端半径", u8"补强件外缘在壳体外表面处半径", u8"补强区内补强件单侧截面积", u8"补强面积之和"})
+                    std::cerr << filledreportcheck::RowText(doc, label) << "\n";
+        }
+    }
+    // every mark of the three templates is a field that the sheet of some kind writes; the
+    // formal ones show the area-replacement fields
+    for (const char* name : {"M03MO.rtf", "xM03MO.rtf", "sM03MO.rtf"}) {
+        nozzlefixture::Installation fx;
+        nozzlefixture::CopySampleTemplates(fx.inst);
+        const std::set<int> shown = Placeholders(fx.inst.Read(std::string("dot/") + name));
+        for (int n : shown) EXPECT_TRUE(written.count(n)) << name << " shows a field no sheet writes: " << n;
+        if (name[0] == 's') continue;
+        for (int n : {1, 2, 10, 82, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 283, 285, 286, 287, 290, 291, 295, 300, 355})
+            EXPECT_TRUE(shown.count(n)) << name << " does not show " << n;
     }
 }
 

@@ -1,0 +1,160 @@
+// The printed reports of seeded nozzles of every kind hold what they claim: each nozzle is run
+// from its record over the staged sample tables, charts and templates, and every report it gets
+// is written in the three styles and read back by the check of filled reports (the workings
+// against their results, the verdicts against their comparisons, and the layout faults).
+//
+// Kinds: the cylinder opening under internal pressure with and without nozzle loads, the flush
+// nozzle and the four dense pieces on a spherical shell, and the area replacement under external
+// pressure for set-in and set-on nozzles on cylinders, cones and other heads, flush nozzles and
+// dense pieces on a spherical shell.
+#include <gtest/gtest.h>
+#include <cmath>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include "datapackage.h"
+#include "designsweep.h"
+#include "filledreportcheck.h"
+#include "gbktext.h"
+#include "m03.h"
+#include "recordingdesktop.h"
+#include "reportbuilder.h"
+
+namespace {
+
+enum Kind { Mc, McLoads, Ms, Dense, AreaSetIn, AreaSetOn, AreaFlush, AreaDense, KindCount };
+const char* const kKindNames[KindCount] = {"MC",          "MC with loads", "MS",          "MSA..MSD",
+                                           "MO set-in",   "MO set-on",     "MO flush",    "MO dense"};
+
+struct Staged {
+    designsweep::StagedInstallation inst;
+    platform::RecordingDesktop desktop;
+};
+
+// The shell: a carbon or a stainless plate after GB/T 4732.2, the nozzle of the same family.
+struct Family {
+    const char* plate;
+    const char* pipe;
+    const char* forging;
+};
+const Family kFamilies[] = {{"Q345R", "20", "16Mn"}, {"Q245R", "20", "16Mn"}, {"S30408", "S30408", "S30408"}};
+
+void Draw(designsweep::Draw& d, Kind kind, Nozzle& n) {
+    n = Nozzle();
+    gbk::SetField(n.Name, "N1");
+    gbk::SetField(n.ShellName, "C1");
+    n.MaterialStandard = 0;
+    const bool dense = kind == Dense || kind == AreaDense;
+    const int family = d.Int("family", 0, dense ? 1 : 2);  // the sample forging is a carbon steel
+    const Family& f = kFamilies[family];
+    n.DesignTemperature = d.Uniform("t", 20, 300, 10);
+    n.MinOperatingTemperature = 20;
+    n.MaxOperatingTemperature = n.DesignTemperature;
+    n.ShellMaterialType = 1;
+    gbk::SetField(n.ShellMaterialName, f.plate);
+    n.ShellInnerDiameter = d.Uniform("Di", 600, 3000, 10);
+    n.ShellNominalThickness = d.Uniform("Tns", 8, 40, 1);
+    n.ShellCorrosionAllowance = d.Uniform("C2", 0, 3, 0.5);
+    const bool external = kind >= AreaSetIn;
+    n.DesignPressure = external ? -d.LogUniform("pe", 0.05, 0.6, 0.01) : d.LogUniform("p", 0.3, 6, 0.01);
+    if (kind == Ms || kind == Dense) {
+        // a sphere within the charts: h = δe/δ and Di/δ drawn, the pressure and thickness from them
+        // with the sample plate's allowable stress near room temperature
+        n.DesignTemperature = d.Uniform("t", 20, 100, 10);
+        n.MaxOperatingTemperature = n.DesignTemperature;
+        const float Sm = family == 0 ? 205 : family == 1 ? 155 : 147;
+        const float h = d.Uniform("h", 1.2, 2.4), ratio = kind == Ms ? d.Uniform("Di/δ", 300, 850) : d.Uniform("Di/δ", 100, 550);
+        const float delta = n.ShellInnerDiameter / ratio;
+        n.DesignPressure = std::max(0.05f, std::round(400 * Sm / ratio) / 100);
+        n.ShellNominalThickness = std::max(4.0f, std::round(delta * h + n.ShellCorrosionAllowance + 0.3f));
+    }
+    const float root = std::sqrt(n.ShellInnerDiameter * n.ShellNominalThickness);
+    n.ShellReinforcedLength = std::ceil(root * d.Uniform("l/root", 1.1, 3));
+    n.NozzleCorrosionAllowance = d.Uniform("C2n", 0, 2, 0.5);
+    n.NozzleMaterialType = 2;
+    gbk::SetField(n.NozzleMaterialName, f.pipe);
+    n.NozzleOuterDiameter = d.Uniform("Don", 57, std::min(0.4f * n.ShellInnerDiameter, 600.0f), 1);
+    n.NozzleNominalThickness = d.Uniform("Tnn", 4, std::min(0.15f * n.NozzleOuterDiameter, 28.0f), 1);
+    n.ShellForm = kind == Mc || kind == McLoads ? 0 : 1;
+    if (kind == Ms || kind == AreaFlush) n.SphereReinforcement = 1;
+    if (kind == Dense || kind == AreaDense) {
+        n.SphereReinforcement = 2;
+        n.DenseType = d.Int("form", 1, 4);
+        n.NozzleMaterialType = 3;
+        gbk::SetField(n.NozzleMaterialName, f.forging);
+        n.NozzleOuterDiameter = d.Uniform("Don", 100, std::max(120.0f, 0.25f * n.ShellInnerDiameter), 2);
+        n.NozzleNominalThickness = d.Uniform("Tnn", 10, 40, 1);
+        n.DenseOuterDiameter = n.NozzleOuterDiameter + 2 * d.Uniform("rim", 60, 200, 2);
+        n.DenseTransitionWidth = d.Uniform("Lt", 5, 20, 1);
+        n.DenseAngle1 = d.Uniform("a1", 10, 30, 1);
+        n.DenseBevelWidth1 = d.Uniform("L1", 10, 40, 1);
+        n.DenseAngle2 = d.Uniform("a2", 20, 45, 1);
+    }
+    if (kind == AreaSetIn || kind == AreaSetOn) n.ShellForm = d.Pick("shell form", {0, 2, 3});
+    n.Attachment = kind == AreaSetOn ? 2 : 1;
+    if (external) {
+        const float room = n.ShellNominalThickness - n.ShellCorrosionAllowance - 0.5f;
+        n.ShellCalcThickness = std::round(room * d.Uniform("δ/(Tns-C2)", 0.3, 0.9) * 10) / 10;
+        n.WeldArea = d.Chance("A3 given", 0.5) ? d.Uniform("A3", 20, 150, 1) : 0;
+    }
+    n.NozzleReinforcedLength =
+        std::ceil(std::sqrt(2 * n.NozzleOuterDiameter * n.NozzleNominalThickness) * d.Uniform("Ln/root", 1.05, 2));
+    if (kind == McLoads) {
+        n.HasExternalLoads = 1;
+        n.Mx = d.Uniform("Mx", -4e6, 4e6, 1000);
+        n.My = d.Uniform("My", -2e6, 2e6, 1000);
+        n.Mz = d.Uniform("Mz", -2e6, 2e6, 1000);
+        n.Px = d.Uniform("Px", -1e4, 1e4, 100);
+        n.Py = d.Uniform("Py", -1e4, 1e4, 100);
+        n.Pz = d.Uniform("Pz", -2e4, 2e4, 100);
+        n.WorstCaseLoads = d.Chance("worst case", 0.3);
+    }
+}
+
+// The documents of the last request, as the document list names them.
+std::vector<std::string> Documents(const Staged& fx) {
+    std::vector<std::string> docs;
+    std::istringstream list(fx.inst.Read("dot/print1.ctr"));
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty()) docs.push_back(fx.inst.Read("BIN/" + line));
+    return docs;
+}
+
+TEST(NozzleReportSweep, EveryPrintedClaimHolds) {
+    Staged fx;
+    int reports[KindCount] = {};
+    designsweep::Run("nozzle reports", 44, 400, [&](designsweep::Draw& d) -> std::string {
+        const Kind kind = static_cast<Kind>(d.Int("kind", 0, KindCount - 1));
+        DataPackage data;
+        Draw(d, kind, *data.Nozzle[0]);
+        fx.desktop.messages.clear();
+        if (M03(data.Nozzle) != NozzleRunDone) return "";
+        if (fx.inst.Read("tem/kq5.m03").find("\n1 ") == std::string::npos) return "";  // no sheet
+        fx.desktop.messages.clear();
+        ++reports[kind];
+        const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+        std::string faults;
+        for (int style : {1, 2, 3}) {
+            WriteResult(3, style, false, project.c_str());
+            if (!fx.desktop.messages.empty())
+                return std::string("a message: ") + gbk::ToUtf8(fx.desktop.messages.back().text);
+            const std::vector<std::string> docs = Documents(fx);
+            if (docs.empty()) return "no document";
+            for (std::size_t k = 0; k < docs.size(); ++k) {
+                const std::string f = filledreportcheck::StyleFaultText(docs[k], style);
+                if (!f.empty())
+                    faults += std::string(kKindNames[kind]) + ", style " + std::to_string(style) + ", document " +
+                              std::to_string(k + 1) + ":" + f + "\n  ";
+            }
+        }
+        return faults;
+    });
+    // the sweep reaches reports of every kind
+    std::string counts;
+    for (int k = 0; k < KindCount; ++k) counts += std::string(kKindNames[k]) + " " + std::to_string(reports[k]) + "; ";
+    for (int k = 0; k < KindCount; ++k) EXPECT_GE(reports[k], 10) << counts;
+    std::cout << "[ reports  ] " << counts << "\n";
+}
+
+}  // namespace

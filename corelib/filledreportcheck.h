@@ -192,8 +192,12 @@ public:
         if (!ok_) return false;
         if (p_ < s_.size()) {
             static const char* units[] = {"MPa", "mm4", "mm3", "mm2", "mm", "N·mm/mm", "N·mm", "N/mm", "N", "kg",
-                                          "℃", "%", "rad", "1/mm"};
-            const std::string rest = s_.substr(p_);
+                                          "℃", "%", "rad", "1/mm", "N/mm2", "mm2/mm", "N·mm/mm2", "°"};
+            std::string rest;  // the unit as printed, its exponents ("mm^{2}") read as plain digits
+            for (std::size_t i = p_; i < s_.size(); ++i) {
+                if (s_.compare(i, 2, "^{") == 0) ++i;
+                else if (s_[i] != '}') rest += s_[i];
+            }
             bool unit = false;
             for (const char* u : units) unit = unit || rest == u;
             if (!unit) return false;
@@ -452,8 +456,12 @@ inline int Verdict(const std::string& cell) {
 }
 
 // The printed claims of one row that do not hold, one text each.
-inline std::vector<std::string> ClaimFaults(const Row& row) {
+// checked (when given) counts the claims the row prints: workings, comparisons of a verdict,
+// values under |..|.
+inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullptr) {
     std::vector<std::string> faults;
+    int none = 0;
+    int& count = checked ? *checked : none;
     if (row.empty()) return faults;
     auto flat = [](std::string t) {
         for (char& c : t)
@@ -495,6 +503,7 @@ inline std::vector<std::string> ClaimFaults(const Row& row) {
                     const Range ra = NumericPart(a), rb = NumericPart(b);
                     if (!ra.known || !rb.known) continue;
                     const std::string& sign = ch.signs[s];
+                    ++count;
                     if (sign == "=") {
                         if (!Agree(ra, rb)) claim(a, b, ra);
                         continue;
@@ -527,6 +536,7 @@ inline std::vector<std::string> ClaimFaults(const Row& row) {
                 const Range rl = NumericPart(last);
                 const std::string result = Trim(row[3].text);
                 const Range rr = NumericPart(result);
+                if (rl.known && rr.known) ++count;
                 if (rl.known && rr.known && !Agree(rl, rr)) claim(last, result, rl);
             }
         }
@@ -550,6 +560,7 @@ inline std::vector<std::string> ClaimFaults(const Row& row) {
     };
     const bool underAbs = (row.size() == 4 && absSymbol(row[1].text)) || absSymbol(row.front().text);
     if (underAbs) {
+        ++count;
         for (std::size_t k = row.size() == 4 ? 3 : 1; k < row.size(); ++k) {
             const std::string t = Trim(row[k].text);
             std::size_t p = 0;
@@ -586,10 +597,10 @@ inline bool OpenClaimRow(const std::string& fault) {
 
 // The claims of a document that do not hold, one text each naming the row; with open, only those
 // of the rows of OpenClaimRows, otherwise only the others.
-inline std::vector<std::string> ClaimFaults(const std::string& rtf, bool open = false) {
+inline std::vector<std::string> ClaimFaults(const std::string& rtf, bool open = false, int* checked = nullptr) {
     std::vector<std::string> faults;
     for (const Row& row : Rows(rtf, true))
-        for (std::string& f : ClaimFaults(row))
+        for (std::string& f : ClaimFaults(row, checked))
             if (OpenClaimRow(f) == open) faults.push_back(std::move(f));
     return faults;
 }

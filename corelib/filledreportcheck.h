@@ -319,6 +319,7 @@ private:
             while (e < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[e])) || s_[e] == '.')) ++e;
             const std::string digits = s_.substr(p_, e - p_);
             p_ = e;
+            if (p_ < s_.size() && s_[p_] == '#') ++p_;  // a value the user typed, as the sheets mark it
             if (std::count(digits.begin(), digits.end(), '.') > 1) return Fail();
             return PrintedNumber(digits);
         }

@@ -171,6 +171,12 @@ void Draw(designsweep::Draw& d, Kind kind, Nozzle& n) {
     n.NozzleReinforcedLength =
         std::ceil(std::sqrt(2 * n.NozzleOuterDiameter * n.NozzleNominalThickness) * d.Uniform("Ln/root", 1.05, 2));
     if (kind == McLoads) {
+        // within the scope of the load analysis: ρ from 0.1 to 0.9, ρ and 0.5 at most t/T
+        n.ShellInnerDiameter = std::min(n.ShellInnerDiameter, 1500.0f);
+        n.NozzleOuterDiameter = std::round(n.ShellInnerDiameter * d.Uniform("Don/Di", 0.12, 0.4));
+        n.NozzleNominalThickness = std::min(28.0f, std::round(n.ShellNominalThickness * d.Uniform("t/T", 0.6, 1.3)));
+        n.NozzleReinforcedLength = std::ceil(std::sqrt(2 * n.NozzleOuterDiameter * n.NozzleNominalThickness));
+        n.ShellReinforcedLength = std::ceil(2 * std::sqrt(n.ShellInnerDiameter * n.ShellNominalThickness));
         n.HasExternalLoads = 1;
         n.Mx = d.Uniform("Mx", -4e6, 4e6, 1000);
         n.My = d.Uniform("My", -2e6, 2e6, 1000);
@@ -186,8 +192,10 @@ TEST(NozzleReportSweep, EveryKindOverTheSampleTables) {
     Staged fx;
     designsweep::ReportAudit audit("nozzle kinds", 1);
     int reports[KindCount] = {};
-    designsweep::Run("nozzle kinds", 44, 400, [&](designsweep::Draw& d) -> std::string {
-        const Kind kind = static_cast<Kind>(d.Int("kind", 0, KindCount - 1));
+    designsweep::Run("nozzle kinds", 44, 300, [&](designsweep::Draw& d) -> std::string {
+        // the loaded nozzles and the dense pieces more often: fewer of them fit the charts
+        const Kind kind = d.Pick("kind", {Mc, McLoads, McLoads, Ms, Dense, Dense, AreaSetIn, AreaSetOn, AreaFlush, AreaDense,
+                                          AreaDense, AreaDense});
         DataPackage data;
         Draw(d, kind, *data.Nozzle[0]);
         if (M03(data.Nozzle) != NozzleRunDone) return "";

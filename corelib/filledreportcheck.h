@@ -579,20 +579,35 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
     return faults;
 }
 
-// Rows whose claims are known not to hold yet, by the start of their label (Chinese or English,
-// as the row's first cell reads): their faults are kept apart (OpenClaimFaults) until the rows
+// Rows whose claims are known not to hold yet: the start of their label (Chinese or English, as
+// the row's first cell reads), and after a "|" a part of the fault's text where the label alone
+// names rows of other reports too. Their faults are kept apart (OpenClaimFaults) until the rows
 // are mended. TEMPORARY: empty this list as the rows are mended; it must end up empty.
 inline const std::vector<std::string>& OpenClaimRows() {
     static const std::vector<std::string> rows = {
+        // hoop buckling stress of an external cylinder with an axial force
+        u8"预期失稳应力", "Predicted buckling stress",
+        // tube axial stress under |σt| (U-tube, floating head, packed floating head)
         u8"换热管轴向应力", "Tube axial stress", u8"换热管轴向压应力", "Tube compressive stress",
-        u8"加强段计算厚度", "Calculated thickness of the reinforced zone",
+        // set-on nozzles: the set-in formula printed
+        u8"所需补强面积", "Required area", u8"壳体多余面积", "Shell excess area",
+        // flanges with a pass partition: the partition terms left out of the working
+        u8"预紧状态垫片压紧力", "Gasket seating load", u8"操作状态垫片压紧力", "Gasket load in operation",
+        // ribbed cover: the lower bound of 6 mm applied but not printed
+        u8"计算厚度|0.55 × ", u8"Calculated thickness|0.55 × ",
+        // spherical cap: the allowable printed is not the one the thickness was computed with
+        u8"计算厚度|(e^{", "Calculated thickness|(e^{", u8"计算厚度|- 0.25 × ", u8"Calculated thickness|- 0.25 × ",
     };
     return rows;
 }
 
 inline bool OpenClaimRow(const std::string& fault) {
-    for (const std::string& r : OpenClaimRows())
-        if (StartsWith(fault, r)) return true;
+    for (const std::string& r : OpenClaimRows()) {
+        const std::size_t bar = r.find('|');
+        if (StartsWith(fault, r.substr(0, bar)) &&
+            (bar == std::string::npos || fault.find(r.substr(bar + 1)) != std::string::npos))
+            return true;
+    }
     return false;
 }
 

@@ -589,8 +589,6 @@ inline const std::vector<std::string>& OpenClaimRows() {
         u8"预期失稳应力", "Predicted buckling stress",
         // tube axial stress under |σt| (U-tube, floating head, packed floating head)
         u8"换热管轴向应力", "Tube axial stress", u8"换热管轴向压应力", "Tube compressive stress",
-        // set-on nozzles: the set-in formula printed
-        u8"所需补强面积", "Required area", u8"壳体多余面积", "Shell excess area",
         // flanges with a pass partition: the partition terms left out of the working
         u8"预紧状态垫片压紧力", "Gasket seating load", u8"操作状态垫片压紧力", "Gasket load in operation",
         // ribbed cover: the lower bound of 6 mm applied but not printed

@@ -176,7 +176,7 @@ void DrawKind(designsweep::Draw& d, Kind kind, Nozzle& n) {
         std::ceil(std::sqrt(2 * n.NozzleOuterDiameter * n.NozzleNominalThickness) * d.Uniform("Ln/root", 1.05, 2));
     if (kind == McLoads) {
         // within the scope of the load analysis: ρ from 0.1 to 0.9, ρ and 0.5 at most t/T
-        n.ShellInnerDiameter = std::min(n.ShellInnerDiameter, 1500.0f);
+        n.ShellInnerDiameter = std::min(float(n.ShellInnerDiameter), 1500.0f);  // a copy: the record is packed
         n.NozzleOuterDiameter = std::round(n.ShellInnerDiameter * d.Uniform("Don/Di", 0.12, 0.4));
         n.NozzleNominalThickness = std::min(28.0f, std::round(n.ShellNominalThickness * d.Uniform("t/T", 0.6, 1.3)));
         n.NozzleReinforcedLength = std::ceil(std::sqrt(2 * n.NozzleOuterDiameter * n.NozzleNominalThickness));

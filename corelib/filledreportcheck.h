@@ -319,6 +319,7 @@ private:
             while (e < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[e])) || s_[e] == '.')) ++e;
             const std::string digits = s_.substr(p_, e - p_);
             p_ = e;
+            if (p_ < s_.size() && s_[p_] == '#') ++p_;  // a value the user typed, as the sheets mark it
             if (std::count(digits.begin(), digits.end(), '.') > 1) return Fail();
             return PrintedNumber(digits);
         }
@@ -586,14 +587,6 @@ inline const std::vector<std::string>& OpenClaimRows() {
     static const std::vector<std::string> rows = {
         // hoop buckling stress of an external cylinder with an axial force
         u8"预期失稳应力", "Predicted buckling stress",
-        // set-on nozzles: the set-in formula printed
-        u8"所需补强面积", "Required area", u8"壳体多余面积", "Shell excess area",
-        // ribbed cover: the lower bound of 6 mm applied but not printed
-        u8"计算厚度|0.55 × ", "Calculated thickness|0.55 × ",
-        // spherical cap: the allowable printed is not the one the thickness was computed with
-        u8"计算厚度|(e^{", "Calculated thickness|(e^{", u8"计算厚度|- 0.25 × ", "Calculated thickness|- 0.25 × ",
-        // cone junction raised under an axial force: the pressure formula's working printed
-        u8"加强段计算厚度", "Calculated thickness of the reinforced zone",
     };
     return rows;
 }

@@ -56,6 +56,10 @@ TEST(FilledReportClaims, WorkingsAgainstTheirResults) {
         {u8"M_{x} = L/(0.5D_{o}δ_{e})^{0.5}\nL = 3000, D_{o} = 1012", "18.471", true},
         {u8"σ_{hc}/R_{eL}^{t} = 28.59/300", "2", true},
         {u8"p_{T} = 0.15（给定）", "0.15 MPa", true},
+        // a value the user typed carries "#" behind it and is read all the same
+        {u8"= min(1, 160.00#/200.00)", "0.800", true},
+        {u8"= min(1, 160.00#/200.00)", "1.000", false},
+        {u8"= 2.2 × 130.00#", "292.60 MPa", false},
     };
     for (const Case& c : cases) {
         const auto faults = filledreportcheck::ClaimFaults(Formal(u8"项目", "x", c.calc, c.result));

@@ -477,6 +477,10 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
     };
     const int verdict = row.size() > 1 ? Verdict(row.back().text) : -1;
     int held = 0, broken = 0;
+    // the conditions in symbols, in order: -1 asks for less, 1 for more; the n-th comparison of
+    // values answers the n-th condition
+    std::vector<int> required;
+    std::size_t compared = 0;
     std::string comparisons;
     for (std::size_t k = 1; k < row.size(); ++k) {
         const std::string& cell = row[k].text;
@@ -502,18 +506,27 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
                         !IsNumericPart(at) && IsNumericPart(b) && Trim(b).front() == '-')
                         faults.push_back(label + ": a negative value under an absolute value [" + at + " = " + Trim(b) + "]");
                     const Range ra = NumericPart(a), rb = NumericPart(b);
-                    if (!ra.known || !rb.known) continue;
                     const std::string& sign = ch.signs[s];
+                    const bool less = sign == u8"≤" || sign == "<";
+                    const bool greater = sign == u8"≥" || sign == ">";
+                    if (!ra.known || !rb.known) {
+                        // the condition in symbols: the direction the requirement asks for
+                        if (less || greater) required.push_back(less ? -1 : 1);
+                        continue;
+                    }
                     ++count;
                     if (sign == "=") {
                         if (!Agree(ra, rb)) claim(a, b, ra);
                         continue;
                     }
-                    // a comparison: decided only when the ranges do not meet
-                    const bool less = sign == u8"≤" || sign == "<";
+                    // a comparison: decided only when the ranges do not meet; a sheet that writes the
+                    // sign as it came out ("235.9 < 1362.8" under "A ≥ Areq") states the opposite
                     const Range lo = less ? ra : rb, hi = less ? rb : ra;
-                    if (lo.hi < hi.lo) ++held;
-                    else if (lo.lo > hi.hi && !Agree(lo, hi)) ++broken;
+                    const int asked = compared < required.size() ? required[compared] : 0;
+                    ++compared;
+                    const bool opposite = asked != 0 && (less ? asked > 0 : asked < 0);
+                    if (lo.hi < hi.lo) ++(opposite ? broken : held);
+                    else if (lo.lo > hi.hi && !Agree(lo, hi)) ++(opposite ? held : broken);
                     comparisons += (comparisons.empty() ? "" : ", ") + Trim(a) + " " + sign + " " + Trim(b);
                 }
             }

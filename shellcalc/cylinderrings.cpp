@@ -39,6 +39,8 @@ int GeneralCylinder::ExternalPressureSmallRingCheck() {
     const float de = Thickness.EffectiveThickness;
     const float Do = ExternalPressure.Do;
     GeneralCylinderStiffeningRingData& r = SmallRing;
+    r.RoundedNominalThickness = dn1;
+    r.RoundedEffectiveThickness = de1;
     RingSection(*this, r);
     r.Mx = ExternalPressure.GetMx(r.Spacing, Do, de1);
     r.A = ExternalPressure.GetA(r.Mx, Do, de1);
@@ -59,6 +61,8 @@ int GeneralCylinder::ExternalPressureLargeRingCheck() {
     const float de = Thickness.EffectiveThickness;
     const float Do = ExternalPressure.Do;
     GeneralCylinderStiffeningRingData& r = LargeRing;
+    r.RoundedNominalThickness = dn1;
+    r.RoundedEffectiveThickness = de1;
     RingSection(*this, r);
     const int n = r.SegmentCount < 0 ? 0 : (r.SegmentCount > 10 ? 10 : r.SegmentCount);
     // The length-weighted buckling stress of the segments, summed afresh on every call.

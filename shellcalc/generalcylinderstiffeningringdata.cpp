@@ -51,6 +51,8 @@ GeneralCylinderStiffeningRingData::GeneralCylinderStiffeningRingData()
       SectionTypeNamesEnglish{"Flat Steel", "T section steel", "Equal Side Angle Steel",
                               "Reversed Equal Side Angle Steel", "Varied Side Angle Steel",
                               "Reversed Varied Side Angle Steel", "Channel Steel", "I-Steel"},
+      RoundedNominalThickness(0),
+      RoundedEffectiveThickness(0),
       Mx(0),
       SegmentMx{},
       A(0),

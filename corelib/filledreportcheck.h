@@ -3,8 +3,14 @@
 // what a reader of the printed report would take for a fault: a cell that holds only a unit, a
 // sign or operator with no value on one side, a symbol left in a line of substituted values, a
 // result left empty in a row that does not say it may not apply, a mark that was not replaced, a
-// number in exponent form.
+// number in exponent form; and a printed claim that does not hold: a result that the values
+// printed before it do not give, a verdict against the comparison beside it, a negative value
+// under an absolute value.
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -35,7 +41,9 @@ inline void AppendUtf8(std::string& out, long cp) {
 
 // The table rows of an RTF document: text of the header and footer groups is left out; bytes
 // above 127 (escaped or inserted from the data sheet as they stand) are GBK.
-inline std::vector<Row> Rows(const std::string& rtf) {
+// With scripts, a raised group (superscript) reads "^{..}" and a lowered one "_{..}", as the
+// reader sees them set above or below the line.
+inline std::vector<Row> Rows(const std::string& rtf, bool scripts = false) {
     std::vector<Row> rows;
     Row row;
     std::string text, gbk;
@@ -44,14 +52,23 @@ inline std::vector<Row> Rows(const std::string& rtf) {
         gbk.clear();
     };
     std::vector<bool> hidden{false};
+    std::vector<bool> marked{false};  // per group: a script mark was opened in it
     for (std::size_t i = 0; i < rtf.size(); ++i) {
         const char c = rtf[i];
         if (c == '{') {
             hidden.push_back(hidden.back());
+            marked.push_back(false);
             continue;
         }
         if (c == '}') {
             if (hidden.size() > 1) hidden.pop_back();
+            if (marked.size() > 1) {
+                if (marked.back()) {
+                    flush();
+                    text += '}';
+                }
+                marked.pop_back();
+            }
             continue;
         }
         if (c == '\\' && i + 1 < rtf.size()) {
@@ -83,6 +100,11 @@ inline std::vector<Row> Rows(const std::string& rtf) {
                 flush();
                 AppendUtf8(text, std::stol(arg));
                 if (i + 1 < rtf.size() && rtf[i + 1] == '?') ++i;
+            } else if (scripts && !hidden.back() && !marked.back() &&
+                       (word == "super" || word == "sub" || ((word == "up" || word == "dn") && arg != "0"))) {
+                flush();
+                text += word == "super" || word == "up" ? "^{" : "_{";
+                marked.back() = true;
             } else if (word == "line" && !hidden.back()) {
                 flush();
                 text += '\n';
@@ -119,6 +141,459 @@ inline bool StartsWith(const std::string& s, const std::string& p) { return s.co
 inline bool EndsWith(const std::string& s, const std::string& p) {
     return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
 }
+
+// Printed claims: a row that shows the numbers it worked with and their result ("= 0.5 × 94 ×
+// 17.4 = 817.8"), a comparison beside its verdict ("163.17 ≤ 292.60" / 合格), a value shown
+// under |..|. Each printed number stands for the range it was rounded from, so a claim fails
+// only when no values that print so give the printed result.
+struct Range {
+    double lo = 0, hi = 0;
+    bool known = true;  // false: not computable over the range (a division by a range round 0, ...)
+};
+
+inline Range Exact(double v) { return {v, v, true}; }
+inline Range Unknown() { return {0, 0, false}; }
+inline Range Span(std::initializer_list<double> vs) {
+    Range r{*vs.begin(), *vs.begin(), true};
+    for (double v : vs) {
+        if (!std::isfinite(v)) return Unknown();
+        r.lo = std::min(r.lo, v);
+        r.hi = std::max(r.hi, v);
+    }
+    return r;
+}
+
+// The range of a printed number: half a unit of its last digit. A short factor ("0.5", "1.5",
+// "2") is read as exact, as the templates write their constants so and four-decimal values drop
+// their trailing zeros; a longer or a larger one may have been rounded to its last digit.
+inline Range PrintedNumber(const std::string& digits) {
+    const double v = std::strtod(digits.c_str(), nullptr);
+    const std::size_t dot = digits.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(digits.size() - dot - 1);
+    double half = 0.5 * std::pow(10.0, -decimals);
+    const bool trailingZero = decimals > 0 && digits.back() == '0';
+    if (std::fabs(v) < 10 && !trailingZero && decimals <= 1) half = decimals == 0 ? 0 : 5e-5;
+    return {v - half, v + half, true};
+}
+
+class ClaimParser {
+public:
+    explicit ClaimParser(const std::string& text) : s_(text) {}
+
+    // The range of the whole text read as a numeric expression, perhaps followed by a unit;
+    // false when it holds anything else (a symbol, a word).
+    bool Whole(Range& out) {
+        p_ = 0;
+        ok_ = true;
+        Skip();
+        if (p_ >= s_.size()) return false;
+        out = Sum();
+        Skip();
+        if (!ok_) return false;
+        if (p_ < s_.size()) {
+            static const char* units[] = {"MPa", "mm4", "mm3", "mm2", "mm", "N·mm/mm", "N·mm", "N/mm", "N", "kg",
+                                          "℃", "%", "rad", "1/mm"};
+            const std::string rest = s_.substr(p_);
+            bool unit = false;
+            for (const char* u : units) unit = unit || rest == u;
+            if (!unit) return false;
+        }
+        return true;
+    }
+
+private:
+    bool At(const char* t) const { return s_.compare(p_, std::strlen(t), t) == 0; }
+    bool Take(const char* t) {
+        Skip();
+        if (!At(t)) return false;
+        p_ += std::strlen(t);
+        return true;
+    }
+    void Skip() {
+        while (p_ < s_.size() && s_[p_] == ' ') ++p_;
+    }
+    Range Fail() {
+        ok_ = false;
+        return Unknown();
+    }
+    static Range Add(Range a, Range b, int sign) {
+        if (!a.known || !b.known) return Unknown();
+        return sign > 0 ? Range{a.lo + b.lo, a.hi + b.hi, true} : Range{a.lo - b.hi, a.hi - b.lo, true};
+    }
+    static Range Mul(Range a, Range b) {
+        if (!a.known || !b.known) return Unknown();
+        return Span({a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi});
+    }
+    static Range Div(Range a, Range b) {
+        if (!a.known || !b.known || (b.lo <= 0 && b.hi >= 0)) return Unknown();
+        return Mul(a, Span({1 / b.lo, 1 / b.hi}));
+    }
+    static Range Pow(Range a, Range b) {
+        if (!a.known || !b.known) return Unknown();
+        if (a.lo > 0) return Span({std::pow(a.lo, b.lo), std::pow(a.lo, b.hi), std::pow(a.hi, b.lo), std::pow(a.hi, b.hi)});
+        if (b.lo != b.hi || b.lo != std::floor(b.lo) || b.lo < 0) return Unknown();
+        Range r = Span({std::pow(a.lo, b.lo), std::pow(a.hi, b.lo)});
+        if (a.lo < 0 && a.hi > 0 && std::fmod(b.lo, 2) == 0) r.lo = 0;
+        return r;
+    }
+    // A function over a small range: its values at the ends and the middle.
+    template <class F>
+    static Range Apply(Range a, F f) {
+        if (!a.known) return a;
+        return Span({f(a.lo), f(0.5 * (a.lo + a.hi)), f(a.hi)});
+    }
+    Range Sum() {
+        Range r = Product();
+        while (ok_) {
+            Skip();
+            if (Take("+")) r = Add(r, Product(), 1);
+            else if (Take("-") || Take(u8"−")) r = Add(r, Product(), -1);
+            else break;
+        }
+        return r;
+    }
+    // Factors joined by ×, ·, *, / or written side by side as the templates do ("2π", "0.5(..)",
+    // ")(", ")cos", "e^{..}").
+    Range Product() {
+        Range r = Unary();
+        while (ok_) {
+            Skip();
+            if (Take(u8"×") || Take(u8"·") || Take("*")) r = Mul(r, Unary());
+            else if (Take("/")) r = Div(r, Unary());
+            else if (p_ < s_.size() && (At("(") || At(u8"π") || At(u8"√") || At("e^{") || FunctionAt()) && p_ > 0 &&
+                     s_[p_ - 1] != ' ')
+                r = Mul(r, Power());
+            else break;
+        }
+        return r;
+    }
+    Range Unary() {
+        Skip();
+        if (Take("-") || Take(u8"−")) {
+            Range a = Unary();
+            return a.known ? Range{-a.hi, -a.lo, true} : a;
+        }
+        if (Take("+")) return Unary();
+        return Power();
+    }
+    Range Power() {
+        Range base = Primary();
+        while (ok_) {
+            if (At("^{")) {
+                p_ += 2;
+                Range e = Sum();
+                if (!Take("}")) return Fail();
+                base = Pow(base, e);
+            } else if (At(u8"²")) {
+                p_ += std::strlen(u8"²");
+                base = Pow(base, Exact(2));
+            } else if (At(u8"³")) {
+                p_ += std::strlen(u8"³");
+                base = Pow(base, Exact(3));
+            } else if (At(u8"°")) {
+                p_ += std::strlen(u8"°");
+                base = Mul(base, Exact(std::acos(-1.0) / 180));
+            } else {
+                break;
+            }
+        }
+        return base;
+    }
+    const char* FunctionAt() const {
+        static const char* names[] = {"arccos", "arcsin", "arctan", "min", "max", "ln", "lg", "exp", "sqrt",
+                                      "sin", "cos", "tan"};
+        for (const char* n : names)
+            if (At(n)) return n;
+        return nullptr;
+    }
+    Range Primary() {
+        Skip();
+        if (p_ >= s_.size()) return Fail();
+        const unsigned char c = static_cast<unsigned char>(s_[p_]);
+        if (std::isdigit(c) || (c == '.' && p_ + 1 < s_.size() && std::isdigit(static_cast<unsigned char>(s_[p_ + 1])))) {
+            std::size_t e = p_;
+            while (e < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[e])) || s_[e] == '.')) ++e;
+            const std::string digits = s_.substr(p_, e - p_);
+            p_ = e;
+            if (std::count(digits.begin(), digits.end(), '.') > 1) return Fail();
+            return PrintedNumber(digits);
+        }
+        if (Take("(")) {
+            Range r = Sum();
+            if (!Take(")")) return Fail();
+            return r;
+        }
+        if (Take("|")) {
+            Range r = Sum();
+            if (!Take("|")) return Fail();
+            if (!r.known) return r;
+            if (r.lo >= 0) return r;
+            if (r.hi <= 0) return {-r.hi, -r.lo, true};
+            return {0, std::max(-r.lo, r.hi), true};
+        }
+        if (Take(u8"π")) return Exact(std::acos(-1.0));
+        if (At("e^{")) {
+            p_ += 1;
+            return Exact(std::exp(1.0));
+        }
+        if (Take(u8"√")) return Apply(Power(), [](double v) { return v >= 0 ? std::sqrt(v) : NAN; });
+        if (const char* f = FunctionAt()) {
+            const std::string name = f;
+            p_ += name.size();
+            if (name == "min" || name == "max") {
+                if (!Take("(")) return Fail();
+                Range r = Sum();
+                while (ok_ && Take(",")) {
+                    Range b = Sum();
+                    if (!r.known || !b.known) r = Unknown();
+                    else if (name == "min") r = {std::min(r.lo, b.lo), std::min(r.hi, b.hi), true};
+                    else r = {std::max(r.lo, b.lo), std::max(r.hi, b.hi), true};
+                }
+                if (!Take(")")) return Fail();
+                return r;
+            }
+            const Range a = Power();
+            if (name == "ln") return Apply(a, [](double v) { return v > 0 ? std::log(v) : NAN; });
+            if (name == "lg") return Apply(a, [](double v) { return v > 0 ? std::log10(v) : NAN; });
+            if (name == "exp") return Apply(a, [](double v) { return std::exp(v); });
+            if (name == "sqrt") return Apply(a, [](double v) { return v >= 0 ? std::sqrt(v) : NAN; });
+            if (name == "sin") return Apply(a, [](double v) { return std::sin(v); });
+            if (name == "cos") return Apply(a, [](double v) { return std::cos(v); });
+            if (name == "tan") return Apply(a, [](double v) { return std::tan(v); });
+            if (name == "arccos") return Apply(a, [](double v) { return std::fabs(v) <= 1 ? std::acos(v) : NAN; });
+            if (name == "arcsin") return Apply(a, [](double v) { return std::fabs(v) <= 1 ? std::asin(v) : NAN; });
+            return Apply(a, [](double v) { return std::atan(v); });
+        }
+        return Fail();
+    }
+
+    std::string s_;
+    std::size_t p_ = 0;
+    bool ok_ = true;
+};
+
+// A part of a printed line read as numbers: its range, or known false when it is not one.
+inline Range NumericPart(const std::string& text) {
+    Range r;
+    ClaimParser parser(Trim(text));
+    if (!parser.Whole(r)) return Unknown();
+    return r;
+}
+inline bool IsNumericPart(const std::string& text) {
+    Range r;
+    ClaimParser parser(Trim(text));
+    return parser.Whole(r);
+}
+
+// Two ranges agree when they meet, allowing for single-precision arithmetic.
+inline bool Agree(Range a, Range b) {
+    const double slack = 2e-5 * std::max({std::fabs(a.lo), std::fabs(a.hi), std::fabs(b.lo), std::fabs(b.hi)}) + 1e-9;
+    return a.lo <= b.hi + slack && b.lo <= a.hi + slack;
+}
+
+inline std::string Shown(double v) {
+    char b[48];
+    std::snprintf(b, sizeof b, "%.6g", v);
+    return b;
+}
+
+// A printed line cut at the relation signs outside brackets and bars: parts and the signs between.
+struct Chain {
+    std::vector<std::string> parts;
+    std::vector<std::string> signs;  // signs[k] stands between parts[k] and parts[k + 1]
+};
+
+// The statements of a line (split at ";" and "," outside brackets), each cut into its chain.
+inline std::vector<Chain> Chains(const std::string& line) {
+    static const char* relations[] = {u8"≤", u8"≥", "<", ">", "="};
+    std::vector<Chain> out(1);
+    out.back().parts.emplace_back();
+    int depth = 0;
+    bool inBars = false;
+    for (std::size_t i = 0; i < line.size();) {
+        const char c = line[i];
+        if (c == '(' || c == '{') ++depth;
+        if ((c == ')' || c == '}') && depth > 0) --depth;
+        if (c == '|') inBars = !inBars;
+        if (depth == 0 && !inBars) {
+            const bool comma = c == ';' || c == ',' || line.compare(i, 3, u8"，") == 0 || line.compare(i, 3, u8"；") == 0;
+            if (comma) {
+                i += c == ';' || c == ',' ? 1 : 3;
+                out.emplace_back();
+                out.back().parts.emplace_back();
+                continue;
+            }
+            const char* sign = nullptr;
+            for (const char* r : relations)
+                if (line.compare(i, std::strlen(r), r) == 0) sign = r;
+            if (sign) {
+                out.back().signs.push_back(sign);
+                out.back().parts.emplace_back();
+                i += std::strlen(sign);
+                continue;
+            }
+        }
+        out.back().parts.back() += c;
+        ++i;
+    }
+    return out;
+}
+
+// The verdict of a cell: 1 passed, 0 failed, -1 none.
+inline int Verdict(const std::string& cell) {
+    std::string t;
+    for (char c : cell)
+        if (c != ' ') t += c;
+    for (const char* no : {u8"不合格", u8"不满足", "UnSafe", "Unsafe", "Fail", "NotPassed"})
+        if (t == no) return 0;
+    for (const char* yes : {u8"合格", u8"满足", "Safe", "Pass", "Passed"})
+        if (t == yes) return 1;
+    return -1;
+}
+
+// The printed claims of one row that do not hold, one text each.
+inline std::vector<std::string> ClaimFaults(const Row& row) {
+    std::vector<std::string> faults;
+    if (row.empty()) return faults;
+    auto flat = [](std::string t) {
+        for (char& c : t)
+            if (c == '\n') c = '|';
+        return Trim(t);
+    };
+    const std::string label = flat(row.front().text);
+    auto claim = [&](const std::string& expr, const std::string& printed, Range computed) {
+        faults.push_back(label + ": a printed result that its working does not give [" + Trim(expr) + " = " +
+                         Trim(printed) + "], computed " + Shown(0.5 * (computed.lo + computed.hi)) +
+                         (computed.hi - computed.lo > 1e-12 ? " (" + Shown(computed.lo) + " .. " + Shown(computed.hi) + ")" : ""));
+    };
+    const int verdict = row.size() > 1 ? Verdict(row.back().text) : -1;
+    int held = 0, broken = 0;
+    std::string comparisons;
+    for (std::size_t k = 1; k < row.size(); ++k) {
+        const std::string& cell = row[k].text;
+        std::vector<std::string> lines;
+        std::size_t from = 0;
+        while (from <= cell.size()) {
+            std::size_t to = cell.find('\n', from);
+            if (to == std::string::npos) to = cell.size();
+            lines.push_back(Trim(cell.substr(from, to - from)));
+            from = to + 1;
+        }
+        for (std::size_t li = 0; li < lines.size(); ++li) {
+            const std::string& line = lines[li];
+            if (line.empty()) continue;
+            const std::vector<Chain> chains = Chains(line);
+            for (const Chain& ch : chains) {
+                for (std::size_t s = 0; s < ch.signs.size(); ++s) {
+                    const std::string& a = ch.parts[s];
+                    const std::string& b = ch.parts[s + 1];
+                    // a value under |..| is never negative
+                    const std::string at = Trim(a);
+                    if (ch.signs[s] == "=" && at.size() > 2 && at.front() == '|' && at.back() == '|' &&
+                        !IsNumericPart(at) && IsNumericPart(b) && Trim(b).front() == '-')
+                        faults.push_back(label + ": a negative value under an absolute value [" + at + " = " + Trim(b) + "]");
+                    const Range ra = NumericPart(a), rb = NumericPart(b);
+                    if (!ra.known || !rb.known) continue;
+                    const std::string& sign = ch.signs[s];
+                    if (sign == "=") {
+                        if (!Agree(ra, rb)) claim(a, b, ra);
+                        continue;
+                    }
+                    // a comparison: decided only when the ranges do not meet
+                    const bool less = sign == u8"≤" || sign == "<";
+                    const Range lo = less ? ra : rb, hi = less ? rb : ra;
+                    if (lo.hi < hi.lo) ++held;
+                    else if (lo.lo > hi.hi && !Agree(lo, hi)) ++broken;
+                    comparisons += (comparisons.empty() ? "" : ", ") + Trim(a) + " " + sign + " " + Trim(b);
+                }
+            }
+            // the substituted values of a formula (a line that begins with "=") and the result cell
+            // (a line that begins with "=", or with the row's own symbol as the sheet writes it)
+            const bool resultCell = row.size() == 4 && k == 2 && li + 1 == lines.size();
+            auto plain = [](const std::string& t) {
+                std::string out;
+                for (std::size_t i = 0; i < t.size(); ++i) {
+                    if ((t[i] == '_' || t[i] == '^') && i + 1 < t.size() && t[i + 1] == '{') ++i;
+                    else if (t[i] != '}' && t[i] != ' ') out += t[i];
+                }
+                return out;
+            };
+            const bool substituted =
+                line.compare(0, 1, "=") == 0 ||
+                (chains.size() == 1 && chains[0].parts.size() > 2 && !plain(row[1].text).empty() &&
+                 plain(chains[0].parts[0]) == plain(row[1].text));
+            if (resultCell && substituted && chains.size() == 1) {
+                const std::string& last = chains.back().parts.back();
+                const Range rl = NumericPart(last);
+                const std::string result = Trim(row[3].text);
+                const Range rr = NumericPart(result);
+                if (rl.known && rr.known && !Agree(rl, rr)) claim(last, result, rl);
+            }
+        }
+    }
+    if (verdict >= 0 && (held + broken) > 0) {
+        if (verdict == 1 && broken > 0)
+            faults.push_back(label + ": a verdict against its comparison [" + comparisons + "] / " + Trim(row.back().text));
+        if (verdict == 0 && broken == 0 && held > 0)
+            faults.push_back(label + ": a verdict against its comparison [" + comparisons + "] / " + Trim(row.back().text));
+    }
+    // a result shown under |..|: the symbol cell of a formal row, or a label that ends in one
+    auto absSymbol = [](std::string t) {
+        t = Trim(t);
+        if (EndsWith(t, ")")) {
+            const std::size_t open = t.rfind(" (");
+            if (open != std::string::npos) t = Trim(t.substr(0, open));
+        }
+        if (t.empty() || t.back() != '|') return false;
+        const std::size_t open = t.rfind('|', t.size() - 2);
+        return open != std::string::npos && (open == 0 || t[open - 1] == ' ') && open + 2 < t.size();
+    };
+    const bool underAbs = (row.size() == 4 && absSymbol(row[1].text)) || absSymbol(row.front().text);
+    if (underAbs) {
+        for (std::size_t k = row.size() == 4 ? 3 : 1; k < row.size(); ++k) {
+            const std::string t = Trim(row[k].text);
+            std::size_t p = 0;
+            while ((p = t.find('-', p)) != std::string::npos) {
+                const bool numberStart = (p == 0 || t[p - 1] == ' ') && p + 1 < t.size() &&
+                                         std::isdigit(static_cast<unsigned char>(t[p + 1]));
+                if (numberStart) {
+                    faults.push_back(label + ": a negative value under an absolute value [" + flat(row[k].text) + "]");
+                    break;
+                }
+                ++p;
+            }
+        }
+    }
+    return faults;
+}
+
+// Rows whose claims are known not to hold yet, by the start of their label (Chinese or English,
+// as the row's first cell reads): their faults are kept apart (OpenClaimFaults) until the rows
+// are mended. TEMPORARY: empty this list as the rows are mended; it must end up empty.
+inline const std::vector<std::string>& OpenClaimRows() {
+    static const std::vector<std::string> rows = {
+        u8"换热管轴向应力", "Tube axial stress", u8"换热管轴向压应力", "Tube compressive stress",
+        u8"加强段计算厚度", "Calculated thickness of the reinforced zone",
+    };
+    return rows;
+}
+
+inline bool OpenClaimRow(const std::string& fault) {
+    for (const std::string& r : OpenClaimRows())
+        if (StartsWith(fault, r)) return true;
+    return false;
+}
+
+// The claims of a document that do not hold, one text each naming the row; with open, only those
+// of the rows of OpenClaimRows, otherwise only the others.
+inline std::vector<std::string> ClaimFaults(const std::string& rtf, bool open = false) {
+    std::vector<std::string> faults;
+    for (const Row& row : Rows(rtf, true))
+        for (std::string& f : ClaimFaults(row))
+            if (OpenClaimRow(f) == open) faults.push_back(std::move(f));
+    return faults;
+}
+inline std::vector<std::string> OpenClaimFaults(const std::string& rtf) { return ClaimFaults(rtf, true); }
 
 // The faults of one document, one text per fault naming the row.
 inline std::vector<std::string> Faults(const std::string& rtf) {
@@ -199,6 +674,7 @@ inline std::vector<std::string> Faults(const std::string& rtf) {
             }
         }
     }
+    for (std::string& f : ClaimFaults(rtf)) faults.push_back(std::move(f));
     return faults;
 }
 

@@ -8,25 +8,31 @@
 // What must hold for every case: the check passes what the design sized (the thickness, the
 // external pressure, the combined loads), with de >= dmin, the designed thickness is one of the
 // series (rounding it again gives it back), the check's reference thickness is the designed one,
-// the verdicts the design does not size (rings, pressure test) agree between the two runs, and an
-// input that the design rejects is rejected by the check with the same lines.
+// the verdicts the design does not size (rings, pressure test) agree between the two runs, an
+// input that the design rejects is rejected by the check with the same lines, and every row of
+// the reports of both runs, in the three styles, gives the result it prints.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "cylinder.h"
 #include "designsweep.h"
 #include "filecache.h"
+#include "filledreportcheck.h"
 #include "gbktext.h"
 #include "general.h"
 #include "generalcylinder.h"
 #include "generalexception.h"
 #include "generalfunc.h"
 #include "recordenums.h"
+#include "recordingdesktop.h"
+#include "reportbuilder.h"
 #include "resultfile.h"
 
 namespace {
@@ -47,7 +53,29 @@ struct Outcome {
     bool threw = false;
     std::string message;  // of the exception
     std::string listing;  // UTF-8
+    std::string report;   // faults of its reports, "" when none
 };
+
+// The faults of the reports of the last run (every document the report builder fills), one a
+// line. To keep the sweeps quick one run in two is read, the design of one case and the check of
+// the next (runs come in pairs), in the three styles by turns.
+std::string ReportFaults() {
+    static int run = 0;
+    const int k = run++;
+    if ((k / 2 + k) % 2 != 0) return "";
+    platform::RecordingDesktop desktop;
+    const std::string project = std::filesystem::absolute("../tem/kq5.vdz").string();
+    std::string out;
+    for (int style : {1 + (k / 2) % 3}) {
+        WriteResult(GeneralCylinder::ResultModule, style, false, project.c_str());
+        std::istringstream docs(testsupport::ReadFile("../dot/print1.ctr"));
+        for (std::string doc; std::getline(docs, doc);) {
+            const std::string faults = filledreportcheck::StyleFaultText(testsupport::ReadFile(doc), style);
+            if (!faults.empty()) out += "style " + std::to_string(style) + " " + doc + ":" + faults + "\n";
+        }
+    }
+    return out;
+}
 
 Outcome RunOnce(Cylinder c, General g) {
     Outcome o;
@@ -62,6 +90,7 @@ Outcome RunOnce(Cylinder c, General g) {
         }
     }
     o.listing = gbk::ToUtf8(testsupport::ReadFile(resultfile::ListingPath(GeneralCylinder::ResultModule)));
+    if (!o.threw && o.rejected == 0) o.report = ReportFaults();
     return o;
 }
 
@@ -277,6 +306,8 @@ std::string DesignThenCheck(Drawn r, int& skipped) {
                 fail("ring flag " + std::to_string(i) + " of the combined loads differs");
     }
     if (dc.TestPassed() != cc.TestPassed()) fail("pressure test verdicts differ");
+    if (!design.report.empty()) fail("the design's reports:\n" + design.report);
+    if (!check.report.empty()) fail("the check's reports:\n" + check.report);
     const int designFails = Count(design.listing, u8"不合格"), checkFails = Count(check.listing, u8"不合格");
     if (designFails != checkFails)
         fail("the listings say 不合格 " + std::to_string(designFails) + " and " + std::to_string(checkFails) + " times");

@@ -636,6 +636,21 @@ TEST(ExternalPressureListing, RingsReportFromTheSampleTemplates) {
               u8"试验压力 | pT | pT = η·|p| = 1.25 × |-0.2| | 0.25 MPa");
 }
 
+// Documents first to last of the report in the three styles show no fault (printed claims
+// included); the formal one, written last, stays in tem/ for its rows to be read.
+void ExpectFaultlessReports(const Installation& inst, int first, int last) {
+    const std::string project = inst.inst.Path("tem/kq5.vdz").string();
+    for (int style : {3, 2, 1}) {
+        WriteResult(1, style, false, project.c_str());
+        for (int k = first; k <= last; ++k) {
+            const std::string doc = inst.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
+            ASSERT_FALSE(doc.empty()) << style << " " << k;
+            const std::string faults = filledreportcheck::StyleFaultText(doc, style);
+            EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+        }
+    }
+}
+
 // The rows of one document by their labels, as RowText reads them.
 std::string Rows(const std::string& doc, std::initializer_list<const char*> labels) {
     std::string out;
@@ -681,17 +696,7 @@ TEST(ExternalPressureListing, CombinedLoadReportRowsGiveTheirNumbers) {
     EXPECT_NE(std::string::npos, sheet.find("\n9 1020\n10 9\n19 1002\n", load)) << sheet.substr(load);
     EXPECT_NE(std::string::npos, sheet.find("\n28 150000\n29 24407.7\n30 0.1627\n", load)) << sheet.substr(load);
 
-    const std::string project = inst.inst.Path("tem/kq5.vdz").string();
-    for (int style : {1, 2, 3}) {
-        WriteResult(1, style, false, project.c_str());
-        for (int k = 1; k <= 2; ++k) {
-            const std::string doc = inst.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
-            ASSERT_FALSE(doc.empty()) << style << " " << k;
-            const std::string faults = filledreportcheck::StyleFaultText(doc, style);
-            EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
-        }
-    }
-    WriteResult(1, 1, false, project.c_str());
+    ExpectFaultlessReports(inst, 1, 2);
     EXPECT_EQ(Rows(inst.inst.Read("tem/doc1.rtf"), {u8"塑性折减系数", u8"预期失稳应力"}),
               u8"塑性折减系数 | η | η = Et/Et/= 150000/150000 | 1\n"
               u8"预期失稳应力 | σhc | σhc = η·σhe/= 1 × 25.041 | 25.041 MPa\n");
@@ -731,17 +736,7 @@ TEST(ExternalPressureListing, RingReportRowsShowTheThicknessTheyUse) {
     ExpectNear(4470260.6, c.LargeRing.RequiredInertia, 1e-5, "large I req");
     ExpectNear(22198160.1, c.LargeRing.ActualInertia, 1e-5, "large I");
     ASSERT_EQ(0, c.GenerateDataSheetB());
-    const std::string project = inst.inst.Path("tem/kq5.vdz").string();
-    for (int style : {1, 2, 3}) {
-        WriteResult(1, style, false, project.c_str());
-        for (int k = 2; k <= 3; ++k) {
-            const std::string doc = inst.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
-            ASSERT_FALSE(doc.empty()) << style << " " << k;
-            const std::string faults = filledreportcheck::StyleFaultText(doc, style);
-            EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
-        }
-    }
-    WriteResult(1, 1, false, project.c_str());
+    ExpectFaultlessReports(inst, 2, 3);
     EXPECT_EQ(Rows(inst.inst.Read("tem/doc2.rtf"), {u8"圆筒有效厚度", u8"计算厚度对应的有效厚度", u8"长度参数",
                                                     u8"有效壳体长度", u8"形心偏移", u8"形心半径", u8"所需惯性矩",
                                                     u8"组合截面惯性矩"}),

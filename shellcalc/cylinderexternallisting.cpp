@@ -169,10 +169,12 @@ int GeneralCylinder::GenerateDataSheetB() {
     c += Text(42, Entry(RingLayoutText, rings));
     e += Text(42, Entry(RingLayoutTextEnglish, rings));
     // The hoop rows show the moduli of the hoop buckling evaluation; the chart object may hold
-    // those of the axial check of extra loads since. Without pressure no hoop case ran.
+    // those of the axial check of extra loads since. Without pressure no hoop case ran: its rows
+    // stay zero, beside the shell's own Do and the chart's moduli.
     const bool hoop = DesignPressure < 0;
     const GeneralExternalPressureData& ep = ExternalPressure;
-    c += St(43, ep.Do) + St(44, ep.Mx) + Dec(45, ep.A, 6) + St(46, hoop ? ep.Eyt : Chart.Eyt) +
+    const float Do = hoop ? ep.Do : 2 * Thickness.NominalThickness + InnerDiameter;
+    c += St(43, Do) + St(44, ep.Mx) + Dec(45, ep.A, 6) + St(46, hoop ? ep.Eyt : Chart.Eyt) +
          St(47, hoop ? ep.EttA : Chart.EttA) + St(48, hoop ? ep.Eta : Chart.Eta) + St(49, ep.SigmaHe) +
          St(50, ep.SigmaHc) + St(51, ep.FS) + St(52, ep.SigmaHa) + St(53, ep.AllowedPc);
     c += Text(25, PassText(ExternalCheckPassed == 1));

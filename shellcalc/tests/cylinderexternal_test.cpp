@@ -705,6 +705,22 @@ TEST(ExternalPressureListing, CombinedLoadReportRowsGiveTheirNumbers) {
               u8"截面积 | Ac | Ac = π(Do2 - Di'2)/4/= π × (10202 - 10022)/4 | 28585.4 mm2\n"
               u8"截面系数 | W | W = π(Do4 - Di'4)/(32Do)/= π × (10204 - 10024)/(32 × 1020) | 7161765.5 mm3\n"
               u8"回转半径 | rg | rg = (Do2 + Di'2)0.5/4/= (10202 + 10022)0.5/4 | 357.46 mm\n");
+
+    // Without pressure there is no hoop case: its rows hold zeros beside the chart's moduli,
+    // and the outside diameter is the shell's, Do = 1000 + 2*10 = 1020 (not the 0 of the hoop
+    // data that were never worked out).
+    resultfile::RemoveModuleFiles(1);
+    GeneralCylinder z;
+    MakeCylinder(z, 0, 100, 1000, 10, 5000);
+    z.Thickness.C2 = 1;
+    z.HasExtraLoad = true;
+    z.ExtraLoad = c.ExtraLoad;
+    ASSERT_EQ(0, z.ExternalPressureCal());
+    z.TestPressure = 0.1f;
+    z.TestStress = 5.60547f;  // 0.1/ln(1.018)
+    ASSERT_EQ(0, z.GenerateDataSheetB());
+    EXPECT_NE(std::string::npos, inst.Utf8("tem/kq5.m01").find("\n43 1020\n"));
+    ExpectFaultlessReports(inst, 1, 2);
 }
 
 // The rings of SetupRings under a shell with C2 = 1.5: dn 12, de = 10.5, calculated thickness

@@ -233,11 +233,23 @@ int GeneralCylinder::GenerateDataSheetB() {
         c += Text(first + 7, ExternalPressure.RingPosition == 1 ? "-" : "+");
         c += St(centroid, r.CentroidDistance);
     };
+    // A ring whose check has not run (a shell that fails its own check, no external pressure)
+    // gets its data and the note at field n in place of results that were never worked out; the
+    // check leaves the rounded shell thickness, which is always above 0.
+    auto unchecked = [&](const GeneralCylinderStiffeningRingData& r, int n) {
+        if (r.RoundedEffectiveThickness > 0) return false;
+        c += Text(n, "未进行加强圈校核（圆筒外压校核不合格或无外压）");
+        e += Text(n, "No ring check (the shell fails its external-pressure check, or there is no external pressure)");
+        return true;
+    };
     if (rings >= 1) {
         GeneralCylinderStiffeningRingData& r = SmallRing;
         c += "\n0 M01EDCYLSRING.RTF\n";
         ringHead(r);
         c += St(9, r.Spacing) + St(10, r.LB);
+    }
+    if (rings >= 1 && !unchecked(SmallRing, 38)) {
+        GeneralCylinderStiffeningRingData& r = SmallRing;
         shell(r, 23, 37);
         proportions(r, 31, 34);
         c += St(11, r.Mx) + Dec(12, r.A, 6) + St(13, r.ElasticModulus) + St(14, r.SigmaHe) + St(15, r.Le) +
@@ -251,6 +263,9 @@ int GeneralCylinder::GenerateDataSheetB() {
         c += "\n0 M01EDCYLLRING.RTF\n";
         ringHead(r);
         c += St(9, r.Spacing) + St(10, static_cast<float>(r.SegmentCount));
+    }
+    if (rings >= 2 && !unchecked(LargeRing, 78)) {
+        GeneralCylinderStiffeningRingData& r = LargeRing;
         shell(r, 67, 77);
         c += St(75, SmallRing.SectionArea) + St(76, SmallRing.Spacing);  // they enter Le
         proportions(r, 61, 64);

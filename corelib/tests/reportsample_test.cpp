@@ -88,9 +88,10 @@ const Family kFamilies[] = {
     {"M01EDCYL1.RTF", kExternal},
     {"M01EDCYL2.RTF", kExternal},
     // 23 to 30, 37 (67 to 74, 77): the shell under the ring, its rounded thickness and C; 75, 76:
-    // the small ring's area and spacing in the large ring's Le
-    {"M01EDCYLSRING.RTF", Range(31, 37, Range(1, 30, {999}))},
-    {"M01EDCYLLRING.RTF", Range(61, 77, Range(1, 59, {999}))},
+    // the small ring's area and spacing in the large ring's Le; 38 (78): the note of a ring whose
+    // check did not run
+    {"M01EDCYLSRING.RTF", Range(31, 38, Range(1, 30, {999}))},
+    {"M01EDCYLLRING.RTF", Range(61, 78, Range(1, 59, {999}))},
     {"M01EDLOADCYL.RTF", kExternalLoad},
     {"cover.rtf", {3}},
 };

@@ -789,6 +789,16 @@ TEST(ExternalPressureListing, FailedShellSkipsRingsAndUnopenableFiles) {
     EXPECT_NE(std::string::npos, listing.find("$ 圆筒校核不合格，大加强圈校核无意义\n"));
     ASSERT_EQ(0, c.GenerateDataSheetB());
     EXPECT_NE(std::string::npos, inst.inst.Read("tem/kq5.m01").find("\n0 M01EDCYLSRING.RTF\n"));
+    // the ring sheets give their data and say that no ring check was made, with no results of it
+    installationfixture::CopySampleTemplates(inst.inst);
+    ExpectFaultlessReports(inst, 2, 3);
+    for (int k : {2, 3}) {
+        const std::string doc = inst.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
+        EXPECT_EQ(filledreportcheck::RowText(doc, u8"加强圈校核"),
+                  u8"加强圈校核 |  |  | 未进行加强圈校核（圆筒外压校核不合格或无外压）") << k;
+        EXPECT_EQ(filledreportcheck::RowText(doc, u8"所需惯性矩"), "") << k;
+        EXPECT_EQ(filledreportcheck::RowText(doc, u8"截面积"), k == 2 ? u8"截面积 | As |  | 800 mm2" : u8"截面积 | As |  | 4656 mm2");
+    }
 
     fs::remove_all(inst.inst.Path("tem"));
     EXPECT_EQ(1, c.ShowResultOnScreenB());

@@ -8,9 +8,8 @@
 // What must hold for every case: the check passes what the design sized (the thickness, the
 // external pressure, the combined loads), with de >= dmin, the designed thickness is one of the
 // series (rounding it again gives it back), the check's reference thickness is the designed one,
-// the verdicts the design does not size (rings, pressure test) agree between the two runs, an
-// input that the design rejects is rejected by the check with the same lines, and every row of
-// the reports of both runs, in the three styles, gives the result it prints.
+// the verdicts the design does not size (rings, pressure test) agree between the two runs, and an
+// input that the design rejects is rejected by the check with the same lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,7 +56,7 @@ struct Outcome {
 };
 
 // The faults of the reports of the last run (every document the report builder fills), one a
-// line. To keep the sweeps quick one run in two is read, the design of one case and the check of
+// line: every row gives the result it prints. To keep the sweeps quick one run in two is read, the design of one case and the check of
 // the next (runs come in pairs), in the three styles by turns.
 std::string ReportFaults() {
     static int run = 0;

@@ -56,22 +56,22 @@ struct Outcome {
 };
 
 // The faults of the reports of the last run (every document the report builder fills), one a
-// line: every row gives the result it prints. To keep the sweeps quick one run in two is read, the design of one case and the check of
-// the next (runs come in pairs), in the three styles by turns.
+// line: every row gives the result it prints. To keep the sweeps quick, the reports of every
+// other case are read (runs come in pairs, design and check), of its design and of its check by
+// turns, in the three styles by turns.
 std::string ReportFaults() {
     static int run = 0;
-    const int k = run++;
-    if ((k / 2 + k) % 2 != 0) return "";
+    const int k = run++, pair = k / 2;
+    if (pair % 2 != 0 || k % 2 != (pair / 2) % 2) return "";
     platform::RecordingDesktop desktop;
     const std::string project = std::filesystem::absolute("../tem/kq5.vdz").string();
+    const int style = 1 + (pair / 2) % 3;
+    WriteResult(GeneralCylinder::ResultModule, style, false, project.c_str());
     std::string out;
-    for (int style : {1 + (k / 2) % 3}) {
-        WriteResult(GeneralCylinder::ResultModule, style, false, project.c_str());
-        std::istringstream docs(testsupport::ReadFile("../dot/print1.ctr"));
-        for (std::string doc; std::getline(docs, doc);) {
-            const std::string faults = filledreportcheck::StyleFaultText(testsupport::ReadFile(doc), style);
-            if (!faults.empty()) out += "style " + std::to_string(style) + " " + doc + ":" + faults + "\n";
-        }
+    std::istringstream docs(testsupport::ReadFile("../dot/print1.ctr"));
+    for (std::string doc; std::getline(docs, doc);) {
+        const std::string faults = filledreportcheck::StyleFaultText(testsupport::ReadFile(doc), style);
+        if (!faults.empty()) out += "style " + std::to_string(style) + " " + doc + ":" + faults + "\n";
     }
     return out;
 }

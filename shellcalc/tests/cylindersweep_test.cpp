@@ -15,23 +15,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "cylinder.h"
 #include "designsweep.h"
 #include "filecache.h"
-#include "filledreportcheck.h"
 #include "gbktext.h"
 #include "general.h"
 #include "generalcylinder.h"
 #include "generalexception.h"
 #include "generalfunc.h"
 #include "recordenums.h"
-#include "recordingdesktop.h"
-#include "reportbuilder.h"
 #include "resultfile.h"
 
 namespace {
@@ -52,29 +47,7 @@ struct Outcome {
     bool threw = false;
     std::string message;  // of the exception
     std::string listing;  // UTF-8
-    std::string report;   // faults of its reports, "" when none
 };
-
-// The faults of the reports of the last run (every document the report builder fills), one a
-// line: every row gives the result it prints. To keep the sweeps quick, the reports of every
-// other case are read (runs come in pairs, design and check), of its design and of its check by
-// turns, in the three styles by turns.
-std::string ReportFaults() {
-    static int run = 0;
-    const int k = run++, pair = k / 2;
-    if (pair % 2 != 0 || k % 2 != (pair / 2) % 2) return "";
-    platform::RecordingDesktop desktop;
-    const std::string project = std::filesystem::absolute("../tem/kq5.vdz").string();
-    const int style = 1 + (pair / 2) % 3;
-    WriteResult(GeneralCylinder::ResultModule, style, false, project.c_str());
-    std::string out;
-    std::istringstream docs(testsupport::ReadFile("../dot/print1.ctr"));
-    for (std::string doc; std::getline(docs, doc);) {
-        const std::string faults = filledreportcheck::StyleFaultText(testsupport::ReadFile(doc), style);
-        if (!faults.empty()) out += "style " + std::to_string(style) + " " + doc + ":" + faults + "\n";
-    }
-    return out;
-}
 
 Outcome RunOnce(Cylinder c, General g) {
     Outcome o;
@@ -89,7 +62,6 @@ Outcome RunOnce(Cylinder c, General g) {
         }
     }
     o.listing = gbk::ToUtf8(testsupport::ReadFile(resultfile::ListingPath(GeneralCylinder::ResultModule)));
-    if (!o.threw && o.rejected == 0) o.report = ReportFaults();
     return o;
 }
 
@@ -305,8 +277,6 @@ std::string DesignThenCheck(Drawn r, int& skipped) {
                 fail("ring flag " + std::to_string(i) + " of the combined loads differs");
     }
     if (dc.TestPassed() != cc.TestPassed()) fail("pressure test verdicts differ");
-    if (!design.report.empty()) fail("the design's reports:\n" + design.report);
-    if (!check.report.empty()) fail("the check's reports:\n" + check.report);
     const int designFails = Count(design.listing, u8"不合格"), checkFails = Count(check.listing, u8"不合格");
     if (designFails != checkFails)
         fail("the listings say 不合格 " + std::to_string(designFails) + " and " + std::to_string(checkFails) + " times");

@@ -14,12 +14,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+#include "filledreportcheck.h"
+#include "gbktext.h"
+#include "recordingdesktop.h"
+#include "reportbuilder.h"
 #include "testsupport.h"
 
 namespace designsweep {
@@ -130,6 +136,95 @@ struct StagedInstallation : testsupport::TempInstallation {
             fs::copy(fs::path(TARN_STAGE_DIR) / d, root.path / d,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
+};
+
+// The formal, English and concise reports of sampled runs, filled through the report builder from
+// the data sheets the run wrote, with every printed claim checked (filledreportcheck). Faults of
+// rows still open (filledreportcheck::OpenClaimRows) are counted, not failed; at the end the
+// audit prints what it checked and found, by template, row and kind.
+//
+//   TARN_REPORT_EVERY=n   fills the reports of every n-th run checked (default: the test's own)
+class ReportAudit {
+public:
+    // made in the installation's BIN folder, whose installation the runs write into
+    ReportAudit(const char* family, int every)
+        : family_(family), every_(int(EnvNumber("TARN_REPORT_EVERY", every))),
+          root_(std::filesystem::current_path().parent_path()) {}
+    ReportAudit(const ReportAudit&) = delete;
+    ReportAudit& operator=(const ReportAudit&) = delete;
+    ~ReportAudit() {
+        std::printf("%s reports: %d runs, %d documents, %d printed claims; %d short in open rows, %d other faults\n",
+                    family_.c_str(), runs_, documents_, claims_, open_, other_);
+        for (const auto& [key, n] : tally_) std::printf("  %5d  %s\n", n, key.c_str());
+    }
+
+    // The faults of the reports of module's last run, "" when they have none or the run is not
+    // sampled.
+    std::string Check(int module) {
+        if (every_ <= 0 || calls_++ % every_ != 0) return "";
+        ++runs_;
+        platform::RecordingDesktop desktop;  // the converter is not started
+        std::string out;
+        for (int style : {1, 2, 3}) {
+            std::filesystem::remove(root_ / "dot/print1.ctr");
+            WriteResult(module, style, false, (root_ / "tem/kq5.vdz").c_str());
+            std::vector<std::string> chunks, docs;
+            ReadLines(root_ / "dot/print0.ctr", chunks);
+            ReadLines(root_ / "dot/print1.ctr", docs);
+            if (docs.empty() || !desktop.messages.empty()) {
+                out += "\n  style " + std::to_string(style) + ": no report filled" +
+                       (desktop.messages.empty() ? "" : ": " + gbk::ToUtf8(desktop.messages.front().text));
+                desktop.messages.clear();
+            }
+            for (std::size_t k = 0; k < docs.size(); ++k) {
+                const std::string rtf = testsupport::ReadFile(root_ / "BIN" / docs[k]);
+                const std::string name = k < chunks.size() ? TemplateName(root_ / "BIN" / chunks[k], style) : "?";
+                ++documents_;
+                int checked = 0;
+                for (const std::string& f : filledreportcheck::ClaimFaults(rtf, true, &checked)) {
+                    ++open_;
+                    ++tally_[name + "  " + Kind(f) + " (open)"];
+                }
+                claims_ += checked;
+                const std::string faults = filledreportcheck::StyleFaultText(rtf, style);
+                if (faults.empty()) continue;
+                for (std::size_t at = faults.find("\n  "); at != std::string::npos; at = faults.find("\n  ", at + 3)) {
+                    ++other_;
+                    const std::size_t end = faults.find("\n  ", at + 3);
+                    ++tally_[name + "  " + Kind(faults.substr(at + 3, end == std::string::npos ? end : end - at - 3))];
+                }
+                out += "\n  " + name + ":" + faults;
+            }
+        }
+        return out;
+    }
+
+private:
+    static void ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+        std::ifstream in(path, std::ios::binary);
+        for (std::string l; std::getline(in, l);)
+            if (!l.empty()) lines.push_back(l);
+    }
+    // the template a chunk of the data sheet names (field 0), as the style reads it
+    static std::string TemplateName(const std::filesystem::path& chunk, int style) {
+        std::ifstream in(chunk, std::ios::binary);
+        std::string first;
+        std::getline(in, first);
+        const std::size_t blank = first.find(' ');
+        const std::string name = filledreportcheck::Trim(blank == std::string::npos ? first : first.substr(blank + 1));
+        return (style == 3 ? "s" : "") + name;
+    }
+    // "row: kind [..]" -> "row: kind"
+    static std::string Kind(const std::string& fault) {
+        const std::size_t bracket = fault.find(" [");
+        return fault.substr(0, bracket);
+    }
+
+    std::string family_;
+    int every_;
+    std::filesystem::path root_;
+    int calls_ = 0, runs_ = 0, documents_ = 0, claims_ = 0, open_ = 0, other_ = 0;
+    std::map<std::string, int> tally_;
 };
 
 }  // namespace designsweep

@@ -192,8 +192,12 @@ public:
         if (!ok_) return false;
         if (p_ < s_.size()) {
             static const char* units[] = {"MPa", "mm4", "mm3", "mm2", "mm", "N·mm/mm", "N·mm", "N/mm", "N", "kg",
-                                          "℃", "%", "rad", "1/mm"};
-            const std::string rest = s_.substr(p_);
+                                          "℃", "%", "rad", "1/mm", "N/mm2", "mm2/mm", "N·mm/mm2", "°"};
+            std::string rest;  // the unit as printed, its exponents ("mm^{2}") read as plain digits
+            for (std::size_t i = p_; i < s_.size(); ++i) {
+                if (s_.compare(i, 2, "^{") == 0) ++i;
+                else if (s_[i] != '}') rest += s_[i];
+            }
             bool unit = false;
             for (const char* u : units) unit = unit || rest == u;
             if (!unit) return false;
@@ -452,8 +456,12 @@ inline int Verdict(const std::string& cell) {
 }
 
 // The printed claims of one row that do not hold, one text each.
-inline std::vector<std::string> ClaimFaults(const Row& row) {
+// checked (when given) counts the claims the row prints: workings, comparisons of a verdict,
+// values under |..|.
+inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullptr) {
     std::vector<std::string> faults;
+    int none = 0;
+    int& count = checked ? *checked : none;
     if (row.empty()) return faults;
     auto flat = [](std::string t) {
         for (char& c : t)
@@ -495,6 +503,7 @@ inline std::vector<std::string> ClaimFaults(const Row& row) {
                     const Range ra = NumericPart(a), rb = NumericPart(b);
                     if (!ra.known || !rb.known) continue;
                     const std::string& sign = ch.signs[s];
+                    ++count;
                     if (sign == "=") {
                         if (!Agree(ra, rb)) claim(a, b, ra);
                         continue;
@@ -527,6 +536,7 @@ inline std::vector<std::string> ClaimFaults(const Row& row) {
                 const Range rl = NumericPart(last);
                 const std::string result = Trim(row[3].text);
                 const Range rr = NumericPart(result);
+                if (rl.known && rr.known) ++count;
                 if (rl.known && rr.known && !Agree(rl, rr)) claim(last, result, rl);
             }
         }
@@ -550,6 +560,7 @@ inline std::vector<std::string> ClaimFaults(const Row& row) {
     };
     const bool underAbs = (row.size() == 4 && absSymbol(row[1].text)) || absSymbol(row.front().text);
     if (underAbs) {
+        ++count;
         for (std::size_t k = row.size() == 4 ? 3 : 1; k < row.size(); ++k) {
             const std::string t = Trim(row[k].text);
             std::size_t p = 0;
@@ -567,29 +578,44 @@ inline std::vector<std::string> ClaimFaults(const Row& row) {
     return faults;
 }
 
-// Rows whose claims are known not to hold yet, by the start of their label (Chinese or English,
-// as the row's first cell reads): their faults are kept apart (OpenClaimFaults) until the rows
+// Rows whose claims are known not to hold yet: the start of their label (Chinese or English, as
+// the row's first cell reads), and after a "|" a part of the fault's text where the label alone
+// names rows of other reports too. Their faults are kept apart (OpenClaimFaults) until the rows
 // are mended. TEMPORARY: empty this list as the rows are mended; it must end up empty.
 inline const std::vector<std::string>& OpenClaimRows() {
     static const std::vector<std::string> rows = {
+        // hoop buckling stress of an external cylinder with an axial force
+        u8"预期失稳应力", "Predicted buckling stress",
+        // tube axial stress under |σt| (U-tube, floating head, packed floating head)
         u8"换热管轴向应力", "Tube axial stress", u8"换热管轴向压应力", "Tube compressive stress",
-        u8"加强段计算厚度", "Calculated thickness of the reinforced zone",
+        // set-on nozzles: the set-in formula printed
+        u8"所需补强面积", "Required area", u8"壳体多余面积", "Shell excess area",
+        // flanges with a pass partition: the partition terms left out of the working
+        u8"预紧状态垫片压紧力", "Gasket seating load", u8"操作状态垫片压紧力", "Gasket load in operation",
+        // ribbed cover: the lower bound of 6 mm applied but not printed
+        u8"计算厚度|0.55 × ", u8"Calculated thickness|0.55 × ",
+        // spherical cap: the allowable printed is not the one the thickness was computed with
+        u8"计算厚度|(e^{", "Calculated thickness|(e^{", u8"计算厚度|- 0.25 × ", u8"Calculated thickness|- 0.25 × ",
     };
     return rows;
 }
 
 inline bool OpenClaimRow(const std::string& fault) {
-    for (const std::string& r : OpenClaimRows())
-        if (StartsWith(fault, r)) return true;
+    for (const std::string& r : OpenClaimRows()) {
+        const std::size_t bar = r.find('|');
+        if (StartsWith(fault, r.substr(0, bar)) &&
+            (bar == std::string::npos || fault.find(r.substr(bar + 1)) != std::string::npos))
+            return true;
+    }
     return false;
 }
 
 // The claims of a document that do not hold, one text each naming the row; with open, only those
 // of the rows of OpenClaimRows, otherwise only the others.
-inline std::vector<std::string> ClaimFaults(const std::string& rtf, bool open = false) {
+inline std::vector<std::string> ClaimFaults(const std::string& rtf, bool open = false, int* checked = nullptr) {
     std::vector<std::string> faults;
     for (const Row& row : Rows(rtf, true))
-        for (std::string& f : ClaimFaults(row))
+        for (std::string& f : ClaimFaults(row, checked))
             if (OpenClaimRow(f) == open) faults.push_back(std::move(f));
     return faults;
 }

@@ -52,6 +52,9 @@ public:
     bool SmallEndNeedsReinforcement;
     float LargeEndQ;
     float SmallEndQ;
+    // δr of the pressure formula, before an axial force at the junction raises it
+    float LargeEndPressureJunctionThickness = 0;
+    float SmallEndPressureJunctionThickness = 0;
     float LargeEndConeReinforcementLength;      // mm, on the cone
     float SmallEndConeReinforcementLength;
     float LargeEndStressA;

@@ -153,6 +153,7 @@ void KtDaConicalShell::LargeEndReinforcement() {
     LargeEndQ = GetLargeEndQ();
     ReinforceEnd(LargeEndQ, LargeEndInnerDiameter, "大端", LargeEndJunctionThickness, LargeEndCylinder,
                  LargeEndConeReinforcementLength);
+    LargeEndPressureJunctionThickness = LargeEndJunctionThickness.CalculatedThickness;
 }
 
 void KtDaConicalShell::SmallEndReinforcement() {
@@ -163,6 +164,7 @@ void KtDaConicalShell::SmallEndReinforcement() {
     SmallEndQ = GetSmallEndQ();
     ReinforceEnd(SmallEndQ, SmallEndInnerDiameter, "小端", SmallEndJunctionThickness, SmallEndCylinder,
                  SmallEndConeReinforcementLength);
+    SmallEndPressureJunctionThickness = SmallEndJunctionThickness.CalculatedThickness;
 }
 
 void KtDaConicalShell::LargeEndStresses() {

@@ -82,12 +82,13 @@ void Heading(Sheet& s, const KtDaConicalShell& k, const char* templ, const char*
     s.Text(999, gbk::OneLine(k.PartName));  // the part the report's title names
 }
 
-// The reinforcement of one end at the fields f: Q, the junction's calculated and nominal
-// thickness, the end cylinder's junction thickness, the lengths on the cone and on the cylinder.
-void ReinforcementFields(Sheet& s, const int (&f)[6], float Q, const KtDaThickness& junction, const KtDaCylinder& cylinder,
-                         float coneLength) {
+// The reinforcement of one end at the fields f: Q, the junction's calculated thickness of the
+// pressure formula and its nominal thickness, the end cylinder's junction thickness, the lengths
+// on the cone and on the cylinder.
+void ReinforcementFields(Sheet& s, const int (&f)[6], float Q, float pressureThickness, const KtDaThickness& junction,
+                         const KtDaCylinder& cylinder, float coneLength) {
     s.Num(f[0], Q);
-    s.Num(f[1], junction.CalculatedThickness);
+    s.Num(f[1], pressureThickness);
     s.Num(f[2], junction.NominalThickness);
     s.Num(f[3], cylinder.JunctionThickness.NominalThickness);
     s.Num(f[4], coneLength);
@@ -95,8 +96,10 @@ void ReinforcementFields(Sheet& s, const int (&f)[6], float Q, const KtDaThickne
 }
 
 // A junction under an axial force in five fields from first: K, the junction stress S, (1 + K)·S,
-// its limit and the verdict.
-void AxialForceFields(Sheet& s, int first, float K, float S, float limit) {
+// its limit and the verdict; at raised, the junction's calculated thickness that the force asked
+// for (the pressure formula's, raised in 1 mm steps until the stress holds).
+void AxialForceFields(Sheet& s, int first, float K, float S, float limit, int raised, const KtDaThickness& junction) {
+    s.Num(raised, junction.CalculatedThickness);
     const float stress = (1 + K) * S;
     s.Num(first, K);
     s.Num(first + 1, S);
@@ -148,16 +151,18 @@ void KtDaConicalShell::GenerateInternalDataSheet() {
     const bool largeNeeds = LargeEndNeedsReinforcementTest(), smallNeeds = SmallEndNeedsReinforcementTest();
     s.YesNo(107, largeNeeds);
     if (largeNeeds)
-        ReinforcementFields(s, {97, 240, 108, 109, 106, 105}, LargeEndQ, LargeEndJunctionThickness, LargeEndCylinder,
-                            LargeEndConeReinforcementLength);
+        ReinforcementFields(s, {97, 240, 108, 109, 106, 105}, LargeEndQ, LargeEndPressureJunctionThickness,
+                            LargeEndJunctionThickness, LargeEndCylinder, LargeEndConeReinforcementLength);
     s.YesNo(127, smallNeeds);
     if (smallNeeds)
-        ReinforcementFields(s, {117, 248, 128, 129, 126, 125}, SmallEndQ, SmallEndJunctionThickness, SmallEndCylinder,
-                            SmallEndConeReinforcementLength);
+        ReinforcementFields(s, {117, 248, 128, 129, 126, 125}, SmallEndQ, SmallEndPressureJunctionThickness,
+                            SmallEndJunctionThickness, SmallEndCylinder, SmallEndConeReinforcementLength);
     if (LargeEndAxialForceApplies() && KtFunc::Gt(LargeEndAxialForce, 0))
-        AxialForceFields(s, 401, KL, LargeEndSIV, 3 * JunctionSmt(LargeEndJunctionThickness));
+        AxialForceFields(s, 401, KL, LargeEndSIV, 3 * JunctionSmt(LargeEndJunctionThickness), 411,
+                         LargeEndJunctionThickness);
     if (SmallEndAxialForceApplies() && KtFunc::Gt(SmallEndAxialForce, 0))
-        AxialForceFields(s, 406, Ks, SmallEndSII, ExtraLoad.LoadFactor * JunctionSmt(SmallEndJunctionThickness));
+        AxialForceFields(s, 406, Ks, SmallEndSII, ExtraLoad.LoadFactor * JunctionSmt(SmallEndJunctionThickness), 412,
+                         SmallEndJunctionThickness);
     TestFields(s, *this);
     s.Num(134, Thickness.NominalThickness);
     if (largeNeeds) {

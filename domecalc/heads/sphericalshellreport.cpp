@@ -181,9 +181,11 @@ int GeneralSphericalShell::GenerateDataSheet() {
             x += T(21, PassTextEnglish(eq));
             if (minSigmax < 0) {
                 c += F(25, minSigmax, 2);
-                const float allowed = el.AllowedAxialCompressive[1] != 0
-                                          ? std::min(el.AllowedAxialCompressive[0], el.AllowedAxialCompressive[1])
-                                          : el.AllowedAxialCompressive[0];
+                // the smaller allowable of the cases whose compression was checked (a case without
+                // compression keeps 0, which is no allowable)
+                float allowed = 0;
+                for (float a : el.AllowedAxialCompressive)
+                    if (a != 0) allowed = allowed == 0 ? a : std::min(allowed, a);
                 c += F(23, allowed, 2);
                 const bool passed = el.AxialCompressivePassed[0] == 1 &&
                                     (el.AllowedAxialCompressive[1] == 0 || el.AxialCompressivePassed[1] == 1);

@@ -268,8 +268,10 @@ std::string Why(const std::string& what, int segment) {
 }
 
 // Design, enter the designed nominal thicknesses, check: "" when the check passes what the
-// design sized, else what failed. The two runs stay in design and check for the caller.
-std::string DesignThenCheck(const Records& records, Runs& design, Runs& check) {
+// design sized, else what failed. The two runs stay in design and check for the caller. The
+// audit (when given) fills and checks the reports of sampled runs.
+std::string DesignThenCheck(const Records& records, Runs& design, Runs& check,
+                            designsweep::ReportAudit* audit = nullptr) {
     const bool external = records.general.DesignPressure < 0;
     Calculate(records, design);
     if (design.rejected || !design.exception.empty()) {  // no thickness to enter
@@ -279,6 +281,8 @@ std::string DesignThenCheck(const Records& records, Runs& design, Runs& check) {
         return "";
     }
     ++accepted;
+    if (audit)
+        if (const std::string report = audit->Check(2); !report.empty()) return "design report:" + report;
     const KtDaConicalShellSet& ds = design.calc.Set();
     Records entered = records;
     std::ostringstream got;
@@ -307,6 +311,8 @@ std::string DesignThenCheck(const Records& records, Runs& design, Runs& check) {
         if (!s.InternalSizedPassed) return Why("internal check fails", int(i)) + designed;
         if (external && !s.ExternalSizedPassed) return Why("external check fails", int(i)) + designed;
     }
+    if (audit)
+        if (const std::string report = audit->Check(2); !report.empty()) return "check report:" + report + designed;
     return "";
 }
 
@@ -426,18 +432,19 @@ TEST(ConeDesignThenCheck, Cases) {
     }
 }
 
-std::string Case(designsweep::Draw& d) {
+std::string Case(designsweep::Draw& d, designsweep::ReportAudit& audit) {
     filecache::Scope scope;  // the data files read once, as a head run reads them
     const Records records = Draw(d);
     Runs design, check;
-    return DesignThenCheck(records, design, check);
+    return DesignThenCheck(records, design, check, &audit);
 }
 
 TEST(ConeSweep, DesignsPassTheirOwnCheck) {
     designsweep::StagedInstallation inst;
     platform::RecordingDesktop desktop;
     accepted = designRejected = 0;
-    designsweep::Run("cone", 20261227, 200, Case);
+    designsweep::ReportAudit audit("cone", 3);
+    designsweep::Run("cone", 20261227, 200, [&](designsweep::Draw& d) { return Case(d, audit); });
     std::cout << "cone sweep: " << accepted << " designs checked, " << designRejected << " rejected by the design\n";
     for (const std::string& r : reasons) std::cout << "  " << r << "\n";
 }

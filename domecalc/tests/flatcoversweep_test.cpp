@@ -169,8 +169,10 @@ void DrawCover(designsweep::Draw& draw, DataPackage& d) {
     }
 }
 
-// The case: design, enter the designed δn, check.
-std::string DesignThenCheck(designsweep::Draw& draw, const testsupport::TempInstallation& inst, int& designed) {
+// The case: design, enter the designed δn, check; the audit fills and checks the reports of
+// sampled runs.
+std::string DesignThenCheck(designsweep::Draw& draw, const testsupport::TempInstallation& inst, int& designed,
+                            designsweep::ReportAudit& audit) {
     DataPackage d;
     DrawCover(draw, d);
     Head& h = *d.Head[0];
@@ -190,6 +192,7 @@ std::string DesignThenCheck(designsweep::Draw& draw, const testsupport::TempInst
         return gbk::ToUtf8(why.str());
     }
     ++designed;
+    std::string report = audit.Check(2);  // UTF-8, beside the GBK texts of why
     const KtDaFlatHead& fd = design.FlatHead;
     const float dn = h.NominalThickness, delta = h.CalculatedThickness;
     KtDaThickness series = fd.Thickness;
@@ -208,8 +211,9 @@ std::string DesignThenCheck(designsweep::Draw& draw, const testsupport::TempInst
     const Run second = Calculate(check, d, inst);
     if (second.rejected || !second.thrown.empty()) {
         why << "the check of the designed δn " << dn << " stopped: " << second.errors << second.thrown;
-        return gbk::ToUtf8(why.str());
+        return gbk::ToUtf8(why.str()) + report;
     }
+    report += audit.Check(2);
     KtDaFlatHead& fc = check.FlatHead;
     if (fc.ModeText != "校核") why << "the second run did not check; ";
     if (!fc.Passes())
@@ -225,7 +229,7 @@ std::string DesignThenCheck(designsweep::Draw& draw, const testsupport::TempInst
         std::fabs(fc.Thickness.CalculatedThickness - delta) > 1e-4f * std::max(1.0f, delta))
         why << "the check needs δ " << fc.Thickness.CalculatedThickness << ", the design sized " << delta << "; ";
     if (inst.Read("tem/m02").find("  [平盖]   应力校核:  合格\n") == std::string::npos) why << "listing not 合格; ";
-    return gbk::ToUtf8(why.str());
+    return gbk::ToUtf8(why.str()) + (report.empty() ? "" : "reports:" + report);
 }
 
 }  // namespace
@@ -234,10 +238,11 @@ TEST(FlatCoverSweep, DesignedThicknessPassesItsCheck) {
     designsweep::StagedInstallation inst;
     platform::RecordingDesktop desktop;
     int designed = 0, cases = 0;
+    designsweep::ReportAudit audit("flat covers", 3);
     designsweep::Run("flat covers", 20261227, 300, [&](designsweep::Draw& draw) {
         ++cases;
         filecache::Scope scope;  // the case's table lookups too, outside the runs
-        return DesignThenCheck(draw, inst, designed);
+        return DesignThenCheck(draw, inst, designed, audit);
     });
     std::printf("flat covers: %d of %d cases designed and checked\n", designed, cases);
     // most cases reach a design: the sweep does not pass by rejecting everything

@@ -290,8 +290,9 @@ void DrawHead(designsweep::Draw& d, const Case& c, DataPackage& data, bool& flaw
     }
 }
 
-// Design, type the designed δn, check.
-std::string DesignThenCheck(designsweep::Draw& d, const Case& c, const testsupport::TempInstallation& inst) {
+// Design, type the designed δn, check; the audit fills and checks the reports of sampled runs.
+std::string DesignThenCheck(designsweep::Draw& d, const Case& c, const testsupport::TempInstallation& inst,
+                            designsweep::ReportAudit& audit) {
     DataPackage data;
     bool flawed = false;
     DrawHead(d, c, data, flawed);
@@ -305,6 +306,8 @@ std::string DesignThenCheck(designsweep::Draw& d, const Case& c, const testsuppo
     } else if (!design.failed.empty()) {
         return "design: " + design.failed;
     }
+    const std::string designReport = designRejected ? "" : audit.Check(GeneralHead::ResultModule);
+    if (!designReport.empty()) return "design report:" + designReport;
     h.NominalThickness = typed;
     LookUpMaterial(h, data.General[0]->DesignTemperature, typed);
     const Run check = RunHead(data, inst);
@@ -326,6 +329,8 @@ std::string DesignThenCheck(designsweep::Draw& d, const Case& c, const testsuppo
         return "the check of δn " + Num(typed) + " rejected it: " + std::to_string(check.result) + " " +
                check.exception;
     if (!check.failed.empty()) return "check of δn " + Num(typed) + ": " + check.failed;
+    if (const std::string report = audit.Check(GeneralHead::ResultModule); !report.empty())
+        return "check report:" + report;
     if (check.reference != typed)
         return "the check's reference thickness " + Num(check.reference) + " differs from the design's " + Num(typed);
     if (check.testPassed != design.testPassed) return "the pressure test verdicts differ";
@@ -338,9 +343,10 @@ struct HeadSweep : ::testing::Test {
     designsweep::StagedInstallation inst;
     void Sweep(const char* family, uint64_t seed, int cases, std::initializer_list<Case> kinds) {
         const std::vector<Case> list(kinds);
+        designsweep::ReportAudit audit(family, 2);
         designsweep::Run(family, seed, cases, [&](designsweep::Draw& d) {
             const Case& c = list[d.Int("case", 0, int(list.size()) - 1)];
-            return DesignThenCheck(d, c, inst);
+            return DesignThenCheck(d, c, inst, audit);
         });
     }
 };

@@ -54,6 +54,11 @@ TEST(ReportSections, ConeAxialForceSectionsOnlyWithAnAxialForce) {
         ASSERT_EQ(SheetValue(sheet, 401).empty(), force == 0);  // the writer's condition holds
         ASSERT_EQ(SheetValue(sheet, 406).empty(), force == 0);
         if (force > 0) ASSERT_EQ(SheetValue(sheet, 178), "4e+06");
+        // the reinforced zone's δr is the pressure formula's: Q·pc·DL/(2Smt - pc) = 1.5 × 1.6 ×
+        // 1000/(2 × 189 - 1.6) = 2400/376.4 = 6.3762, as its row works it out; the force raises
+        // it in 1 mm steps to 12.3762, shown in the axial-force section
+        EXPECT_EQ(SheetValue(sheet, 240), "6.3762");
+        EXPECT_EQ(SheetValue(sheet, 411), force > 0 ? "12.3762" : "");
         const bool with = force > 0;
         const std::string project = fx.inst.Path("tem/kq5.vdz").string();
         for (int style : {1, 2, 3}) {

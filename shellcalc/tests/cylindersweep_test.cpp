@@ -196,8 +196,9 @@ Drawn DrawCase(designsweep::Draw& d, Family family) {
     return r;
 }
 
-// Design, enter the designed thickness, check; "" when the case holds.
-std::string DesignThenCheck(Drawn r, int& skipped) {
+// Design, enter the designed thickness, check; "" when the case holds. The audit fills and checks
+// the reports of sampled design and check runs.
+std::string DesignThenCheck(Drawn r, int& skipped, designsweep::ReportAudit& audit) {
     Cylinder& c = r.cylinder;
     const General& g = r.general;
     const float start = 3 + c.CorrosionAllowance;
@@ -221,7 +222,7 @@ std::string DesignThenCheck(Drawn r, int& skipped) {
     }
     const GeneralCylinder& dc = *design.cyl;
     const float dn = dc.Thickness.NominalThickness;
-    std::string why;
+    std::string why = audit.Check(GeneralCylinder::ResultModule);
     auto fail = [&](const std::string& what) { why += "  " + what + "\n"; };
     const std::string at = "dn=" + std::to_string(dn);
 
@@ -237,6 +238,7 @@ std::string DesignThenCheck(Drawn r, int& skipped) {
     if (check.rejected) return "the check of " + at + " rejects the input:\n" + gbk::ToUtf8(check.cyl->ErrorText);
     if (check.threw) return "the check of " + at + " throws: " + check.message;
     const GeneralCylinder& cc = *check.cyl;
+    why += audit.Check(GeneralCylinder::ResultModule);
 
     if (!GeneralFunc::Ge(cc.Thickness.EffectiveThickness, cc.Thickness.MinThickness))
         fail("check: de " + std::to_string(cc.Thickness.EffectiveThickness) + " < dmin");
@@ -283,13 +285,14 @@ std::string DesignThenCheck(Drawn r, int& skipped) {
     return why.empty() ? "" : at + "\n" + why;
 }
 
-void Sweep(const char* name, Family family, uint64_t seed, int cases) {
+void Sweep(const char* name, Family family, uint64_t seed, int cases, int reportEvery) {
     designsweep::StagedInstallation inst;
+    designsweep::ReportAudit audit(name, reportEvery);
     filecache::Scope tables;  // the tables do not change during the sweep: read once
     int skipped = 0, ran = 0;
     designsweep::Run(name, seed, cases, [&](designsweep::Draw& d) {
         ++ran;
-        return DesignThenCheck(DrawCase(d, family), skipped);
+        return DesignThenCheck(DrawCase(d, family), skipped, audit);
     });
     std::printf("%s: %d cases, %d designs could not be made\n", name, ran, skipped);
     // most cases must reach the check, or the sweep proves little
@@ -424,9 +427,9 @@ TEST(DesignPassesItsCheck, ExternalPressureWithAxialForce) {
     }
 }
 
-TEST(CylinderSweep, Internal) { Sweep("cylinder internal", Family::Internal, 4101, 300); }
-TEST(CylinderSweep, External) { Sweep("cylinder external", Family::External, 4102, 120); }
-TEST(CylinderSweep, ExternalWithRings) { Sweep("cylinder external rings", Family::ExternalRings, 4103, 100); }
-TEST(CylinderSweep, ExtraLoads) { Sweep("cylinder extra loads", Family::ExtraLoads, 4104, 150); }
+TEST(CylinderSweep, Internal) { Sweep("cylinder internal", Family::Internal, 4101, 300, 5); }
+TEST(CylinderSweep, External) { Sweep("cylinder external", Family::External, 4102, 120, 3); }
+TEST(CylinderSweep, ExternalWithRings) { Sweep("cylinder external rings", Family::ExternalRings, 4103, 100, 3); }
+TEST(CylinderSweep, ExtraLoads) { Sweep("cylinder extra loads", Family::ExtraLoads, 4104, 150, 3); }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "generalexception.h"
 #include "generalfunc.h"
 #include "generalmaterial.h"
+#include "resultfile.h"
 #include "uexchantubesheet.h"
 
 namespace {
@@ -184,7 +185,7 @@ TubeSheet& DrawExchanger(Kind kind, DataPackage& d, Draw& draw, std::string& bad
 }
 
 template <class Sheet>
-std::string DesignThenCheck(Kind kind, Draw& draw) {
+std::string DesignThenCheck(Kind kind, Draw& draw, designsweep::ReportAudit& audit) {
     filecache::Scope call;  // the tables read once a case, as in a module run
     std::error_code ec;
     DataPackage d;
@@ -223,6 +224,13 @@ std::string DesignThenCheck(Kind kind, Draw& draw) {
     got << "dn " << dn << ", de " << de << ", dmin " << dmin;
     if (!GeneralFunc::Ge(de, dmin)) return "de below dmin: " + got.str();
     if (!GoverningCasesPassed(design)) return "the design ends on a failing thickness: " + got.str();
+    // the reports of the run: its data sheet, filled and checked
+    auto report = [&](Sheet& s) {
+        resultfile::RemoveModuleFiles(s.Module);
+        s.GenerateDataSheet();
+        return audit.Check(s.Module);
+    };
+    if (const std::string r = report(design); !r.empty()) return "design report:" + r;
     // the expansion length the design took (it lengthens one that is short for its plate)
     // goes in with the thickness
     t.TubeJointLength = design.TubeJointLength;
@@ -244,6 +252,7 @@ std::string DesignThenCheck(Kind kind, Draw& draw) {
     std::string why;
     if (!check(checked, dn, why)) return why.empty() ? "the check fails the designed thickness: " + got.str() : why;
     if (!GeneralFunc::Eq(checked.EffectiveThickness, de)) return "the check has another de: " + got.str();
+    if (const std::string r = report(checked); !r.empty()) return "check report:" + r;
 
     // a whole millimetre (forgings round so), a plate of the series, or else reached in 1 mm steps
     // past a thickness that fails
@@ -263,17 +272,21 @@ struct TubesheetSweep : ::testing::Test {
 };
 
 TEST_F(TubesheetSweep, UTubeDesignsPassTheirCheck) {
-    designsweep::Run("U-tube tubesheet", 5005, 200, [](Draw& d) { return DesignThenCheck<UexchanTubeSheet>(Kind::UTube, d); });
+    designsweep::ReportAudit audit("U-tube tubesheet", 8);
+    designsweep::Run("U-tube tubesheet", 5005, 200,
+                     [&](Draw& d) { return DesignThenCheck<UexchanTubeSheet>(Kind::UTube, d, audit); });
 }
 
 TEST_F(TubesheetSweep, FloatingHeadDesignsPassTheirCheck) {
+    designsweep::ReportAudit audit("floating-head tubesheet", 2);
     designsweep::Run("floating-head tubesheet", 7007, 40,
-                     [](Draw& d) { return DesignThenCheck<FexchanTubeSheet>(Kind::Floating, d); });
+                     [&](Draw& d) { return DesignThenCheck<FexchanTubeSheet>(Kind::Floating, d, audit); });
 }
 
 TEST_F(TubesheetSweep, PackedHeadDesignsPassTheirCheck) {
+    designsweep::ReportAudit audit("packed floating-head tubesheet", 2);
     designsweep::Run("packed floating-head tubesheet", 8008, 40,
-                     [](Draw& d) { return DesignThenCheck<EfexTubeSheet>(Kind::Packed, d); });
+                     [&](Draw& d) { return DesignThenCheck<EfexTubeSheet>(Kind::Packed, d, audit); });
 }
 
 }  // namespace

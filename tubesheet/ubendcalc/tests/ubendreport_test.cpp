@@ -142,4 +142,39 @@ TEST(UTubeTemplates, CombinedCaseReportEndsWithTheVerdict) {
     }
 }
 
+// Type e (a channel flange on the tubesheet) with ps 2 and pt 1.6: the rim stress of case one
+// is negative (-17.57 on the sheet). It is shown signed, as the sheet holds it, under σf; its
+// check takes |σf|; a negative stress never stands under |σf|.
+TEST(UTubeTemplates, RimStressIsShownSignedUnderItsSymbol) {
+    ubendfixture::Installation fx;
+    CopySampleTemplates(fx.inst);
+    DataPackage data;
+    TubeSheet& ts = ubendfixture::WorkedExchanger(data);
+    data.General[0]->DesignPressure = 2;
+    data.General[1]->DesignPressure = 1.6f;
+    ubendfixture::ChannelFlange(data, ts);
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    ASSERT_EQ(UexchanCal(&data, project.c_str()), 0);
+    const std::string sheet = fx.Read("tem/kq5.m05");
+    ASSERT_EQ(sheet.rfind("0 M05UE.RTF\n", 0), 0u);
+    const std::size_t at = sheet.find("\n402 ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string stress = sheet.substr(at + 5, sheet.find('\n', at + 5) - at - 5);
+    ASSERT_EQ(stress.rfind('-', 0), 0u) << stress;
+    for (int style : {1, 2, 3}) {
+        WriteResult(5, style, false, project.c_str());
+        const std::string doc = fx.Read("tem/doc1.rtf");
+        EXPECT_EQ(filledreportcheck::FaultText(doc), "") << style;
+        const std::string label = style == 2 ? "Rim stress" : u8"管板法兰应力";
+        if (style == 3) {
+            EXPECT_EQ(filledreportcheck::RowText(doc, label + u8" σf"), label + u8" σf | " + stress + " MPa");
+        } else {
+            EXPECT_EQ(filledreportcheck::RowText(doc, label), label + u8" | σf |  | " + stress + " MPa") << style;
+            const std::string check = style == 2 ? "Check: Rim stress" : u8"管板法兰应力校核";
+            EXPECT_EQ(filledreportcheck::RowText(doc, check).find(check + u8" |  | |σf| ≤ 1.5[σ]f/|" + stress + u8"| ≤ "), 0u)
+                << filledreportcheck::RowText(doc, check);
+        }
+    }
+}
+
 }  // namespace

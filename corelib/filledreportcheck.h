@@ -584,8 +584,6 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
 // are mended. TEMPORARY: empty this list as the rows are mended; it must end up empty.
 inline const std::vector<std::string>& OpenClaimRows() {
     static const std::vector<std::string> rows = {
-        // hoop buckling stress of an external cylinder with an axial force
-        u8"预期失稳应力", "Predicted buckling stress",
         // tube axial stress under |σt| (U-tube, floating head, packed floating head)
         u8"换热管轴向应力", "Tube axial stress", u8"换热管轴向压应力", "Tube compressive stress",
         // set-on nozzles: the set-in formula printed

@@ -477,6 +477,11 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
     const int verdict = row.size() > 1 ? Verdict(row.back().text) : -1;
     int held = 0, broken = 0;
     std::string comparisons;
+    // The directions of the row's condition ("A_s ≥ A_s,req"), one per comparison in the order
+    // written: a comparison of values that points the other way states that the condition fails
+    // ("235.9 < 392.7" beside 不合格), as the sheets that write the sign as a field print it.
+    std::vector<bool> conditionLess;
+    std::size_t compared = 0;
     for (std::size_t k = 1; k < row.size(); ++k) {
         const std::string& cell = row[k].text;
         std::vector<std::string> lines;
@@ -501,18 +506,24 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
                         !IsNumericPart(at) && IsNumericPart(b) && Trim(b).front() == '-')
                         faults.push_back(label + ": a negative value under an absolute value [" + at + " = " + Trim(b) + "]");
                     const Range ra = NumericPart(a), rb = NumericPart(b);
-                    if (!ra.known || !rb.known) continue;
                     const std::string& sign = ch.signs[s];
+                    const bool less = sign == u8"≤" || sign == "<";
+                    if (!ra.known || !rb.known) {
+                        if (sign != "=") conditionLess.push_back(less);
+                        continue;
+                    }
                     ++count;
                     if (sign == "=") {
                         if (!Agree(ra, rb)) claim(a, b, ra);
                         continue;
                     }
                     // a comparison: decided only when the ranges do not meet
-                    const bool less = sign == u8"≤" || sign == "<";
                     const Range lo = less ? ra : rb, hi = less ? rb : ra;
-                    if (lo.hi < hi.lo) ++held;
-                    else if (lo.lo > hi.hi && !Agree(lo, hi)) ++broken;
+                    bool holds = lo.hi < hi.lo, fails = lo.lo > hi.hi && !Agree(lo, hi);
+                    if (compared < conditionLess.size() && conditionLess[compared] != less) std::swap(holds, fails);
+                    ++compared;
+                    if (holds) ++held;
+                    else if (fails) ++broken;
                     comparisons += (comparisons.empty() ? "" : ", ") + Trim(a) + " " + sign + " " + Trim(b);
                 }
             }

@@ -721,6 +721,15 @@ TEST(ExternalPressureListing, CombinedLoadReportRowsGiveTheirNumbers) {
     ASSERT_EQ(0, z.GenerateDataSheetB());
     EXPECT_NE(std::string::npos, inst.Utf8("tem/kq5.m01").find("\n43 1020\n"));
     ExpectFaultlessReports(inst, 1, 2);
+
+    // A force the shell cannot carry, sa = 1e7/28585.4 = 349.8 MPa: the rows that fail print the
+    // relation that holds beside 不合格.
+    resultfile::RemoveModuleFiles(1);
+    c.ExtraLoad.AxialForce = -1e7f;
+    ASSERT_EQ(0, c.ExternalPressureCal());
+    EXPECT_EQ(0, c.ExtraLoad.CheckPassed[0]);
+    ASSERT_EQ(0, c.GenerateDataSheetB());
+    ExpectFaultlessReports(inst, 1, 2);
 }
 
 // The rings of SetupRings under a shell with C2 = 1.5: dn 12, de = 10.5, calculated thickness

@@ -223,12 +223,12 @@ int GeneralCylinder::GenerateDataSheetB() {
             e += Text(second + 2, PassTextEnglish(r.SectionCheck2Passed != 0));
         }
     };
-    // The shell under the ring: Do, de, the calculated thickness, its rounded nominal thickness,
-    // C1, C2 and the effective thickness of that one, the sign of Z in Rc, and the centroid
-    // distance C; fields first to first + 7 and centroid.
+    // The shell under the ring: Do, de, the calculated thickness, its rounded nominal thickness
+    // with the C1 of that thickness, C2 and the effective thickness they give, the sign of Z in
+    // Rc, and the centroid distance C; fields first to first + 7 and centroid.
     auto shell = [&](const GeneralCylinderStiffeningRingData& r, int first, int centroid) {
         c += St(first, ExternalPressure.Do) + St(first + 1, de) + Dec(first + 2, Thickness.CalculatedThickness, 2) +
-             St(first + 3, r.RoundedNominalThickness) + St(first + 4, Thickness.C1) + St(first + 5, Thickness.C2) +
+             St(first + 3, r.RoundedNominalThickness) + St(first + 4, r.RoundedC1) + St(first + 5, Thickness.C2) +
              St(first + 6, r.RoundedEffectiveThickness);
         c += Text(first + 7, ExternalPressure.RingPosition == 1 ? "-" : "+");
         c += St(centroid, r.CentroidDistance);

@@ -52,6 +52,7 @@ GeneralCylinderStiffeningRingData::GeneralCylinderStiffeningRingData()
                               "Reversed Equal Side Angle Steel", "Varied Side Angle Steel",
                               "Reversed Varied Side Angle Steel", "Channel Steel", "I-Steel"},
       RoundedNominalThickness(0),
+      RoundedC1(0),
       RoundedEffectiveThickness(0),
       Mx(0),
       SegmentMx{},

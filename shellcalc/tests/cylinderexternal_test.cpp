@@ -787,6 +787,37 @@ TEST(ExternalPressureListing, RingReportRowsShowTheThicknessTheyUse) {
               u8"10.5/(4656 + 85.042 × 10.5) + 85.042 × 10.53/12 | 22198160 mm4\n");
 }
 
+// A pipe whose C1 follows its thickness (plan GB/T6479: C1 = 0.1 t, C2 0): the shell dn 12 has
+// C1 1.2, de 10.8; its calculated thickness 9.3 rounds (whole millimetres, the grade is not in
+// the tables) to dn' = ceil(9.3 + 0.93) = 11, whose C1 is 1.1 (ceil(9.3 + 1.1) = 11 again):
+// de' = 11 - 1.1 - 0 = 9.9, the C1 of dn' and not the shell's 1.2 beside it;
+// Mx = 1000/sqrt(0.5*1024*9.9) = 1000/71.1955 = 14.0458.
+TEST(ExternalPressureListing, RingReportShowsTheToleranceOfTheRoundedThickness) {
+    Installation inst;
+    inst.inst.Write("data/C1A.txt", std::string(cylfixture::kPlan) + "TESTPIPE 2 GB/T6479\n");
+    inst.inst.Write("data/MatA_B_2.txt", "TESTPIPE FIXA x -100 500 2 1\n");
+    installationfixture::CopySampleTemplates(inst.inst);
+    GeneralCylinder c;
+    SetupRings(c);
+    c.ExternalPressure.RingSetting = 1;
+    c.Material.Kind = 2;
+    gbk::SetField(c.Material.Name, "TESTPIPE");
+    c.Thickness.C1Given = false;
+    c.Thickness.C1 = 1.2f;
+    c.Thickness.EffectiveThickness = 10.8f;
+    ASSERT_EQ(0, c.ExternalPressureSmallRingCheck());
+    EXPECT_FLOAT_EQ(11.0f, c.SmallRing.RoundedNominalThickness);
+    EXPECT_FLOAT_EQ(1.1f, c.SmallRing.RoundedC1);
+    EXPECT_FLOAT_EQ(9.9f, c.SmallRing.RoundedEffectiveThickness);
+    EXPECT_FLOAT_EQ(1.2f, c.Thickness.C1);  // the shell's chain is left as it was
+    ExpectNear(14.0458, c.SmallRing.Mx, 1e-5, "Mx");
+    ASSERT_EQ(0, c.GenerateDataSheetB());
+    ExpectFaultlessReports(inst, 2, 2);
+    EXPECT_EQ(Rows(inst.inst.Read("tem/doc2.rtf"), {u8"计算厚度对应的有效厚度", u8"长度参数"}),
+              u8"计算厚度对应的有效厚度 | δe' | δe' = δn' - C1 - C2/= 11 - 1.1 - 0 | 9.9 mm\n"
+              u8"长度参数 | Mx | Mx = Ls/(0.5Doδe')0.5/= 1000/(0.5 × 1024 × 9.9)0.5 | 14.046\n");
+}
+
 TEST(ExternalPressureListing, FailedShellSkipsRingsAndUnopenableFiles) {
     Installation inst;
     GeneralCylinder c;

@@ -477,11 +477,12 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
     };
     const int verdict = row.size() > 1 ? Verdict(row.back().text) : -1;
     int held = 0, broken = 0;
-    // the conditions in symbols, in order: -1 asks for less, 1 for more; the n-th comparison of
-    // values answers the n-th condition
-    std::vector<int> required;
-    std::size_t compared = 0;
     std::string comparisons;
+    // The directions of the row's condition ("A_s ≥ A_s,req"), one per comparison in the order
+    // written: a comparison of values that points the other way states that the condition fails
+    // ("235.9 < 392.7" beside 不合格), as the sheets that write the sign as a field print it.
+    std::vector<bool> conditionLess;
+    std::size_t compared = 0;
     for (std::size_t k = 1; k < row.size(); ++k) {
         const std::string& cell = row[k].text;
         std::vector<std::string> lines;
@@ -508,10 +509,8 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
                     const Range ra = NumericPart(a), rb = NumericPart(b);
                     const std::string& sign = ch.signs[s];
                     const bool less = sign == u8"≤" || sign == "<";
-                    const bool greater = sign == u8"≥" || sign == ">";
                     if (!ra.known || !rb.known) {
-                        // the condition in symbols: the direction the requirement asks for
-                        if (less || greater) required.push_back(less ? -1 : 1);
+                        if (sign != "=") conditionLess.push_back(less);
                         continue;
                     }
                     ++count;
@@ -519,14 +518,13 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
                         if (!Agree(ra, rb)) claim(a, b, ra);
                         continue;
                     }
-                    // a comparison: decided only when the ranges do not meet; a sheet that writes the
-                    // sign as it came out ("235.9 < 1362.8" under "A ≥ Areq") states the opposite
+                    // a comparison: decided only when the ranges do not meet
                     const Range lo = less ? ra : rb, hi = less ? rb : ra;
-                    const int asked = compared < required.size() ? required[compared] : 0;
+                    bool holds = lo.hi < hi.lo, fails = lo.lo > hi.hi && !Agree(lo, hi);
+                    if (compared < conditionLess.size() && conditionLess[compared] != less) std::swap(holds, fails);
                     ++compared;
-                    const bool opposite = asked != 0 && (less ? asked > 0 : asked < 0);
-                    if (lo.hi < hi.lo) ++(opposite ? broken : held);
-                    else if (lo.lo > hi.hi && !Agree(lo, hi)) ++(opposite ? held : broken);
+                    if (holds) ++held;
+                    else if (fails) ++broken;
                     comparisons += (comparisons.empty() ? "" : ", ") + Trim(a) + " " + sign + " " + Trim(b);
                 }
             }
@@ -598,8 +596,6 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
 // are mended. TEMPORARY: empty this list as the rows are mended; it must end up empty.
 inline const std::vector<std::string>& OpenClaimRows() {
     static const std::vector<std::string> rows = {
-        // hoop buckling stress of an external cylinder with an axial force
-        u8"预期失稳应力", "Predicted buckling stress",
     };
     return rows;
 }

@@ -117,6 +117,13 @@ TEST(FilledReportClaims, VerdictsAgainstTheirComparisons) {
         // equal as printed: either verdict may stand
         {u8"σ ≤ [σ]\n140 ≤ 140", u8"不合格", true},
         {u8"σ ≤ [σ]\n140.0 ≤ 140", u8"合格", true},
+        // a sign written by the sheet: the relation that holds, against the condition when it fails
+        {u8"A_{s} ≥ A_{s,req}\n235.9 < 392.7", u8"不合格", true},
+        {u8"A_{s} ≥ A_{s,req}\n235.9 < 392.7", u8"合格", false},
+        {u8"A_{s} ≥ A_{s,req}\n800 > 392.7", u8"合格", true},
+        {u8"σ_{h} ≤ σ_{ha}\n11.333 > 2.8844", "Fail", true},
+        {u8"σ_{h} ≤ σ_{ha}\n11.333 > 12.8844", "Fail", false},
+        {u8"|p_{c}| ≤ [p], δ_{e} ≥ δ_{min}\n|-0.1| ≤ 0.1234, 5.7 < 6", u8"不合格", true},
     };
     for (const Case& c : cases) {
         const auto faults = filledreportcheck::ClaimFaults(Formal(u8"应力校核", "", c.calc, c.verdict));

@@ -271,7 +271,8 @@ void KtDaConicalShell::GenerateExternalDataSheet() {
         l.Text(0, "KtDaConicalShellForExtraLoad.RTF");
         l.Both(1, "组合载荷作用下的压缩应力校核", "Check of Compressive Stress Under Combined Load");
         l.Text(999, gbk::OneLine(PartName));  // the part the report's title names
-        extraloadwriting::SheetFields(x.ExtraLoad, x.Chart, x.DesignPressure, "Safe", "UnSafe", l.c, l.e);
+        extraloadwriting::SheetFields(x.ExtraLoad, x.Chart, x.DesignPressure, x.Thickness.EffectiveThickness, "Safe",
+                                      "UnSafe", l.c, l.e);
         l.c += "\n";
         l.e += "\n";
         resultfile::AppendSheets(kModule, l.c, l.e);

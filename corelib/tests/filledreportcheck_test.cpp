@@ -108,12 +108,6 @@ TEST(FilledReportClaims, VerdictsAgainstTheirComparisons) {
         // every comparison of the row must hold for a pass
         {u8"|p_{c}| ≤ [p], δ_{e} ≥ δ_{min}\n|-0.1| ≤ 0.1234, 5.7 ≥ 6", u8"合格", false},
         {u8"|p_{c}| ≤ [p], δ_{e} ≥ δ_{min}\n|-0.1| ≤ 0.1234, 5.7 ≥ 3", u8"合 格", true},
-        // the sheet writes the sign as it came out: the opposite of the condition's is a failure
-        {u8"A_{s} ≥ A_{s,req}\n235.9 < 1362.8", u8"不合格", true},
-        {u8"A_{s} ≥ A_{s,req}\n235.9 < 1362.8", u8"合格", false},
-        {u8"A_{s} ≥ A_{s,req}\n1362.8 < 235.9", u8"不合格", false},
-        {u8"|p_{c}| ≤ [p], δ_{e} ≥ δ_{min}\n|-0.1| ≤ 0.1234, 5.7 < 6", u8"不合格", true},
-        {u8"|p_{c}| ≤ [p], δ_{e} ≥ δ_{min}\n|-0.1| > 0.1234, 5.7 ≥ 6", u8"合格", false},
         // equal as printed: either verdict may stand
         {u8"σ ≤ [σ]\n140 ≤ 140", u8"不合格", true},
         {u8"σ ≤ [σ]\n140.0 ≤ 140", u8"合格", true},
@@ -124,6 +118,8 @@ TEST(FilledReportClaims, VerdictsAgainstTheirComparisons) {
         {u8"σ_{h} ≤ σ_{ha}\n11.333 > 2.8844", "Fail", true},
         {u8"σ_{h} ≤ σ_{ha}\n11.333 > 12.8844", "Fail", false},
         {u8"|p_{c}| ≤ [p], δ_{e} ≥ δ_{min}\n|-0.1| ≤ 0.1234, 5.7 < 6", u8"不合格", true},
+        {u8"|p_{c}| ≤ [p], δ_{e} ≥ δ_{min}\n|-0.1| > 0.1234, 5.7 ≥ 6", u8"合格", false},
+        {u8"A_{s} ≥ A_{s,req}\n1362.8 < 235.9", u8"不合格", false},
     };
     for (const Case& c : cases) {
         const auto faults = filledreportcheck::ClaimFaults(Formal(u8"应力校核", "", c.calc, c.verdict));

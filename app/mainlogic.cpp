@@ -185,18 +185,39 @@ void MainLogic::SetItemEnabled(const std::string& item, bool on) {
 }
 
 void MainLogic::CollectFormInputs() {
-    std::vector<InputForm*> open = forms_.OpenForms();
-    for (size_t i = open.size(); i-- > 0;) {
-        InputForm* form = open[i];
-        if (!form) continue;
-        std::string caption = form->FormCaption();
+    const std::vector<InputForm*> open = forms_.OpenForms();
+    // What was typed in the form the user works in is the latest: it goes in first, the other
+    // forms then show it before their own pending exits run.
+    std::vector<InputForm*> order;
+    for (InputForm* form : open)
+        if (form && form->IsActiveForm()) order.push_back(form);
+    for (size_t i = open.size(); i-- > 0;)
+        if (open[i] && !open[i]->IsActiveForm()) order.push_back(open[i]);
+    for (InputForm* form : order) {
+        const std::string caption = form->FormCaption();
         for (const auto& row : FormRows) {
-            if (caption == row.Caption) {
-                form->StorePage(form->ActivePageIndex() + row.PageOffset);
-                break;
-            }
+            if (caption != row.Caption) continue;
+            form->LeaveFocusedControl();  // its rules may change the active page
+            form->StorePage(form->ActivePageIndex() + row.PageOffset);
+            ShowChangedRecords(form, false);
+            break;
         }
     }
+}
+
+void MainLogic::FormActed(InputForm* form) { ShowChangedRecords(form, true); }
+
+void MainLogic::ShowChangedRecords(InputForm* by, bool spareActive) {
+    if (showingRecords_) return;  // a form showing the records changes nothing the others show
+    if (ProjectFileBytes(*records_) == shownRecords_) return;
+    struct Showing {
+        bool& on;
+        explicit Showing(bool& b) : on(b) { on = true; }
+        ~Showing() { on = false; }
+    } showing(showingRecords_);
+    for (InputForm* form : forms_.OpenForms())
+        if (form && form != by && !(spareActive && form->IsActiveForm())) form->ShowRecords();
+    shownRecords_ = ProjectFileBytes(*records_);
 }
 
 bool MainLogic::ProjectChanged() const {
@@ -291,6 +312,8 @@ bool MainLogic::SaveDialogCanClose(const std::string& name) {
 }
 
 void MainLogic::FileSaveAs() {
+    // the focused field's exit rule runs before the dialog comes up, as leaving the field would
+    CollectFormInputs();
     std::optional<std::string> name =
         AskKeepingFolder([this] { return ui_.ChooseProjectToSave(CommandUi::SaveKind::SaveAs); });
     if (!name) return;
@@ -300,7 +323,6 @@ void MainLogic::FileSaveAs() {
         platform::ShowMessage("确认另存为", "文件已存在，是否替换？", platform::Icon::Question,
                               platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
-    CollectFormInputs();
     if (WriteProject(target)) {
         projectFileName_ = target;
         SetCaptionFor(projectFileName_);
@@ -443,6 +465,7 @@ bool MainLogic::RunWithNoShellLeft(int module) {
 
 void MainLogic::Report(int module) {
     if (!FindModuleRow(module) || !ProjectOpen()) return;
+    CollectFormInputs();
     const std::string notInProgram = ReportNotInProgramMessage(module);
     if (!notInProgram.empty()) {
         platform::ShowMessage("提示信息", notInProgram, platform::Icon::Information, platform::Buttons::Ok);

@@ -87,8 +87,13 @@ public:
     void OpenManual();
     void About();
 
-    // Every open form stores its active page into the records.
+    // Every open form leaves its focused control, as the user leaving it would, and stores its
+    // active page into the records: the form the user works in first, then the others, last
+    // first. After each, the other forms show what the records then hold.
     void CollectFormInputs();
+    // A form's user action (or its activation, deactivation, close) has ended: when the records
+    // changed, the other open forms show them, the form the user works in spared.
+    void FormActed(InputForm* form);
     // Tubesheet commands after the exchanger type of the project's first typed cylinder.
     void ApplyExchangerMenus();
     // A form switches a command (the cylinder form the tubesheet commands of an exchanger type).
@@ -133,6 +138,9 @@ private:
     void RemoveWorkingCopy();
     void CloseViewer();
     void NewRecords();
+    // The open forms but by (and, with spareActive, the form the user works in) show the records
+    // when they differ from what the forms were last given.
+    void ShowChangedRecords(InputForm* by, bool spareActive);
 
     CommandUi& ui_;
     FormHost& forms_;
@@ -146,4 +154,6 @@ private:
     RecentFiles recent_;
     ProgramSettings settings_;
     std::map<std::string, bool> base_;
+    std::string shownRecords_;  // the records as the forms were last made to show them
+    bool showingRecords_ = false;
 };

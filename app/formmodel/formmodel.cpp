@@ -1,4 +1,5 @@
 #include "formmodel.h"
+#include <exception>
 #include <cstdio>
 #include <stdexcept>
 
@@ -322,12 +323,14 @@ bool Form::UserMayAct(Control& c) const {
 }
 
 void Form::UserFocus(const std::string& name) {
+    Action act(*this);
     Control& c = (*this)[name];
     if (!UserMayAct(c)) return;
     SetFocus(&c);
 }
 
 void Form::UserType(const std::string& name, const std::string& text) {
+    Action act(*this);
     Control& c = (*this)[name];
     if (!UserMayAct(c)) return;
     SetFocus(&c);
@@ -344,6 +347,7 @@ void Form::UserType(const std::string& name, const std::string& text) {
 }
 
 void Form::UserPick(const std::string& name, int index) {
+    Action act(*this);
     Control& c = (*this)[name];
     if (!UserMayAct(c)) return;
     SetFocus(&c);
@@ -372,6 +376,7 @@ void Form::UserPick(const std::string& name, int index) {
 }
 
 void Form::UserClick(const std::string& name) {
+    Action act(*this);
     Control& c = (*this)[name];
     if (!UserMayAct(c)) return;
     SetFocus(&c);
@@ -385,16 +390,36 @@ void Form::UserClick(const std::string& name) {
 }
 
 void Form::UserDoubleClick(const std::string& name) {
+    Action act(*this);
     Control& c = (*this)[name];
     if (!UserMayAct(c)) return;
     SetFocus(&c);
     c.Run(c.onDblClick);
 }
 
-void Form::UserSelectPage(int index) { SetActivePage(index); }
+Form::Action::Action(Form& f) : form(f), unwinding(std::uncaught_exceptions()) { ++form.actions_; }
 
-void Form::Activate() { RunRule(onActivate, name_); }
-void Form::Deactivate() { RunRule(onDeactivate, name_); }
-void Form::Close() { RunRule(onClose, name_); }
+// An action that ends by an exception reports nothing: the exception goes on to the caller.
+Form::Action::~Action() {
+    if (--form.actions_ == 0 && form.acted && std::uncaught_exceptions() == unwinding) form.acted();
+}
+
+void Form::UserSelectPage(int index) {
+    Action act(*this);
+    SetActivePage(index);
+}
+
+void Form::Activate() {
+    Action act(*this);
+    RunRule(onActivate, name_);
+}
+void Form::Deactivate() {
+    Action act(*this);
+    RunRule(onDeactivate, name_);
+}
+void Form::Close() {
+    Action act(*this);
+    RunRule(onClose, name_);
+}
 
 }  // namespace formmodel

@@ -1,0 +1,306 @@
+// The commands of the main window over the form models of the open forms: the field that has the
+// focus is left before the pages are stored, and a value that several forms show is one value.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
+#include <tuple>
+#include <memory>
+#include <string>
+#include <vector>
+#include "commandfakes.h"
+#include "cylinderform.h"
+#include "datapackage.h"
+#include "fakeservices.h"
+#include "gbktext.h"
+#include "headform.h"
+#include "mainlogic.h"
+#include "projectfile.h"
+#include "recordingdesktop.h"
+#include "testsupport.h"
+
+namespace {
+
+// An open form of the test: a form model, its store routine, active when the test turns to it.
+struct ModelForm : InputForm {
+    formmodel::Form& form;
+    std::function<void(int)> store;
+    bool active = false;
+    ModelForm(formmodel::Form& f, std::function<void(int)> s) : form(f), store(std::move(s)) {}
+    std::string FormCaption() const override { return form.caption; }
+    int ActivePageIndex() const override { return form.ActivePage(); }
+    void StorePage(int page) override { store(page); }
+    void LeaveFocusedControl() override { form.LeaveFocus(); }
+    void ShowRecords() override { form.Activate(); }
+    bool IsActiveForm() const override { return active; }
+};
+
+struct ModelForms : FormHost {
+    std::vector<ModelForm*> open;
+    std::vector<InputForm*> OpenForms() override { return {open.begin(), open.end()}; }
+    void BringToFront(InputForm*) override {}
+    bool CreateForm(FormKind) override { return false; }
+    bool CanCreate(FormKind) const override { return true; }
+    void CloseAllForms() override {
+        for (size_t i = open.size(); i-- > 0;) open[i]->form.Close();
+        open.clear();
+    }
+};
+
+// The records as the last entry called saw them.
+DataPackage* seen = nullptr;
+int Capture(DataPackage& records, const char*) {
+    const std::string bytes = ProjectFileBytes(records);
+    LoadProjectFileBytes(*seen, bytes.data(), bytes.size());
+    return 0;
+}
+
+struct FormCommands : ::testing::Test {
+    testsupport::TempInstallation inst;
+    platform::RecordingDesktop desktop;
+    FakeUi ui;
+    ModelForms forms;
+    DataPackage ranWith;
+    std::unique_ptr<MainLogic> logic;
+    fakes::TableMaterials materials;
+    fakes::TableRings rings;
+    fakes::TableGaskets gaskets;
+    std::vector<std::unique_ptr<ModelForm>> windows;
+    std::unique_ptr<CylinderForm> cylinders;
+    std::unique_ptr<HeadForm> heads;
+
+    FormCommands() {
+        seen = &ranWith;
+        CylinderNameCounter = 2;
+        HeadNameCounter = 2;
+        HeadFormPrimed = false;
+        inst.Write("data/Config.ini", "[DataBase]\nCylinder=0\nSphere=0\nFlange=0\n");
+        inst.Write("data/plateA.txt", "Q245R\nQ345R\n");
+        inst.Write("data/tubeA.txt", "20\n");
+        inst.Write("data/forgeA.txt", "16Mn\n");
+        inst.Write("data/material", "Q245R Q345R\n");
+        inst.Write("data/stiffen.typ", "扁钢 T形钢 等边角钢 反置等边角钢 不等边角钢 反置不等边角钢 槽钢 工字钢\n");
+        std::vector<ModuleEntryBinding> entries;
+        for (int module = 1; module <= 8; ++module) entries.push_back({module, Capture});
+        logic = std::make_unique<MainLogic>(ui, forms, entries, [](int, int, bool, const char*) {});
+        logic->Start();
+        logic->FileNew();
+        desktop.messages.clear();
+    }
+    DataPackage& Records() { return logic->Records(); }
+    // Opens a form over the program's records; it becomes the form the user works in.
+    ModelForm& Show(formmodel::Form& form, std::function<void(int)> store) {
+        windows.push_back(std::make_unique<ModelForm>(form, std::move(store)));
+        ModelForm* w = windows.back().get();
+        form.acted = [this, w] { logic->FormActed(w); };
+        forms.open.push_back(w);
+        TurnTo(*w);
+        return *w;
+    }
+    // The window of another form is activated: the form left stores its page first.
+    void TurnTo(ModelForm& to) {
+        for (ModelForm* w : forms.open)
+            if (w != &to && w->active) {
+                w->active = false;
+                w->form.Deactivate();
+            }
+        to.active = true;
+        to.form.Activate();
+    }
+    ModelForm& OpenCylinders() {
+        CylinderForm::Services s;
+        s.materials = &materials;
+        s.rings = &rings;
+        cylinders = std::make_unique<CylinderForm>(Records(), s);
+        return Show(cylinders->Form(), [this](int page) { cylinders->StoreCylinderPage(page); });
+    }
+    ModelForm& OpenHeads() {
+        HeadForm::Services s;
+        s.materials = &materials;
+        s.rings = &rings;
+        s.gaskets = &gaskets;
+        heads = std::make_unique<HeadForm>(Records(), s);
+        return Show(heads->Form(), [this](int page) { heads->StoreHeadPage(page); });
+    }
+    formmodel::Form& Cyl() { return cylinders->Form(); }
+    formmodel::Form& Hd() { return heads->Form(); }
+    // The cylinder 圆筒1 of a vessel, its design data on its page.
+    void FirstCylinder() {
+        Cyl().UserPick("RadioGroup7", 0);
+        Cyl().UserSelectPage(BasicPage);
+    }
+    // A head of that kind on 圆筒1, its data page shown.
+    void HeadOnFirstCylinder(int kindItem) {
+        Hd().UserPick("RadioGroup17", 0);
+        Hd().UserPick("ComboBox19", 0);
+        Hd().UserSelectPage(HeadDataPage);
+        Hd().UserPick("RadioGroup1", kindItem);
+    }
+};
+
+}  // namespace
+
+// Q345R plate at 150 °C in thickness bands (fixture values): [σ]t 196 up to 16 mm, 183 up to
+// 36 mm, 177 up to 60 mm.
+void Q345RBands(fakes::TableMaterials& m) {
+    for (auto [upTo, t150, yield, room, yield20] :
+         {std::tuple{16.f, 196.f, 315.f, 196.f, 345.f}, {36.f, 183.f, 295.f, 189.f, 325.f}, {60.f, 177.f, 285.f, 185.f, 315.f}}) {
+        m.AddBand(0, 1, "Q345R", 150, upTo, t150, yield20);
+        m.AddBand(0, 11, "Q345R", 150, upTo, yield);
+        m.AddBand(0, 1, "Q345R", 20, upTo, room);
+    }
+    m.Add(0, 1, "Q345R", 0, 0, 0, 0, 1.1e-5f);  // the metal temperature, left empty
+}
+
+struct Command {
+    const char* what;
+    // runs the command and gives the records it left for the calculation (or the file), as bytes
+    std::function<std::string(FormCommands&)> run;
+};
+
+std::string FileBytes(const std::string& path) {
+    DataPackage back;
+    EXPECT_TRUE(ReadProjectFile(back, path).Ok);
+    return ProjectFileBytes(back);
+}
+
+const Command Commands[] = {
+    {"run", [](FormCommands& t) { t.logic->Run(1); return ProjectFileBytes(t.ranWith); }},
+    {"report", [](FormCommands& t) { t.logic->Report(1); return ProjectFileBytes(t.Records()); }},
+    {"save", [](FormCommands& t) {
+         t.ui.saveAnswers = {t.inst.Path("p.vdz")};
+         t.logic->FileSave();
+         return FileBytes(t.inst.Path("p.vdz"));
+     }},
+    {"save as", [](FormCommands& t) {
+         t.ui.saveAnswers = {t.inst.Path("q.vdz")};
+         t.logic->FileSaveAs();
+         return FileBytes(t.inst.Path("q.vdz"));
+     }},
+    {"new", [](FormCommands& t) {
+         t.desktop.answers = {platform::Answer::Yes};
+         t.ui.saveAnswers = {t.inst.Path("n.vdz")};
+         t.logic->FileNew();
+         return FileBytes(t.inst.Path("n.vdz"));
+     }},
+};
+
+// Before: a thickness typed and not left kept the allowables looked up at the thickness before,
+// and a run checked the new thickness with them.
+TEST_F(FormCommands, TheCylinderThicknessTypedLastIsLookedUpBeforeTheCommandReadsTheForm) {
+    struct Case {
+        const char* before;  // left, so looked up
+        const char* typed;   // typed, the focus left in the field
+        float allowable, yield, room;
+    };
+    const Case cases[] = {{"", "17", 183, 295, 189}, {"18", "38", 177, 285, 185}, {"38", "16", 196, 315, 196}};
+    Q345RBands(materials);
+    for (const Command& command : Commands) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(command.what) + ", " + c.before + " -> " + c.typed);
+            forms.CloseAllForms();
+            logic->FileNew();
+            OpenCylinders();
+            FirstCylinder();
+            Cyl().UserType("Edit1", "5.7");
+            Cyl().UserType("Edit2", "150");
+            Cyl().UserType("Edit4", "1000");
+            Cyl().UserPick("RadioGroup2", 0);
+            Cyl().UserType("Edit7", c.before);
+            Cyl().UserPick("ComboBox1", 1);  // Q345R, looked up at the thickness before
+            Cyl().UserType("Edit7", c.typed);
+            ASSERT_EQ(Cyl().Focused(), &Cyl()["Edit7"]);
+            DataPackage got;
+            const std::string bytes = command.run(*this);
+            ASSERT_TRUE(LoadProjectFileBytes(got, bytes.data(), bytes.size()));
+            EXPECT_FLOAT_EQ(got.Cylinder[0]->NominalThickness, std::stof(c.typed));
+            EXPECT_FLOAT_EQ(got.Cylinder[0]->AllowableStressT, c.allowable);
+            EXPECT_FLOAT_EQ(got.Cylinder[0]->YieldStrengthT, c.yield);
+            EXPECT_FLOAT_EQ(got.Cylinder[0]->AllowableStress20, c.room);
+        }
+    }
+}
+
+// The verdict of the cylinder run follows the allowable of the thickness typed last. Q345R,
+// 5.7 MPa, 150 °C, Di 1000, C1 0.3, C2 1, φ 1, the formula δ = Di/2·(exp(pc/([σ]t·φ)) − 1):
+// 17 mm: [σ]t 183, δ = 500·(e^(5.7/183) − 1) = 500·0.0316377 = 15.8189 > δe 17 − 1.3 = 15.7;
+// 18 mm: δ 15.8189 <= δe 16.7. (The 196 of the thickness before, up to 16 mm, would give
+// 500·(e^(5.7/196) − 1) = 14.7543 <= 15.7 and pass 17 mm.)
+TEST_F(FormCommands, TheCylinderRunChecksTheTypedThicknessWithItsOwnAllowable) {
+    struct Case {
+        const char* typed;
+        const char* verdict;
+        const char* effective;
+    };
+    Q345RBands(materials);
+    for (const Case& c : {Case{"17", "不合格", "15.7"}, Case{"18", "合格", "16.7"}}) {
+        SCOPED_TRACE(c.typed);
+        forms.CloseAllForms();
+        logic->FileNew();
+        OpenCylinders();
+        FirstCylinder();
+        for (auto [edit, text] : {std::pair{"Edit1", "5.7"}, {"Edit2", "150"}, {"Edit4", "1000"}, {"Edit8", "1"},
+                                  {"Edit9", "3000"}, {"Edit10", "1"}})
+            Cyl().UserType(edit, text);
+        Cyl().UserPick("RadioGroup1", 0);
+        Cyl().UserPick("RadioGroup2", 0);
+        Cyl().UserClick("CheckBox1");
+        Cyl().UserType("Edit11", "0.3");
+        Cyl().UserPick("ComboBox1", 1);  // looked up with no thickness: the first band
+        Cyl().UserType("Edit7", c.typed);
+        logic->Run(1);
+        for (const auto& e : LinkedModuleEntries())
+            if (e.Module == 1) e.Entry(ranWith, inst.Path("tem/kq5.vdz").c_str());
+        const std::string listing = gbk::ToUtf8(inst.Read("tem/m01"));
+        EXPECT_NE(listing.find(u8"设计温度许用应力 = 183 MPa"), std::string::npos) << listing;
+        EXPECT_NE(listing.find(u8"计算厚度 = 15.8189 mm"), std::string::npos) << listing;
+        EXPECT_NE(listing.find(std::string(u8"有效厚度 = ") + c.effective + " mm"), std::string::npos) << listing;
+        const std::size_t verdict = listing.find(u8"校核结论 :");
+        ASSERT_NE(verdict, std::string::npos) << listing;
+        EXPECT_EQ(listing.substr(verdict, listing.find('\n', verdict) - verdict),
+                  std::string(u8"校核结论 :  ") + (std::string(c.verdict) == "合格" ? u8"合 格" : u8"不合格") + " ")
+            << listing;
+    }
+}
+
+// The head form's thickness fields with a look-up on leaving: the head's own, and the cylinder's
+// under a spherical cap and at a cone's large end.
+TEST_F(FormCommands, AHeadFormThicknessTypedLastIsLookedUpBeforeTheRun) {
+    struct Case {
+        const char* what;
+        int kindItem, page;
+        const char *materialType, *material, *thickness;
+        std::function<const float&(DataPackage&)> allowable;
+    };
+    const Case cases[] = {
+        {"hemisphere", 0, HeadDataPage, "RadioGroup3", "ComboBox1", "Edit5",
+         [](DataPackage& d) -> const float& { return d.Head[0]->AllowableStressT; }},
+        {"cap's cylinder", 3, CapPage, "RadioGroup5", "ComboBox2", "Edit20",
+         [](DataPackage& d) -> const float& { return d.Cylinder[0]->AllowableStressT; }},
+        {"cone's large-end cylinder", 5, ConePage, "RadioGroup10", "ComboBox8", "Edit51",
+         [](DataPackage& d) -> const float& { return d.Cylinder[0]->AllowableStressT; }},
+    };
+    Q345RBands(materials);
+    for (const Case& c : cases) {
+        for (auto [before, typed, expected] : {std::tuple{"4", "17", 183.f}, {"18", "40", 177.f}}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + before + " -> " + typed);
+            forms.CloseAllForms();
+            logic->FileNew();
+            gbk::SetField(Records().Cylinder[0]->Name, "圆筒1");
+            Records().Cylinder[0]->Property = 1;
+            OpenHeads();
+            HeadOnFirstCylinder(c.kindItem);
+            Hd().UserType("Edit2", "150");
+            Hd().UserSelectPage(c.page);
+            ASSERT_EQ(Hd().ActivePage(), c.page);
+            Hd().UserPick(c.materialType, 0);
+            Hd().UserType(c.thickness, before);
+            const auto& items = Hd()[c.material].Items();
+            ASSERT_NE(std::find(items.begin(), items.end(), "Q345R"), items.end());
+            Hd().UserPick(c.material, static_cast<int>(std::find(items.begin(), items.end(), "Q345R") - items.begin()));
+            Hd().UserType(c.thickness, typed);
+            logic->Run(2);
+            EXPECT_FLOAT_EQ(c.allowable(ranWith), expected);
+            EXPECT_FLOAT_EQ(c.allowable(Records()), expected);
+        }
+    }
+}

@@ -40,12 +40,16 @@ public:
     std::string FormCaption() const override { return Window::FormCaption(); }
     int ActivePageIndex() const override { return Window::ActivePageIndex(); }
     void LeaveFocusedControl() override { this->FormModel().LeaveFocus(); }
-    // the form's activation rule shows the records; a form about to be activated is left to it
+    // a form about to be activated shows the records by its activation
     void ShowRecords() override {
         if (!this->IsFormActive() && this->ShouldBeActive()) return;
-        this->FormModel().Activate();
+        ShowModelRecords();
     }
     bool IsActiveForm() const override { return this->IsFormActive() || this->ShouldBeActive(); }
+
+protected:
+    // the form's activation rule loads what its pages show
+    virtual void ShowModelRecords() { this->FormModel().Activate(); }
 };
 
 class CylinderInputForm : private MenusHolder, public InputWindow<TForm1> {
@@ -59,6 +63,10 @@ class HeadInputForm : public InputWindow<TForm2> {
 public:
     explicit HeadInputForm(MainLogic& logic) : InputWindow<TForm2>(logic, logic.Records()) {}
     void StorePage(int page) override { StoreHeadPage(page); }
+
+protected:
+    // its pages alone: the activation's kind rule would hide the page on show and turn to the first
+    void ShowModelRecords() override { Model().LoadVisibleHeadPages(); }
 };
 
 // The tubesheet windows: one class for the three tubesheet forms, pages counted from 1.

@@ -24,13 +24,15 @@ namespace {
 struct ModelForm : InputForm {
     formmodel::Form& form;
     std::function<void(int)> store;
+    std::function<void()> show;  // shows the records again, as the program's form does
     bool active = false;
-    ModelForm(formmodel::Form& f, std::function<void(int)> s) : form(f), store(std::move(s)) {}
+    ModelForm(formmodel::Form& f, std::function<void(int)> s, std::function<void()> sh)
+        : form(f), store(std::move(s)), show(std::move(sh)) {}
     std::string FormCaption() const override { return form.caption; }
     int ActivePageIndex() const override { return form.ActivePage(); }
     void StorePage(int page) override { store(page); }
     void LeaveFocusedControl() override { form.LeaveFocus(); }
-    void ShowRecords() override { form.Activate(); }
+    void ShowRecords() override { show(); }
     bool IsActiveForm() const override { return active; }
 };
 
@@ -88,8 +90,9 @@ struct FormCommands : ::testing::Test {
     }
     DataPackage& Records() { return logic->Records(); }
     // Opens a form over the program's records; it becomes the form the user works in.
-    ModelForm& Show(formmodel::Form& form, std::function<void(int)> store) {
-        windows.push_back(std::make_unique<ModelForm>(form, std::move(store)));
+    ModelForm& Show(formmodel::Form& form, std::function<void(int)> store, std::function<void()> show = {}) {
+        if (!show) show = [&form] { form.Activate(); };
+        windows.push_back(std::make_unique<ModelForm>(form, std::move(store), std::move(show)));
         ModelForm* w = windows.back().get();
         form.acted = [this, w] { logic->FormActed(w); };
         forms.open.push_back(w);
@@ -119,7 +122,8 @@ struct FormCommands : ::testing::Test {
         s.rings = &rings;
         s.gaskets = &gaskets;
         heads = std::make_unique<HeadForm>(Records(), s);
-        return Show(heads->Form(), [this](int page) { heads->StoreHeadPage(page); });
+        return Show(heads->Form(), [this](int page) { heads->StoreHeadPage(page); },
+                    [this] { heads->LoadVisibleHeadPages(); });
     }
     formmodel::Form& Cyl() { return cylinders->Form(); }
     formmodel::Form& Hd() { return heads->Form(); }
@@ -301,6 +305,69 @@ TEST_F(FormCommands, AHeadFormThicknessTypedLastIsLookedUpBeforeTheRun) {
             logic->Run(2);
             EXPECT_FLOAT_EQ(c.allowable(ranWith), expected);
             EXPECT_FLOAT_EQ(c.allowable(Records()), expected);
+        }
+    }
+}
+
+// Before: with the cylinder form open, 7 typed in a cap's or a cone's field of the cylinder's
+// nominal thickness was written back by the cylinder form with the value it showed, and the
+// reopened project ran with it.
+TEST_F(FormCommands, TheCylinderThicknessTypedLastInEitherFormIsTheOneEveryFormShowsAndSaves) {
+    struct Head {
+        const char* what;
+        int kindItem, page;
+        const char* thickness;  // the head form's field of the cylinder's nominal thickness
+    };
+    enum Order { HeadLast, HeadLastPageLeft, CylinderLast };
+    for (const Head& h : {Head{"cap", 3, CapPage, "Edit20"}, Head{"cone", 5, ConePage, "Edit51"}}) {
+        for (Order order : {HeadLast, HeadLastPageLeft, CylinderLast}) {
+            SCOPED_TRACE(std::string(h.what) + ", order " + std::to_string(order));
+            forms.CloseAllForms();
+            logic->FileNew();
+            ModelForm& cyl = OpenCylinders();
+            FirstCylinder();
+            ModelForm& hd = OpenHeads();
+            HeadOnFirstCylinder(h.kindItem);
+            Hd().UserSelectPage(h.page);
+            ASSERT_EQ(Hd().ActivePage(), h.page);
+            if (order == CylinderLast) {
+                Hd().UserType(h.thickness, "5");
+                TurnTo(cyl);
+                EXPECT_EQ(Cyl()["Edit7"].Text(), "5");
+                Cyl().UserType("Edit7", "7");
+            } else {
+                TurnTo(cyl);
+                Cyl().UserType("Edit7", "5");
+                TurnTo(hd);
+                Hd().UserSelectPage(h.page);  // the form comes back on its first page
+                EXPECT_EQ(Hd()[h.thickness].Text(), "5");
+                Hd().UserType(h.thickness, "7");
+                if (order == HeadLastPageLeft) {
+                    Hd().UserSelectPage(HeadDataPage);  // the page stored: the cylinder form shows it at once
+                    EXPECT_EQ(Cyl()["Edit7"].Text(), "7");
+                }
+            }
+            ui.saveAnswers = {inst.Path("v.vdz")};
+            ASSERT_TRUE(logic->FileSave());
+            EXPECT_EQ(Cyl()["Edit7"].Text(), "7");
+            if (order != HeadLastPageLeft) EXPECT_EQ(Hd()[h.thickness].Text(), "7");
+            EXPECT_FLOAT_EQ(Records().Cylinder[0]->NominalThickness, 7);
+            DataPackage saved;
+            ASSERT_TRUE(ReadProjectFile(saved, inst.Path("v.vdz")).Ok);
+            EXPECT_FLOAT_EQ(saved.Cylinder[0]->NominalThickness, 7);
+
+            // reopened, both forms open again, the head form last, and run
+            ui.openAnswers = {inst.Path("v.vdz")};
+            desktop.answers = {platform::Answer::No};
+            logic->FileOpen();
+            ASSERT_TRUE(forms.open.empty());
+            OpenCylinders();
+            OpenHeads();
+            EXPECT_EQ(Cyl()["Edit7"].Text(), "7");
+            Hd().UserSelectPage(h.page);
+            EXPECT_EQ(Hd()[h.thickness].Text(), "7");
+            logic->Run(2);
+            EXPECT_FLOAT_EQ(ranWith.Cylinder[0]->NominalThickness, 7);
         }
     }
 }

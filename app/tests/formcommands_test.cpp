@@ -12,7 +12,11 @@
 #include "datapackage.h"
 #include "fakeservices.h"
 #include "gbktext.h"
+#include "fixedsheetform.h"
+#include "flangeform.h"
 #include "headform.h"
+#include "nozzleform.h"
+#include "tubesheetform.h"
 #include "mainlogic.h"
 #include "projectfile.h"
 #include "recordingdesktop.h"
@@ -69,6 +73,9 @@ struct FormCommands : ::testing::Test {
     std::vector<std::unique_ptr<ModelForm>> windows;
     std::unique_ptr<CylinderForm> cylinders;
     std::unique_ptr<HeadForm> heads;
+    std::unique_ptr<NozzleForm> nozzles;
+    std::unique_ptr<FlangeInputForm> flanges;
+    std::unique_ptr<TubeSheetForm> sheet;
 
     FormCommands() {
         seen = &ranWith;
@@ -125,6 +132,38 @@ struct FormCommands : ::testing::Test {
         return Show(heads->Form(), [this](int page) { heads->StoreHeadPage(page); },
                     [this] { heads->LoadVisibleHeadPages(); });
     }
+    ModelForm& OpenNozzles() {
+        NozzleForm::Services s;
+        s.materials = &materials;
+        nozzles = std::make_unique<NozzleForm>(Records(), s);
+        return Show(nozzles->Form(), [this](int page) { nozzles->StoreNozzlePage(page); });
+    }
+    ModelForm& OpenFlanges() {
+        FlangeInputForm::Services s;
+        s.materials = &materials;
+        flanges = std::make_unique<FlangeInputForm>(Records(), s);
+        return Show(flanges->Form(), [this](int page) { flanges->StoreFlangePage(page); });
+    }
+    // A tubesheet form in its slot, pages counted from 1, with the caption its window gives it.
+    ModelForm& OpenSheet(TubeSheetForm* form, FormKind kind) {
+        sheet.reset(form);
+        sheet->Form().caption = FormRowOf(kind).Caption;
+        return Show(sheet->Form(), [this](int page) { sheet->StoreTubeSheetPage(page); });
+    }
+    TubeSheetForm::Services SheetServices() {
+        TubeSheetForm::Services s;
+        s.materials = &materials;
+        s.gaskets = &gaskets;
+        s.data.SetFolder(inst.Path("data"));
+        return s;
+    }
+    // Picks an item of a list by its text.
+    static void Pick(formmodel::Form& f, const std::string& box, const std::string& text) {
+        const auto& items = f[box].Items();
+        auto it = std::find(items.begin(), items.end(), text);
+        if (it == items.end()) ADD_FAILURE() << box << " does not offer " << text;
+        else f.UserPick(box, static_cast<int>(it - items.begin()));
+    }
     formmodel::Form& Cyl() { return cylinders->Form(); }
     formmodel::Form& Hd() { return heads->Form(); }
     // The cylinder 圆筒1 of a vessel, its design data on its page.
@@ -148,9 +187,11 @@ struct FormCommands : ::testing::Test {
 void Q345RBands(fakes::TableMaterials& m) {
     for (auto [upTo, t150, yield, room, yield20] :
          {std::tuple{16.f, 196.f, 315.f, 196.f, 345.f}, {36.f, 183.f, 295.f, 189.f, 325.f}, {60.f, 177.f, 285.f, 185.f, 315.f}}) {
-        m.AddBand(0, 1, "Q345R", 150, upTo, t150, yield20);
-        m.AddBand(0, 11, "Q345R", 150, upTo, yield);
-        m.AddBand(0, 1, "Q345R", 20, upTo, room);
+        for (int standard : {0, 1}) {
+            m.AddBand(standard, 1, "Q345R", 150, upTo, t150, yield20);
+            m.AddBand(standard, 11, "Q345R", 150, upTo, yield);
+            m.AddBand(standard, 1, "Q345R", 20, upTo, room);
+        }
     }
     m.Add(0, 1, "Q345R", 0, 0, 0, 0, 1.1e-5f);  // the metal temperature, left empty
 }
@@ -368,6 +409,94 @@ TEST_F(FormCommands, TheCylinderThicknessTypedLastInEitherFormIsTheOneEveryFormS
             EXPECT_EQ(Hd()[h.thickness].Text(), "7");
             logic->Run(2);
             EXPECT_FLOAT_EQ(ranWith.Cylinder[0]->NominalThickness, 7);
+        }
+    }
+}
+
+// The thickness fields with a look-up on leaving in the nozzle, flange and tubesheet forms: the
+// record the run gets holds the allowable of the thickness typed last, the focus left in it.
+TEST_F(FormCommands, NozzleFlangeAndTubesheetThicknessesTypedLastAreLookedUpBeforeTheRun) {
+    struct Case {
+        const char* what;
+        int module;
+        std::function<formmodel::Form&(FormCommands&)> open;  // the material picked on the field's page
+        const char* thickness;
+        std::function<const float&(DataPackage&)> allowable;
+    };
+    const Case cases[] = {
+        {"nozzle's shell", 3,
+         [](FormCommands& t) -> formmodel::Form& {
+             t.OpenNozzles();
+             formmodel::Form& f = t.nozzles->Form();
+             f.UserPick("RadioGroup6", 0);
+             Pick(f, "ComboBox3", "圆筒1");
+             f.UserSelectPage(ShellDataPage);
+             f.UserPick("RadioGroup3", 0);
+             return f;
+         },
+         "Edit14", [](DataPackage& d) -> const float& { return d.Nozzle[0]->ShellAllowableStress; }},
+        {"flange's cylinder", 4,
+         [](FormCommands& t) -> formmodel::Form& {
+             t.OpenFlanges();
+             formmodel::Form& f = t.flanges->Form();
+             f.UserPick("RadioGroup5", 0);
+             Pick(f, "ComboBox6", "圆筒1");
+             f.UserSelectPage(FlangeBasicPage);
+             f.UserType("Edit43", "150");
+             f.UserPick("RadioGroup1", 0);
+             return f;
+         },
+         "Edit4", [](DataPackage& d) -> const float& { return d.Cylinder[0]->FlangeAllowableStressT; }},
+        {"U-tube tubesheet", 5,
+         [](FormCommands& t) -> formmodel::Form& {
+             t.OpenSheet(new RemovableBundleForm(true, t.Records(), *t.Records().TubeSheet[0], t.SheetServices()),
+                         FormKind::UTubeSheet);
+             formmodel::Form& f = t.sheet->Form();
+             f["Edit2"].SetText("150");
+             f.UserSelectPage(1);
+             f.UserPick("RadioGroup3", 0);
+             return f;
+         },
+         "Edit11", [](DataPackage& d) -> const float& { return d.TubeSheet[0]->AllowableStressDesign; }},
+        {"floating-head tubesheet", 7,
+         [](FormCommands& t) -> formmodel::Form& {
+             t.OpenSheet(new RemovableBundleForm(false, t.Records(), *t.Records().TubeSheet[1], t.SheetServices()),
+                         FormKind::FloatingHeadSheet);
+             formmodel::Form& f = t.sheet->Form();
+             f["Edit2"].SetText("150");
+             f.UserSelectPage(1);
+             f.UserPick("RadioGroup3", 0);
+             return f;
+         },
+         "Edit11", [](DataPackage& d) -> const float& { return d.TubeSheet[1]->AllowableStressDesign; }},
+        {"fixed tubesheet", 6,
+         [](FormCommands& t) -> formmodel::Form& {
+             t.OpenSheet(new FixedTubeSheetForm(t.Records(), *t.Records().TubeSheet[3], t.SheetServices()),
+                         FormKind::FixedSheet);
+             formmodel::Form& f = t.sheet->Form();
+             f["Edit2"].SetText("150");
+             f.UserSelectPage(1);
+             f.UserPick("RadioGroup3", 0);
+             return f;
+         },
+         "Edit12", [](DataPackage& d) -> const float& { return d.TubeSheet[3]->AllowableStressDesign; }},
+    };
+    Q345RBands(materials);
+    for (const Case& c : cases) {
+        for (auto [before, typed, expected] : {std::tuple{"4", "17", 183.f}, {"18", "40", 177.f}}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + before + " -> " + typed);
+            forms.CloseAllForms();
+            logic->FileNew();
+            gbk::SetField(Records().Cylinder[0]->Name, "圆筒1");
+            Records().Cylinder[0]->Property = 1;
+            Records().General[0]->DesignTemperature = 150;
+            formmodel::Form& f = c.open(*this);
+            f.UserType(c.thickness, before);
+            Pick(f, "ComboBox1", "Q345R");
+            f.UserType(c.thickness, typed);
+            ASSERT_EQ(f.Focused(), &f[c.thickness]);
+            logic->Run(c.module);
+            EXPECT_FLOAT_EQ(c.allowable(ranWith), expected);
         }
     }
 }

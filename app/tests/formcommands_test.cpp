@@ -500,3 +500,26 @@ TEST_F(FormCommands, NozzleFlangeAndTubesheetThicknessesTypedLastAreLookedUpBefo
         }
     }
 }
+
+// Exit rules that show other pages or refuse a value run once, before the page is stored, as on
+// leaving the field: the run gets what leaving would have stored.
+TEST_F(FormCommands, AnExitRuleThatShowsPagesOrRefusesAValueRunsOnceBeforeTheRun) {
+    OpenCylinders();
+    FirstCylinder();
+    Cyl().UserType("Edit1", "-0.1");  // external pressure: the page of its data comes up
+    ASSERT_FALSE(Cyl().TabVisible(ExternalPage));
+    logic->Run(1);
+    EXPECT_TRUE(Cyl().TabVisible(ExternalPage));
+    EXPECT_FLOAT_EQ(ranWith.General[0]->DesignPressure, -0.1f);
+    EXPECT_EQ(Cyl().ActivePage(), BasicPage);
+
+    Cyl().UserSelectPage(NamePage);
+    Cyl().UserType("Edit51", "");  // refused on leaving: the name it had comes back
+    desktop.messages.clear();
+    logic->Run(1);
+    std::vector<std::string> texts;
+    for (const auto& m : desktop.messages) texts.push_back(m.text);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "圆筒名称不能为空，也不能为“$$$”。"), 1) << texts.size();
+    EXPECT_EQ(Cyl()["Edit51"].Text(), "圆筒1");
+    EXPECT_EQ(gbk::GetField(ranWith.Cylinder[0]->Name), "圆筒1");
+}

@@ -40,10 +40,10 @@ public:
     std::string FormCaption() const override { return Window::FormCaption(); }
     int ActivePageIndex() const override { return Window::ActivePageIndex(); }
     void LeaveFocusedControl() override { this->FormModel().LeaveFocus(); }
-    // a form about to be activated shows the records by its activation
-    void ShowRecords() override {
-        if (!this->IsFormActive() && this->ShouldBeActive()) return;
-        ShowModelRecords();
+    // a form about to be activated shows the records by its activation; a closed one shows nothing
+    std::vector<int> ShowRecords() override {
+        if (this->IsClosed() || (!this->IsFormActive() && this->ShouldBeActive())) return {};
+        return this->FormModel().ReloadRunningExits([this] { ShowModelRecords(); });
     }
     bool IsActiveForm() const override { return this->IsFormActive() || this->ShouldBeActive(); }
 

@@ -39,8 +39,10 @@ public:
     virtual void StorePage(int page) = 0;
     // The focused control is left: its exit rule runs (and its page's), as when the user leaves it.
     virtual void LeaveFocusedControl() {}
-    // Shows what the records now hold, as when the user turns to the form.
-    virtual void ShowRecords() {}
+    // Shows what the records now hold, as when the user turns to the form; a field whose value
+    // changed so runs its exit rule, as if typed here. Gives the pages (counted from 0) of those
+    // fields, which the caller stores.
+    virtual std::vector<int> ShowRecords() { return {}; }
     // The form the user works in (the active MDI child, or the one about to become it).
     virtual bool IsActiveForm() const { return false; }
 };

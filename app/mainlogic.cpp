@@ -1,4 +1,5 @@
 #include "mainlogic.h"
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -184,6 +185,16 @@ void MainLogic::SetItemEnabled(const std::string& item, bool on) {
     ui_.StateChanged();
 }
 
+bool MainLogic::StoreFormPage(InputForm& form, int page) {
+    const std::string caption = form.FormCaption();
+    for (const auto& row : FormRows) {
+        if (caption != row.Caption) continue;
+        form.StorePage(page + row.PageOffset);
+        return true;
+    }
+    return false;
+}
+
 void MainLogic::CollectFormInputs() {
     const std::vector<InputForm*> open = forms_.OpenForms();
     // What was typed in the form the user works in is the latest: it goes in first, the other
@@ -195,29 +206,35 @@ void MainLogic::CollectFormInputs() {
         if (open[i] && !open[i]->IsActiveForm()) order.push_back(open[i]);
     for (InputForm* form : order) {
         const std::string caption = form->FormCaption();
-        for (const auto& row : FormRows) {
-            if (caption != row.Caption) continue;
-            form->LeaveFocusedControl();  // its rules may change the active page
-            form->StorePage(form->ActivePageIndex() + row.PageOffset);
-            ShowChangedRecords(form, false);
-            break;
-        }
+        if (std::none_of(std::begin(FormRows), std::end(FormRows), [&](const FormRow& r) { return caption == r.Caption; }))
+            continue;  // not an input form
+        form->LeaveFocusedControl();  // its rules may change the active page
+        StoreFormPage(*form, form->ActivePageIndex());
+        ShowChangedRecords(form, false);
     }
 }
 
 void MainLogic::FormActed(InputForm* form) { ShowChangedRecords(form, true); }
 
 void MainLogic::ShowChangedRecords(InputForm* by, bool spareActive) {
-    if (showingRecords_) return;  // a form showing the records changes nothing the others show
-    if (ProjectFileBytes(*records_) == shownRecords_) return;
+    if (showingRecords_) return;  // the forms shown the records report through this loop
     struct Showing {
         bool& on;
         explicit Showing(bool& b) : on(b) { on = true; }
         ~Showing() { on = false; }
     } showing(showingRecords_);
-    for (InputForm* form : forms_.OpenForms())
-        if (form && form != by && !(spareActive && form->IsActiveForm())) form->ShowRecords();
-    shownRecords_ = ProjectFileBytes(*records_);
+    // A form that works out values from what it was shown stores them, and the others are shown
+    // those in the next round; a bound ends forms that keep answering each other.
+    std::string now = ProjectFileBytes(*records_);
+    for (int round = 0; round < 4 && now != shownRecords_; ++round) {
+        shownRecords_ = now;
+        for (InputForm* form : forms_.OpenForms()) {
+            if (!form || (form == by && (spareActive || round == 0)) || (spareActive && form->IsActiveForm())) continue;
+            for (int page : form->ShowRecords()) StoreFormPage(*form, page);
+        }
+        now = ProjectFileBytes(*records_);
+    }
+    shownRecords_ = now;
 }
 
 bool MainLogic::ProjectChanged() const {

@@ -139,8 +139,11 @@ private:
     void CloseViewer();
     void NewRecords();
     // The open forms but by (and, with spareActive, the form the user works in) show the records
-    // when they differ from what the forms were last given.
+    // when they differ from what the forms were last given; a form whose fields then work out
+    // values of their own stores those pages, and the others are shown them in turn.
     void ShowChangedRecords(InputForm* by, bool spareActive);
+    // The form's store routine of a page counted from 0; false for a form of another caption.
+    static bool StoreFormPage(InputForm& form, int page);
 
     CommandUi& ui_;
     FormHost& forms_;

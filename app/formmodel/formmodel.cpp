@@ -1,4 +1,5 @@
 #include "formmodel.h"
+#include <algorithm>
 #include <exception>
 #include <cstdio>
 #include <stdexcept>
@@ -214,6 +215,21 @@ void Form::RunRule(const Rule& rule, const std::string& owner) {
         ~Depth() { --d; }
     } guard(depth_);
     rule();
+}
+
+std::vector<int> Form::ReloadRunningExits(const Rule& reload) {
+    std::vector<std::pair<Control*, std::string>> before;
+    for (Control* c : order_)
+        if (c->onExit) before.push_back({c, c->text_});
+    RunRule(reload, name_);
+    std::vector<int> pages;
+    for (const auto& [c, text] : before) {
+        if (c->text_ == text) continue;
+        RunRule(c->onExit, c->Name());
+        if (c->Page() >= 0 && std::find(pages.begin(), pages.end(), c->Page()) == pages.end()) pages.push_back(c->Page());
+    }
+    std::sort(pages.begin(), pages.end());
+    return pages;
 }
 
 void Form::Touch() {

@@ -36,7 +36,7 @@ struct ModelForm : InputForm {
     int ActivePageIndex() const override { return form.ActivePage(); }
     void StorePage(int page) override { store(page); }
     void LeaveFocusedControl() override { form.LeaveFocus(); }
-    void ShowRecords() override { show(); }
+    std::vector<int> ShowRecords() override { return form.ReloadRunningExits(show); }
     bool IsActiveForm() const override { return active; }
 };
 
@@ -522,4 +522,37 @@ TEST_F(FormCommands, AnExitRuleThatShowsPagesOrRefusesAValueRunsOnceBeforeTheRun
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "圆筒名称不能为空，也不能为“$$$”。"), 1) << texts.size();
     EXPECT_EQ(Cyl()["Edit51"].Text(), "圆筒1");
     EXPECT_EQ(gbk::GetField(ranWith.Cylinder[0]->Name), "圆筒1");
+}
+
+// The cylinder's thickness typed in the head form: the cylinder form, shown the new thickness,
+// looks its material up at it as if it had been typed there, so that every value of the record
+// belongs to the thickness typed last (the head form's own look-up gives [σ]t alone).
+TEST_F(FormCommands, AThicknessTypedInAnotherFormIsLookedUpByEveryFormThatShowsIt) {
+    Q345RBands(materials);
+    ModelForm& cyl = OpenCylinders();
+    FirstCylinder();
+    for (auto [edit, text] : {std::pair{"Edit1", "5.7"}, {"Edit2", "150"}, {"Edit4", "1000"}, {"Edit7", "38"}})
+        Cyl().UserType(edit, text);
+    Cyl().UserPick("RadioGroup2", 0);
+    Cyl().UserPick("ComboBox1", 1);  // Q345R at 38 mm: 177, 185, 285
+    ModelForm& hd = OpenHeads();
+    HeadOnFirstCylinder(3);
+    Hd().UserSelectPage(CapPage);
+    ASSERT_EQ(Hd()["ComboBox2"].Text(), "Q345R");
+    Hd().UserType("Edit20", "7");
+    logic->Run(2);
+    const ::Cylinder& c = *ranWith.Cylinder[0];
+    EXPECT_FLOAT_EQ(c.NominalThickness, 7);
+    EXPECT_FLOAT_EQ(c.AllowableStressT, 196);
+    EXPECT_FLOAT_EQ(c.AllowableStress20, 196);
+    EXPECT_FLOAT_EQ(c.YieldStrengthT, 315);
+    EXPECT_FLOAT_EQ(c.YieldStrength20, 345);
+    EXPECT_EQ(Cyl()["Edit13"].Text(), "196");
+    // and back in the cylinder form, the head form follows the other way
+    TurnTo(cyl);
+    Cyl().UserType("Edit7", "20");
+    TurnTo(hd);
+    Hd().UserSelectPage(CapPage);
+    EXPECT_EQ(Hd()["Edit20"].Text(), "20");
+    EXPECT_EQ(Hd()["Edit23"].Text(), "183");
 }

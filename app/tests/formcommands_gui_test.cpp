@@ -12,6 +12,7 @@
 #include "Newcylinderform.h"
 #include "Newheadform.h"
 #include "binding.h"
+#include "commandfakes.h"
 #include "mainwindow.h"
 #include "projectfile.h"
 #include "qtapp.h"
@@ -20,13 +21,6 @@
 #include "testsupport.h"
 
 namespace {
-
-DataPackage* ran = nullptr;
-int Capture(DataPackage& records, const char*) {
-    const std::string bytes = ProjectFileBytes(records);
-    LoadProjectFileBytes(*ran, bytes.data(), bytes.size());
-    return 0;
-}
 
 // The window over a copy of the staged installation's data, the real material tables among it.
 struct FormCommandsGui : ::testing::Test {
@@ -37,7 +31,7 @@ struct FormCommandsGui : ::testing::Test {
 
     FormCommandsGui() {
         TestApplication();
-        ran = &ranWith;
+        CapturedRecords = &ranWith;
         CylinderNameCounter = 2;
         HeadNameCounter = 2;
         HeadFormPrimed = false;
@@ -45,7 +39,7 @@ struct FormCommandsGui : ::testing::Test {
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
         inst.Write("data/Config.ini", "[DataBase]\nCylinder=0\nSphere=0\nFlange=0\n");
-        window = std::make_unique<TMainForm>(std::vector<ModuleEntryBinding>{{1, Capture}, {2, Capture}}, ReportWriter());
+        window = std::make_unique<TMainForm>(std::vector<ModuleEntryBinding>{{1, CaptureRecords}, {2, CaptureRecords}}, ReportWriter());
         window->Item("FileNewItem")->trigger();
         window->show();
         QApplication::setActiveWindow(window.get());

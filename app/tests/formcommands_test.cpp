@@ -52,14 +52,6 @@ struct ModelForms : FormHost {
     }
 };
 
-// The records as the last entry called saw them.
-DataPackage* seen = nullptr;
-int Capture(DataPackage& records, const char*) {
-    const std::string bytes = ProjectFileBytes(records);
-    LoadProjectFileBytes(*seen, bytes.data(), bytes.size());
-    return 0;
-}
-
 struct FormCommands : ::testing::Test {
     testsupport::TempInstallation inst;
     platform::RecordingDesktop desktop;
@@ -78,7 +70,7 @@ struct FormCommands : ::testing::Test {
     std::unique_ptr<TubeSheetForm> sheet;
 
     FormCommands() {
-        seen = &ranWith;
+        CapturedRecords = &ranWith;
         CylinderNameCounter = 2;
         HeadNameCounter = 2;
         HeadFormPrimed = false;
@@ -89,7 +81,7 @@ struct FormCommands : ::testing::Test {
         inst.Write("data/material", "Q245R Q345R\n");
         inst.Write("data/stiffen.typ", "扁钢 T形钢 等边角钢 反置等边角钢 不等边角钢 反置不等边角钢 槽钢 工字钢\n");
         std::vector<ModuleEntryBinding> entries;
-        for (int module = 1; module <= 8; ++module) entries.push_back({module, Capture});
+        for (int module = 1; module <= 8; ++module) entries.push_back({module, CaptureRecords});
         logic = std::make_unique<MainLogic>(ui, forms, entries, [](int, int, bool, const char*) {});
         logic->Start();
         logic->FileNew();
@@ -149,6 +141,15 @@ struct FormCommands : ::testing::Test {
         sheet.reset(form);
         sheet->Form().caption = FormRowOf(kind).Caption;
         return Show(sheet->Form(), [this](int page) { sheet->StoreTubeSheetPage(page); });
+    }
+    // Its tubesheet page with the design temperature 150 and a plate chosen.
+    formmodel::Form& SheetPlatePage(TubeSheetForm* form, FormKind kind) {
+        OpenSheet(form, kind);
+        formmodel::Form& f = sheet->Form();
+        f["Edit2"].SetText("150");
+        f.UserSelectPage(1);
+        f.UserPick("RadioGroup3", 0);
+        return f;
     }
     TubeSheetForm::Services SheetServices() {
         TubeSheetForm::Services s;
@@ -307,49 +308,6 @@ TEST_F(FormCommands, TheCylinderRunChecksTheTypedThicknessWithItsOwnAllowable) {
     }
 }
 
-// The head form's thickness fields with a look-up on leaving: the head's own, and the cylinder's
-// under a spherical cap and at a cone's large end.
-TEST_F(FormCommands, AHeadFormThicknessTypedLastIsLookedUpBeforeTheRun) {
-    struct Case {
-        const char* what;
-        int kindItem, page;
-        const char *materialType, *material, *thickness;
-        std::function<const float&(DataPackage&)> allowable;
-    };
-    const Case cases[] = {
-        {"hemisphere", 0, HeadDataPage, "RadioGroup3", "ComboBox1", "Edit5",
-         [](DataPackage& d) -> const float& { return d.Head[0]->AllowableStressT; }},
-        {"cap's cylinder", 3, CapPage, "RadioGroup5", "ComboBox2", "Edit20",
-         [](DataPackage& d) -> const float& { return d.Cylinder[0]->AllowableStressT; }},
-        {"cone's large-end cylinder", 5, ConePage, "RadioGroup10", "ComboBox8", "Edit51",
-         [](DataPackage& d) -> const float& { return d.Cylinder[0]->AllowableStressT; }},
-    };
-    Q345RBands(materials);
-    for (const Case& c : cases) {
-        for (auto [before, typed, expected] : {std::tuple{"4", "17", 183.f}, {"18", "40", 177.f}}) {
-            SCOPED_TRACE(std::string(c.what) + ", " + before + " -> " + typed);
-            forms.CloseAllForms();
-            logic->FileNew();
-            gbk::SetField(Records().Cylinder[0]->Name, "圆筒1");
-            Records().Cylinder[0]->Property = 1;
-            OpenHeads();
-            HeadOnFirstCylinder(c.kindItem);
-            Hd().UserType("Edit2", "150");
-            Hd().UserSelectPage(c.page);
-            ASSERT_EQ(Hd().ActivePage(), c.page);
-            Hd().UserPick(c.materialType, 0);
-            Hd().UserType(c.thickness, before);
-            const auto& items = Hd()[c.material].Items();
-            ASSERT_NE(std::find(items.begin(), items.end(), "Q345R"), items.end());
-            Hd().UserPick(c.material, static_cast<int>(std::find(items.begin(), items.end(), "Q345R") - items.begin()));
-            Hd().UserType(c.thickness, typed);
-            logic->Run(2);
-            EXPECT_FLOAT_EQ(c.allowable(ranWith), expected);
-            EXPECT_FLOAT_EQ(c.allowable(Records()), expected);
-        }
-    }
-}
-
 // Before: with the cylinder form open, 7 typed in a cap's or a cone's field of the cylinder's
 // nominal thickness was written back by the cylinder form with the value it showed, and the
 // reopened project ran with it.
@@ -413,17 +371,36 @@ TEST_F(FormCommands, TheCylinderThicknessTypedLastInEitherFormIsTheOneEveryFormS
     }
 }
 
-// The thickness fields with a look-up on leaving in the nozzle, flange and tubesheet forms: the
+// The thickness fields with a look-up on leaving in the head form (the head's own, the cylinder's
+// under a spherical cap and at a cone's large end), the nozzle, flange and tubesheet forms: the
 // record the run gets holds the allowable of the thickness typed last, the focus left in it.
-TEST_F(FormCommands, NozzleFlangeAndTubesheetThicknessesTypedLastAreLookedUpBeforeTheRun) {
+TEST_F(FormCommands, AThicknessTypedLastInAnyFormIsLookedUpBeforeTheRun) {
     struct Case {
         const char* what;
         int module;
-        std::function<formmodel::Form&(FormCommands&)> open;  // the material picked on the field's page
-        const char* thickness;
+        std::function<formmodel::Form&(FormCommands&)> open;  // the material type chosen on the field's page
+        const char *material, *thickness;
         std::function<const float&(DataPackage&)> allowable;
     };
+    // a head of that kind on 圆筒1, on the page of the field, a plate chosen
+    auto head = [](int kindItem, int page, const char* materialType) {
+        return [=](FormCommands& t) -> formmodel::Form& {
+            t.OpenHeads();
+            t.HeadOnFirstCylinder(kindItem);
+            t.Hd().UserType("Edit2", "150");
+            t.Hd().UserSelectPage(page);
+            EXPECT_EQ(t.Hd().ActivePage(), page);
+            t.Hd().UserPick(materialType, 0);
+            return t.Hd();
+        };
+    };
     const Case cases[] = {
+        {"hemisphere", 2, head(0, HeadDataPage, "RadioGroup3"), "ComboBox1", "Edit5",
+         [](DataPackage& d) -> const float& { return d.Head[0]->AllowableStressT; }},
+        {"cap's cylinder", 2, head(3, CapPage, "RadioGroup5"), "ComboBox2", "Edit20",
+         [](DataPackage& d) -> const float& { return d.Cylinder[0]->AllowableStressT; }},
+        {"cone's large-end cylinder", 2, head(5, ConePage, "RadioGroup10"), "ComboBox8", "Edit51",
+         [](DataPackage& d) -> const float& { return d.Cylinder[0]->AllowableStressT; }},
         {"nozzle's shell", 3,
          [](FormCommands& t) -> formmodel::Form& {
              t.OpenNozzles();
@@ -434,7 +411,7 @@ TEST_F(FormCommands, NozzleFlangeAndTubesheetThicknessesTypedLastAreLookedUpBefo
              f.UserPick("RadioGroup3", 0);
              return f;
          },
-         "Edit14", [](DataPackage& d) -> const float& { return d.Nozzle[0]->ShellAllowableStress; }},
+         "ComboBox1", "Edit14", [](DataPackage& d) -> const float& { return d.Nozzle[0]->ShellAllowableStress; }},
         {"flange's cylinder", 4,
          [](FormCommands& t) -> formmodel::Form& {
              t.OpenFlanges();
@@ -446,40 +423,25 @@ TEST_F(FormCommands, NozzleFlangeAndTubesheetThicknessesTypedLastAreLookedUpBefo
              f.UserPick("RadioGroup1", 0);
              return f;
          },
-         "Edit4", [](DataPackage& d) -> const float& { return d.Cylinder[0]->FlangeAllowableStressT; }},
+         "ComboBox1", "Edit4", [](DataPackage& d) -> const float& { return d.Cylinder[0]->FlangeAllowableStressT; }},
         {"U-tube tubesheet", 5,
          [](FormCommands& t) -> formmodel::Form& {
-             t.OpenSheet(new RemovableBundleForm(true, t.Records(), *t.Records().TubeSheet[0], t.SheetServices()),
-                         FormKind::UTubeSheet);
-             formmodel::Form& f = t.sheet->Form();
-             f["Edit2"].SetText("150");
-             f.UserSelectPage(1);
-             f.UserPick("RadioGroup3", 0);
-             return f;
+             return t.SheetPlatePage(new RemovableBundleForm(true, t.Records(), *t.Records().TubeSheet[0], t.SheetServices()),
+                                     FormKind::UTubeSheet);
          },
-         "Edit11", [](DataPackage& d) -> const float& { return d.TubeSheet[0]->AllowableStressDesign; }},
+         "ComboBox1", "Edit11", [](DataPackage& d) -> const float& { return d.TubeSheet[0]->AllowableStressDesign; }},
         {"floating-head tubesheet", 7,
          [](FormCommands& t) -> formmodel::Form& {
-             t.OpenSheet(new RemovableBundleForm(false, t.Records(), *t.Records().TubeSheet[1], t.SheetServices()),
-                         FormKind::FloatingHeadSheet);
-             formmodel::Form& f = t.sheet->Form();
-             f["Edit2"].SetText("150");
-             f.UserSelectPage(1);
-             f.UserPick("RadioGroup3", 0);
-             return f;
+             return t.SheetPlatePage(new RemovableBundleForm(false, t.Records(), *t.Records().TubeSheet[1], t.SheetServices()),
+                                     FormKind::FloatingHeadSheet);
          },
-         "Edit11", [](DataPackage& d) -> const float& { return d.TubeSheet[1]->AllowableStressDesign; }},
+         "ComboBox1", "Edit11", [](DataPackage& d) -> const float& { return d.TubeSheet[1]->AllowableStressDesign; }},
         {"fixed tubesheet", 6,
          [](FormCommands& t) -> formmodel::Form& {
-             t.OpenSheet(new FixedTubeSheetForm(t.Records(), *t.Records().TubeSheet[3], t.SheetServices()),
-                         FormKind::FixedSheet);
-             formmodel::Form& f = t.sheet->Form();
-             f["Edit2"].SetText("150");
-             f.UserSelectPage(1);
-             f.UserPick("RadioGroup3", 0);
-             return f;
+             return t.SheetPlatePage(new FixedTubeSheetForm(t.Records(), *t.Records().TubeSheet[3], t.SheetServices()),
+                                     FormKind::FixedSheet);
          },
-         "Edit12", [](DataPackage& d) -> const float& { return d.TubeSheet[3]->AllowableStressDesign; }},
+         "ComboBox1", "Edit12", [](DataPackage& d) -> const float& { return d.TubeSheet[3]->AllowableStressDesign; }},
     };
     Q345RBands(materials);
     for (const Case& c : cases) {
@@ -492,11 +454,12 @@ TEST_F(FormCommands, NozzleFlangeAndTubesheetThicknessesTypedLastAreLookedUpBefo
             Records().General[0]->DesignTemperature = 150;
             formmodel::Form& f = c.open(*this);
             f.UserType(c.thickness, before);
-            Pick(f, "ComboBox1", "Q345R");
+            Pick(f, c.material, "Q345R");
             f.UserType(c.thickness, typed);
             ASSERT_EQ(f.Focused(), &f[c.thickness]);
             logic->Run(c.module);
             EXPECT_FLOAT_EQ(c.allowable(ranWith), expected);
+            EXPECT_FLOAT_EQ(c.allowable(Records()), expected);
         }
     }
 }

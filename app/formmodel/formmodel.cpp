@@ -225,6 +225,12 @@ std::vector<int> Form::ReloadRunningExits(const Rule& reload) {
     std::vector<int> pages;
     for (const auto& [c, text] : before) {
         if (c->text_ == text) continue;
+        if (c->kind_ == Kind::ComboBox) {
+            // typed: the matching item is chosen, the change rule runs
+            auto it = std::find(c->items_.begin(), c->items_.end(), c->text_);
+            c->itemIndex_ = it == c->items_.end() ? -1 : static_cast<int>(it - c->items_.begin());
+            RunRule(c->onChange, c->Name());
+        }
         RunRule(c->onExit, c->Name());
         if (c->Page() >= 0 && std::find(pages.begin(), pages.end(), c->Page()) == pages.end()) pages.push_back(c->Page());
     }

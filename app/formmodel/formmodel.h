@@ -214,9 +214,10 @@ public:
     unsigned long EntryShownCount() const { return entryShown_; }
     // Runs a rule under the nesting bound (rules nested deeper than it are not run).
     void RunRule(const Rule& rule, const std::string& owner);
-    // Runs reload (a rule that shows the records again); then every control whose text it changed
-    // runs its exit rule, as when the user types that text and leaves, so that what the form works
-    // out from the value follows it. Gives the pages of those controls, in order.
+    // Runs reload (a rule that shows the records again); then every control with an exit rule whose
+    // text it changed runs what the user typing that text and leaving runs (a combo box also its
+    // change rule, with the matching item chosen), so that what the form works out from the value
+    // follows it. Gives the pages of those controls, in order.
     std::vector<int> ReloadRunningExits(const Rule& reload);
 
 private:

@@ -511,7 +511,19 @@ TEST_F(FormCommands, AThicknessTypedInAnotherFormIsLookedUpByEveryFormThatShowsI
     EXPECT_FLOAT_EQ(c.YieldStrengthT, 315);
     EXPECT_FLOAT_EQ(c.YieldStrength20, 345);
     EXPECT_EQ(Cyl()["Edit13"].Text(), "196");
+    // another grade chosen under the cap: the cylinder form looks the grade up as if typed there
+    materials.AddBand(0, 1, "Q245R", 150, 100, 140, 245);
+    materials.AddBand(0, 11, "Q245R", 150, 100, 195);
+    materials.AddBand(0, 1, "Q245R", 20, 100, 148);
+    Pick(Hd(), "ComboBox2", "Q245R");
+    logic->Run(2);
+    EXPECT_EQ(gbk::GetField(ranWith.Cylinder[0]->MaterialName), "Q245R");
+    EXPECT_FLOAT_EQ(ranWith.Cylinder[0]->AllowableStressT, 140);
+    EXPECT_FLOAT_EQ(ranWith.Cylinder[0]->AllowableStress20, 148);
+    EXPECT_FLOAT_EQ(ranWith.Cylinder[0]->YieldStrengthT, 195);
+    EXPECT_EQ(Cyl()["ComboBox1"].Text(), "Q245R");
     // and back in the cylinder form, the head form follows the other way
+    Pick(Hd(), "ComboBox2", "Q345R");
     TurnTo(cyl);
     Cyl().UserType("Edit7", "20");
     TurnTo(hd);

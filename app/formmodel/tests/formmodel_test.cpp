@@ -122,6 +122,25 @@ TEST(FormModel, LeavingTheFocusRunsTheControlsThenThePagesExitRule) {
     EXPECT_EQ(p.Take(), Log({"TabSheet1.enter", "Edit2.enter", "Edit2.change"}));
 }
 
+// A reload that changes what fields show: each changed field with an exit rule runs what typing
+// it and leaving runs (a combo box picks the matching item and runs its change rule first); the
+// pages of those fields come back for storing. Unchanged fields run nothing.
+TEST(FormModel, AReloadRunsTheExitRulesOfTheFieldsItChanged) {
+    Probe p;
+    p.form["Edit2"].SetText("5");
+    p.form["ComboBox1"].SetText("Q245R");
+    p.Take();
+    const std::vector<int> pages = p.form.ReloadRunningExits([&] {
+        p.form["Edit3"].SetText("7");
+        p.form["Edit2"].SetText("5");
+        p.form["ComboBox1"].SetText("Q345R");
+    });
+    EXPECT_EQ(p.Take(), Log({"Edit3.change", "Edit3.exit", "ComboBox1.change", "ComboBox1.exit"}));
+    EXPECT_EQ(pages, (std::vector<int>{0, 1}));
+    EXPECT_EQ(p.form["ComboBox1"].ItemIndex(), 1);
+    EXPECT_TRUE(p.form.ReloadRunningExits([] {}).empty());
+}
+
 // The form reports the end of each user action, activation, deactivation and close once, after
 // the rules they ran; actions a rule starts and settings by code report nothing of their own.
 TEST(FormModel, EachUserActionReportsOnceWhenItsRulesAreDone) {

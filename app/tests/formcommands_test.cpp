@@ -2,6 +2,7 @@
 // focus is left before the pages are stored, and a value that several forms show is one value.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <tuple>
 #include <memory>
@@ -369,6 +370,39 @@ TEST_F(FormCommands, TheCylinderThicknessTypedLastInEitherFormIsTheOneEveryFormS
             EXPECT_FLOAT_EQ(ranWith.Cylinder[0]->NominalThickness, 7);
         }
     }
+}
+
+// The head calculation of a spherical cap, reopened after 7 was typed under it with the cylinder
+// form open, lists the cylinder's nominal thickness typed last.
+TEST_F(FormCommands, TheReopenedCapListsTheCylinderThicknessTypedLast) {
+    Q345RBands(materials);
+    OpenCylinders();
+    FirstCylinder();
+    OpenHeads();
+    HeadOnFirstCylinder(3);
+    for (auto [edit, text] : {std::pair{"Edit1", "5.7"}, {"Edit2", "150"}, {"Edit3", "1000"}, {"Edit5", "10"}})
+        Hd().UserType(edit, text);
+    Hd().UserPick("RadioGroup2", 0);
+    Hd().UserPick("RadioGroup3", 0);
+    Pick(Hd(), "ComboBox1", "Q345R");
+    Hd().UserSelectPage(CapPage);
+    Hd().UserType("Edit19", "1000");
+    Hd().UserPick("RadioGroup5", 0);
+    Pick(Hd(), "ComboBox2", "Q345R");
+    Hd().UserType("Edit20", "7");
+    ui.saveAnswers = {inst.Path("cap.vdz")};
+    ASSERT_TRUE(logic->FileSave());
+    ui.openAnswers = {inst.Path("cap.vdz")};
+    logic->FileOpen();
+    OpenCylinders();
+    OpenHeads();
+    logic->Run(2);
+    // the cap's chart of the staged installation; its numbers are not what is checked
+    std::filesystem::copy_file(std::filesystem::path(TARN_STAGE_DIR) / "data/Fig4-13.txt", inst.Path("data/Fig4-13.txt"));
+    for (const auto& e : LinkedModuleEntries())
+        if (e.Module == 2) e.Entry(ranWith, inst.Path("tem/kq5.vdz").c_str());
+    const std::string listing = gbk::ToUtf8(inst.Read("tem/m02"));
+    EXPECT_NE(listing.find(u8"圆筒名义厚度 = 7 mm"), std::string::npos) << listing;
 }
 
 // The thickness fields with a look-up on leaving in the head form (the head's own, the cylinder's

@@ -414,7 +414,7 @@ TEST_F(FormCommands, AThicknessTypedLastInAnyFormIsLookedUpBeforeTheRun) {
         int module;
         std::function<formmodel::Form&(FormCommands&)> open;  // the material type chosen on the field's page
         const char *material, *thickness;
-        std::function<const float&(DataPackage&)> allowable;
+        std::function<float(DataPackage&)> allowable;
     };
     // a head of that kind on 圆筒1, on the page of the field, a plate chosen
     auto head = [](int kindItem, int page, const char* materialType) {
@@ -430,11 +430,11 @@ TEST_F(FormCommands, AThicknessTypedLastInAnyFormIsLookedUpBeforeTheRun) {
     };
     const Case cases[] = {
         {"hemisphere", 2, head(0, HeadDataPage, "RadioGroup3"), "ComboBox1", "Edit5",
-         [](DataPackage& d) -> const float& { return d.Head[0]->AllowableStressT; }},
+         [](DataPackage& d) -> float { return d.Head[0]->AllowableStressT; }},
         {"cap's cylinder", 2, head(3, CapPage, "RadioGroup5"), "ComboBox2", "Edit20",
-         [](DataPackage& d) -> const float& { return d.Cylinder[0]->AllowableStressT; }},
+         [](DataPackage& d) -> float { return d.Cylinder[0]->AllowableStressT; }},
         {"cone's large-end cylinder", 2, head(5, ConePage, "RadioGroup10"), "ComboBox8", "Edit51",
-         [](DataPackage& d) -> const float& { return d.Cylinder[0]->AllowableStressT; }},
+         [](DataPackage& d) -> float { return d.Cylinder[0]->AllowableStressT; }},
         {"nozzle's shell", 3,
          [](FormCommands& t) -> formmodel::Form& {
              t.OpenNozzles();
@@ -445,7 +445,7 @@ TEST_F(FormCommands, AThicknessTypedLastInAnyFormIsLookedUpBeforeTheRun) {
              f.UserPick("RadioGroup3", 0);
              return f;
          },
-         "ComboBox1", "Edit14", [](DataPackage& d) -> const float& { return d.Nozzle[0]->ShellAllowableStress; }},
+         "ComboBox1", "Edit14", [](DataPackage& d) -> float { return d.Nozzle[0]->ShellAllowableStress; }},
         {"flange's cylinder", 4,
          [](FormCommands& t) -> formmodel::Form& {
              t.OpenFlanges();
@@ -457,25 +457,25 @@ TEST_F(FormCommands, AThicknessTypedLastInAnyFormIsLookedUpBeforeTheRun) {
              f.UserPick("RadioGroup1", 0);
              return f;
          },
-         "ComboBox1", "Edit4", [](DataPackage& d) -> const float& { return d.Cylinder[0]->FlangeAllowableStressT; }},
+         "ComboBox1", "Edit4", [](DataPackage& d) -> float { return d.Cylinder[0]->FlangeAllowableStressT; }},
         {"U-tube tubesheet", 5,
          [](FormCommands& t) -> formmodel::Form& {
              return t.SheetPlatePage(new RemovableBundleForm(true, t.Records(), *t.Records().TubeSheet[0], t.SheetServices()),
                                      FormKind::UTubeSheet);
          },
-         "ComboBox1", "Edit11", [](DataPackage& d) -> const float& { return d.TubeSheet[0]->AllowableStressDesign; }},
+         "ComboBox1", "Edit11", [](DataPackage& d) -> float { return d.TubeSheet[0]->AllowableStressDesign; }},
         {"floating-head tubesheet", 7,
          [](FormCommands& t) -> formmodel::Form& {
              return t.SheetPlatePage(new RemovableBundleForm(false, t.Records(), *t.Records().TubeSheet[1], t.SheetServices()),
                                      FormKind::FloatingHeadSheet);
          },
-         "ComboBox1", "Edit11", [](DataPackage& d) -> const float& { return d.TubeSheet[1]->AllowableStressDesign; }},
+         "ComboBox1", "Edit11", [](DataPackage& d) -> float { return d.TubeSheet[1]->AllowableStressDesign; }},
         {"fixed tubesheet", 6,
          [](FormCommands& t) -> formmodel::Form& {
              return t.SheetPlatePage(new FixedTubeSheetForm(t.Records(), *t.Records().TubeSheet[3], t.SheetServices()),
                                      FormKind::FixedSheet);
          },
-         "ComboBox1", "Edit12", [](DataPackage& d) -> const float& { return d.TubeSheet[3]->AllowableStressDesign; }},
+         "ComboBox1", "Edit12", [](DataPackage& d) -> float { return d.TubeSheet[3]->AllowableStressDesign; }},
     };
     Q345RBands(materials);
     for (const Case& c : cases) {

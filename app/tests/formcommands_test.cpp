@@ -405,9 +405,11 @@ TEST_F(FormCommands, TheReopenedCapListsTheCylinderThicknessTypedLast) {
     EXPECT_NE(listing.find(u8"圆筒名义厚度 = 7 mm"), std::string::npos) << listing;
 }
 
-// The thickness fields with a look-up on leaving in the head form (the head's own, the cylinder's
-// under a spherical cap and at a cone's large end), the nozzle, flange and tubesheet forms: the
-// record the run gets holds the allowable of the thickness typed last, the focus left in it.
+// The thickness fields with a look-up on leaving in the head form (the head's own, the cylinders'
+// under a spherical cap and at a cone's ends, a cone segment's), the nozzle, flange and tubesheet
+// forms: the record the run gets holds the allowable of the thickness typed last, the focus left
+// in it. Before, the small-end cylinder's and the segments' thicknesses looked nothing up even
+// when left.
 TEST_F(FormCommands, AThicknessTypedLastInAnyFormIsLookedUpBeforeTheRun) {
     struct Case {
         const char* what;
@@ -416,15 +418,18 @@ TEST_F(FormCommands, AThicknessTypedLastInAnyFormIsLookedUpBeforeTheRun) {
         const char *material, *thickness;
         std::function<float(DataPackage&)> allowable;
     };
-    // a head of that kind on 圆筒1, on the page of the field, a plate chosen
-    auto head = [](int kindItem, int page, const char* materialType) {
+    // a head of that kind on 圆筒1 under internal pressure, on the page of the field, a plate
+    // chosen (by its option button, or item 0 of the choice)
+    auto head = [](int kindItem, int page, std::string plate) {
         return [=](FormCommands& t) -> formmodel::Form& {
             t.OpenHeads();
             t.HeadOnFirstCylinder(kindItem);
+            t.Hd().UserType("Edit1", "5.7");
             t.Hd().UserType("Edit2", "150");
             t.Hd().UserSelectPage(page);
             EXPECT_EQ(t.Hd().ActivePage(), page);
-            t.Hd().UserPick(materialType, 0);
+            if (plate.rfind("RadioButton", 0) == 0) t.Hd().UserClick(plate);
+            else t.Hd().UserPick(plate, 0);
             return t.Hd();
         };
     };
@@ -435,6 +440,10 @@ TEST_F(FormCommands, AThicknessTypedLastInAnyFormIsLookedUpBeforeTheRun) {
          [](DataPackage& d) -> float { return d.Cylinder[0]->AllowableStressT; }},
         {"cone's large-end cylinder", 2, head(5, ConePage, "RadioGroup10"), "ComboBox8", "Edit51",
          [](DataPackage& d) -> float { return d.Cylinder[0]->AllowableStressT; }},
+        {"cone's small-end cylinder", 2, head(5, ConePage, "RadioGroup11"), "ComboBox9", "Edit57",
+         [](DataPackage& d) -> float { return d.Head[0]->SmallEndCylinderAllowableStressT; }},
+        {"cone segment", 2, head(5, SegmentPage, "RadioButton8"), "ComboBox27", "Edit100",
+         [](DataPackage& d) -> float { return d.Head[0]->ConeSegmentAllowableStressT[0]; }},
         {"nozzle's shell", 3,
          [](FormCommands& t) -> formmodel::Form& {
              t.OpenNozzles();

@@ -121,8 +121,11 @@ TMainForm::TMainForm(std::vector<ModuleEntryBinding> entries, ReportWriter repor
 }
 
 TMainForm::~TMainForm() {
-    // the forms go with the MDI area, after this window has stopped following them
+    // the forms go with the MDI area, after this window has stopped following them and after the
+    // commands they report their actions to
     disconnect(mdi_, nullptr, this, nullptr);
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (auto* f = qobject_cast<FormWindow*>(sub->widget())) f->FormModel().acted = nullptr;
     while (busyDepth_ > 0) EndBusy();
 }
 

@@ -737,6 +737,8 @@ void HeadForm::Wire() {
         f[g.forging].onClick = [this, s] { SegmentMaterialClick(s, false); };
         f[g.toleranceBox].onClick = [this, s] { SegmentToleranceClick(s); };
         f[g.material].onClick = [this, s] { RunLookup(Segments()[s].lookup); };
+        // the segment's values belong to the thickness typed last, as the other thicknesses' do
+        f[g.nominal].onExit = [this, s] { RunLookup(Segments()[s].lookup); };
     }
     f["RadioGroup12"].onClick = [this] { RadioGroup12Click(); };
     for (const RingControls& r : Rings()) {
@@ -758,6 +760,7 @@ void HeadForm::Wire() {
     f["Edit25"].onExit = [this] { RunLookup("ComboBox3Click"); };
     f["Edit51"].onExit = [this] { RunLookup("ComboBox8Click"); };
     f["ComboBox9"].onExit = [this] { RunLookup("ComboBox9Click"); };
+    f["Edit57"].onExit = [this] { RunLookup("ComboBox9Click"); };  // the small-end cylinder's thickness
     f["Edit89"].onExit = [this] { RunLookup("ComboBox6Click"); };
     f["Edit34"].onExit = [this] { RunLookup("ComboBox6Click"); };
     // after the pick rules above

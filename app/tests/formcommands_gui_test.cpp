@@ -32,8 +32,6 @@ struct FormCommandsGui : ::testing::Test {
     FormCommandsGui() {
         TestApplication();
         CapturedRecords = &ranWith;
-        CylinderNameCounter = 2;
-        HeadNameCounter = 2;
         HeadFormPrimed = false;
         std::filesystem::copy(std::filesystem::path(TARN_STAGE_DIR) / "data", inst.Path("data"),
                               std::filesystem::copy_options::recursive |

@@ -72,8 +72,6 @@ struct FormCommands : ::testing::Test {
 
     FormCommands() {
         CapturedRecords = &ranWith;
-        CylinderNameCounter = 2;
-        HeadNameCounter = 2;
         HeadFormPrimed = false;
         inst.Write("data/Config.ini", "[DataBase]\nCylinder=0\nSphere=0\nFlange=0\n");
         inst.Write("data/plateA.txt", "Q245R\nQ345R\n");

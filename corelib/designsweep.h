@@ -176,17 +176,25 @@ public:
                        (desktop.messages.empty() ? "" : ": " + gbk::ToUtf8(desktop.messages.front().text));
                 desktop.messages.clear();
             }
+            std::vector<std::string> rtfs;
+            for (const std::string& d : docs) rtfs.push_back(testsupport::ReadFile(root_ / "BIN" / d));
+            // a formula may name what another document of the report prints (a ring the shell's δe)
+            const filledreportcheck::Names companions = filledreportcheck::ReportNames(rtfs);
             for (std::size_t k = 0; k < docs.size(); ++k) {
-                const std::string rtf = testsupport::ReadFile(root_ / "BIN" / docs[k]);
+                const std::string& rtf = rtfs[k];
                 const std::string name = k < chunks.size() ? TemplateName(root_ / "BIN" / chunks[k], style) : "?";
                 ++documents_;
                 int checked = 0;
-                for (const std::string& f : filledreportcheck::ClaimFaults(rtf, true, &checked)) {
+                for (const std::string& f : filledreportcheck::ClaimFaults(rtf, true, &checked, &companions)) {
                     ++open_;
                     ++tally_[name + "  " + Kind(f) + " (open)"];
                 }
                 claims_ += checked;
-                const std::string faults = filledreportcheck::StyleFaultText(rtf, style);
+                std::string faults = filledreportcheck::FaultText(rtf);
+                for (const std::string& f : filledreportcheck::FormulaFaults(filledreportcheck::Rows(rtf, true), nullptr,
+                                                                             &companions))
+                    if (!filledreportcheck::OpenClaimRow(f) && faults.find(f.substr(0, f.find(" ["))) == std::string::npos)
+                        faults += "\n  " + f;
                 if (faults.empty()) continue;
                 for (std::size_t at = faults.find("\n  "); at != std::string::npos; at = faults.find("\n  ", at + 3)) {
                     ++other_;

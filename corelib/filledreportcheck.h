@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -176,9 +177,13 @@ inline Range PrintedNumber(const std::string& digits) {
     return {v - half, v + half, true};
 }
 
+// The printed symbols of a document and their printed values ("D_{i}" -> 1000), for formulas
+// read with the values the report shows for their symbols.
+using Names = std::map<std::string, Range>;
+
 class ClaimParser {
 public:
-    explicit ClaimParser(const std::string& text) : s_(text) {}
+    explicit ClaimParser(const std::string& text, const Names* names = nullptr) : s_(text), names_(names) {}
 
     // The range of the whole text read as a numeric expression, perhaps followed by a unit;
     // false when it holds anything else (a symbol, a word).
@@ -264,7 +269,8 @@ private:
             Skip();
             if (Take(u8"×") || Take(u8"·") || Take("*")) r = Mul(r, Unary());
             else if (Take("/")) r = Div(r, Unary());
-            else if (p_ < s_.size() && (At("(") || At(u8"π") || At(u8"√") || At("e^{") || FunctionAt()) && p_ > 0 &&
+            else if (p_ < s_.size() &&
+                     (At("(") || At(u8"π") || At(u8"√") || At("e^{") || FunctionAt() || NameAt()) && p_ > 0 &&
                      s_[p_ - 1] != ' ')
                 r = Mul(r, Power());
             else break;
@@ -310,9 +316,22 @@ private:
             if (At(n)) return n;
         return nullptr;
     }
+    // the longest printed symbol at the position (its length), 0 when none
+    std::size_t NameAt() const {
+        if (!names_) return 0;
+        std::size_t best = 0;
+        for (const auto& [name, value] : *names_)
+            if (name.size() > best && At(name.c_str())) best = name.size();
+        return best;
+    }
     Range Primary() {
         Skip();
         if (p_ >= s_.size()) return Fail();
+        if (const std::size_t n = NameAt(); n > 0 && !FunctionAt()) {
+            const Range r = names_->at(s_.substr(p_, n));
+            p_ += n;
+            return r;
+        }
         const unsigned char c = static_cast<unsigned char>(s_[p_]);
         if (std::isdigit(c) || (c == '.' && p_ + 1 < s_.size() && std::isdigit(static_cast<unsigned char>(s_[p_ + 1])))) {
             std::size_t e = p_;
@@ -372,6 +391,7 @@ private:
     }
 
     std::string s_;
+    const Names* names_;
     std::size_t p_ = 0;
     bool ok_ = true;
 };
@@ -578,6 +598,159 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
     return faults;
 }
 
+// A symbol as a formula writes it: the symbol cell without blanks and without the unit that an
+// optional row puts beside it ("σ_{e} (MPa)" -> "σ_{e}").
+inline std::string SymbolText(std::string t) {
+    t = Trim(t);
+    if (EndsWith(t, ")")) {
+        const std::size_t open = t.rfind(" (");
+        if (open != std::string::npos) t = t.substr(0, open);
+    }
+    std::string out;
+    for (char c : t)
+        if (c != ' ') out += c;
+    return out;
+}
+
+// The lines of a cell.
+inline std::vector<std::string> Lines(const std::string& cell) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from <= cell.size()) {
+        std::size_t to = cell.find('\n', from);
+        if (to == std::string::npos) to = cell.size();
+        lines.push_back(Trim(cell.substr(from, to - from)));
+        from = to + 1;
+    }
+    return lines;
+}
+
+// The symbols of a document with the one value each is printed with: the results of its rows and
+// the values a row names ("L = 1110, D_{o} = 1381"). A symbol printed with two values is left out.
+inline Names DocumentNames(const std::vector<Row>& rows, std::map<std::string, std::string>* texts = nullptr) {
+    std::map<std::string, std::string> printed;
+    std::map<std::string, bool> twice;
+    auto note = [&](const std::string& name, const std::string& value) {
+        if (name.empty() || value.empty() || IsNumericPart(name)) return;
+        auto [at, fresh] = printed.emplace(name, value);
+        if (!fresh && at->second != value) twice[name] = true;
+    };
+    for (const Row& row : rows) {
+        if (row.size() != 4) continue;
+        const std::string result = Trim(row[3].text);
+        if (IsNumericPart(result)) note(SymbolText(row[1].text), result.substr(0, result.find(' ')));
+        for (const std::string& line : Lines(row[2].text))
+            for (const Chain& ch : Chains(line))
+                if (ch.parts.size() == 2 && ch.signs[0] == "=" && IsNumericPart(ch.parts[1]) &&
+                    Trim(ch.parts[1]).find(' ') == std::string::npos)
+                    note(SymbolText(ch.parts[0]), Trim(ch.parts[1]));
+    }
+    Names names;
+    for (const auto& [name, value] : printed)
+        if (!twice.count(name)) names[name] = NumericPart(value);
+    if (texts)
+        for (const auto& [name, value] : printed) (*texts)[name] = twice.count(name) ? std::string() : value;
+    return names;
+}
+
+// The symbols of the documents of one report (a shell and its rings, ...) with the one value each
+// is printed with in all of them: what a document's formula may name from its companions.
+inline Names ReportNames(const std::vector<std::string>& rtfs) {
+    std::map<std::string, std::string> all;
+    for (const std::string& rtf : rtfs) {
+        std::map<std::string, std::string> texts;
+        DocumentNames(Rows(rtf, true), &texts);
+        for (const auto& [name, value] : texts) {
+            auto [at, fresh] = all.emplace(name, value);
+            if (!fresh && at->second != value) at->second.clear();
+        }
+    }
+    Names names;
+    for (const auto& [name, value] : all)
+        if (!value.empty()) names[name] = NumericPart(value);
+    return names;
+}
+
+// An alternative of a formula without the case it holds in ("1.667 (σ_{hc} ≥ R_{eL}^{t})").
+inline std::string WithoutCase(std::string t) {
+    t = Trim(t);
+    if (!EndsWith(t, ")")) return t;
+    int depth = 0;
+    for (std::size_t i = t.size(); i-- > 0;) {
+        if (t[i] == ')') ++depth;
+        if (t[i] == '(' && --depth == 0) {
+            const std::string group = t.substr(i);
+            for (const char* r : {u8"≤", u8"≥", "<", ">"})
+                if (group.find(r) != std::string::npos) return Trim(t.substr(0, i));
+            return t;
+        }
+    }
+    return t;
+}
+
+// The formula rows of a document that print no substitution of their own ("A_{c} = π(D_{o}^{2} -
+// D_{i}^{2})/4", or the formula with the values it names), read with the values the document
+// prints for their symbols: a result that none of the formula's alternatives gives is a fault.
+// Symbols the document does not print come from context (the report's other documents).
+inline std::vector<std::string> FormulaFaults(const std::vector<Row>& rows, int* checked = nullptr,
+                                              const Names* context = nullptr) {
+    std::vector<std::string> faults;
+    Names document = context ? *context : Names();
+    for (const auto& [name, value] : DocumentNames(rows)) document[name] = value;
+    for (const Row& row : rows) {
+        if (row.size() != 4) continue;
+        const std::vector<std::string> lines = Lines(row[2].text);
+        const std::string symbol = SymbolText(row[1].text);
+        const std::string result = Trim(row[3].text);
+        const Range printed = NumericPart(result);
+        if (symbol.empty() || !printed.known || lines.empty()) continue;
+        bool substituted = false;
+        for (const std::string& l : lines) substituted = substituted || l.compare(0, 1, "=") == 0;
+        if (substituted) continue;
+        const std::vector<Chain> chains = Chains(lines[0]);
+        if (chains.empty() || chains[0].parts.size() != 2 || chains[0].signs[0] != "=" ||
+            SymbolText(chains[0].parts[0]) != symbol)
+            continue;
+        // the values the row names stand before the document's; the row's own symbol is its result
+        Names names = document;
+        for (std::size_t li = 1; li < lines.size(); ++li)
+            for (const Chain& ch : Chains(lines[li]))
+                if (ch.parts.size() == 2 && ch.signs[0] == "=" && IsNumericPart(ch.parts[1]))
+                    names[SymbolText(ch.parts[0])] = NumericPart(ch.parts[1]);
+        names.erase(symbol);
+        // the alternatives: "X = a (case); b (case)" or "X = a (case), X = b (case)"; a formula is
+        // read only when every alternative can be
+        std::vector<std::string> alternatives{chains[0].parts[1]};
+        for (std::size_t c = 1; c < chains.size(); ++c) {
+            const Chain& ch = chains[c];
+            if (ch.parts.size() == 1) alternatives.push_back(ch.parts[0]);
+            else if (ch.parts.size() == 2 && ch.signs[0] == "=" && SymbolText(ch.parts[0]) == symbol)
+                alternatives.push_back(ch.parts[1]);
+        }
+        bool evaluated = true, agreed = false;
+        Range first;
+        for (std::size_t a = 0; a < alternatives.size() && evaluated; ++a) {
+            const std::string text = WithoutCase(alternatives[a]);
+            Range r;
+            ClaimParser parser(text, &names);
+            evaluated = text.find(u8"…") == std::string::npos && text.find("...") == std::string::npos &&
+                        parser.Whole(r) && r.known;
+            if (a == 0) first = r;
+            agreed = agreed || (evaluated && Agree(r, printed));
+        }
+        if (!evaluated) continue;
+        if (checked) ++*checked;
+        if (!agreed) {
+            std::string label = Trim(row.front().text);
+            for (char& c : label)
+                if (c == '\n') c = '|';
+            faults.push_back(label + ": a printed result that its formula does not give with the values printed [" +
+                             Trim(lines[0]) + " = " + result + "], computed " + Shown(0.5 * (first.lo + first.hi)));
+        }
+    }
+    return faults;
+}
+
 // Rows whose claims are known not to hold yet: the start of their label (Chinese or English, as
 // the row's first cell reads), and after a "|" a part of the fault's text where the label alone
 // names rows of other reports too. Their faults are kept apart (OpenClaimFaults) until the rows
@@ -586,6 +759,18 @@ inline const std::vector<std::string>& OpenClaimRows() {
     static const std::vector<std::string> rows = {
         // hoop buckling stress of an external cylinder with an axial force
         u8"预期失稳应力", "Predicted buckling stress",
+        // combined loads on an external cylinder: the diameter printed as Di is Do - 2δe, and
+        // what is worked out from the section (A_c, W, r_g, σ_q, λ_c, σ_e, c_2, σ_xha)
+        u8"截面积|A_{c} = ", u8"Section area|A_{c} = ", u8"截面系数|W = ", u8"Section modulus|W = ",
+        u8"回转半径|r_{g} = ", u8"Radius of gyration|r_{g} = ", u8"压力引起的轴向应力|σ_{q} = ",
+        u8"Axial stress from pressure|σ_{q} = ", u8"长细比|λ_{c} = ", u8"Slenderness|λ_{c} = ",
+        u8"欧拉应力|σ_{e} = ", u8"Euler stress|σ_{e} = ", u8"系数（本工况未选用时不适用）|c_{2} = ",
+        u8"Factor (not applicable when this case is not marked)|c_{2} = ", u8"许用轴向压缩应力|σ_{xha} = ",
+        u8"Allowable axial compressive stress|σ_{xha} = ",
+        // the same: c_1 and σ_xha are worked with another σ_ha than the one printed (about 36
+        // against 22.944 in one case): the hoop case of the axial force, to be seen again when
+        // the hoop case prints its own values
+        u8"系数（本工况未选用时不适用）|c_{1} = ", u8"Factor (not applicable when this case is not marked)|c_{1} = ",
         // tube axial stress under |σt| (U-tube, floating head, packed floating head)
         u8"换热管轴向应力", "Tube axial stress", u8"换热管轴向压应力", "Tube compressive stress",
         // set-on nozzles: the set-in formula printed
@@ -594,6 +779,9 @@ inline const std::vector<std::string>& OpenClaimRows() {
         u8"预紧状态垫片压紧力", "Gasket seating load", u8"操作状态垫片压紧力", "Gasket load in operation",
         // ribbed cover: the lower bound of 6 mm applied but not printed
         u8"计算厚度|0.55 × ", u8"Calculated thickness|0.55 × ",
+        // external heads, design runs: the strain factor names δe but is worked with δ (as the note
+        // row says); not in the list of the mended rows
+        u8"外压应变系数|A = 0.075/", u8"Strain factor|A = 0.075/",
         // spherical cap: the allowable printed is not the one the thickness was computed with
         u8"计算厚度|(e^{", "Calculated thickness|(e^{", u8"计算厚度|- 0.25 × ", u8"Calculated thickness|- 0.25 × ",
     };
@@ -612,11 +800,15 @@ inline bool OpenClaimRow(const std::string& fault) {
 
 // The claims of a document that do not hold, one text each naming the row; with open, only those
 // of the rows of OpenClaimRows, otherwise only the others.
-inline std::vector<std::string> ClaimFaults(const std::string& rtf, bool open = false, int* checked = nullptr) {
+inline std::vector<std::string> ClaimFaults(const std::string& rtf, bool open = false, int* checked = nullptr,
+                                            const Names* context = nullptr) {
     std::vector<std::string> faults;
-    for (const Row& row : Rows(rtf, true))
+    const std::vector<Row> rows = Rows(rtf, true);
+    for (const Row& row : rows)
         for (std::string& f : ClaimFaults(row, checked))
             if (OpenClaimRow(f) == open) faults.push_back(std::move(f));
+    for (std::string& f : FormulaFaults(rows, checked, context))
+        if (OpenClaimRow(f) == open) faults.push_back(std::move(f));
     return faults;
 }
 inline std::vector<std::string> OpenClaimFaults(const std::string& rtf) { return ClaimFaults(rtf, true); }

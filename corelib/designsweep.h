@@ -179,22 +179,24 @@ public:
             std::vector<std::string> rtfs;
             for (const std::string& d : docs) rtfs.push_back(testsupport::ReadFile(root_ / "BIN" / d));
             // a formula may name what another document of the report prints (a ring the shell's δe)
-            const filledreportcheck::Names companions = filledreportcheck::ReportNames(rtfs);
+            std::vector<std::vector<filledreportcheck::Row>> scripted;
+            for (const std::string& r : rtfs) scripted.push_back(filledreportcheck::Rows(r, true));
+            const filledreportcheck::Names companions = filledreportcheck::ReportNames(scripted);
             for (std::size_t k = 0; k < docs.size(); ++k) {
                 const std::string& rtf = rtfs[k];
                 const std::string name = k < chunks.size() ? TemplateName(root_ / "BIN" / chunks[k], style) : "?";
                 ++documents_;
                 int checked = 0;
-                for (const std::string& f : filledreportcheck::ClaimFaults(rtf, true, &checked, &companions)) {
+                std::string faults;
+                for (std::string& f : filledreportcheck::ClaimFaults(scripted[k], false, &checked, &companions)) faults += "\n  " + f;
+                for (const std::string& f : filledreportcheck::ClaimFaults(scripted[k], true, nullptr, &companions)) {
                     ++open_;
                     ++tally_[name + "  " + Kind(f) + " (open)"];
                 }
                 claims_ += checked;
-                std::string faults = filledreportcheck::FaultText(rtf);
-                for (const std::string& f : filledreportcheck::FormulaFaults(filledreportcheck::Rows(rtf, true), nullptr,
-                                                                             &companions))
-                    if (!filledreportcheck::OpenClaimRow(f) && faults.find(f.substr(0, f.find(" ["))) == std::string::npos)
-                        faults += "\n  " + f;
+                // the other faults of the shared check (units, signs, marks), without its claims
+                for (const std::string& f : filledreportcheck::Faults(rtf, false)) faults += "\n  " + f;
+                filledreportcheck::KeepDocument(rtf);
                 if (faults.empty()) continue;
                 for (std::size_t at = faults.find("\n  "); at != std::string::npos; at = faults.find("\n  ", at + 3)) {
                     ++other_;

@@ -164,16 +164,22 @@ inline Range Span(std::initializer_list<double> vs) {
     return r;
 }
 
-// The range of a printed number: half a unit of its last digit. A short factor ("0.5", "1.5",
-// "2") is read as exact, as the templates write their constants so and four-decimal values drop
-// their trailing zeros; a longer or a larger one may have been rounded to its last digit.
+// The range of a printed number: half a unit of its last digit. The sheets write values with
+// a few decimals by their size (none from 1000 on, one from 100, two from 10, three below) and
+// drop trailing zeros, so a whole number stands for the range of the decimals its size is
+// written with (1012: ±0.5, 295: ±0.05, 12: ±0.005), and a short factor ("2", "0.5", "1.5") is
+// read as exact, as the templates write their constants so.
 inline Range PrintedNumber(const std::string& digits) {
     const double v = std::strtod(digits.c_str(), nullptr);
     const std::size_t dot = digits.find('.');
     const int decimals = dot == std::string::npos ? 0 : static_cast<int>(digits.size() - dot - 1);
     double half = 0.5 * std::pow(10.0, -decimals);
     const bool trailingZero = decimals > 0 && digits.back() == '0';
-    if (std::fabs(v) < 10 && !trailingZero && decimals <= 1) half = decimals == 0 ? 0 : 5e-5;
+    const double size = std::fabs(v);
+    if (decimals == 0)
+        half = size >= 1000 ? 0.5 : size >= 100 ? 0.05 : size >= 10 ? 0.005 : 0;
+    else if (size < 10 && !trailingZero && decimals <= 1)
+        half = 5e-5;
     return {v - half, v + half, true};
 }
 
@@ -318,10 +324,11 @@ private:
     }
     // the longest printed symbol at the position (its length), 0 when none
     std::size_t NameAt() const {
-        if (!names_) return 0;
+        if (!names_ || p_ >= s_.size()) return 0;
         std::size_t best = 0;
-        for (const auto& [name, value] : *names_)
-            if (name.size() > best && At(name.c_str())) best = name.size();
+        // the names that begin with the byte at the position stand together in the map
+        for (auto it = names_->lower_bound(std::string(1, s_[p_])); it != names_->end() && it->first[0] == s_[p_]; ++it)
+            if (it->first.size() > best && At(it->first.c_str())) best = it->first.size();
         return best;
     }
     Range Primary() {
@@ -655,11 +662,11 @@ inline Names DocumentNames(const std::vector<Row>& rows, std::map<std::string, s
 
 // The symbols of the documents of one report (a shell and its rings, ...) with the one value each
 // is printed with in all of them: what a document's formula may name from its companions.
-inline Names ReportNames(const std::vector<std::string>& rtfs) {
+inline Names ReportNames(const std::vector<std::vector<Row>>& documents) {
     std::map<std::string, std::string> all;
-    for (const std::string& rtf : rtfs) {
+    for (const std::vector<Row>& rows : documents) {
         std::map<std::string, std::string> texts;
-        DocumentNames(Rows(rtf, true), &texts);
+        DocumentNames(rows, &texts);
         for (const auto& [name, value] : texts) {
             auto [at, fresh] = all.emplace(name, value);
             if (!fresh && at->second != value) at->second.clear();
@@ -800,10 +807,9 @@ inline bool OpenClaimRow(const std::string& fault) {
 
 // The claims of a document that do not hold, one text each naming the row; with open, only those
 // of the rows of OpenClaimRows, otherwise only the others.
-inline std::vector<std::string> ClaimFaults(const std::string& rtf, bool open = false, int* checked = nullptr,
+inline std::vector<std::string> ClaimFaults(const std::vector<Row>& rows, bool open = false, int* checked = nullptr,
                                             const Names* context = nullptr) {
     std::vector<std::string> faults;
-    const std::vector<Row> rows = Rows(rtf, true);
     for (const Row& row : rows)
         for (std::string& f : ClaimFaults(row, checked))
             if (OpenClaimRow(f) == open) faults.push_back(std::move(f));
@@ -811,10 +817,16 @@ inline std::vector<std::string> ClaimFaults(const std::string& rtf, bool open = 
         if (OpenClaimRow(f) == open) faults.push_back(std::move(f));
     return faults;
 }
+// The same for a document (its rows read with their scripts marked).
+inline std::vector<std::string> ClaimFaults(const std::string& rtf, bool open = false, int* checked = nullptr,
+                                            const Names* context = nullptr) {
+    return ClaimFaults(Rows(rtf, true), open, checked, context);
+}
 inline std::vector<std::string> OpenClaimFaults(const std::string& rtf) { return ClaimFaults(rtf, true); }
 
 // The faults of one document, one text per fault naming the row.
-inline std::vector<std::string> Faults(const std::string& rtf) {
+// With claims false, the printed claims are left to the caller (ClaimFaults).
+inline std::vector<std::string> Faults(const std::string& rtf, bool claims = true) {
     static const std::vector<std::string> units = {u8"MPa", u8"mm", u8"mm2", u8"mm3", u8"mm4", u8"N", u8"N·mm",
                                                    u8"N·mm/mm", u8"N/mm", u8"1/mm", u8"kg", u8"℃", u8"°", u8"rad",
                                                    u8"N·mm/mm2", u8"%", u8"mm2/mm"};
@@ -892,7 +904,8 @@ inline std::vector<std::string> Faults(const std::string& rtf) {
             }
         }
     }
-    for (std::string& f : ClaimFaults(rtf)) faults.push_back(std::move(f));
+    if (claims)
+        for (std::string& f : ClaimFaults(rtf)) faults.push_back(std::move(f));
     return faults;
 }
 
@@ -936,18 +949,22 @@ inline std::string RowText(const std::string& rtf, const std::string& label) {
     return "";
 }
 
-// The faults of a document, one a line (empty when it has none), to be printed by a failing test.
-// With TARN_KEEP_REPORTS naming a folder, every document checked is also kept there for review
+// With TARN_KEEP_REPORTS naming a folder, every document checked is kept there for review
 // (report0001.rtf, ...), as TARN_WRITE_GOLDEN keeps golden files.
-inline std::string FaultText(const std::string& rtf) {
+inline void KeepDocument(const std::string& rtf) {
     if (const char* keep = std::getenv("TARN_KEEP_REPORTS")) {
         static int kept = 0;
         char name[32];
         std::snprintf(name, sizeof name, "/report%04d.rtf", ++kept);
         std::ofstream(std::string(keep) + name, std::ios::binary) << rtf;
     }
+}
+
+// The faults of a document, one a line (empty when it has none), to be printed by a failing test.
+inline std::string FaultText(const std::string& rtf, bool claims = true) {
+    KeepDocument(rtf);
     std::string out;
-    for (const std::string& f : Faults(rtf)) out += "\n  " + f;
+    for (const std::string& f : Faults(rtf, claims)) out += "\n  " + f;
     return out;
 }
 

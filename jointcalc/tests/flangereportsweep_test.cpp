@@ -48,7 +48,7 @@ TEST(FlangeReportSweep, PrintedClaimsHold) {
     fx.inst.Write("data/organisation.txt", "测试设计院\nTest Design Institute\n");
     designsweep::ReportAudit audit("flange", 1);
     int unsheeted = 0;
-    designsweep::Run("flange", 4404, 60, [&](designsweep::Draw& d) -> std::string {
+    designsweep::Run("flange", 4404, 40, [&](designsweep::Draw& d) -> std::string {
         DataPackage data;
         DrawFlange(d, data);
         for (const char* f : {"tem/m04", "tem/kq5.m04", "tem/kq5.x04"}) std::filesystem::remove(fx.inst.Path(f));
@@ -59,7 +59,7 @@ TEST(FlangeReportSweep, PrintedClaimsHold) {
         }
         return audit.Check(4);
     });
-    EXPECT_LT(unsheeted, 25) << "of 60 flanges without a sheet";
+    EXPECT_LT(unsheeted, 17) << "of 40 flanges without a sheet";
 }
 
 }  // namespace

@@ -427,9 +427,9 @@ TEST(DesignPassesItsCheck, ExternalPressureWithAxialForce) {
     }
 }
 
-TEST(CylinderSweep, Internal) { Sweep("cylinder internal", Family::Internal, 4101, 300, 5); }
-TEST(CylinderSweep, External) { Sweep("cylinder external", Family::External, 4102, 120, 3); }
-TEST(CylinderSweep, ExternalWithRings) { Sweep("cylinder external rings", Family::ExternalRings, 4103, 100, 3); }
-TEST(CylinderSweep, ExtraLoads) { Sweep("cylinder extra loads", Family::ExtraLoads, 4104, 150, 3); }
+TEST(CylinderSweep, Internal) { Sweep("cylinder internal", Family::Internal, 4101, 300, 15); }
+TEST(CylinderSweep, External) { Sweep("cylinder external", Family::External, 4102, 120, 9); }
+TEST(CylinderSweep, ExternalWithRings) { Sweep("cylinder external rings", Family::ExternalRings, 4103, 100, 9); }
+TEST(CylinderSweep, ExtraLoads) { Sweep("cylinder extra loads", Family::ExtraLoads, 4104, 150, 9); }
 
 }  // namespace

@@ -632,12 +632,25 @@ inline std::vector<std::string> Lines(const std::string& cell) {
     return lines;
 }
 
+// The value of a symbol as printed with its unit: an angle in degrees ("30 °") is read in radians,
+// as the formulas take it (cosα).
+inline Range NamedValue(const std::string& printed) {
+    const std::string t = Trim(printed);
+    const Range r = NumericPart(t);
+    if (!r.known || !EndsWith(t, u8"°")) return r;
+    const double k = std::acos(-1.0) / 180;
+    return {r.lo * k, r.hi * k, true};
+}
+
 // The symbols of a document with the one value each is printed with: the results of its rows and
 // the values a row names ("L = 1110, D_{o} = 1381"). A symbol printed with two values is left out.
 inline Names DocumentNames(const std::vector<Row>& rows, std::map<std::string, std::string>* texts = nullptr) {
     std::map<std::string, std::string> printed;
     std::map<std::string, bool> twice;
-    auto note = [&](const std::string& name, const std::string& value) {
+    auto note = [&](const std::string& name, const std::string& text) {
+        // the number, and the degree sign of an angle
+        const std::string t = Trim(text);
+        const std::string value = t.substr(0, t.find(' ')) + (EndsWith(t, u8"°") ? u8" °" : "");
         if (name.empty() || value.empty() || IsNumericPart(name)) return;
         auto [at, fresh] = printed.emplace(name, value);
         if (!fresh && at->second != value) twice[name] = true;
@@ -645,7 +658,7 @@ inline Names DocumentNames(const std::vector<Row>& rows, std::map<std::string, s
     for (const Row& row : rows) {
         if (row.size() != 4) continue;
         const std::string result = Trim(row[3].text);
-        if (IsNumericPart(result)) note(SymbolText(row[1].text), result.substr(0, result.find(' ')));
+        if (IsNumericPart(result)) note(SymbolText(row[1].text), result);
         for (const std::string& line : Lines(row[2].text))
             for (const Chain& ch : Chains(line))
                 if (ch.parts.size() == 2 && ch.signs[0] == "=" && IsNumericPart(ch.parts[1]) &&
@@ -654,7 +667,7 @@ inline Names DocumentNames(const std::vector<Row>& rows, std::map<std::string, s
     }
     Names names;
     for (const auto& [name, value] : printed)
-        if (!twice.count(name)) names[name] = NumericPart(value);
+        if (!twice.count(name)) names[name] = NamedValue(value);
     if (texts)
         for (const auto& [name, value] : printed) (*texts)[name] = twice.count(name) ? std::string() : value;
     return names;
@@ -674,7 +687,7 @@ inline Names ReportNames(const std::vector<std::vector<Row>>& documents) {
     }
     Names names;
     for (const auto& [name, value] : all)
-        if (!value.empty()) names[name] = NumericPart(value);
+        if (!value.empty()) names[name] = NamedValue(value);
     return names;
 }
 
@@ -723,7 +736,7 @@ inline std::vector<std::string> FormulaFaults(const std::vector<Row>& rows, int*
         for (std::size_t li = 1; li < lines.size(); ++li)
             for (const Chain& ch : Chains(lines[li]))
                 if (ch.parts.size() == 2 && ch.signs[0] == "=" && IsNumericPart(ch.parts[1]))
-                    names[SymbolText(ch.parts[0])] = NumericPart(ch.parts[1]);
+                    names[SymbolText(ch.parts[0])] = NamedValue(ch.parts[1]);
         names.erase(symbol);
         // the alternatives: "X = a (case); b (case)" or "X = a (case), X = b (case)"; a formula is
         // read only when every alternative can be
@@ -789,6 +802,9 @@ inline const std::vector<std::string>& OpenClaimRows() {
         // external heads, design runs: the strain factor names δe but is worked with δ (as the note
         // row says); not in the list of the mended rows
         u8"外压应变系数|A = 0.075/", u8"Strain factor|A = 0.075/",
+        // bolted covers whose two states round to one plate: the operating state's δ is kept,
+        // the row works out the max of both; not in the list of the mended rows
+        u8"计算厚度|max(", u8"Calculated thickness|max(",
         // spherical cap: the allowable printed is not the one the thickness was computed with
         u8"计算厚度|(e^{", "Calculated thickness|(e^{", u8"计算厚度|- 0.25 × ", u8"Calculated thickness|- 0.25 × ",
     };

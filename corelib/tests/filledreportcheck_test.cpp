@@ -183,6 +183,11 @@ TEST(FilledReportClaims, FormulasWithThePrintedValuesOfTheirSymbols) {
          true},
         {{Formal(u8"系数", u8"F_{S}", u8"F_{S} = 2.0 (σ_{hc} ≤ 0.55R_{eL}^{t}); 1.667 (σ_{hc} ≥ R_{eL}^{t})", "1.667")}, true},
         {{Formal(u8"系数", u8"F_{S}", u8"F_{S} = 2.0 (σ_{hc} ≤ 0.55R_{eL}^{t}); 1.667 (σ_{hc} ≥ R_{eL}^{t})", "1.8")}, false},
+        // an angle printed in degrees: 2(0.5 × 1000 × 12/cos 30°)^0.5 = 2 × 83.26 = 166.5
+        {{Formal(u8"半顶角", u8"α", "", u8"30 °"), Formal(u8"厚度", u8"δ_{rn}", "", "12 mm"),
+          Formal(u8"直径", u8"D_{L}", "", "1000 mm"),
+          Formal(u8"锥壳加强段长度", u8"L_{1}", u8"L_{1} = 2(0.5D_{L}δ_{rn}/cosα)^{0.5}", "166.5 mm")},
+         true},
         // an alternative that cannot be read (C is printed nowhere): the formula is not read
         {{Formal(u8"系数", u8"C_{x}", u8"C_{x} = min(409C/389, 0.9); 0.25C", "0.5915")}, true},
     };

@@ -26,6 +26,7 @@ public:
     // deactivate rule once: a form left for another one stores its page, so the other sees it.
     bool ShouldBeActive() const;
     bool IsFormActive() const { return active_; }
+    bool IsClosed() const { return closed_; }  // the window has closed (its pages are stored)
     void SetFormActive(bool active);
 
 protected:

@@ -1,7 +1,9 @@
 #pragma once
 // What the main window needs of an input form, and where it keeps the open ones. Forms are MDI
 // children recognised by their captions; each stores its active page into the records when the
-// main window asks (before file commands, runs and shut-down).
+// main window asks (before file commands, runs, report requests and shut-down), after the field
+// that has the focus was left as the user leaving it would. A form shows the records afresh when
+// another form has changed them.
 #include <string>
 #include <vector>
 
@@ -35,6 +37,14 @@ public:
     virtual int ActivePageIndex() const = 0;      // counted from 0
     // Stores that page into the records; page = active index + the row's PageOffset.
     virtual void StorePage(int page) = 0;
+    // The focused control is left: its exit rule runs (and its page's), as when the user leaves it.
+    virtual void LeaveFocusedControl() {}
+    // Shows what the records now hold, as when the user turns to the form; a field whose value
+    // changed so runs its exit rule, as if typed here. Gives the pages (counted from 0) of those
+    // fields, which the caller stores.
+    virtual std::vector<int> ShowRecords() { return {}; }
+    // The form the user works in (the active MDI child, or the one about to become it).
+    virtual bool IsActiveForm() const { return false; }
 };
 
 class FormHost {

@@ -1,4 +1,5 @@
 #include "mainlogic.h"
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -184,19 +185,56 @@ void MainLogic::SetItemEnabled(const std::string& item, bool on) {
     ui_.StateChanged();
 }
 
-void MainLogic::CollectFormInputs() {
-    std::vector<InputForm*> open = forms_.OpenForms();
-    for (size_t i = open.size(); i-- > 0;) {
-        InputForm* form = open[i];
-        if (!form) continue;
-        std::string caption = form->FormCaption();
-        for (const auto& row : FormRows) {
-            if (caption == row.Caption) {
-                form->StorePage(form->ActivePageIndex() + row.PageOffset);
-                break;
-            }
-        }
+bool MainLogic::StoreFormPage(InputForm& form, int page) {
+    const std::string caption = form.FormCaption();
+    for (const auto& row : FormRows) {
+        if (caption != row.Caption) continue;
+        form.StorePage(page + row.PageOffset);
+        return true;
     }
+    return false;
+}
+
+void MainLogic::CollectFormInputs() {
+    const std::vector<InputForm*> open = forms_.OpenForms();
+    // What was typed in the form the user works in is the latest: it goes in first, the other
+    // forms then show it before their own pending exits run.
+    std::vector<InputForm*> order;
+    for (InputForm* form : open)
+        if (form && form->IsActiveForm()) order.push_back(form);
+    for (size_t i = open.size(); i-- > 0;)
+        if (open[i] && !open[i]->IsActiveForm()) order.push_back(open[i]);
+    for (InputForm* form : order) {
+        const std::string caption = form->FormCaption();
+        if (std::none_of(std::begin(FormRows), std::end(FormRows), [&](const FormRow& r) { return caption == r.Caption; }))
+            continue;  // not an input form
+        form->LeaveFocusedControl();  // its rules may change the active page
+        StoreFormPage(*form, form->ActivePageIndex());
+        ShowChangedRecords(form, false);
+    }
+}
+
+void MainLogic::FormActed(InputForm* form) { ShowChangedRecords(form, true); }
+
+void MainLogic::ShowChangedRecords(InputForm* by, bool spareActive) {
+    if (showingRecords_) return;  // the forms shown the records report through this loop
+    struct Showing {
+        bool& on;
+        explicit Showing(bool& b) : on(b) { on = true; }
+        ~Showing() { on = false; }
+    } showing(showingRecords_);
+    // A form that works out values from what it was shown stores them, and the others are shown
+    // those in the next round; a bound ends forms that keep answering each other.
+    std::string now = ProjectFileBytes(*records_);
+    for (int round = 0; round < 4 && now != shownRecords_; ++round) {
+        shownRecords_ = now;
+        for (InputForm* form : forms_.OpenForms()) {
+            if (!form || (form == by && (spareActive || round == 0)) || (spareActive && form->IsActiveForm())) continue;
+            for (int page : form->ShowRecords()) StoreFormPage(*form, page);
+        }
+        now = ProjectFileBytes(*records_);
+    }
+    shownRecords_ = now;
 }
 
 bool MainLogic::ProjectChanged() const {
@@ -236,7 +274,6 @@ void MainLogic::FileNew() {
     projectFileName_ = UnnamedProject;
     SetCaptionFor(UnnamedProject);
     EnableProjectCommands(true);
-    ::EntryNumbers = NewEntryNumbers();
     for (const char* item : {"D5", "T6", "Q6"}) SetBase(item, false);
     ui_.StateChanged();
 }
@@ -291,6 +328,8 @@ bool MainLogic::SaveDialogCanClose(const std::string& name) {
 }
 
 void MainLogic::FileSaveAs() {
+    // the focused field's exit rule runs before the dialog comes up, as leaving the field would
+    CollectFormInputs();
     std::optional<std::string> name =
         AskKeepingFolder([this] { return ui_.ChooseProjectToSave(CommandUi::SaveKind::SaveAs); });
     if (!name) return;
@@ -300,7 +339,6 @@ void MainLogic::FileSaveAs() {
         platform::ShowMessage("确认另存为", "文件已存在，是否替换？", platform::Icon::Question,
                               platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
-    CollectFormInputs();
     if (WriteProject(target)) {
         projectFileName_ = target;
         SetCaptionFor(projectFileName_);
@@ -443,6 +481,7 @@ bool MainLogic::RunWithNoShellLeft(int module) {
 
 void MainLogic::Report(int module) {
     if (!FindModuleRow(module) || !ProjectOpen()) return;
+    CollectFormInputs();
     const std::string notInProgram = ReportNotInProgramMessage(module);
     if (!notInProgram.empty()) {
         platform::ShowMessage("提示信息", notInProgram, platform::Icon::Information, platform::Buttons::Ok);

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 #include "datapackage.h"
-#include "entrynumbers.h"
 #include "inputform.h"
 #include "moduleruns.h"
 #include "recentfiles.h"
@@ -87,8 +86,13 @@ public:
     void OpenManual();
     void About();
 
-    // Every open form stores its active page into the records.
+    // Every open form leaves its focused control, as the user leaving it would, and stores its
+    // active page into the records: the form the user works in first, then the others, last
+    // first. After each, the other forms show what the records then hold.
     void CollectFormInputs();
+    // A form's user action (or its activation, deactivation, close) has ended: when the records
+    // changed, the other open forms show them, the form the user works in spared.
+    void FormActed(InputForm* form);
     // Tubesheet commands after the exchanger type of the project's first typed cylinder.
     void ApplyExchangerMenus();
     // A form switches a command (the cylinder form the tubesheet commands of an exchanger type).
@@ -97,11 +101,14 @@ public:
     void ShowResultListing(const std::string& listing);
 
     DataPackage& Records() { return *records_; }
-    NewEntryNumbers& EntryNumbers() { return ::EntryNumbers; }
     const std::string& ProjectFileName() const { return projectFileName_; }
     const std::string& Caption() const { return caption_; }
     const std::string& StatusText() const { return statusText_; }
     const RecentFiles& Recent() const { return recent_; }
+    // The folder the open and save dialogs start in (ProjectDialogFolder).
+    std::string DialogFolder(const std::string& home) const {
+        return ProjectDialogFolder(projectFileName_ == UnnamedProject ? std::string() : projectFileName_, recent_, home);
+    }
     const ProgramSettings& Settings() const { return settings_; }
     const std::string& WorkingProjectPath() const { return workingProjectPath_; }
     bool ProjectOpen() const;
@@ -133,6 +140,12 @@ private:
     void RemoveWorkingCopy();
     void CloseViewer();
     void NewRecords();
+    // The open forms but by (and, with spareActive, the form the user works in) show the records
+    // when they differ from what the forms were last given; a form whose fields then work out
+    // values of their own stores those pages, and the others are shown them in turn.
+    void ShowChangedRecords(InputForm* by, bool spareActive);
+    // The form's store routine of a page counted from 0; false for a form of another caption.
+    static bool StoreFormPage(InputForm& form, int page);
 
     CommandUi& ui_;
     FormHost& forms_;
@@ -146,4 +159,6 @@ private:
     RecentFiles recent_;
     ProgramSettings settings_;
     std::map<std::string, bool> base_;
+    std::string shownRecords_;  // the records as the forms were last made to show them
+    bool showingRecords_ = false;
 };

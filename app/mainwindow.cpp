@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -120,8 +121,11 @@ TMainForm::TMainForm(std::vector<ModuleEntryBinding> entries, ReportWriter repor
 }
 
 TMainForm::~TMainForm() {
-    // the forms go with the MDI area, after this window has stopped following them
+    // the forms go with the MDI area, after this window has stopped following them and after the
+    // commands they report their actions to
     disconnect(mdi_, nullptr, this, nullptr);
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (auto* f = qobject_cast<FormWindow*>(sub->widget())) f->FormModel().acted = nullptr;
     while (busyDepth_ > 0) EndBusy();
 }
 
@@ -255,6 +259,11 @@ void TMainForm::StateChanged() {
     Item("RecentFilesMenu")->setEnabled(recent.Count() > 0);
 }
 
+QString TMainForm::DialogFolder() const {
+    const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
+    return QFile::decodeName(QByteArray::fromStdString(logic_.DialogFolder(home)));
+}
+
 std::optional<std::string> TMainForm::ChooseProjectToOpen() {
     QFileDialog dialog(this, QStringLiteral("打开"));
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
@@ -262,6 +271,7 @@ std::optional<std::string> TMainForm::ChooseProjectToOpen() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(ProjectFilter);
     dialog.setDefaultSuffix(QStringLiteral("vdz"));
+    dialog.setDirectory(DialogFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
@@ -273,6 +283,7 @@ std::optional<std::string> TMainForm::ChooseProjectToSave(SaveKind kind) {
     dialog.setNameFilter(ProjectFilter);
     // Save As asks itself before it replaces a file
     dialog.setOption(QFileDialog::DontConfirmOverwrite, kind == SaveKind::SaveAs);
+    dialog.setDirectory(DialogFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }

@@ -51,6 +51,8 @@ protected:
 
 private:
     void BuildMenus();
+    // The folder the file dialogs start in.
+    QString DialogFolder() const;
     // The current MDI child's form becomes active, the others inactive (the one left first).
     void FollowActiveForm();
     // A form's bounds moved and cut to lie within the MDI area.

@@ -22,6 +22,19 @@ bool SameProjectFile(const std::string& a, const std::string& b) {
     return a == b || canonical(a) == canonical(b);
 }
 
+std::string ProjectDialogFolder(const std::string& projectFile, const RecentFiles& recent, const std::string& home) {
+    namespace fs = std::filesystem;
+    auto folderOf = [](const std::string& file) -> std::string {
+        if (file.empty()) return {};
+        std::error_code ec;
+        const fs::path folder = fs::absolute(file, ec).lexically_normal().parent_path();
+        return !ec && fs::is_directory(folder, ec) ? folder.string() : std::string();
+    };
+    std::string folder = folderOf(projectFile);
+    for (int i = 0; folder.empty() && i < recent.Count(); ++i) folder = folderOf(recent.Entry(i));
+    return folder.empty() ? home : folder;
+}
+
 std::string RecentFilesPath() { return InstallationFolder() + "/data/fntarn"; }
 
 void RecentFiles::Read(const std::string& path) {

@@ -35,5 +35,10 @@ private:
 // and rid of ".", ".." and symbolic links as far as they exist.
 bool SameProjectFile(const std::string& a, const std::string& b);
 
+// The folder the open and save dialogs start in: that of the open project's file (projectFile, ""
+// for a project without a file of its own), else that of the most recent entry, else home; a
+// folder that is no longer there is passed over. Relative paths count from the current folder.
+std::string ProjectDialogFolder(const std::string& projectFile, const RecentFiles& recent, const std::string& home);
+
 // installation folder + /data/fntarn
 std::string RecentFilesPath();

@@ -181,6 +181,7 @@ void AreaGeometry(Cam03& c) {
     const float de = c.ShellEffThickness, delta = c.ShellCalcThickness;
     const float shell = 2 * std::max(0.0f, (std::min(c.B / 2, p[PF].x) - p[PG].x) * (c.Tns - c.C1 - c.C2 - delta));
     c.A1 = std::max(0.0f, shell - 2 * c.NozzleEffThickness * (de - delta) * (1 - c.fr));
+    c.ZoneSectionArea = static_cast<float>(S);
     c.A2 = static_cast<float>(2 * S * c.fr);
     c.A3 = 0;
     c.Ae = c.A1 + c.A2 + c.A3;

@@ -140,6 +140,7 @@ public:
     float KmMembrane = 0, KmPrimarySecondary = 0;
     float MembraneStress = 0, PrimarySecondaryStress = 0;
     float MembraneAllowable = 0, PrimarySecondaryAllowable = 0;
+    float SmallerAllowable = 0;  // min(Sm, Smn), of which both allowables are multiples
     float Ri = 0;
     float ri = 0;
     float RadiusRatio = 0;
@@ -172,6 +173,8 @@ public:
     float h2 = 0;
     float ZoneTop = 0;
     float ZoneBottom = 0;
+    // one side's section of a dense piece within the zone, as the area replacement sums it
+    float ZoneSectionArea = 0;
 
     bool IsDenseType() const { return Type >= TypeMSA && Type <= TypeMSD; }
 };

@@ -57,9 +57,9 @@ bool PressurePart(Cam03& c) {
     c.KmPrimarySecondary *= 1.01f;
     c.MembraneStress = c.KmMembrane * pc * D * 0.5f / de;
     c.PrimarySecondaryStress = c.KmPrimarySecondary * pc * D * 0.5f / de;
-    const float m = std::min(c.ShellSm, c.Smn);
-    c.MembraneAllowable = 2.2f * m;
-    c.PrimarySecondaryAllowable = 2.6f * m;
+    c.SmallerAllowable = std::min(c.ShellSm, c.Smn);
+    c.MembraneAllowable = 2.2f * c.SmallerAllowable;
+    c.PrimarySecondaryAllowable = 2.6f * c.SmallerAllowable;
     if (!(c.MembraneAllowable >= kEps && c.PrimarySecondaryAllowable >= kEps)) return stop(913);
     const float r1 = c.MembraneStress / c.MembraneAllowable, r2 = c.PrimarySecondaryStress / c.PrimarySecondaryAllowable;
     // a ratio that is not a number fails

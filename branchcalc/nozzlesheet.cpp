@@ -67,6 +67,25 @@ void ReinforcementKind(Sheet& s, const Cam03& c) {
     else s.Both(81, "安放式接管", "Abutting the shell");
 }
 
+// The area replacement's width and areas once more under the field of the row that shows the
+// kind's own formula: B bounded by the shell length for a flush nozzle (84) or not (85); A of a
+// set-in (86) or set-on nozzle (87); A1 and A2 of a set-in (88) or set-on nozzle (89) with 91, or
+// of a dense piece (90, 92, with the outline radii 93, 94 and its section in the zone 95).
+void KindAreas(Sheet& s, const Cam03& c) {
+    s.Value(c.Type == TypeMC || c.Type == TypeMS ? 84 : 85, c.B);
+    s.Value(c.SetIn == 1 ? 86 : 87, c.A, 2);
+    if (c.IsDenseType()) {
+        s.Value(90, c.A1, 2);
+        s.Value(92, c.A2, 2);
+        s.Value(93, c.ProfilePoints[PF].x, 2);
+        s.Value(94, c.ProfilePoints[PG].x, 2);
+        s.Value(95, c.ZoneSectionArea, 2);
+    } else {
+        s.Value(c.SetIn == 1 ? 88 : 89, c.A1, 2);
+        s.Value(91, c.A2, 2);
+    }
+}
+
 bool AnyTyped(const Cam03& c) {
     return c.ShellC1ByUser || c.NozzleC1ByUser || c.ShellMaterialByUser || c.NozzleMaterialByUser;
 }
@@ -115,6 +134,7 @@ void Fields(Sheet& s, const Cam03& c) {
         ReinforcementKind(s, c);
         s.Value(82, c.A3, 2);
         s.Value(83, c.h1, 2);
+        KindAreas(s, c);
     }
     s.Value(200, c.ExpansionMismatch, 5);
     s.Verdict(201, c.ExpansionCompatible);
@@ -142,6 +162,7 @@ void Fields(Sheet& s, const Cam03& c) {
         s.Value(254, c.KmPrimarySecondary, 3);
         s.Value(255, c.MembraneStress, 2);
         s.Value(256, c.MembraneAllowable, 2);
+        s.Marked(261, c.SmallerAllowable, 2, c.ShellMaterialByUser || c.NozzleMaterialByUser);
         s.Value(258, c.PrimarySecondaryStress, 2);
         s.Value(259, c.PrimarySecondaryAllowable, 2);
         s.Verdict(257, c.MembraneStress <= c.MembraneAllowable);

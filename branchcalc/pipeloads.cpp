@@ -350,9 +350,10 @@ int CheckPipeLoadStresses(const std::string& organisation, const std::string& or
     for (int i = 0; i < 6; ++i) trimmed(22 + i, sizes[i]);
     value(28, Smin, 2);
     cn << Mark(shellMaterialTyped || nozzleMaterialTyped);
-    trimmed(29, lambda);
-    trimmed(30, rho);
-    trimmed(31, tT);
+    // with their trailing zeros, so that a ratio of 0.100 does not read as the exact 0.1
+    value(29, lambda, 3);
+    value(30, rho, 3);
+    value(31, tT, 3);
     const float nominal[7] = {s.p, s.Pz, s.Mx, s.My, s.Px, s.Py, s.Mz};
     for (int i = 0; i < 7; ++i) value(32 + i, nominal[i], 4);
 

@@ -345,6 +345,7 @@ private:
             while (e < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[e])) || s_[e] == '.')) ++e;
             const std::string digits = s_.substr(p_, e - p_);
             p_ = e;
+            if (p_ < s_.size() && s_[p_] == '#') ++p_;  // a value the user typed, as the sheets mark it
             if (std::count(digits.begin(), digits.end(), '.') > 1) return Fail();
             return PrintedNumber(digits);
         }
@@ -504,6 +505,11 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
     const int verdict = row.size() > 1 ? Verdict(row.back().text) : -1;
     int held = 0, broken = 0;
     std::string comparisons;
+    // The directions of the row's condition ("A_s ≥ A_s,req"), one per comparison in the order
+    // written: a comparison of values that points the other way states that the condition fails
+    // ("235.9 < 392.7" beside 不合格), as the sheets that write the sign as a field print it.
+    std::vector<bool> conditionLess;
+    std::size_t compared = 0;
     for (std::size_t k = 1; k < row.size(); ++k) {
         const std::string& cell = row[k].text;
         std::vector<std::string> lines;
@@ -528,18 +534,24 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
                         !IsNumericPart(at) && IsNumericPart(b) && Trim(b).front() == '-')
                         faults.push_back(label + ": a negative value under an absolute value [" + at + " = " + Trim(b) + "]");
                     const Range ra = NumericPart(a), rb = NumericPart(b);
-                    if (!ra.known || !rb.known) continue;
                     const std::string& sign = ch.signs[s];
+                    const bool less = sign == u8"≤" || sign == "<";
+                    if (!ra.known || !rb.known) {
+                        if (sign != "=") conditionLess.push_back(less);
+                        continue;
+                    }
                     ++count;
                     if (sign == "=") {
                         if (!Agree(ra, rb)) claim(a, b, ra);
                         continue;
                     }
                     // a comparison: decided only when the ranges do not meet
-                    const bool less = sign == u8"≤" || sign == "<";
                     const Range lo = less ? ra : rb, hi = less ? rb : ra;
-                    if (lo.hi < hi.lo) ++held;
-                    else if (lo.lo > hi.hi && !Agree(lo, hi)) ++broken;
+                    bool holds = lo.hi < hi.lo, fails = lo.lo > hi.hi && !Agree(lo, hi);
+                    if (compared < conditionLess.size() && conditionLess[compared] != less) std::swap(holds, fails);
+                    ++compared;
+                    if (holds) ++held;
+                    else if (fails) ++broken;
                     comparisons += (comparisons.empty() ? "" : ", ") + Trim(a) + " " + sign + " " + Trim(b);
                 }
             }
@@ -723,7 +735,8 @@ inline std::vector<std::string> FormulaFaults(const std::vector<Row>& rows, int*
         const std::string symbol = SymbolText(row[1].text);
         const std::string result = Trim(row[3].text);
         const Range printed = NumericPart(result);
-        if (symbol.empty() || !printed.known || lines.empty()) continue;
+        // a 0 stands for a value the run did not work out (a case that does not apply), no claim
+        if (symbol.empty() || !printed.known || lines.empty() || (printed.lo == 0 && printed.hi == 0)) continue;
         bool substituted = false;
         for (const std::string& l : lines) substituted = substituted || l.compare(0, 1, "=") == 0;
         if (substituted) continue;
@@ -777,36 +790,15 @@ inline std::vector<std::string> FormulaFaults(const std::vector<Row>& rows, int*
 // are mended. TEMPORARY: empty this list as the rows are mended; it must end up empty.
 inline const std::vector<std::string>& OpenClaimRows() {
     static const std::vector<std::string> rows = {
-        // hoop buckling stress of an external cylinder with an axial force
-        u8"预期失稳应力", "Predicted buckling stress",
-        // combined loads on an external cylinder: the diameter printed as Di is Do - 2δe, and
-        // what is worked out from the section (A_c, W, r_g, σ_q, λ_c, σ_e, c_2, σ_xha)
-        u8"截面积|A_{c} = ", u8"Section area|A_{c} = ", u8"截面系数|W = ", u8"Section modulus|W = ",
-        u8"回转半径|r_{g} = ", u8"Radius of gyration|r_{g} = ", u8"压力引起的轴向应力|σ_{q} = ",
-        u8"Axial stress from pressure|σ_{q} = ", u8"长细比|λ_{c} = ", u8"Slenderness|λ_{c} = ",
-        u8"欧拉应力|σ_{e} = ", u8"Euler stress|σ_{e} = ", u8"系数（本工况未选用时不适用）|c_{2} = ",
-        u8"Factor (not applicable when this case is not marked)|c_{2} = ", u8"许用轴向压缩应力|σ_{xha} = ",
-        u8"Allowable axial compressive stress|σ_{xha} = ",
-        // the same: c_1 and σ_xha are worked with another σ_ha than the one printed (about 36
-        // against 22.944 in one case): the hoop case of the axial force, to be seen again when
-        // the hoop case prints its own values
+        // Found by reading formulas with the printed values of their symbols; not among the rows
+        // mended so far:
+        // combined loads on an external cylinder: c1, and σxha from it, are worked with values
+        // other than those printed
         u8"系数（本工况未选用时不适用）|c_{1} = ", u8"Factor (not applicable when this case is not marked)|c_{1} = ",
-        // tube axial stress under |σt| (U-tube, floating head, packed floating head)
-        u8"换热管轴向应力", "Tube axial stress", u8"换热管轴向压应力", "Tube compressive stress",
-        // set-on nozzles: the set-in formula printed
-        u8"所需补强面积", "Required area", u8"壳体多余面积", "Shell excess area",
-        // flanges with a pass partition: the partition terms left out of the working
-        u8"预紧状态垫片压紧力", "Gasket seating load", u8"操作状态垫片压紧力", "Gasket load in operation",
-        // ribbed cover: the lower bound of 6 mm applied but not printed
-        u8"计算厚度|0.55 × ", u8"Calculated thickness|0.55 × ",
-        // external heads, design runs: the strain factor names δe but is worked with δ (as the note
-        // row says); not in the list of the mended rows
+        u8"许用轴向压缩应力|σ_{xha} = ", u8"Allowable axial compressive stress|σ_{xha} = ",
+        // external heads, design runs: the strain factor's formula names δe, its value is worked
+        // with δ (as the note row says)
         u8"外压应变系数|A = 0.075/", u8"Strain factor|A = 0.075/",
-        // bolted covers whose two states round to one plate: the operating state's δ is kept,
-        // the row works out the max of both; not in the list of the mended rows
-        u8"计算厚度|max(", u8"Calculated thickness|max(",
-        // spherical cap: the allowable printed is not the one the thickness was computed with
-        u8"计算厚度|(e^{", "Calculated thickness|(e^{", u8"计算厚度|- 0.25 × ", u8"Calculated thickness|- 0.25 × ",
     };
     return rows;
 }
@@ -948,21 +940,34 @@ inline std::string ChineseCells(const std::string& rtf) {
     return out;
 }
 
+// The cells of a table row joined by " | ", each without the blanks around it, with "\n" in a
+// cell shown as "/".
+inline std::string JoinedCells(const Row& row) {
+    std::string out;
+    for (const Cell& cell : row) {
+        std::string t = Trim(cell.text);
+        for (char& c : t)
+            if (c == '\n') c = '/';
+        out += (out.empty() ? "" : " | ") + t;
+    }
+    return out;
+}
+
 // The cells of the first table row whose label (first cell) is that text, joined by " | " with
 // "\n" in a cell shown as "/"; empty when no row has that label.
 inline std::string RowText(const std::string& rtf, const std::string& label) {
-    for (const Row& row : Rows(rtf)) {
-        if (row.empty() || Trim(row.front().text) != label) continue;
-        std::string out;
-        for (const Cell& cell : row) {
-            std::string t = Trim(cell.text);
-            for (char& c : t)
-                if (c == '\n') c = '/';
-            out += (out.empty() ? "" : " | ") + t;
-        }
-        return out;
-    }
+    for (const Row& row : Rows(rtf))
+        if (!row.empty() && Trim(row.front().text) == label) return JoinedCells(row);
     return "";
+}
+
+// The same for every row with that label, one a line ("" when none): the rows a report repeats
+// for each load case.
+inline std::string RowTexts(const std::string& rtf, const std::string& label) {
+    std::string out;
+    for (const Row& row : Rows(rtf))
+        if (!row.empty() && Trim(row.front().text) == label) out += JoinedCells(row) + "\n";
+    return out;
 }
 
 // With TARN_KEEP_REPORTS naming a folder, every document checked is kept there for review

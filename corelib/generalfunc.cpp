@@ -9,7 +9,7 @@ namespace {
 std::string Trimmed(const char* format, double v) {
     std::string s = numtext::Format(format, v);
     size_t first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first);
+    return first == std::string::npos ? std::string() : numtext::WithoutNegativeZero(s.substr(first));
 }
 
 std::string StText(float value) {
@@ -26,7 +26,7 @@ std::string StText(float value) {
             break;
         }
     }
-    return s;
+    return numtext::WithoutNegativeZero(s);
 }
 
 std::string FieldPrefix(int n) { return numtext::FormatInt("\n%ld ", n); }
@@ -70,7 +70,7 @@ const char* GeneralFunc::Out(int n, float v, int digits) {
         value = numtext::Format(expo[-digits - 1], v);
     else
         value = StText(v);
-    buffer = FieldPrefix(n) + value;
+    buffer = FieldPrefix(n) + numtext::WithoutNegativeZero(value);
     return buffer.c_str();
 }
 

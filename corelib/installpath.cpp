@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
 namespace installpath {
@@ -93,7 +94,10 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
     std::ifstream in;
     if (!OpenRead(in, path, true)) return false;
     try {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // the whole buffer at once: a template is read for every report document
+        std::ostringstream all;
+        if (in.peek() != std::ifstream::traits_type::eof()) all << in.rdbuf();
+        bytes = all.str();
     } catch (const std::exception&) {  // the stream buffer throws on a read error
         bytes.clear();
         return false;

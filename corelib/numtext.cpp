@@ -108,6 +108,14 @@ int ParseLeadingInt(const char* text) {
     return static_cast<int>(v);
 }
 
+std::string WithoutNegativeZero(std::string text) {
+    const std::size_t start = text.find_last_of(' ') == std::string::npos ? 0 : text.find_last_of(' ') + 1;
+    if (start < text.size() && text[start] == '-' && text.find_first_of("0123456789", start) != std::string::npos &&
+        text.find_first_not_of("0.", start + 1) == std::string::npos)
+        text.erase(start, 1);
+    return text;
+}
+
 std::string ShowFour(double value) {
     if (!std::isfinite(value)) return Format("%g", value);
     std::string s = Format("%.4f", value);
@@ -115,8 +123,7 @@ std::string ShowFour(double value) {
         while (!s.empty() && s.back() == '0') s.pop_back();
         if (!s.empty() && s.back() == '.') s.pop_back();
     }
-    if (s == "-0") s = "0";
-    return s;
+    return WithoutNegativeZero(s);
 }
 
 bool ReadNumbers(std::istream& in, std::size_t most, std::vector<float>& values) {

@@ -28,6 +28,10 @@ CORE_API double ParseC(const char* text, char** end);
 // The leading integer of a text (atoi rules), without overflow: values are clamped to int.
 CORE_API int ParseLeadingInt(const char* text);
 
+// The text with the minus sign dropped from its last number when that number reads as zero
+// ("-0", "-0.00", "12 -0.0"): a value that rounds to zero is printed as zero, never as "-0".
+CORE_API std::string WithoutNegativeZero(std::string text);
+
 // Shown in the input forms: rounded to four decimals, trailing zeros and point removed.
 CORE_API std::string ShowFour(double value);
 

@@ -57,7 +57,7 @@ bool AppendSheets(int module, const std::string& chinese, const std::string& eng
     return Append(SheetPathEnglish(module), "2\n" + english) && written;
 }
 
-std::string ListingNumber(float v) { return numtext::Format("%g", static_cast<double>(v)); }
+std::string ListingNumber(float v) { return numtext::WithoutNegativeZero(numtext::Format("%g", static_cast<double>(v))); }
 
 std::string ValueLine(const char* label, float v, const char* unit) {
     return std::string("  ") + label + " = " + ListingNumber(v) + unit + "\n";

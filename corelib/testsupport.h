@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <iterator>
 #include <string>
 #include <unistd.h>
@@ -48,7 +49,9 @@ struct TempInstallation {
 
 inline std::string ReadFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream all;  // the whole buffer at once: the sweeps read many documents
+    if (in && in.peek() != std::ifstream::traits_type::eof()) all << in.rdbuf();
+    return all.str();
 }
 inline std::string TempInstallation::Read(const std::string& rel) const { return ReadFile(root.path / rel); }
 

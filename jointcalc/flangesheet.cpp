@@ -77,7 +77,7 @@ const GasketEnglish GasketNames[] = {
 // The two files of one sheet, written field by field.
 struct Sheet {
     std::string zh, en;
-    void Num(const char* format, double v) { zh += numtext::Printf(format, v) + "\n"; }
+    void Num(const char* format, double v) { zh += numtext::WithoutNegativeZero(numtext::Printf(format, v)) + "\n"; }
     void Text(const std::string& line) { zh += line + "\n"; }
     void Both(const std::string& zhLine, const std::string& enLine) {
         zh += zhLine + "\n";
@@ -238,6 +238,16 @@ void GenerateFlangeDataSheet(const output& w, double GivenDesignMoment) {
                "from stiffness calculation");
     }
     if (w.Property == 2) s.Num("213 %.1f", w.PartitionContactArea);
+    // Wa and Fp once more, under the fields of the working that gave them: with the pass-partition
+    // terms y·S/2 and m·pc·S when the channel flange has a partition contact area, without otherwise
+    const bool partition = w.Property == 2 && w.PartitionContactArea != 0;
+    s.Num(partition ? "327 %.1f" : "325 %.1f", w.GasketSeatingLoad);
+    s.Num(partition ? "328 %.1f" : "326 %.1f", w.GasketOperatingForce);
+    // FT and h0 once more under the fields of their form's working: a reverse flange has
+    // FT = FD - F and (Form 6) h0 = √(Do·δ0), the others FT = F - FD and h0 = √(Di·δ0)
+    const bool reverse = w.Form == 6 || w.Form == 7;
+    s.Num(reverse ? "330 %.1f" : "329 %.1f", w.EndForceDifference);
+    if (integral) s.Num(w.Form == 6 ? "332 %.2f" : "331 %.2f", w.HubReferenceLength);
     s.Num("300 %.2f", w.ReportedInnerTangentialStress);
     s.Verdict(301, w.InnerTangentialStressFailed);
     s.Num("313 %.1f", 0.8 * w.ShellAllowableStressRoom);

@@ -155,6 +155,14 @@ void ShowAbort(const std::string& text) {
     platform::ShowMessage(kAbortCaption, text + kAbortSuffix, platform::Icon::Exclamation, platform::Buttons::Ok);
 }
 
+// The listing says which cylinder stopped the run and why, after the blocks of those before it.
+void ListAbort(const Cylinder& cylinder, const std::string& text) {
+    const std::string name = gbk::OneLine(gbk::GetField(cylinder.Name));
+    resultfile::Append(resultfile::ListingPath(GeneralCylinder::ResultModule),
+                       "***************圆筒计算终止(" + name + ")***************\n$  " + gbk::OneLine(text) +
+                           kAbortSuffix + "\n");
+}
+
 }  // namespace
 
 extern "C" int CylinderCal(Cylinder** cylinders, General** generals, const char* /*projectPath*/) {
@@ -163,8 +171,14 @@ extern "C" int CylinderCal(Cylinder** cylinders, General** generals, const char*
     if (!cylinders || !generals) return 0;
     int n = 0;
     while (n < CylinderCapacity && cylinders[n] && generals[n] && !IsEmptySlotName(cylinders[n]->Name)) ++n;
+    int i = 0;
+    auto abort = [&](const std::string& text) {
+        ListAbort(*cylinders[i], text);
+        ShowAbort(text);
+        return -1;
+    };
     try {
-        for (int i = 0; i < n; ++i) {
+        for (; i < n; ++i) {
             // a fresh object for every cylinder: nothing of one reaches the next
             auto cyl = std::make_unique<GeneralCylinder>();
             // until it completes, the record holds no results of its input (a throw keeps it so)
@@ -175,14 +189,11 @@ extern "C" int CylinderCal(Cylinder** cylinders, General** generals, const char*
             if (rejected == 0) NoteCylinderResults(*cylinders[i], *generals[i]);
         }
     } catch (const GeneralException& e) {
-        ShowAbort(e.Message());
-        return -1;
+        return abort(e.Message());
     } catch (const std::exception& e) {
-        ShowAbort(std::string("计算程序内部错误：") + e.what() + "，");
-        return -1;
+        return abort(std::string("计算程序内部错误：") + e.what() + "，");
     } catch (...) {
-        ShowAbort("计算程序内部错误，");
-        return -1;
+        return abort("计算程序内部错误，");
     }
     return 0;
 }

@@ -29,6 +29,9 @@ void Evaluate(const GeneralCylinder& cyl, GeneralThickness& t, GeneralMaterial& 
     c.EttA = c.GetEttA(m.Name, m.Kind, 1, T, dn, e.A, m.YieldStrength, m.YieldStrength20);
     if (c.EttA < 0) throw GeneralException(c.Message);
     c.Eta = c.FactorEta(c.EttA, c.Eyt);
+    e.Eyt = c.Eyt;
+    e.EttA = c.EttA;
+    e.Eta = c.Eta;
     e.SigmaHc = e.GetSigmahe(c.Eta, e.SigmaHe);
     e.FS = e.GetFS(e.SigmaHc, m.YieldStrength);
     e.SigmaHa = e.GetSigmaha(e.SigmaHc, e.FS);

@@ -6,12 +6,15 @@
 // of F and of M with the allowable compressive stresses, so a force or moment is never passed by
 // its sign.
 #include <cmath>
+#include <string>
 
 #include "designrounding.h"
 #include "externalbuckling.h"
 #include "generalcylinder.h"
 #include "generalexception.h"
+#include "gbktext.h"
 #include "generalfunc.h"
+#include "resultfile.h"
 
 namespace {
 
@@ -93,11 +96,16 @@ void CompressiveChecks(GeneralCylinder& cyl, GeneralThickness& t, GeneralMateria
     }
 }
 
+// Ms of the small-ring spacing on this shell; true within the limit of 15 (NaN is not).
+bool MsHeld(const GeneralCylinder& cyl, GeneralCylinderExtraLoad& el, float de) {
+    el.Ms = el.GetMs(cyl.SmallRing.Spacing, el.Do, de);
+    return GeneralFunc::Le(el.Ms, 15.0f);
+}
+
 // Small rings strong enough to raise the allowable axial compressive stress (flags [3], [4]).
-void RingChecks(GeneralCylinder& cyl, GeneralCylinderExtraLoad& el, float de, bool limitMs) {
+void RingChecks(GeneralCylinder& cyl, GeneralCylinderExtraLoad& el, float de) {
     const float Ls = cyl.SmallRing.Spacing;
-    el.Ms = el.GetMs(Ls, el.Do, de);
-    if (limitMs && GeneralFunc::Gt(el.Ms, 15.0f))
+    if (!MsHeld(cyl, el, de))
         throw GeneralException("采用加强圈来提高许用轴向压缩应力时 Ms > 15, 超出标准适用范围 !");
     el.AllowedAs = el.GetAllowedAs(Ls, el.Ms, de);
     el.CheckPassed[3] = GeneralFunc::Ge(cyl.SmallRing.SectionArea, el.AllowedAs) ? 1 : 0;
@@ -123,7 +131,7 @@ int GeneralCylinder::ExternalPressureExtraLoadCheck() {
     el.DesignTemperature = DesignTemperature;
     RangeChecks(*this, el, de);
     CompressiveChecks(*this, Thickness, Material, el, Chart, ExternalPressure);
-    if (ExternalPressure.RingSetting >= 1) RingChecks(*this, el, de, true);
+    if (ExternalPressure.RingSetting >= 1) RingChecks(*this, el, de);
     return 0;
 }
 
@@ -133,14 +141,20 @@ int GeneralCylinder::ExternalPressureExtraLoadDesign(GeneralThickness& t, Genera
     const float Di = InnerDiameter;
     const float T = DesignTemperature;
     const bool pressure = DesignPressure != 0;
+    const bool rings = ExternalPressure.RingSetting >= 1;
+    // No plate of the grade gives Ms <= 15 at this ring spacing.
+    const std::string msUnreachable =
+        gbk::OneLine(gbk::GetField(Name)) + "：采用加强圈来提高许用轴向压缩应力时，小加强圈间距 Ls = " +
+        resultfile::ListingNumber(SmallRing.Spacing) + " mm 下材料厚度范围内没有 Ms <= 15 的厚度，请减小小加强圈间距 Ls !";
     // The next available thickness above dn; false after a rounding failure that is only noted.
-    auto raise = [&](float from) -> bool {
+    auto raise = [&](float from, const char* message) -> bool {
         const float dn = t.RoundThickness(from, m.Kind, m.Name, m.Standard);
-        if (!RoundingHeld(t, dn, "外压圆筒组合附加载荷设计计算时，圆整后名义厚度超出材料厚度上限 !")) return false;
+        if (!RoundingHeld(t, dn, message)) return false;
         t.NominalThickness = dn;
         t.C1 = t.GetC1(dn, Di, m.Kind, m.Name, t.C1Given);
         return true;
     };
+    constexpr char kAboveRange[] = "外压圆筒组合附加载荷设计计算时，圆整后名义厚度超出材料厚度上限 !";
     if (!pressure) {
         m.Category = m.QueryCategory(m.Kind, m.Name, m.Standard);
         t.MinThickness = t.GetMinThickness(m.Category, ApplyMinThickness);
@@ -155,7 +169,7 @@ int GeneralCylinder::ExternalPressureExtraLoadDesign(GeneralThickness& t, Genera
             s = static_cast<float>((0.0005 * Di + c1 + t.C2) / 0.999) * 1.0001f;
         }
         // the start is an available thickness like every later one
-        if (!raise(s)) return -1;
+        if (!raise(s, kAboveRange)) return -1;
     }
     const float dmin = t.MinThickness;
     const float apc = std::fabs(CalculationPressure);
@@ -176,8 +190,12 @@ int GeneralCylinder::ExternalPressureExtraLoadDesign(GeneralThickness& t, Genera
         CompressiveChecks(*this, t, m, el, c, e);
         bool passed = el.CheckPassed[0] == 1 && el.CheckPassed[1] == 1;
         if (pressure) passed = passed && !(apc > e.AllowedPc) && GeneralFunc::Ge(de, dmin);
-        if (passed) break;
-        if (!raise(t.NominalThickness + 0.1f)) return -1;
+        // The check of the designed plate limits Ms at the small-ring spacing: a plate that
+        // carries the loads but exceeds the limit is raised as well.
+        const bool msHeld = !rings || MsHeld(*this, el, de);
+        if (passed && msHeld) break;
+        if (passed) el.RaisedForMs = true;
+        if (!raise(t.NominalThickness + 0.1f, passed ? msUnreachable.c_str() : kAboveRange)) return -1;
     }
     if (pressure) {
         // leave the buckling data and the chart as the shell's own evaluation gives them, and the
@@ -187,6 +205,6 @@ int GeneralCylinder::ExternalPressureExtraLoadDesign(GeneralThickness& t, Genera
         m.AllowableStress = m.GetAllowableStress(T, dn, 0, m.Standard);
         m.AllowableStress20 = m.GetAllowableStress20(dn, m.Standard);
     }
-    if (ExternalPressure.RingSetting >= 1) RingChecks(*this, el, t.EffectiveThickness, false);
+    if (rings) RingChecks(*this, el, t.EffectiveThickness);
     return 0;
 }

@@ -92,6 +92,9 @@ int GeneralCylinder::ShowResultOnScreenB() {
         if (rings >= 1) {
             s += "  -------------------------------------------\n";
             s += "  用于提高许用轴向压缩应力的加强圈校核：\n";
+            if (x.RaisedForMs)
+                s += "$  为使小加强圈间距 Ls = " + ListingNumber(SmallRing.Spacing) + " mm 时 Ms <= 15，名义厚度增大至 " +
+                     ListingNumber(Thickness.NominalThickness) + " mm (Ms = " + ListingNumber(x.Ms) + ")\n";
             s += ValueLine("截面积", SmallRing.SectionArea, " mm^2");
             s += ValueLine("限制值", x.AllowedAs, " mm^2");
             s += resultfile::ConclusionLine(x.CheckPassed[3] == 1);
@@ -168,9 +171,15 @@ int GeneralCylinder::GenerateDataSheetB() {
     c += St(41, ExternalPressure.CalculationLength);
     c += Text(42, Entry(RingLayoutText, rings));
     e += Text(42, Entry(RingLayoutTextEnglish, rings));
-    c += St(43, ExternalPressure.Do) + St(44, ExternalPressure.Mx) + Dec(45, ExternalPressure.A, 6) + St(46, Chart.Eyt) +
-         St(47, Chart.EttA) + St(48, Chart.Eta) + St(49, ExternalPressure.SigmaHe) + St(50, ExternalPressure.SigmaHc) +
-         St(51, ExternalPressure.FS) + St(52, ExternalPressure.SigmaHa) + St(53, ExternalPressure.AllowedPc);
+    // The hoop rows show the moduli of the hoop buckling evaluation; the chart object may hold
+    // those of the axial check of extra loads since. Without pressure no hoop case ran: its rows
+    // stay zero, beside the shell's own Do and the chart's moduli.
+    const bool hoop = DesignPressure < 0;
+    const GeneralExternalPressureData& ep = ExternalPressure;
+    const float Do = hoop ? ep.Do : 2 * Thickness.NominalThickness + InnerDiameter;
+    c += St(43, Do) + St(44, ep.Mx) + Dec(45, ep.A, 6) + St(46, hoop ? ep.Eyt : Chart.Eyt) +
+         St(47, hoop ? ep.EttA : Chart.EttA) + St(48, hoop ? ep.Eta : Chart.Eta) + St(49, ep.SigmaHe) +
+         St(50, ep.SigmaHc) + St(51, ep.FS) + St(52, ep.SigmaHa) + St(53, ep.AllowedPc);
     c += Text(25, PassText(ExternalCheckPassed == 1));
     e += Text(25, PassTextEnglish(ExternalCheckPassed == 1));
     c += St(26, Weight);
@@ -217,11 +226,34 @@ int GeneralCylinder::GenerateDataSheetB() {
             e += Text(second + 2, PassTextEnglish(r.SectionCheck2Passed != 0));
         }
     };
+    // The shell under the ring: Do, de, the calculated thickness, its rounded nominal thickness
+    // with the C1 of that thickness, C2 and the effective thickness they give, the sign of Z in
+    // Rc, and the centroid distance C; fields first to first + 7 and centroid.
+    auto shell = [&](const GeneralCylinderStiffeningRingData& r, int first, int centroid) {
+        c += St(first, ExternalPressure.Do) + St(first + 1, de) + Dec(first + 2, Thickness.CalculatedThickness, 2) +
+             St(first + 3, r.RoundedNominalThickness) + St(first + 4, r.RoundedC1) + St(first + 5, Thickness.C2) +
+             St(first + 6, r.RoundedEffectiveThickness);
+        c += Text(first + 7, ExternalPressure.RingPosition == 1 ? "-" : "+");
+        c += St(centroid, r.CentroidDistance);
+    };
+    // A ring whose check has not run (a shell that fails its own check, no external pressure)
+    // gets its data and the note at field n in place of results that were never worked out; the
+    // check leaves the rounded shell thickness, which is always above 0.
+    auto unchecked = [&](const GeneralCylinderStiffeningRingData& r, int n) {
+        if (r.RoundedEffectiveThickness > 0) return false;
+        c += Text(n, "未进行加强圈校核（圆筒外压校核不合格或无外压）");
+        e += Text(n, "No ring check (the shell fails its external-pressure check, or there is no external pressure)");
+        return true;
+    };
     if (rings >= 1) {
         GeneralCylinderStiffeningRingData& r = SmallRing;
         c += "\n0 M01EDCYLSRING.RTF\n";
         ringHead(r);
         c += St(9, r.Spacing) + St(10, r.LB);
+    }
+    if (rings >= 1 && !unchecked(SmallRing, 38)) {
+        GeneralCylinderStiffeningRingData& r = SmallRing;
+        shell(r, 23, 37);
         proportions(r, 31, 34);
         c += St(11, r.Mx) + Dec(12, r.A, 6) + St(13, r.ElasticModulus) + St(14, r.SigmaHe) + St(15, r.Le) +
              St(16, static_cast<float>(r.N)) + St(17, r.Z) + St(18, r.Rc) + St(19, r.RequiredInertia) +
@@ -234,11 +266,17 @@ int GeneralCylinder::GenerateDataSheetB() {
         c += "\n0 M01EDCYLLRING.RTF\n";
         ringHead(r);
         c += St(9, r.Spacing) + St(10, static_cast<float>(r.SegmentCount));
+    }
+    if (rings >= 2 && !unchecked(LargeRing, 78)) {
+        GeneralCylinderStiffeningRingData& r = LargeRing;
+        shell(r, 67, 77);
+        c += St(75, SmallRing.SectionArea) + St(76, SmallRing.Spacing);  // they enter Le
         proportions(r, 61, 64);
         c += St(51, r.ElasticModulus);
         const int n = r.SegmentCount < 0 ? 0 : (r.SegmentCount > 10 ? 10 : r.SegmentCount);
         for (int i = 0; i < n; ++i)
-            c += St(11 + i, r.SegmentLengths[i]) + St(21 + i, r.SegmentMx[i]) + St(31 + i, r.SegmentA[i]) +
+            // A with six decimals, as the small ring's: it is a few ten-thousandths
+            c += St(11 + i, r.SegmentLengths[i]) + St(21 + i, r.SegmentMx[i]) + Dec(31 + i, r.SegmentA[i], 6) +
                  St(41 + i, r.SegmentSigmaHe[i]);
         c += St(52, r.SigmaHe) + St(53, r.Le) + St(54, r.Z) + St(55, r.Rc) + St(56, r.RequiredInertia) +
              St(57, 0.5f * de + r.CentroidDistance) + St(58, r.ActualInertia);
@@ -261,7 +299,7 @@ int GeneralCylinder::GenerateDataSheetB() {
         e += Text(1, "Check for Cylinder's Compressive Stress Subjected to ExtraLoadings ");
         c += Text(999, gbk::OneLine(gbk::GetField(Name)));  // the part the report's title names
         e += Text(999, gbk::OneLine(gbk::GetField(Name)));
-        extraloadwriting::SheetFields(x, Chart, p, "Pass", "Fail", c, e);
+        extraloadwriting::SheetFields(x, Chart, p, Thickness.EffectiveThickness, "Pass", "Fail", c, e);
         if (rings >= 1) {
             c += St(81, x.Ms) + St(82, SmallRing.SectionArea) + St(83, x.AllowedAs);
             c += Text(84, x.CheckPassed[3] == 1 ? " > " : " < ");

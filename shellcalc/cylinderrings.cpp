@@ -8,14 +8,19 @@
 
 namespace {
 
-// The rounded nominal thickness for the calculated thickness and its effective thickness. The
-// rounding runs on a copy: the calculation's own chain stays as the shell check left it.
-void RoundedShell(const GeneralCylinder& cyl, float& dn, float& de) {
+// The rounded nominal thickness for the calculated thickness and its effective thickness, kept in
+// the ring's data with the C1 they take (the rounding leaves the C1 of the rounded thickness in
+// the chain). The rounding runs on a copy: the calculation's own chain stays as the shell check
+// left it.
+void RoundedShell(const GeneralCylinder& cyl, GeneralCylinderStiffeningRingData& r) {
     GeneralThickness t = cyl.Thickness;
-    dn = t.NorminalThickness(cyl.Thickness.CalculatedThickness, cyl.InnerDiameter, cyl.Material.Kind,
-                             cyl.Material.Name, t.C1Given, t.C2, cyl.ApplyMinThickness, cyl.Material.Standard);
+    const float dn = t.NorminalThickness(cyl.Thickness.CalculatedThickness, cyl.InnerDiameter, cyl.Material.Kind,
+                                         cyl.Material.Name, t.C1Given, t.C2, cyl.ApplyMinThickness,
+                                         cyl.Material.Standard);
     if (dn < 0) throw GeneralException("加强圈校核时，圆筒圆整后名义厚度超出材料厚度上限 !");
-    de = t.CalculateEffectiveThickness(dn, t.C1, t.C2);
+    r.RoundedNominalThickness = dn;
+    r.RoundedC1 = t.C1;
+    r.RoundedEffectiveThickness = t.CalculateEffectiveThickness(dn, t.C1, t.C2);
 }
 
 // Steps common to both rings: governing thickness, modulus, section sizes and proportions.
@@ -34,11 +39,11 @@ void RingSection(GeneralCylinder& cyl, GeneralCylinderStiffeningRingData& r) {
 }  // namespace
 
 int GeneralCylinder::ExternalPressureSmallRingCheck() {
-    float dn1 = 0, de1 = 0;
-    RoundedShell(*this, dn1, de1);
     const float de = Thickness.EffectiveThickness;
     const float Do = ExternalPressure.Do;
     GeneralCylinderStiffeningRingData& r = SmallRing;
+    RoundedShell(*this, r);
+    const float de1 = r.RoundedEffectiveThickness;
     RingSection(*this, r);
     r.Mx = ExternalPressure.GetMx(r.Spacing, Do, de1);
     r.A = ExternalPressure.GetA(r.Mx, Do, de1);
@@ -54,11 +59,11 @@ int GeneralCylinder::ExternalPressureSmallRingCheck() {
 }
 
 int GeneralCylinder::ExternalPressureLargeRingCheck() {
-    float dn1 = 0, de1 = 0;
-    RoundedShell(*this, dn1, de1);
     const float de = Thickness.EffectiveThickness;
     const float Do = ExternalPressure.Do;
     GeneralCylinderStiffeningRingData& r = LargeRing;
+    RoundedShell(*this, r);
+    const float de1 = r.RoundedEffectiveThickness;
     RingSection(*this, r);
     const int n = r.SegmentCount < 0 ? 0 : (r.SegmentCount > 10 ? 10 : r.SegmentCount);
     // The length-weighted buckling stress of the segments, summed afresh on every call.

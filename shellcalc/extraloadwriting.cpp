@@ -70,7 +70,7 @@ std::string CaseLines(const GeneralCylinderExtraLoad& x, float p) {
     return s;
 }
 
-void SheetFields(const GeneralCylinderExtraLoad& x, const NewM71& chart, float p, const char* passEnglish,
+void SheetFields(const GeneralCylinderExtraLoad& x, const NewM71& chart, float p, float de, const char* passEnglish,
                  const char* failEnglish, std::string& c, std::string& e) {
     const float F = x.AxialForce, M = x.BendingMoment;
     const LoadCase lc = CaseOf(p, F, M);
@@ -84,6 +84,8 @@ void SheetFields(const GeneralCylinderExtraLoad& x, const NewM71& chart, float p
         passPair(n + 1, ok);
     };
     c += St(2, F) + St(3, M) + St(5, x.LoadFactor) + St(6, x.Ku) + St(7, x.UnsupportedLength) + St(8, x.Cm);
+    // the section of the stresses: Do, de and the inner diameter Do - 2 de of that section
+    c += St(9, x.Do) + St(10, de) + St(19, x.InnerDiameter);
     c += St(11, x.Ac) + St(12, x.W) + St(13, x.Sigmah) + St(14, x.Sigmab) + St(15, x.Sigmaa) + St(16, x.Sigmaq) +
          St(17, x.rg) + St(18, x.Mx);
     if (p != 0) c += St(21, x.FSh) + St(22, x.Sigmaha);

@@ -17,8 +17,9 @@ SHELL_API LoadCase CaseOf(float p, float F, float M);
 SHELL_API std::string CaseLines(const GeneralCylinderExtraLoad& x, float p);
 
 // Fields 2 to 77 of the extra-load sheet into c (Chinese) and the verdicts into e (English, with
-// the caller's words), each as "\n<n> <value>"; chart holds the moduli of the axial check.
-SHELL_API void SheetFields(const GeneralCylinderExtraLoad& x, const NewM71& chart, float p, const char* passEnglish,
-                           const char* failEnglish, std::string& c, std::string& e);
+// the caller's words), each as "\n<n> <value>"; chart holds the moduli of the axial check, de is
+// the effective thickness the stresses were worked out with.
+SHELL_API void SheetFields(const GeneralCylinderExtraLoad& x, const NewM71& chart, float p, float de,
+                           const char* passEnglish, const char* failEnglish, std::string& c, std::string& e);
 
 }  // namespace extraloadwriting

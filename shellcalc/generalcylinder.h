@@ -90,9 +90,11 @@ public:
     int ExternalPressureSmallRingCheck();
     int ExternalPressureLargeRingCheck();
     int ExternalPressureExtraLoadCheck();
-    // Raises T along the series until the combined-load checks pass. Under pressure every
-    // thickness tried gets its own buckling data (in ExternalPressure) and must carry the
-    // pressure too. -1 when the rounding fails while T.SuppressRoundError is set.
+    // Raises T along the series until the combined-load checks pass and, with small rings, Ms
+    // at their spacing is at most 15 (X.RaisedForMs when that took a thicker plate; no plate of
+    // the grade reaching it throws, naming the cylinder). Under pressure every thickness tried
+    // gets its own buckling data (in ExternalPressure) and must carry the pressure too. -1 when
+    // the rounding fails while T.SuppressRoundError is set.
     int ExternalPressureExtraLoadDesign(GeneralThickness& T, GeneralMaterial& M, GeneralCylinderExtraLoad& X, NewM71& N);
     int ShowResultOnScreenB();
     int GenerateDataSheetB();

@@ -29,6 +29,7 @@ GeneralCylinderExtraLoad::GeneralCylinderExtraLoad() {
     AllowedAxialFP = AllowedAxialMP = AllowedCircumferenceFP = AllowedCircumferenceMP = SigmaxFP = 0;
     c1 = c2 = c3 = c4 = m = Sigmaxha = Sigmaah2 = Sigmae = 0;
     AllowedAs = Ms = AllowedIsA = 0;
+    RaisedForMs = false;
     Eyt = 0;
 }
 

@@ -61,6 +61,9 @@ public:
     float Sigmaxha, Sigmaah2;
     float Sigmae;
     float AllowedAs, Ms, AllowedIsA;
+    // A design raised the plate beyond what the compressive checks need so that Ms <= 15 at the
+    // small-ring spacing (the listing says so).
+    bool RaisedForMs;
     // Elastic modulus at design temperature from the chart, stored by
     // GetAllowedAxialCompressiveStress; the slenderness and the column buckling stress use it.
     float Eyt;

@@ -28,6 +28,12 @@ public:
     float SectionSizes[4];               // t1, h1, t2, h2
     std::string SectionTypeNames[8];
     std::string SectionTypeNamesEnglish[8];
+    // The shell's calculated thickness rounded to an available nominal thickness, the C1 of that
+    // thickness and its effective thickness: Mx, A, N, Rc and the required inertia use it, Le and
+    // the actual inertia the shell's own effective thickness.
+    float RoundedNominalThickness;
+    float RoundedC1;
+    float RoundedEffectiveThickness;
     float Mx, SegmentMx[kMaxSegments];
     float A, SegmentA[kMaxSegments];
     float ElasticModulus;

@@ -18,6 +18,9 @@ public:
     float Ro;                  // used by the head calculations only
     float Mx;                  // length parameter
     float A;                   // strain factor A
+    float Eyt;                 // moduli of the hoop buckling evaluation (E at T, 1.5 B / A and their
+    float EttA;                //   ratio): the chart object keeps only the last values it gave, which an
+    float Eta;                 //   axial check of extra loads rewrites
     float SigmaHe;             // expected elastic buckling hoop stress Eyt A
     float SigmaHc;             // predicted buckling stress eta SigmaHe
     float FS;                  // factor of safety

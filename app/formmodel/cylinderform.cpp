@@ -479,13 +479,12 @@ void CylinderForm::Button1Click() {
     if (free < 0) {
         Warn("圆筒数量已达最大值10，不能再增加。", platform::Buttons::OkCancel);
     } else {
-        std::string name = "圆筒" + std::to_string(CylinderNameCounter);
+        std::string name = formmodel::FirstFreeDefaultName("圆筒", package_.Cylinder, CylinderCapacity);
         current_ = static_cast<int16_t>(free);
         gbk::SetField(Cyl().Name, name);
         list.AddListItem({name, {}});
         list.SetSelected(free);
         form_["RadioGroup7"].SetItemIndex(-1);
-        ++CylinderNameCounter;
     }
     form_.ShowFreshEntry();
     ClearCylinderControls();

@@ -9,7 +9,6 @@
 #include "formmodel.h"
 #include "services.h"
 
-#include "entrynumbers.h"
 
 // The main window's menus that the exchanger type enables and disables ("D5", "T6", "Q6",
 // "TS1".."TS4", "TS11".."TS14", "TS21".."TS24").

@@ -38,6 +38,22 @@ int FirstFreeSlot(R* const* table, int capacity) {
     return -1;
 }
 
+// The name of a new entry: stem + the smallest number from 1 that no used slot bears, so that a
+// project read from a file, or thinned by deletes, never gets one name twice.
+template <class R>
+std::string FirstFreeDefaultName(const std::string& stem, R* const* table, int capacity) {
+    // capacity slots bear at most capacity names: one of 1 .. capacity + 1 is free.
+    int k = 1;
+    for (; k <= capacity; ++k) {
+        const std::string name = stem + std::to_string(k);
+        bool used = false;
+        for (int i = 0; i < capacity && !used; ++i)
+            used = !IsEmptySlotName(table[i]->Name) && gbk::GetField(table[i]->Name) == name;
+        if (!used) break;
+    }
+    return stem + std::to_string(k);
+}
+
 // Rebuilds the list: a row firstName for a free slot 0 (with slot 0's property text), a row per
 // used slot, the single row firstName when there are none; then the row current is selected
 // (the first when current lies past the rows). Returns the selected row.

@@ -19,8 +19,6 @@ using formmodel::Control;
 using formmodel::Kind;
 using formmodel::ReadNumber;
 
-int& FlangeNameCounter = EntryNumbers.Flange;
-
 namespace {
 
 constexpr int FlangeRecord = 0;
@@ -53,6 +51,20 @@ const GasketFaceFields ContactFaces = {"LblEdit37", "Edit37", "LblEdit38", "Edit
 // The fields the standard flange dialog fills and disables, and the rule enables again.
 const char* const StandardFields[] = {"Edit9",  "Edit10", "Edit12", "Edit23", "Edit17", "Edit16", "Edit15",
                                       "Edit18", "Edit30", "Edit29", "ComboBox4", "RadioGroup2"};
+
+// The standard flange table (item 0..2) whose fields a ticked flange shows locked: the one the
+// dialog filled it from; for a flange stored before the table was kept, the one its flange form
+// stands for. -1: none.
+int LockedStandardTable(const ::Flange& fl) {
+    if (fl.StandardFlangeTable >= 1 && fl.StandardFlangeTable <= 3) return fl.StandardFlangeTable - 1;
+    if (fl.StandardFlangeTable != 0) return -1;  // ticked, the dialog filled nothing
+    switch (fl.Form) {
+    case 3: return 0;  // 任意式法兰: NB/T 47021
+    case 5: return 1;  // 整体式法兰(2): NB/T 47022
+    case 4: return 2;  // 整体式法兰(1): NB/T 47023
+    default: return -1;
+    }
+}
 
 void Warn(const std::string& text, platform::Buttons buttons = platform::Buttons::Ok) {
     platform::ShowMessage("警告", text, platform::Icon::Warning, buttons);
@@ -527,7 +539,7 @@ void FlangeInputForm::Button1Click() {
         Warn("法兰数量已达最大值10，不能再增加。", platform::Buttons::OkCancel);
     } else {
         // A new flange starts from the defaults, not from what a deleted flange left in the slot.
-        std::string name = "法兰" + std::to_string(FlangeNameCounter);
+        std::string name = formmodel::FirstFreeDefaultName("法兰", package_.Flange, FlangeCapacity);
         current_ = free;
         *package_.Flange[free] = ::Flange();
         gbk::SetField(CurrentFlange().Name, name);
@@ -536,7 +548,6 @@ void FlangeInputForm::Button1Click() {
         form_["RadioGroup5"].SetItemIndex(-1);
         form_["ComboBox6"].ClearItems();
         form_["ComboBox6"].SetText("");
-        ++FlangeNameCounter;
     }
     form_.ShowFreshEntry();
     ResetFlangeControls();
@@ -781,6 +792,9 @@ void FlangeInputForm::TabSheet3Show() {
 void FlangeInputForm::CheckBox1Click() {
     if (!form_["CheckBox1"].Checked()) {
         for (const char* n : StandardFields) form_[n].SetEnabled(true);
+        // The user's untick (or a failed look-up) ends the standard flange; blanking and loads
+        // write nothing.
+        if (!blanking_ && !loadingBox1_) CurrentFlange().StandardFlangeTable = 0;
         return;
     }
     if (loadingBox1_) return;
@@ -791,9 +805,19 @@ void FlangeInputForm::CheckBox1Click() {
         form_["CheckBox1"].SetChecked(false);
         return;
     }
+    CurrentFlange().StandardFlangeTable = -1;  // until the dialog fills the flange
     TFormFlanInPara dialog(*this, k, current_, CurrentFlange(), *package_.General[k], services_.flanges);
     dialog.FormShow();
     if (services_.runDialog) services_.runDialog(dialog);
+}
+
+void FlangeInputForm::LockStandardFlangeFields(int table) {
+    if (table < 0 || table > 2) return;
+    for (const char* n : {"Edit9", "Edit10", "Edit12", "Edit23", "Edit30", "Edit29", "ComboBox4", "RadioGroup2"})
+        form_[n].SetEnabled(false);
+    if (table >= 1)
+        for (const char* n : {"Edit17", "Edit16", "Edit15"}) form_[n].SetEnabled(false);
+    if (table == 1) form_["Edit18"].SetEnabled(false);
 }
 
 void FlangeInputForm::RunLookup(const char* handler) {
@@ -885,6 +909,8 @@ void FlangeInputForm::LoadBasicPage() {
     formmodel::LoadRows(f, BasicStandard, recs);
     CheckBox1Click();
     loadingBox1_ = false;
+    // A flange filled from a standard table shows its fields as locked as the fill left them.
+    if (f["CheckBox1"].Checked()) LockStandardFlangeFields(LockedStandardTable(CurrentFlange()));
     formmodel::LoadRows(f, BasicCylinder, recs);
     if (recs[CylinderRecord]) RunLookup("ComboBox1Click");
     formmodel::LoadRows(f, BasicForm, recs);
@@ -1058,11 +1084,8 @@ bool TFormFlanInPara::GetData() {
     owner_.ComboBox4Change();
     static const int formItems[3] = {2, 4, 3};
     f["RadioGroup2"].SetItemIndex(formItems[standard]);
-    for (const char* n : {"Edit9", "Edit10", "Edit12", "Edit23", "Edit30", "Edit29", "ComboBox4", "RadioGroup2"})
-        f[n].SetEnabled(false);
-    if (standard >= 1)
-        for (const char* n : {"Edit17", "Edit16", "Edit15"}) f[n].SetEnabled(false);
-    if (standard == 1) f["Edit18"].SetEnabled(false);
+    flange_.StandardFlangeTable = standard + 1;
+    owner_.LockStandardFlangeFields(standard);
     (void)cylinderIndex_;
     (void)flangeSlot_;
     return true;

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include "datapackage.h"
-#include "entrynumbers.h"
 #include "flangedata.h"
 #include "formmodel.h"
 #include "services.h"
@@ -23,9 +22,6 @@ enum FlangePage {
     ContactPage = 4,      // "垫片接触面数据"
 };
 constexpr int FlangePageCount = 5;
-
-// The flange form's name for its counter.
-extern int& FlangeNameCounter;
 
 class TForm4;
 class TFormFlanInPara;
@@ -89,6 +85,9 @@ public:
     void ComboBox4Change();
     void TabSheet3Show();
     void CheckBox1Click();
+    // Disables the fields a standard flange of that table (StandardFlangeTable item 0..2) takes
+    // from the table: after the dialog's fill, and when a page shows a flange so filled.
+    void LockStandardFlangeFields(int table);
     // Material lookups by the click handler of their name list, and the temperature exit rule.
     void RunLookup(const char* handler);
     void Edit43Exit();

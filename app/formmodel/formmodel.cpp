@@ -1,4 +1,6 @@
 #include "formmodel.h"
+#include <algorithm>
+#include <exception>
 #include <cstdio>
 #include <stdexcept>
 
@@ -215,6 +217,27 @@ void Form::RunRule(const Rule& rule, const std::string& owner) {
     rule();
 }
 
+std::vector<int> Form::ReloadRunningExits(const Rule& reload) {
+    std::vector<std::pair<Control*, std::string>> before;
+    for (Control* c : order_)
+        if (c->onExit) before.push_back({c, c->text_});
+    RunRule(reload, name_);
+    std::vector<int> pages;
+    for (const auto& [c, text] : before) {
+        if (c->text_ == text) continue;
+        if (c->kind_ == Kind::ComboBox) {
+            // typed: the matching item is chosen, the change rule runs
+            auto it = std::find(c->items_.begin(), c->items_.end(), c->text_);
+            c->itemIndex_ = it == c->items_.end() ? -1 : static_cast<int>(it - c->items_.begin());
+            RunRule(c->onChange, c->Name());
+        }
+        RunRule(c->onExit, c->Name());
+        if (c->Page() >= 0 && std::find(pages.begin(), pages.end(), c->Page()) == pages.end()) pages.push_back(c->Page());
+    }
+    std::sort(pages.begin(), pages.end());
+    return pages;
+}
+
 void Form::Touch() {
     ++version_;
     if (changed) changed();
@@ -322,12 +345,14 @@ bool Form::UserMayAct(Control& c) const {
 }
 
 void Form::UserFocus(const std::string& name) {
+    Action act(*this);
     Control& c = (*this)[name];
     if (!UserMayAct(c)) return;
     SetFocus(&c);
 }
 
 void Form::UserType(const std::string& name, const std::string& text) {
+    Action act(*this);
     Control& c = (*this)[name];
     if (!UserMayAct(c)) return;
     SetFocus(&c);
@@ -344,6 +369,7 @@ void Form::UserType(const std::string& name, const std::string& text) {
 }
 
 void Form::UserPick(const std::string& name, int index) {
+    Action act(*this);
     Control& c = (*this)[name];
     if (!UserMayAct(c)) return;
     SetFocus(&c);
@@ -372,6 +398,7 @@ void Form::UserPick(const std::string& name, int index) {
 }
 
 void Form::UserClick(const std::string& name) {
+    Action act(*this);
     Control& c = (*this)[name];
     if (!UserMayAct(c)) return;
     SetFocus(&c);
@@ -385,16 +412,36 @@ void Form::UserClick(const std::string& name) {
 }
 
 void Form::UserDoubleClick(const std::string& name) {
+    Action act(*this);
     Control& c = (*this)[name];
     if (!UserMayAct(c)) return;
     SetFocus(&c);
     c.Run(c.onDblClick);
 }
 
-void Form::UserSelectPage(int index) { SetActivePage(index); }
+Form::Action::Action(Form& f) : form(f), unwinding(std::uncaught_exceptions()) { ++form.actions_; }
 
-void Form::Activate() { RunRule(onActivate, name_); }
-void Form::Deactivate() { RunRule(onDeactivate, name_); }
-void Form::Close() { RunRule(onClose, name_); }
+// An action that ends by an exception reports nothing: the exception goes on to the caller.
+Form::Action::~Action() {
+    if (--form.actions_ == 0 && form.acted && std::uncaught_exceptions() == unwinding) form.acted();
+}
+
+void Form::UserSelectPage(int index) {
+    Action act(*this);
+    SetActivePage(index);
+}
+
+void Form::Activate() {
+    Action act(*this);
+    RunRule(onActivate, name_);
+}
+void Form::Deactivate() {
+    Action act(*this);
+    RunRule(onDeactivate, name_);
+}
+void Form::Close() {
+    Action act(*this);
+    RunRule(onClose, name_);
+}
 
 }  // namespace formmodel

@@ -13,6 +13,8 @@
 // - Leaving a control runs its exit rule only when focus moves to another control of the same
 //   form; the exit rule of a page runs when focus leaves a control on it for one outside it.
 // - Making a page active runs its show rule; the page that loses focus runs its exit rule first.
+// - Before a command of the main window reads the form, the focused control is left for the page
+//   control, which runs its exit rule and its page's as a user leaving the field does.
 // User actions (pick, click, type, focus, page selection) are calls of their own, apart from the
 // settings by code. All texts are GBK.
 #include <cstddef>
@@ -176,6 +178,8 @@ public:
     // Focus.
     Control* Focused() const { return focused_; }
     void SetFocus(Control* control);  // nullptr: the page control itself
+    // The focused control is left for the page control: its exit rule runs, then its page's.
+    void LeaveFocus() { SetFocus(nullptr); }
 
     // User actions.
     void UserFocus(const std::string& name);
@@ -190,6 +194,9 @@ public:
     void Activate();
     void Deactivate();  // another window becomes active: focus stays, no exit rules
     void Close();
+    // Runs after each user action and each activation, deactivation and close, once the rules
+    // they started are done (not after the actions those rules start in turn).
+    std::function<void()> acted;
 
     // Observer of every change of state (the widgets refresh on it).
     std::function<void()> changed;
@@ -207,9 +214,23 @@ public:
     unsigned long EntryShownCount() const { return entryShown_; }
     // Runs a rule under the nesting bound (rules nested deeper than it are not run).
     void RunRule(const Rule& rule, const std::string& owner);
+    // Runs reload (a rule that shows the records again); then every control with an exit rule whose
+    // text it changed runs what the user typing that text and leaving runs (a combo box also its
+    // change rule, with the matching item chosen), so that what the form works out from the value
+    // follows it. Gives the pages of those controls, in order.
+    std::vector<int> ReloadRunningExits(const Rule& reload);
 
 private:
     bool UserMayAct(Control& c) const;
+    // Counts nested actions; the outermost one ends by running acted.
+    struct Action {
+        Form& form;
+        int unwinding;  // exceptions in flight when the action began
+        explicit Action(Form& f);
+        ~Action();
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+    };
 
     std::string name_;
     std::vector<Page> pages_;
@@ -227,6 +248,7 @@ private:
     std::vector<Control::State> freshControls_;  // in the order of order_
     std::vector<FreshPage> freshPages_;
     int depth_ = 0;  // nesting of rules, bounds runaway recursion between rules
+    int actions_ = 0;
 };
 
 }  // namespace formmodel

@@ -737,6 +737,8 @@ void HeadForm::Wire() {
         f[g.forging].onClick = [this, s] { SegmentMaterialClick(s, false); };
         f[g.toleranceBox].onClick = [this, s] { SegmentToleranceClick(s); };
         f[g.material].onClick = [this, s] { RunLookup(Segments()[s].lookup); };
+        // the segment's values belong to the thickness typed last, as the other thicknesses' do
+        f[g.nominal].onExit = [this, s] { RunLookup(Segments()[s].lookup); };
     }
     f["RadioGroup12"].onClick = [this] { RadioGroup12Click(); };
     for (const RingControls& r : Rings()) {
@@ -758,6 +760,7 @@ void HeadForm::Wire() {
     f["Edit25"].onExit = [this] { RunLookup("ComboBox3Click"); };
     f["Edit51"].onExit = [this] { RunLookup("ComboBox8Click"); };
     f["ComboBox9"].onExit = [this] { RunLookup("ComboBox9Click"); };
+    f["Edit57"].onExit = [this] { RunLookup("ComboBox9Click"); };  // the small-end cylinder's thickness
     f["Edit89"].onExit = [this] { RunLookup("ComboBox6Click"); };
     f["Edit34"].onExit = [this] { RunLookup("ComboBox6Click"); };
     // after the pick rules above
@@ -886,7 +889,7 @@ void HeadForm::Button1Click() {
         Warn("封头数量已达最大值10，不能再增加。", platform::Buttons::OkCancel);
     } else {
         // A new head starts from the defaults, not from what a deleted head left in the slot.
-        std::string name = "封头" + std::to_string(HeadNameCounter);
+        std::string name = formmodel::FirstFreeDefaultName("封头", package_.Head, HeadCapacity);
         current_ = free;
         *package_.Head[free] = ::Head();
         gbk::SetField(CurrentHead().Name, name);
@@ -894,7 +897,6 @@ void HeadForm::Button1Click() {
         list.SetSelected(free);
         form_["RadioGroup17"].SetItemIndex(-1);
         form_["ComboBox19"].ClearItems();
-        ++HeadNameCounter;
     }
     ShowFreshHead();
     ResetHeadControls();
@@ -1325,6 +1327,14 @@ void HeadForm::ShowSegments() {
         form_[g.tolerance].SetVisible(shown && form_[g.toleranceBox].Checked());
         form_[g.axial].SetVisible(shown && axialShown_[s]);
     }
+    ShowSegmentToleranceCaption();
+}
+
+// The caption of the tolerance row stands while a shown segment has its tolerance field.
+void HeadForm::ShowSegmentToleranceCaption() {
+    bool caption = false;
+    for (int s = 0; s < 4 && !caption; ++s) caption = groupShown_[s] && form_[Segments()[s].toleranceBox].Checked();
+    form_["Label153"].SetVisible(caption);
 }
 
 void HeadForm::RadioGroup20Click() {
@@ -1390,10 +1400,7 @@ void HeadForm::SegmentToleranceClick(int segment) {
     const SegmentControls& g = Segments()[segment];
     bool on = form_[g.toleranceBox].Checked();
     form_[g.tolerance].SetVisible(on && groupShown_[segment]);
-    bool caption = on;
-    for (int s = 0; s < 4 && !caption; ++s)
-        caption = s != segment && groupShown_[s] && form_[Segments()[s].toleranceBox].Checked();
-    form_["Label153"].SetVisible(caption);
+    ShowSegmentToleranceCaption();
 }
 
 void HeadForm::RadioGroup12Click() {

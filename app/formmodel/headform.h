@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include "datapackage.h"
-#include "entrynumbers.h"
 #include "formmodel.h"
 #include "services.h"
 
@@ -154,6 +153,7 @@ private:
     void LoadRingPage(const RingControls& r);
     void StoreRingPage(const RingControls& r);
     void ShowSegments();
+    void ShowSegmentToleranceCaption();
     // Pages 11 and 12 by the end-ring boxes while page 10 shows; the ring position while any
     // ring box is ticked.
     void ShowEndRingPages();

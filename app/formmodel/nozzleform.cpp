@@ -16,7 +16,6 @@ using formmodel::Control;
 using formmodel::Kind;
 using formmodel::ReadNumber;
 
-int& NozzleNameCounter = EntryNumbers.Nozzle;
 
 namespace {
 
@@ -389,7 +388,7 @@ void NozzleForm::Button1Click() {
         Warn("开孔补强计算的接管数已达最大值30，不能再增加。", platform::Buttons::OkCancel);
     } else {
         // A new nozzle starts from the defaults, not from what a deleted nozzle left in the slot.
-        std::string symbol = "N" + std::to_string(NozzleNameCounter);
+        std::string symbol = formmodel::FirstFreeDefaultName("N", package_.Nozzle, NozzleCapacity);
         current_ = free;
         Current() = ::Nozzle();
         gbk::SetField(Current().Name, symbol);
@@ -397,7 +396,6 @@ void NozzleForm::Button1Click() {
         list.SetSelected(static_cast<int>(list.ListItems().size()) - 1);
         form_["RadioGroup6"].SetItemIndex(-1);
         form_["ComboBox3"].ClearItems();
-        ++NozzleNameCounter;
     }
     form_.ShowFreshEntry();
     ResetNozzleControls();

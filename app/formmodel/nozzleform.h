@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 #include "datapackage.h"
-#include "entrynumbers.h"
 #include "formmodel.h"
 #include "services.h"
 #include "shellexchange.h"
@@ -21,9 +20,6 @@ enum NozzlePageCode {
     NozzleLoadPage = 4,    // TabSheet5 "接管外载荷"
 };
 constexpr int NozzlePageCount = 5;
-
-// The nozzle form's name for its counter: the number of the next symbol Add hands out.
-extern int& NozzleNameCounter;
 
 class NozzleForm {
 public:

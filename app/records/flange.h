@@ -12,7 +12,7 @@
 struct RECORDS_API Flange {
     Flange();  // zero-fills and sets the defaults; Name "$$$"
 
-    char Name[50];                               // name shown in lists (new flanges "法兰" + a running number)
+    char Name[50];                               // name shown in lists (new flanges "法兰" + the first number no flange bears)
     char CylinderName[50];                       // connected cylinder ("与法兰相连圆筒：")
     int32_t CylinderIndex;                       // CylinderIndex of the connected cylinder
     uint8_t IsStandardFlange;                    // "法兰为标准容器法兰": dimensions from the standard flange tables
@@ -84,7 +84,8 @@ struct RECORDS_API Flange {
             int32_t PairedCylinderIndex;         // 718: CylinderIndex of that cylinder
             int32_t ResultMark;                  // 722: FlangeResultMark when the digest below holds
             int32_t ResultInputDigest;           // 726: the input the flange run's results belong to (runresults.h)
-            int32_t ReserveInts1[47];
+            int32_t StandardFlangeTable;         // 730: the standard flange table the dimensions were filled from, item + 1; -1 ticked with nothing filled; 0 none (a flange stored before this field: its Form tells)
+            int32_t ReserveInts1[46];
             char PairedCylinderName[50];         // 918: its name
             char ReserveTexts1[29][50];
             uint8_t SkipStiffnessCheck;          // 2418: "有成功使用经验，免除刚度校核"
@@ -167,7 +168,8 @@ static_assert(offsetof(Flange, ReserveReals3) == 530);
 static_assert(offsetof(Flange, PairedCylinderIndex) == 718);
 static_assert(offsetof(Flange, ResultMark) == 722);
 static_assert(offsetof(Flange, ResultInputDigest) == 726);
-static_assert(offsetof(Flange, ReserveInts1) == 730);
+static_assert(offsetof(Flange, StandardFlangeTable) == 730);
+static_assert(offsetof(Flange, ReserveInts1) == 734);
 static_assert(offsetof(Flange, PairedCylinderName) == 918);
 static_assert(offsetof(Flange, ReserveTexts1) == 968);
 static_assert(offsetof(Flange, SkipStiffnessCheck) == 2418);

@@ -12,7 +12,7 @@
 struct RECORDS_API Head {
     Head();  // zero-fills and sets the defaults; Name "$$$"
 
-    char Name[50];                               // name shown in the head list; "$$$" = free slot; new heads are named "封头" + a running number
+    char Name[50];                               // name shown in the head list; "$$$" = free slot; new heads are named "封头" + the first number no head bears
     char CylinderName[50];                       // name of the cylinder the head is attached to ("与封头相连圆筒："; only cylinders whose Cylinder.Property equals Head.Property are offered)
     char Spare100[50];                           // reserved
     int32_t CylinderIndex;                       // CylinderIndex of the connected cylinder ("此圆筒序号：")

@@ -12,7 +12,7 @@
 struct RECORDS_API Nozzle {
     Nozzle();  // zero-fills and sets the defaults; Name "$$$"
 
-    char Name[50];                               // nozzle symbol ("管口符号", for example N1; new ones "N" + a running number)
+    char Name[50];                               // nozzle symbol ("管口符号", for example N1; new ones "N" + the first number no nozzle bears)
     char ShellName[50];                          // name of the cylinder or head that carries the opening ("壳体名称"); the shell is found again by this name
     int32_t SpareInt;                            // reserved
     int32_t SphereReinforcement;                 // SphereReinforcementForm of an opening in a hemispherical head

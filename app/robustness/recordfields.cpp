@@ -182,7 +182,7 @@ template <> const std::vector<RecordField>& FieldsOf<Flange>() {
         F(GasketLoadArea), F(GasketEffectiveWidth), F(GasketLoadDiameter), F(MomentArmLD),
         F(MomentArmLT), F(MomentArmLG), F(BoltAreaRequired), F(OperatingMoment), F(DesignMoment),
         F(FactorY), F(GasketBasicWidthInput), F(PairedDesignPressure), F(PairedDesignTemperature),
-        F(ReserveReals3), F(PairedCylinderIndex), F(ResultMark), F(ResultInputDigest), F(ReserveInts1),
+        F(ReserveReals3), F(PairedCylinderIndex), F(ResultMark), F(ResultInputDigest), F(StandardFlangeTable), F(ReserveInts1),
         F(PairedCylinderName), F(ReserveTexts1),
         F(SkipStiffnessCheck), F(IsClampingFlange), F(ReserveFlags2),
     });

@@ -9,6 +9,7 @@
 #include <vector>
 #include "inputform.h"
 #include "mainlogic.h"
+#include "projectfile.h"
 
 struct FakeUi : CommandUi {
     std::deque<std::optional<std::string>> openAnswers, saveAnswers;
@@ -43,6 +44,14 @@ struct FakeUi : CommandUi {
     void ShowAbout() override { ++aboutShown; }
     void StateChanged() override { ++stateChanges; }
 };
+
+// A module entry that keeps a copy of the records it is called with in *CapturedRecords.
+inline DataPackage* CapturedRecords = nullptr;
+inline int CaptureRecords(DataPackage& records, const char*) {
+    const std::string bytes = ProjectFileBytes(records);
+    if (CapturedRecords) LoadProjectFileBytes(*CapturedRecords, bytes.data(), bytes.size());
+    return 0;
+}
 
 struct FakeForm : InputForm {
     std::string caption;

@@ -32,7 +32,6 @@ struct CylinderFormGui : ::testing::Test {
     Menus menus;
     CylinderFormGui() {
         TestApplication();
-        CylinderNameCounter = 2;
         std::filesystem::current_path(std::string(TARN_STAGE_DIR) + "/BIN");
     }
     ~CylinderFormGui() override { std::filesystem::current_path(old); }

@@ -169,6 +169,29 @@ TEST_F(Commands, UnreadableWorkingCopyIsReportedAndNoProjectIsOpen) {
     EXPECT_TRUE(WorkingCopyThere());
 }
 
+// The open and save dialogs start in the open project's folder, else in that of the last project
+// file used whose folder is still there, else at home; never in BIN.
+TEST_F(Commands, FileDialogsStartInTheProjectFolderThenTheLastFileUsedThenHome) {
+    const std::string home = "/home/engineer";
+    for (const char* folder : {"p1", "p2", "p3"}) fs::create_directories(inst.Path(folder));
+    const std::string gone = inst.Path("gone/x.vdz").string(), a = inst.Path("p1/a.vdz").string();
+    EXPECT_EQ(Started().DialogFolder(home), home);  // no project, no recent file
+
+    inst.Write("data/fntarn", gbk::FromUtf8(gone + "\n" + a + "\n"));
+    MainLogic& m = Started();
+    EXPECT_EQ(m.DialogFolder(home), inst.Path("p1").string());  // the first entry's folder is gone
+    const std::string b = Project("p2/b.vdz");
+    ui.openAnswers = {b};
+    m.FileOpen();
+    EXPECT_EQ(m.DialogFolder(home), inst.Path("p2").string());
+    ui.saveAnswers = {inst.Path("p3/c.vdz").string()};
+    m.FileSaveAs();
+    EXPECT_EQ(m.DialogFolder(home), inst.Path("p3").string());
+    desktop.answers = {Answer::No};
+    m.FileNew();  // no file of its own: the last file opened
+    EXPECT_EQ(m.DialogFolder(home), inst.Path("p2").string());
+}
+
 TEST_F(Commands, RecentEntriesNameAFileOnceAndTheOldestDrops) {
     std::string a = Project("a.vdz"), b = Project("b.vdz"), c = Project("c.vdz"), d = Project("d.vdz"),
                 e = Project("e.vdz", 0, "第五个");
@@ -325,7 +348,6 @@ TEST_F(Commands, ACancelledOpenDialogLeavesTheProjectAsItWas) {
 TEST_F(Commands, NewAsksToSaveAndNoDeletesTheWorkingCopy) {
     Project("tem/kq5.vdz", 3);
     MainLogic& m = Started();
-    m.EntryNumbers().Cylinder = 7;
     desktop.answers = {Answer::No};
     m.FileNew();
     ASSERT_EQ(desktop.messages.size(), 1u);
@@ -335,8 +357,6 @@ TEST_F(Commands, NewAsksToSaveAndNoDeletesTheWorkingCopy) {
     EXPECT_EQ(m.Caption(), "分析设计 未命名");
     EXPECT_FALSE(WorkingCopyThere());
     EXPECT_EQ(m.Records().UsedCylinderCount(), 0);
-    EXPECT_EQ(m.EntryNumbers().Cylinder, 2);
-    EXPECT_EQ(CylinderNameCounter, 2);  // the cylinder form names its next cylinder "圆筒2"
     for (const char* item : {"D5", "T6", "Q6"}) EXPECT_FALSE(m.IsEnabled(item));
 }
 

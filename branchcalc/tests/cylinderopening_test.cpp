@@ -71,6 +71,10 @@ TEST_F(McFixture, ChartFailureListsItsParameters) {
     EXPECT_EQ(fx.inst.Read("tem/kq5.m03"), "");
 }
 
+// The report's stress rows print the smaller allowable stress that both allowables multiply, and
+// the two factors under names of their own (values of PassingNozzleByHand): Smin = min(150, 130)
+// = 130; 2.2 × 130 = 286; 2.6 × 130 = 338; S(m) = 1.730 × 2 × 1021/(2 × 18.7) = 94.45 (94.47
+// with the unrounded 1.730345); S = 2.740 × 2 × 1021/37.4 = 149.60 (149.62 with 2.740345).
 TEST_F(McFixture, ReportsInThreeStylesFromTheSampleTemplates) {
     nozzlefixture::CopySampleTemplates(fx.inst);
     fx.inst.Write("data/M03Curve.txt", KmLinearChart(1, 1, 2, 1));
@@ -89,8 +93,25 @@ TEST_F(McFixture, ReportsInThreeStylesFromTheSampleTemplates) {
         WriteResult(3, style, false, project.c_str());
         ASSERT_TRUE(fx.desktop.messages.empty()) << style;
         EXPECT_EQ(fx.inst.Read("tem/doc1.rtf").find("$$$"), std::string::npos) << style;
-        const std::string faults = filledreportcheck::FaultText(fx.inst.Read("tem/doc1.rtf"));
+        const std::string doc = fx.inst.Read("tem/doc1.rtf");
+        const std::string faults = filledreportcheck::FaultText(doc);
         EXPECT_TRUE(faults.empty()) << style << faults;
+        if (style != 1) continue;
+        using filledreportcheck::RowText;
+        EXPECT_EQ(RowText(doc, u8"许用应力较小值"),
+                  u8"许用应力较小值 | Smin | Smin = min(Sm, Smn)/= min(150.00#, 130.00#) | 130.00# MPa");
+        EXPECT_EQ(RowText(doc, u8"薄膜应力集中系数"), u8"薄膜应力集中系数 | Km |  | 1.730");
+        EXPECT_EQ(RowText(doc, u8"一次加二次应力集中系数"), u8"一次加二次应力集中系数 | Ks |  | 2.740");
+        EXPECT_EQ(RowText(doc, u8"薄膜应力"),
+                  u8"薄膜应力 | S(m) | S(m) = KmpcD/(2δe)/= 1.730 × 2.000 × 1021/(2 × 18.700) | 94.47 MPa");
+        EXPECT_EQ(RowText(doc, u8"薄膜应力许用值"), u8"薄膜应力许用值 |  | 2.2Smin/= 2.2 × 130.00# | 286.00 MPa");
+        EXPECT_EQ(RowText(doc, u8"薄膜应力校核"), u8"薄膜应力校核 |  | S(m) ≤ 2.2Smin/94.47 ≤ 286.00 | 合格");
+        EXPECT_EQ(RowText(doc, u8"一次加二次应力"),
+                  u8"一次加二次应力 | S | S = KspcD/(2δe)/= 2.740 × 2.000 × 1021/(2 × 18.700) | 149.62 MPa");
+        EXPECT_EQ(RowText(doc, u8"一次加二次应力许用值"),
+                  u8"一次加二次应力许用值 |  | 2.6Smin/= 2.6 × 130.00# | 338.00 MPa");
+        EXPECT_EQ(RowText(doc, u8"一次加二次应力校核"),
+                  u8"一次加二次应力校核 |  | S ≤ 2.6Smin/149.62 ≤ 338.00 | 合格");
     }
 }
 

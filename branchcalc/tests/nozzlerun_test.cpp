@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include "m03.h"
 #include "projectfile.h"
 #include "nozzlefixture.h"
@@ -148,32 +149,111 @@ std::set<int> Placeholders(const std::string& t) {
     return found;
 }
 
-TEST(NozzleRun, ReportsInThreeStylesFromTheSampleTemplates) {
+// The nozzle kinds of the area replacement under external pressure, each with its rows.
+enum class AreaKind { SetIn, SetOn, FlushSphere, DenseSphere };
+
+void AreaNozzle(Nozzle& n, AreaKind kind) {
+    ExternalCylinderNozzle(n, "N1");
+    if (kind == AreaKind::SetOn) n.Attachment = 2;
+    if (kind == AreaKind::FlushSphere) {  // a wide opening, so that the shell length bounds B
+        n.ShellForm = 1;
+        n.SphereReinforcement = 1;
+        n.NozzleOuterDiameter = 400;
+        n.ShellReinforcedLength = 110;
+    }
+    if (kind == AreaKind::DenseSphere) {
+        nozzlefixture::DenseSphereNozzle(n, 1, "N1");
+        n.DesignPressure = -0.1f;
+        n.ShellCalcThickness = 6;
+    }
+}
+
+// Each kind prints the formulas it computed with, the bounds included (rows as the formal
+// Chinese report reads them: label | symbol | formula / values | result).
+//   Set-in N1 (the golden nozzle): fr = min(1, 160/200) = 0.8; A = 0.5(95·6 + 2·6·6.5·0.2) =
+//   0.5(570 + 15.6) = 292.8; B = max(190, 107) = 190; h1e = min(√760 = 27.568, 100);
+//   A1 = 95·4.7 - 2·6.5·4.7·0.2 = 446.5 - 12.22 = 434.28.
+//   Set-on: A = 0.5·95·6 = 285; A1 = (190 - 95)(10.7 - 6) = 446.5 (no fr terms).
+//   Flush on a sphere, Don 400: d = 400 - 13 = 387, B = min(max(774, 399), 2·110 + 400 = 620) = 620.
+//   Dense form A (Don 330, neck 10, C2n 1, Smn 100, Sm 150): d = 330 - 18 = 312, fr = 0.66667;
+//   the piece's base ends at x_F = 300.83 inside the edge x_G = 307.20 on the outer surface, so
+//   A1 = max(0, 2·max(0, (min(312, 300.83) - 307.20)·4.7) - 2·9·4.7·0.33333) = max(0, -28.2) = 0;
+//   A2 = 2·S·fr with the strip sum S = 4042.88 of one side: 2 × 4042.88 × 0.66667 = 5390.5.
+TEST(NozzleRun, AreaReportsShowTheRowsOfTheNozzlesKind) {
+    const std::string fr = u8"强度削弱系数 | fr | fr = min(1, Smn/Sm)/= min(1, 160.00#/200.00) | 0.800";
+    const std::string setInA = u8"所需补强面积 | A | A = 0.5(dδ + 2δδet(1 - fr))/"
+                               u8"= 0.5(95 × 6.0000 + 2 × 6.0000 × 6.500 × (1 - 0.800)) | 292.80 mm2";
+    const std::string width = u8"有效补强宽度 | B | B = max(2d, d + δn)/= max(2 × 95, 95 + 12.00) | 190 mm";
+    const std::string h1e = u8"有效外伸高度 | h1e | h1e = min(√(dδnt), h1)/= min(√(95 × 8), 100.00) | 27.57 mm";
+    const struct {
+        AreaKind kind;
+        std::vector<std::string> rows;
+        std::vector<std::string> absent;  // labels of the rows of the other kinds
+    } cases[] = {
+        {AreaKind::SetIn,
+         {fr, setInA, width, h1e,
+          u8"壳体多余面积 | A1 | A1 = (B - d)(δe - δ) - 2δet(δe - δ)(1 - fr)/"
+          u8"= (190 - 95)(10.700 - 6.0000) - 2 × 6.500 × (10.700 - 6.0000)(1 - 0.800) | 434.28 mm2"},
+         {u8"补强件多余面积", u8"补强区内补强件单侧截面积"}},
+        {AreaKind::SetOn,
+         {fr, u8"所需补强面积 | A | A = 0.5dδ/= 0.5 × 95 × 6.0000 | 285.00 mm2", width, h1e,
+          u8"壳体多余面积 | A1 | A1 = (B - d)(δe - δ)/= (190 - 95)(10.700 - 6.0000) | 446.50 mm2",
+          u8"接管型式 |  |  | 安放式接管"},
+         {u8"补强件多余面积"}},
+        {AreaKind::FlushSphere,
+         {u8"有效补强宽度 | B | B = min(max(2d, d + δn), 2l + Don)/"
+          u8"= min(max(2 × 387, 387 + 12.00), 2 × 110 + 400) | 620 mm"},
+         {u8"补强件多余面积"}},
+        {AreaKind::DenseSphere,
+         {u8"壳体多余面积 | A1 | A1 = max(0, 2max(0, (min(B/2, xF) - xG)(δe - δ)) - 2δet(δe - δ)(1 - fr))/"
+          u8"= max(0, 2 × max(0, (min(624/2, 300.83) - 307.20)(10.700 - 6.0000)) - 2 × 9.000 × "
+          u8"(10.700 - 6.0000)(1 - 0.667)) | 0.00 mm2",
+          u8"补强件多余面积 | A2 | A2 = 2Sfr/= 2 × 4042.88 × 0.667 | 5390.51 mm2"},
+         {u8"接管多余面积"}},
+    };
+    std::set<int> written;
+    for (const auto& k : cases) {
+        nozzlefixture::Installation fx;
+        nozzlefixture::CopySampleTemplates(fx.inst);
+        fx.inst.Write("data/MatA_B_3.txt", "TP1 CH1 x 20 500 2 3\n");  // the forged piece's chart
+        DataPackage data;
+        AreaNozzle(*data.Nozzle[0], k.kind);
+        ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
+        const std::set<int> fields = nozzlefixture::SheetFields(fx.inst.Read("tem/kq5.m03"));
+        written.insert(fields.begin(), fields.end());
+        const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+        for (int style : {1, 2, 3}) {
+            WriteResult(3, style, false, project.c_str());
+            ASSERT_TRUE(fx.desktop.messages.empty()) << style << " " << gbk::ToUtf8(fx.desktop.messages[0].text);
+            const std::string doc = fx.inst.Read("tem/doc1.rtf");
+            EXPECT_EQ(doc.find("$$$"), std::string::npos) << style;
+            const std::string faults = filledreportcheck::FaultText(doc);
+            EXPECT_TRUE(faults.empty()) << style << faults;
+            // the English report carries the English texts of the sheet
+            if (k.kind == AreaKind::SetIn)
+                EXPECT_EQ(doc.find("Insert through the shell") != std::string::npos, style == 2) << style;
+            if (style != 1) continue;
+            for (const std::string& row : k.rows) {
+                const std::string label = row.substr(0, row.find(" | "));
+                EXPECT_EQ(filledreportcheck::RowText(doc, label), row);
+                int count = 0;  // one row of each quantity: the kind's own
+                for (const auto& r : filledreportcheck::Rows(doc))
+                    count += !r.empty() && filledreportcheck::Trim(r.front().text) == label;
+                EXPECT_EQ(count, 1) << label;
+            }
+            for (const std::string& label : k.absent) EXPECT_EQ(filledreportcheck::RowText(doc, label), "") << label;
+        }
+    }
+    // every mark of the three templates is a field that the sheet of some kind writes; the
+    // formal ones show the area-replacement fields
     nozzlefixture::Installation fx;
     nozzlefixture::CopySampleTemplates(fx.inst);
-    DataPackage data;
-    ExternalCylinderNozzle(*data.Nozzle[0], "N1");
-    ASSERT_EQ(M03(data.Nozzle), NozzleRunDone);
-    const std::set<int> fields = nozzlefixture::SheetFields(fx.inst.Read("tem/kq5.m03"));
-    // every mark of the three templates is a field of the sheet; the formal ones show the
-    // area-replacement fields
     for (const char* name : {"M03MO.rtf", "xM03MO.rtf", "sM03MO.rtf"}) {
         const std::set<int> shown = Placeholders(fx.inst.Read(std::string("dot/") + name));
-        for (int n : shown) EXPECT_TRUE(fields.count(n)) << name << " shows a field the sheet lacks: " << n;
+        for (int n : shown) EXPECT_TRUE(written.count(n)) << name << " shows a field no sheet writes: " << n;
         if (name[0] == 's') continue;
-        for (int n : {1, 2, 10, 283, 285, 286, 287, 290, 291, 295, 300, 355})
+        for (int n : {1, 2, 10, 82, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 283, 285, 286, 287, 290, 291, 295, 300, 355})
             EXPECT_TRUE(shown.count(n)) << name << " does not show " << n;
-    }
-    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
-    for (int style : {1, 2, 3}) {
-        WriteResult(3, style, false, project.c_str());
-        ASSERT_TRUE(fx.desktop.messages.empty()) << style << " " << gbk::ToUtf8(fx.desktop.messages[0].text);
-        const std::string doc = fx.inst.Read("tem/doc1.rtf");
-        EXPECT_EQ(doc.find("$$$"), std::string::npos) << style;
-        const std::string faults = filledreportcheck::FaultText(doc);
-        EXPECT_TRUE(faults.empty()) << style << faults;
-        // the English report carries the English texts of the sheet
-        EXPECT_EQ(doc.find("Insert through the shell") != std::string::npos, style == 2) << style;
     }
 }
 

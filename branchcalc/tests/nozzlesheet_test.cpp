@@ -1,5 +1,6 @@
 // The data sheets of calculated nozzles.
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include "cam03.h"
 #include "nozzlefixture.h"
@@ -62,6 +63,47 @@ TEST(NozzleSheet, OpeningRatioOnEverySheet) {
             EXPECT_NE(cn.find("\n260 合格\n272 0.092\n273 "), std::string::npos) << cn;
         }
     }
+}
+
+// Under external pressure the width and the areas are written once more under the fields of the
+// rows of the nozzle's kind, which the report shows in place of the other kinds' rows.
+TEST(NozzleSheet, AreaFieldsOfTheNozzlesKind) {
+    const struct {
+        int type, setIn;
+        std::set<int> written, absent;
+    } cases[] = {
+        {TypeMO, 1, {85, 86, 88, 91}, {84, 87, 89, 90, 92, 93, 94, 95}},
+        {TypeMO, 0, {85, 87, 89, 91}, {84, 86, 88, 90, 92}},
+        {TypeMS, 1, {84, 86, 88, 91}, {85, 87, 89, 90}},
+        {TypeMSB, 0, {85, 87, 90, 92, 93, 94, 95}, {84, 86, 88, 89, 91}},
+    };
+    for (const auto& k : cases) {
+        Cam03 c = Calculated(false, 0.1f, StatusPassed);
+        c.Type = k.type;
+        c.SetIn = k.setIn;
+        c.B = 190;
+        c.A = 285;
+        c.A1 = 446.5f;
+        c.A2 = 154.38f;
+        c.ProfilePoints[PF].x = 300.83f;
+        c.ProfilePoints[PG].x = 307.2f;
+        c.ZoneSectionArea = 4042.88f;
+        WriteNozzleDataSheet(c);
+        const std::string cn = c.SheetCn.str();
+        const std::set<int> fields = nozzlefixture::SheetFields(cn);
+        for (int n : k.written) EXPECT_TRUE(fields.count(n)) << k.type << " " << k.setIn << " lacks " << n;
+        for (int n : k.absent) EXPECT_FALSE(fields.count(n)) << k.type << " " << k.setIn << " writes " << n;
+        // the kind's fields repeat A (283), B (291), A1 (285) and A2 (286)
+        EXPECT_EQ(Field(cn, k.setIn ? 86 : 87), Field(cn, 283));
+        EXPECT_EQ(Field(cn, k.type == TypeMS ? 84 : 85), Field(cn, 291));
+        EXPECT_EQ(Field(cn, k.type == TypeMSB ? 90 : k.setIn ? 88 : 89), "446.50");
+        EXPECT_EQ(Field(cn, k.type == TypeMSB ? 92 : 91), "154.38");
+    }
+    // none of them under internal pressure
+    Cam03 c = Calculated(true, 1, StatusPassed);
+    WriteNozzleDataSheet(c);
+    const std::set<int> fields = nozzlefixture::SheetFields(c.SheetCn.str());
+    for (int n = 84; n <= 95; ++n) EXPECT_FALSE(fields.count(n)) << n;
 }
 
 TEST(NozzleSheet, OnlyPassedOrFailedNozzlesHaveOne) {

@@ -110,6 +110,17 @@ TEST_F(LoadFixture, GoldenFilesAndReports) {
             const std::string faults = filledreportcheck::FaultText(fx.inst.Read(doc));
             EXPECT_TRUE(faults.empty()) << style << doc << faults;
         }
+        if (style != 1) continue;
+        // the intensities are checked against multiples of the smaller allowable stress, printed
+        // with its working: min(150, 130) = 130, 2.2 × 130 = 286, 2.6 × 130 = 338
+        using filledreportcheck::RowText;
+        const std::string loads = fx.inst.Read("tem/doc2.rtf");
+        EXPECT_EQ(RowText(loads, u8"许用应力较小值"),
+                  u8"许用应力较小值 | Smin | Smin = min(Sm, Smn)/= min(150.00#, 130.00#) | 130.00# MPa");
+        EXPECT_EQ(RowText(loads, u8"一次薄膜应力强度许用值"), u8"一次薄膜应力强度许用值 |  | 2.2Smin/= 2.2 × 130.00# | 286.00 MPa");
+        EXPECT_EQ(RowText(loads, u8"0°处应力强度"), u8"0°处应力强度 |  | S(m) ≤ 2.2Smin/110.20 ≤ 286.00 | 合格");
+        EXPECT_EQ(RowText(loads, u8"一次加二次应力强度许用值"),
+                  u8"一次加二次应力强度许用值 |  | 2.6Smin/= 2.6 × 130.00# | 338.00 MPa");
     }
 }
 

@@ -56,6 +56,10 @@ TEST(FilledReportClaims, WorkingsAgainstTheirResults) {
         {u8"M_{x} = L/(0.5D_{o}δ_{e})^{0.5}\nL = 3000, D_{o} = 1012", "18.471", true},
         {u8"σ_{hc}/R_{eL}^{t} = 28.59/300", "2", true},
         {u8"p_{T} = 0.15（给定）", "0.15 MPa", true},
+        // a value the user typed carries "#" behind it and is read all the same
+        {u8"= min(1, 160.00#/200.00)", "0.800", true},
+        {u8"= min(1, 160.00#/200.00)", "1.000", false},
+        {u8"= 2.2 × 130.00#", "292.60 MPa", false},
     };
     for (const Case& c : cases) {
         const auto faults = filledreportcheck::ClaimFaults(Formal(u8"项目", "x", c.calc, c.result));
@@ -107,6 +111,15 @@ TEST(FilledReportClaims, VerdictsAgainstTheirComparisons) {
         // equal as printed: either verdict may stand
         {u8"σ ≤ [σ]\n140 ≤ 140", u8"不合格", true},
         {u8"σ ≤ [σ]\n140.0 ≤ 140", u8"合格", true},
+        // a sign written by the sheet: the relation that holds, against the condition when it fails
+        {u8"A_{s} ≥ A_{s,req}\n235.9 < 392.7", u8"不合格", true},
+        {u8"A_{s} ≥ A_{s,req}\n235.9 < 392.7", u8"合格", false},
+        {u8"A_{s} ≥ A_{s,req}\n800 > 392.7", u8"合格", true},
+        {u8"σ_{h} ≤ σ_{ha}\n11.333 > 2.8844", "Fail", true},
+        {u8"σ_{h} ≤ σ_{ha}\n11.333 > 12.8844", "Fail", false},
+        {u8"|p_{c}| ≤ [p], δ_{e} ≥ δ_{min}\n|-0.1| ≤ 0.1234, 5.7 < 6", u8"不合格", true},
+        {u8"|p_{c}| ≤ [p], δ_{e} ≥ δ_{min}\n|-0.1| > 0.1234, 5.7 ≥ 6", u8"合格", false},
+        {u8"A_{s} ≥ A_{s,req}\n1362.8 < 235.9", u8"不合格", false},
     };
     for (const Case& c : cases) {
         const auto faults = filledreportcheck::ClaimFaults(Formal(u8"应力校核", "", c.calc, c.verdict));
@@ -188,6 +201,8 @@ TEST(FilledReportClaims, FormulasWithThePrintedValuesOfTheirSymbols) {
           Formal(u8"直径", u8"D_{L}", "", "1000 mm"),
           Formal(u8"锥壳加强段长度", u8"L_{1}", u8"L_{1} = 2(0.5D_{L}δ_{rn}/cosα)^{0.5}", "166.5 mm")},
          true},
+        // a 0 printed for a value the run did not work out is no claim
+        {{Formal(u8"长度参数", u8"M_{x}", u8"M_{x} = L/(0.5D_{o}δ_{e})^{0.5}\nL = 1110, D_{o} = 1381, δ_{e} = 15", "0")}, true},
         // an alternative that cannot be read (C is printed nowhere): the formula is not read
         {{Formal(u8"系数", u8"C_{x}", u8"C_{x} = min(409C/389, 0.9); 0.25C", "0.5915")}, true},
     };

@@ -8,12 +8,13 @@
 TEST(GeneralFunc, StChoosesDecimalsByMagnitude) {
     struct { float v; const char* text; } cases[] = {
         {1234.56f, "1234.6"}, {1200.0f, "1200"}, {150.25f, "150.25"}, {12.5f, "12.5"}, {2.0f, "2"},
-        {0.00004f, "0"}, {-0.00004f, "-0"}, {-3.14159f, "-3.1416"},
+        {0.00004f, "0"}, {-0.00004f, "0"}, {-0.0f, "0"}, {-3.14159f, "-3.1416"},  // never "-0"
         {999.99996f, "1000"},   // printed with two decimals as 1000.00
         {-1000.0f, "-1000"},    // the magnitude picks "%14.1f"
     };
     for (auto& c : cases) EXPECT_STREQ(GeneralFunc::St(c.v), c.text) << c.v;
     EXPECT_STREQ(GeneralFunc::St0(2.6f), "3");
+    EXPECT_STREQ(GeneralFunc::St0(-0.4f), "0");
     // the largest float fits the buffers
     EXPECT_EQ(std::string(GeneralFunc::St(3.4e38f)).size(), 39u);  // 39 digits, ".0" removed
 }
@@ -26,6 +27,8 @@ TEST(GeneralFunc, OutFormsFieldLines) {
     EXPECT_STREQ(GeneralFunc::Out(4, 2.25f, 1), "\n4 2.2");  // 2.25 rounds to even as the C library prints
     EXPECT_STREQ(GeneralFunc::Out(4, 2.5f, 0), "\n4 2");
     EXPECT_STREQ(GeneralFunc::Out(4, 1.0f, 6), "\n4 1.000000");
+    EXPECT_STREQ(GeneralFunc::Out(4, -0.04f, 1), "\n4 0.0");  // a value that rounds to zero has no sign
+    EXPECT_STREQ(GeneralFunc::Out(4, -0.0f), "\n4 0");
 }
 
 TEST(GeneralFunc, TextsIgnoreTheLocale) {

@@ -77,7 +77,8 @@ const std::set<int> kInternal = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 
                                  27, 28, 31, 32, 33, 34, 35, 36, 37, 38, 999};
 const std::set<int> kExternal = Range(41, 53, Range(31, 38, Range(20, 28, Range(1, 17, {999}))));
 const std::set<int> kInternalLoad = Range(11, 21, Range(1, 5, {999}));
-const std::set<int> kExternalLoad = Range(81, 89, Range(71, 77, Range(21, 69, Range(11, 18, {1, 2, 3, 5, 6, 7, 8, 999}))));
+// field 4 is not written; 9, 10 and 19: Do, de and the inner diameter Do - 2 de of the stresses
+const std::set<int> kExternalLoad = Range(81, 89, Range(71, 77, Range(21, 69, Range(9, 19, {1, 2, 3, 5, 6, 7, 8, 999}))));
 
 const Family kFamilies[] = {
     {"M01IDCYL1.RTF", kInternal},
@@ -86,8 +87,11 @@ const Family kFamilies[] = {
     {"M01IDLOADCYL2.RTF", Range(22, 24, kInternalLoad)},
     {"M01EDCYL1.RTF", kExternal},
     {"M01EDCYL2.RTF", kExternal},
-    {"M01EDCYLSRING.RTF", Range(31, 36, Range(1, 22, {999}))},
-    {"M01EDCYLLRING.RTF", Range(61, 66, Range(1, 59, {999}))},
+    // 23 to 30, 37 (67 to 74, 77): the shell under the ring, its rounded thickness and C; 75, 76:
+    // the small ring's area and spacing in the large ring's Le; 38 (78): the note of a ring whose
+    // check did not run
+    {"M01EDCYLSRING.RTF", Range(31, 38, Range(1, 30, {999}))},
+    {"M01EDCYLLRING.RTF", Range(61, 78, Range(1, 59, {999}))},
     {"M01EDLOADCYL.RTF", kExternalLoad},
     {"cover.rtf", {3}},
 };

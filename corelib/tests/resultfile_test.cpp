@@ -46,7 +46,7 @@ TEST(ResultFile, ListingNumbersKeepThePoint) {
         float v;
         const char* text;
     } cases[] = {{2.5f, "2.5"}, {100, "100"}, {1234567, "1.23457e+06"}, {0.00001234f, "1.234e-05"},
-                 {-0.3f, "-0.3"}, {6.6889381f, "6.68894"}, {0, "0"}};
+                 {-0.3f, "-0.3"}, {6.6889381f, "6.68894"}, {0, "0"}, {-0.0f, "0"}};
     for (const auto& c : cases) EXPECT_EQ(resultfile::ListingNumber(c.v), c.text) << c.text;
     EXPECT_EQ(resultfile::ValueLine("设计压力", 1.5f, " MPa"), std::string("  ") + "设计压力" + " = 1.5 MPa\n");
 }

@@ -42,6 +42,15 @@ TEST(Text, FieldCopyCutsOnCharacterBoundary) {
     EXPECT_EQ(gbk::OneLine("a\r\nb"), "a  b");
 }
 
+// Only a number that reads as zero loses its sign, the last one of a field line included.
+TEST(Numbers, NoNegativeZero) {
+    for (const char* zero : {"-0", "-0.00", "-.0"}) EXPECT_EQ(numtext::WithoutNegativeZero(zero), zero + 1);
+    EXPECT_EQ(numtext::WithoutNegativeZero("032 -0.0"), "032 0.0");
+    for (const char* kept : {"-0.05", "-10", "-", "-0e+00", "3 -1.0", "abc"})
+        EXPECT_EQ(numtext::WithoutNegativeZero(kept), kept);
+    EXPECT_EQ(numtext::ShowFour(-0.00001), "0");
+}
+
 TEST(Numbers, LocaleIndependent) {
     testsupport::DecimalCommaLocale comma;
     ASSERT_TRUE(comma.active) << "no locale with a decimal comma";

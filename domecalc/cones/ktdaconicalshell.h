@@ -52,11 +52,11 @@ public:
     bool SmallEndNeedsReinforcement;
     float LargeEndQ;
     float SmallEndQ;
-    // δr of the pressure formula, before an axial force at the junction raises it
-    float LargeEndPressureJunctionThickness = 0;
-    float SmallEndPressureJunctionThickness = 0;
     float LargeEndConeReinforcementLength;      // mm, on the cone
     float SmallEndConeReinforcementLength;
+    // δr of the reinforcement formula at each end, before an axial force thickens the junction
+    float LargeEndPressureReinforcedThickness = 0;
+    float SmallEndPressureReinforcedThickness = 0;
     float LargeEndStressA;
     float LargeEndStressB;
     float LargeEndSIV;
@@ -202,7 +202,8 @@ private:
     void RoundJunctionThickness(KtDaThickness& j, const char* end);
     // The reinforcement of one end of factor Q and inner diameter D: the junction thickness and
     // the reinforcement lengths on the cone and on the end cylinder.
-    void ReinforceEnd(float Q, float D, const char* end, KtDaThickness& j, KtDaCylinder& cylinder, float& coneLength);
+    void ReinforceEnd(float Q, float D, const char* end, KtDaThickness& j, KtDaCylinder& cylinder, float& coneLength,
+                      float& pressureThickness);
     // Thickens a junction under an axial force by whole millimetres until stress() is within
     // factor·Smt; update() works out the junction's stresses and factors again after each step.
     void ThickenJunction(KtDaThickness& jt, const char* end, float factor, const std::function<float()>& stress,

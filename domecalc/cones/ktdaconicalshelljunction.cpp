@@ -135,9 +135,10 @@ void KtDaConicalShell::RoundJunctionThickness(KtDaThickness& j, const char* end)
 }
 
 void KtDaConicalShell::ReinforceEnd(float Q, float D, const char* end, KtDaThickness& j, KtDaCylinder& cylinder,
-                                    float& coneLength) {
+                                    float& coneLength, float& pressureThickness) {
     const float pc = std::fabs(CalculationPressure);
     j.CalculatedThickness = Q * pc * D / SafeDenominator(Material.AllowableStress, pc);
+    pressureThickness = j.CalculatedThickness;
     RoundJunctionThickness(j, end);
     cylinder.JunctionThickness = j;
     const float c = std::cos(KtFunc::ConvertAngleToRadian(HalfApexAngle));
@@ -152,8 +153,7 @@ void KtDaConicalShell::LargeEndReinforcement() {
     }
     LargeEndQ = GetLargeEndQ();
     ReinforceEnd(LargeEndQ, LargeEndInnerDiameter, "大端", LargeEndJunctionThickness, LargeEndCylinder,
-                 LargeEndConeReinforcementLength);
-    LargeEndPressureJunctionThickness = LargeEndJunctionThickness.CalculatedThickness;
+                 LargeEndConeReinforcementLength, LargeEndPressureReinforcedThickness);
 }
 
 void KtDaConicalShell::SmallEndReinforcement() {
@@ -163,8 +163,7 @@ void KtDaConicalShell::SmallEndReinforcement() {
     }
     SmallEndQ = GetSmallEndQ();
     ReinforceEnd(SmallEndQ, SmallEndInnerDiameter, "小端", SmallEndJunctionThickness, SmallEndCylinder,
-                 SmallEndConeReinforcementLength);
-    SmallEndPressureJunctionThickness = SmallEndJunctionThickness.CalculatedThickness;
+                 SmallEndConeReinforcementLength, SmallEndPressureReinforcedThickness);
 }
 
 void KtDaConicalShell::LargeEndStresses() {

@@ -82,13 +82,15 @@ void Heading(Sheet& s, const KtDaConicalShell& k, const char* templ, const char*
     s.Text(999, gbk::OneLine(k.PartName));  // the part the report's title names
 }
 
-// The reinforcement of one end at the fields f: Q, the junction's calculated thickness of the
-// pressure formula and its nominal thickness, the end cylinder's junction thickness, the lengths
-// on the cone and on the cylinder.
+// The reinforcement of one end at the fields f: Q, the junction's calculated and nominal
+// thickness, the end cylinder's junction thickness, the lengths on the cone and on the cylinder.
+// f[1] is δr of the formula; where an axial force thickened the junction, raised gets the
+// calculated thickness it ended with.
 void ReinforcementFields(Sheet& s, const int (&f)[6], float Q, float pressureThickness, const KtDaThickness& junction,
-                         const KtDaCylinder& cylinder, float coneLength) {
+                         const KtDaCylinder& cylinder, float coneLength, int raised) {
     s.Num(f[0], Q);
     s.Num(f[1], pressureThickness);
+    if (junction.CalculatedThickness != pressureThickness) s.Num(raised, junction.CalculatedThickness);
     s.Num(f[2], junction.NominalThickness);
     s.Num(f[3], cylinder.JunctionThickness.NominalThickness);
     s.Num(f[4], coneLength);
@@ -96,10 +98,8 @@ void ReinforcementFields(Sheet& s, const int (&f)[6], float Q, float pressureThi
 }
 
 // A junction under an axial force in five fields from first: K, the junction stress S, (1 + K)·S,
-// its limit and the verdict; at raised, the junction's calculated thickness that the force asked
-// for (the pressure formula's, raised in 1 mm steps until the stress holds).
-void AxialForceFields(Sheet& s, int first, float K, float S, float limit, int raised, const KtDaThickness& junction) {
-    s.Num(raised, junction.CalculatedThickness);
+// its limit and the verdict.
+void AxialForceFields(Sheet& s, int first, float K, float S, float limit) {
     const float stress = (1 + K) * S;
     s.Num(first, K);
     s.Num(first + 1, S);
@@ -151,18 +151,16 @@ void KtDaConicalShell::GenerateInternalDataSheet() {
     const bool largeNeeds = LargeEndNeedsReinforcementTest(), smallNeeds = SmallEndNeedsReinforcementTest();
     s.YesNo(107, largeNeeds);
     if (largeNeeds)
-        ReinforcementFields(s, {97, 240, 108, 109, 106, 105}, LargeEndQ, LargeEndPressureJunctionThickness,
-                            LargeEndJunctionThickness, LargeEndCylinder, LargeEndConeReinforcementLength);
+        ReinforcementFields(s, {97, 240, 108, 109, 106, 105}, LargeEndQ, LargeEndPressureReinforcedThickness,
+                            LargeEndJunctionThickness, LargeEndCylinder, LargeEndConeReinforcementLength, 241);
     s.YesNo(127, smallNeeds);
     if (smallNeeds)
-        ReinforcementFields(s, {117, 248, 128, 129, 126, 125}, SmallEndQ, SmallEndPressureJunctionThickness,
-                            SmallEndJunctionThickness, SmallEndCylinder, SmallEndConeReinforcementLength);
+        ReinforcementFields(s, {117, 248, 128, 129, 126, 125}, SmallEndQ, SmallEndPressureReinforcedThickness,
+                            SmallEndJunctionThickness, SmallEndCylinder, SmallEndConeReinforcementLength, 249);
     if (LargeEndAxialForceApplies() && KtFunc::Gt(LargeEndAxialForce, 0))
-        AxialForceFields(s, 401, KL, LargeEndSIV, 3 * JunctionSmt(LargeEndJunctionThickness), 411,
-                         LargeEndJunctionThickness);
+        AxialForceFields(s, 401, KL, LargeEndSIV, 3 * JunctionSmt(LargeEndJunctionThickness));
     if (SmallEndAxialForceApplies() && KtFunc::Gt(SmallEndAxialForce, 0))
-        AxialForceFields(s, 406, Ks, SmallEndSII, ExtraLoad.LoadFactor * JunctionSmt(SmallEndJunctionThickness), 412,
-                         SmallEndJunctionThickness);
+        AxialForceFields(s, 406, Ks, SmallEndSII, ExtraLoad.LoadFactor * JunctionSmt(SmallEndJunctionThickness));
     TestFields(s, *this);
     s.Num(134, Thickness.NominalThickness);
     if (largeNeeds) {
@@ -273,7 +271,8 @@ void KtDaConicalShell::GenerateExternalDataSheet() {
         l.Text(0, "KtDaConicalShellForExtraLoad.RTF");
         l.Both(1, "组合载荷作用下的压缩应力校核", "Check of Compressive Stress Under Combined Load");
         l.Text(999, gbk::OneLine(PartName));  // the part the report's title names
-        extraloadwriting::SheetFields(x.ExtraLoad, x.Chart, x.DesignPressure, "Safe", "UnSafe", l.c, l.e);
+        extraloadwriting::SheetFields(x.ExtraLoad, x.Chart, x.DesignPressure, x.Thickness.EffectiveThickness, "Safe",
+                                      "UnSafe", l.c, l.e);
         l.c += "\n";
         l.e += "\n";
         resultfile::AppendSheets(kModule, l.c, l.e);

@@ -55,10 +55,13 @@ public:
     float CentralRingThickness = 0;
     float StraightThickness = 0;          // type 9: δf
     float StraightEffectiveThickness = 0;
-    // types 7 to 13: the ratio δes/δs of the last chart reading and where it lay: -1 below the
-    // chart's first curve (1.0), 0 on the chart, 1 beyond its last curve (2.0)
+    // types 7 to 13: the curve parameter of the last chart reading, δes/δs (type 9: δef/δs, the
+    // straight section's effective thickness over the cylinder's calculated one), and where it
+    // lay: -1 below the chart's first curve (1.0), 0 on the chart, 1 beyond its last curve (2.0);
+    // the abscissa δs/(Di/2) of that reading
     float ChartRatio = 0;
     int ChartRatioBeyond = 0;
+    float ChartAbscissa = 0;
 
     // The chart files of the welded covers, relative to BIN.
     static const char ChartA[];
@@ -105,6 +108,8 @@ public:
 
     // The "$" line of a chart reading whose ratio lies beyond the chart; empty on the chart.
     std::string ChartRatioNote() const;
+    // the name of the chart's curve parameter in the listing: "δes/δs", for type 9 "δef/δs"
+    const char* ChartRatioName() const;
 
 private:
     float GetCoefficientByChart(const char* file);

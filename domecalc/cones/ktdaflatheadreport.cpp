@@ -131,6 +131,8 @@ int KtDaFlatHead::GenerateDataSheet() {
             c += Line(283, cy.Material.AllowableStress);
             c += Line(284, ct.CalculatedThickness) + Line(285, ct.EffectiveThickness) + Line(286, ct.NominalThickness);
             if (CoverType == 9) c += Line(287, StraightEffectiveThickness);
+            // the two arguments of the chart reading of K
+            if (CoverType >= 7) c += Line(292, ChartRatio) + Line(293, ChartAbscissa);
         }
         if (CoverType == 14) {
             const bool ribs = CheckRibSection(Thickness) == 0;

@@ -77,6 +77,7 @@ float KtDaFlatHead::GetCoefficientByChart(const char* file) {
     KtFunc::ReadFileAboutFigure(file, 2 * i + 3, X2);
     KtFunc::ReadFileAboutFigure(file, 2 * i + 4, Y2);
     const float x = cyl.CalculatedThickness / (InnerDiameter / 2);
+    ChartAbscissa = x;
     auto onCurve = [&](const std::vector<float>& X, const std::vector<float>& Y) {
         if (X.size() < 2 || X.size() != Y.size())
             throw GeneralException(std::string("数据文件内容不完整:") + file + "!");
@@ -98,12 +99,16 @@ float KtDaFlatHead::GetCoefficientByChart(const char* file) {
     return KtFunc::GetValueByLinearInterpolation(params[i], params[i + 1], y1, y2, r);
 }
 
+const char* KtDaFlatHead::ChartRatioName() const { return CoverType == 9 ? "δef/δs" : "δes/δs"; }
+
 std::string KtDaFlatHead::ChartRatioNote() const {
     if (!Welded() || CoverType == 6 || ChartRatioBeyond == 0) return "";
-    const std::string r = resultfile::ListingNumber(ChartRatio);
+    const std::string name = ChartRatioName();
+    std::string r = resultfile::ListingNumber(ChartRatio);
+    if (CoverType == 9) r += "（直边段有效厚度δef = " + resultfile::ListingNumber(StraightEffectiveThickness) + " mm）";
     if (ChartRatioBeyond > 0)
-        return "$  δes/δs = " + r + " 大于图表的最大值2.0，按δes/δs = 2.0的曲线取Ks\n";
-    return "$  δes/δs = " + r + " 小于图表的最小值1.0，按δes/δs = 1.0和1.1的曲线外推取Ks\n";
+        return "$  " + name + " = " + r + " 大于图表的最大值2.0，按" + name + " = 2.0的曲线取Ks\n";
+    return "$  " + name + " = " + r + " 小于图表的最小值1.0，按" + name + " = 1.0和1.1的曲线外推取Ks\n";
 }
 
 // ---- thickness ----
@@ -216,6 +221,9 @@ void KtDaFlatHead::Design() {
     QueryMaterialProperties(Material, Thickness);
     Thickness.EffectiveThickness = CalculateEffectiveThickness(Thickness, Material);
     Coefficient = CalculateCoefficient(Thickness, AttachedCylinder.Thickness);
+    // the plate chosen carries both states: its δ is the larger of the two at its own allowable
+    // stresses, as its check finds it (the other state was sized on a plate of its own)
+    if (Bolted()) Thickness.CalculatedThickness = CalculateThickness(Material, 2, Coefficient);
 }
 
 void KtDaFlatHead::Check() {

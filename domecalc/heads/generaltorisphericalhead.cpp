@@ -123,7 +123,9 @@ int GeneralTorisphericalHead::CheckInputData() {
 int GeneralTorisphericalHead::InternalPressureCal(float pressure, float corrosion) {
     if (CalculationMode == 0) {
         InternalPressureDesign(pressure, corrosion, InternalThickness, Material);
+        ConcaveAllowableStress = Material.AllowableStress;  // the stress of the design's last pass
     } else {
+        ConcaveAllowableStress = Material.AllowableStress;
         InternalPressureCheck(pressure, corrosion);
     }
     return 0;

@@ -43,6 +43,9 @@ public:
     bool ExternalDone;
     int32_t InternalPassed;
     int32_t ExternalPassed;
+    // [σ]t the concave-side thickness was computed with: a design of both sides leaves the
+    // material with the values of the convex side's plate, which may lie in another thickness band
+    float ConcaveAllowableStress = 0;
 
     // 0 when calculated and written; 1 when the input was rejected (or not checkable).
     int Calculate(Head* head, Cylinder* cylinder, General* general);

@@ -181,11 +181,10 @@ int GeneralSphericalShell::GenerateDataSheet() {
             x += T(21, PassTextEnglish(eq));
             if (minSigmax < 0) {
                 c += F(25, minSigmax, 2);
-                // the smaller allowable of the cases whose compression was checked (a case without
-                // compression keeps 0, which is no allowable)
-                float allowed = 0;
-                for (float a : el.AllowedAxialCompressive)
-                    if (a != 0) allowed = allowed == 0 ? a : std::min(allowed, a);
+                // the smaller of the combinations that have a compressive principal stress (an
+                // allowable of 0: the combination has none and was not evaluated)
+                const float a0 = el.AllowedAxialCompressive[0], a1 = el.AllowedAxialCompressive[1];
+                const float allowed = a0 == 0 ? a1 : a1 == 0 ? a0 : std::min(a0, a1);
                 c += F(23, allowed, 2);
                 const bool passed = el.AxialCompressivePassed[0] == 1 &&
                                     (el.AllowedAxialCompressive[1] == 0 || el.AxialCompressivePassed[1] == 1);

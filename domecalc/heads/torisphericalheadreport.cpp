@@ -159,7 +159,9 @@ int GeneralTorisphericalHead::GenerateDataSheet() {
     };
     if (InternalDone) {
         const GeneralThickness& t = InternalThickness;
-        c += F(41, SidePressure(0)) + F(42, t.CalculatedThickness, 2);
+        c += F(41, SidePressure(0));
+        if (ExternalDone) c += F(89, ConcaveAllowableStress);  // the material rows show the other side's
+        c += F(42, t.CalculatedThickness, 2);
         c += F(43, t.EffectiveThickness) + F(44, t.NominalThickness) + F(45, t.MinThickness);
         c += T(46, PassText(InternalPassed == 1));
         x += T(46, PassTextEnglish(InternalPassed == 1));

@@ -281,3 +281,62 @@ TEST(FlatCoverTemplates, TheTestPressureRowShowsHowItCameAbout) {
 }
 
 }  // namespace
+
+// The chart reading of a welded cover in its report: the curve parameter r and the abscissa x
+// with their values. Cylinder δs = 600·(e^(1/150) − 1) = 4.0133634, δes = 12 − 1.3 = 10.7; the
+// straight section of type 9: δef = 20 − 0.3 − 1 = 18.7. Type 7: r = 10.7/4.0133634 = 2.66609,
+// type 9: r = 18.7/4.0133634 = 4.65943 (the listing names it δef/δs); x = 4.01336/600 = 0.00668894.
+TEST(FlatCoverTemplates, AWeldedCoverShowsTheArgumentsOfItsChart) {
+    struct Case {
+        int type;
+        const char* ratioRow;  // formal Chinese report
+        const char* listingNote;
+    };
+    const Case cases[] = {
+        {7, u8"厚度比 | r | r = δes/δs/= 10.7/4.01336 | 2.66609",
+         u8"$  δes/δs = 2.66609 大于图表的最大值2.0，按δes/δs = 2.0的曲线取Ks\n"},
+        {9, u8"直边段厚度比 | r | r = δef/δs/= 18.7/4.01336 | 4.65943",
+         u8"$  δef/δs = 4.65943（直边段有效厚度δef = 18.7 mm） 大于图表的最大值2.0，按δef/δs = 2.0的曲线取Ks\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        flatcoverfixture::Installation fx;
+        headfixture::CopySampleTemplates(fx.inst);
+        DataPackage data;
+        AnyType(data, c.type);
+        ASSERT_EQ(RunHeads(data), 0);
+        EXPECT_NE(gbk::ToUtf8(fx.inst.Read("tem/m02")).find(c.listingNote), std::string::npos)
+            << gbk::ToUtf8(fx.inst.Read("tem/m02"));
+        const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+        WriteResult(2, 1, false, project.c_str());
+        const std::string doc = fx.inst.Read("tem/doc1.rtf");
+        EXPECT_EQ(filledreportcheck::RowText(doc, c.type == 9 ? u8"直边段厚度比" : u8"厚度比"), c.ratioRow);
+        EXPECT_EQ(filledreportcheck::RowText(doc, u8"圆筒厚度与半径之比"),
+                  u8"圆筒厚度与半径之比 | x | x = δs/(Di/2)/= 4.01336/(1200/2) | 0.00668894");
+        EXPECT_EQ(filledreportcheck::FaultText(doc), "");
+    }
+}
+
+// A ribbed cover whose formula asks for less than 6 mm: its row shows the bound. Dc 1200 with 6
+// ribs: d = max(1200·0.5/1.5, 300) = 400; at p 0.1 0.55·400·√(0.1/150) = 5.68 < 6, δ = 6; at
+// the hand case's 1.6, 0.55·400·√(1.6/150) = 22.7215.
+TEST(FlatCoverTemplates, ARibbedCoverShowsItsLowerBound) {
+    for (const auto& [p, row] : {std::pair<float, const char*>{0.1f, u8"max(0.55 × 400 × √(|0.1|/150), 6) | 6 mm"},
+                                 {1.6f, u8"max(0.55 × 400 × √(|1.6|/150), 6) | 22.7215 mm"}}) {
+        SCOPED_TRACE(p);
+        flatcoverfixture::Installation fx;
+        headfixture::CopySampleTemplates(fx.inst);
+        DataPackage data;
+        RibbedCover(data, 0, 0);
+        data.General[0]->DesignPressure = p;
+        ASSERT_EQ(RunHeads(data), 0);
+        const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+        WriteResult(2, 1, false, project.c_str());
+        const std::string doc = fx.inst.Read("tem/doc1.rtf");
+        EXPECT_EQ(filledreportcheck::RowText(doc, u8"计算厚度"),
+                  std::string(u8"计算厚度 | δ | δ = max(0.55d√(|pc|/[σ]t), 6)/= ") + row);
+        EXPECT_EQ(filledreportcheck::RowText(doc, u8"当量直径"),
+                  u8"当量直径 | d | d = max(Dcsin(π/n)/(1 + sin(π/n)), D)/= max(1200 × sin(π/6)/(1 + sin(π/6)), 300) | 400 mm");
+        EXPECT_EQ(filledreportcheck::FaultText(doc), "");
+    }
+}

@@ -225,7 +225,7 @@ std::string DesignThenCheck(designsweep::Draw& draw, const testsupport::TempInst
     const float minimum = fc.Thickness.GetMinThickness(fc.Material);
     if (!KtFunc::Ge(fc.Thickness.EffectiveThickness, minimum))
         why << "δe " << fc.Thickness.EffectiveThickness << " < δmin " << minimum << "; ";
-    if (!fd.ChannelRule() && h.FlatCoverType >= 3 &&
+    if (!fd.ChannelRule() &&
         std::fabs(fc.Thickness.CalculatedThickness - delta) > 1e-4f * std::max(1.0f, delta))
         why << "the check needs δ " << fc.Thickness.CalculatedThickness << ", the design sized " << delta << "; ";
     if (inst.Read("tem/m02").find("  [平盖]   应力校核:  合格\n") == std::string::npos) why << "listing not 合格; ";

@@ -57,8 +57,9 @@ TEST(FlatCoverTypes, BoltedChainThatGoverns) {
         float y, nominal;
         float delta, dn, reference;
     } cases[] = {
-        // both chains round to 34: the operating chain is kept (its δ)
-        {127, 0, 32.32779f, 34, 0},
+        // both chains round to 34: the operating chain is kept; its δ is that of both states
+        // at the plate kept, max(32.52317, 32.32779), as the report's row max(δ0, δ1) shows it
+        {127, 0, 32.52317f, 34, 0},
         // the pre-tightening chain is thicker
         {140, 0, 33.50763f, 35, 0},
         // checks of 40: δ = max(δ0, δ1); the reference takes the greater δn, the second when equal

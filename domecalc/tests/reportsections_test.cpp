@@ -5,6 +5,8 @@
 #include "conefixture.h"
 #include "flatcoverfixture.h"
 #include "headcal.h"
+#include "headfixture.h"
+#include "materialtext.h"
 #include "numtext.h"
 #include "reportbuilder.h"
 #include "reporttemplate.h"
@@ -33,11 +35,24 @@ std::string Result(const std::string& doc, const std::string& label) {
     return "";
 }
 
+// The report of the run's sheets in the style: no message, and the check of filled reports finds
+// nothing in its first document, which is returned.
+template <class Fixture>
+std::string CheckedReport(Fixture& fx, int style) {
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    WriteResult(2, style, false, project.c_str());
+    EXPECT_TRUE(fx.desktop.messages.empty());
+    const std::string doc = fx.inst.Read("tem/doc1.rtf");
+    EXPECT_EQ(filledreportcheck::StyleFaultText(doc, style), "");
+    return doc;
+}
+
 }  // namespace
 
-// A single plain cone (kind 6) on its cylinders, without and with axial forces at both ends. The
-// axial-force sections (and their check "(1 + KL)SIV ≤ 3Smt") show only with a force; without
-// one the pressure test is section 八 of eight, with them 十 of ten. A force of 4e6 N, which the
+// A single plain cone (kind 6) on its cylinders, without and with axial forces at both ends
+// (Q = 1.5 at the large end, [σ]t 189). The axial-force sections (and their check
+// "(1 + KL)SIV ≤ 3Smt") show only with a force; without one the pressure test is section 八 of
+// eight, with them 十 of ten. A force of 4e6 N, which the
 // sheet writes as 4e+06, is reported as 4000000.
 TEST(ReportSections, ConeAxialForceSectionsOnlyWithAnAxialForce) {
     for (float force : {0.0f, 4e6f}) {
@@ -54,19 +69,10 @@ TEST(ReportSections, ConeAxialForceSectionsOnlyWithAnAxialForce) {
         ASSERT_EQ(SheetValue(sheet, 401).empty(), force == 0);  // the writer's condition holds
         ASSERT_EQ(SheetValue(sheet, 406).empty(), force == 0);
         if (force > 0) ASSERT_EQ(SheetValue(sheet, 178), "4e+06");
-        // the reinforced zone's δr is the pressure formula's: Q·pc·DL/(2Smt - pc) = 1.5 × 1.6 ×
-        // 1000/(2 × 189 - 1.6) = 2400/376.4 = 6.3762, as its row works it out; the force raises
-        // it in 1 mm steps to 12.3762, shown in the axial-force section
-        EXPECT_EQ(SheetValue(sheet, 240), "6.3762");
-        EXPECT_EQ(SheetValue(sheet, 411), force > 0 ? "12.3762" : "");
         const bool with = force > 0;
-        const std::string project = fx.inst.Path("tem/kq5.vdz").string();
         for (int style : {1, 2, 3}) {
             SCOPED_TRACE(style);
-            WriteResult(2, style, false, project.c_str());
-            ASSERT_TRUE(fx.desktop.messages.empty());
-            const std::string doc = fx.inst.Read("tem/doc1.rtf");
-            EXPECT_EQ(filledreportcheck::StyleFaultText(doc, style), "");
+            const std::string doc = CheckedReport(fx, style);
             const bool english = style == 2;
             if (!english) EXPECT_EQ(Shows(doc, "大端受轴向力", style), with);
             if (!english) EXPECT_EQ(Shows(doc, "小端受轴向力", style), with);
@@ -76,6 +82,13 @@ TEST(ReportSections, ConeAxialForceSectionsOnlyWithAnAxialForce) {
             if (style == 2) EXPECT_TRUE(Shows(doc, with ? "10. Pressure test" : "8. Pressure test", style));
             if (with && style != 3) EXPECT_EQ(Result(doc, english ? "Axial force at the large end" : u8"锥壳大端轴向力"),
                                              "4000000 N");
+            // δr of the formula, 2400/376.4 = 6.3762, and where the force thickens the junction
+            // (six steps of 1 mm here) the thickness it ends with in the force's section
+            if (style == 1) {
+                EXPECT_EQ(filledreportcheck::RowText(doc, u8"加强段计算厚度"),
+                          u8"加强段计算厚度 | δr | δr = QpcDL/(2Smt - pc)/= 1.5 × 1.6 × 1000/(2 × 189 - 1.6) | 6.3762 mm");
+                EXPECT_EQ(Result(doc, u8"受轴向力加厚后的计算厚度"), with ? "12.3762" : "");
+            }
         }
     }
 }
@@ -105,13 +118,9 @@ TEST(ReportSections, BoltedCoverDeflectionOnlyForAChannelCoverAndFixedNumbers) {
         ASSERT_EQ(SheetValue(sheet, 88).empty(), !channel) << gbk::ToUtf8(fx.inst.Read("tem/m02"));
         const std::string w = SheetValue(sheet, 95);
         ASSERT_NE(w.find("e+06"), std::string::npos) << w;
-        const std::string project = fx.inst.Path("tem/kq5.vdz").string();
         for (int style : {1, 2, 3}) {
             SCOPED_TRACE(style);
-            WriteResult(2, style, false, project.c_str());
-            ASSERT_TRUE(fx.desktop.messages.empty());
-            const std::string doc = fx.inst.Read("tem/doc1.rtf");
-            EXPECT_EQ(filledreportcheck::StyleFaultText(doc, style), "");
+            const std::string doc = CheckedReport(fx, style);
             const bool english = style == 2;
             EXPECT_EQ(Shows(doc, english ? "Deflection of a channel cover" : "管箱平盖挠度", style), channel);
             EXPECT_EQ(doc.find("[y]") != std::string::npos, channel);
@@ -121,4 +130,70 @@ TEST(ReportSections, BoltedCoverDeflectionOnlyForAChannelCoverAndFixedNumbers) {
             EXPECT_EQ(numtext::ParseLeading(shown), numtext::ParseLeading(w)) << shown;
         }
     }
+}
+
+// An intermediate cap designed for both sides, of a grade in two thickness bands (GB/T 150.2
+// rows: [σ]t 189 up to 16 mm, 170 above). Concave side p = 3, formula (5-26): the first pass at
+// 189 gives 2000·(e^(1.5/189) − 1) = 15.936, + 0.3 + 1.5 -> 18, in the band of 170:
+// 2000·(e^(1.5/170) − 1) = 17.725, + 1.8 -> 20, still 170. The convex side (q = 0.1) is designed
+// after it on a plate below 16 mm, so the material rows show 189; the concave thickness row
+// shows the 170 it was computed with.
+TEST(ReportSections, TwoSidedCapShowsTheConcaveSidesOwnStress) {
+    headfixture::CapInstallation fx;
+    headfixture::CopySampleTemplates(fx.inst);
+    fx.inst.Write("data/m61.db",
+                  headfixture::Table(materialtext::TableKind::Rows,
+                                     u8"1 0 Q345R GB/T713 热轧 2 -20 475 3 16 1 510 345 1 1 189 189 189 183\n"
+                                     u8"1 0 Q345R GB/T713 热轧 2 -20 475 16 60 1 500 325 1 1 170 170 170 165\n",
+                                     "Q345R 2\n", true));
+    fx.inst.Write("data/thickness.txt", "-0.1 3 4 5 -0.2 2 3 4 5 6 8 10 12 14 16 18 20 22 25 28 30 "
+                                        "36 40 50 60 -0.3 1 -0.4 1 -1\n");
+    fx.inst.Write("data/MatA_B_1.txt", "TS1 CH1 x 20 500 2 1\nQ345R CH1 x 20 500 2 1\n");
+    DataPackage data;
+    headfixture::Cap(data, 0, 2, 3.0f, 0.1f, 0);
+    Head& h = *data.Head[0];
+    gbk::SetField(h.MaterialName, "Q345R");
+    h.MaterialStandard = 1;
+    h.AllowableStressT = h.AllowableStress20 = 189;
+    ASSERT_EQ(RunHeads(data), 0) << (fx.desktop.messages.empty() ? "" : fx.desktop.messages[0].text);
+    const std::string sheet = fx.inst.Read("tem/kq5.m02");
+    ASSERT_EQ(SheetValue(sheet, 14), "189");
+    ASSERT_EQ(SheetValue(sheet, 89), "170");
+    ASSERT_EQ(SheetValue(sheet, 42), "17.73");
+    for (int style : {1, 2, 3}) {
+        SCOPED_TRACE(style);
+        const std::string doc = CheckedReport(fx, style);
+        if (style == 3) continue;
+        const bool english = style == 2;
+        EXPECT_EQ(Result(doc, english ? "Allowable stress at design temperature, concave side" : u8"凹面侧设计温度许用应力"),
+                  "170 MPa");
+        // the first thickness row is the concave side's
+        EXPECT_EQ(filledreportcheck::RowText(doc, english ? "Calculated thickness" : u8"计算厚度"),
+                  std::string(english ? "Calculated thickness" : u8"计算厚度") +
+                      u8" | δ | δ = Di(e0.5pc/Smt - 1)/= 2000 × (e0.5 × 3/170 - 1) | 17.73 mm");
+    }
+}
+
+// A hemisphere checked with a bending moment alone (Ri 1000, δn 10, p 2, φ 90°, θ 0: τ = 0):
+// σθm = σxm1 = 2·2000²/(2020² − 2000²) = 99.50249, σxm3 = 32·1e10·2020/(π·80400·8080400)
+// = 6.464e14/2.040980e12 = 316.7106, so combination 1 is tensile (σx 416.2131) and combination
+// 2 compressive (σx = −217.2081, σ2 of it). Only the second has an allowable compressive stress: with σ1 =
+// 99.50249, Ro 1010 and δe 8.7, σha' = 392.8087 (the sphere's extra-load case "tensile and
+// compressive, internal"). The meridional compression row compares |σx,min| with that one.
+TEST(ReportSections, SphereMeridionalCompressionAgainstTheCompressedCombination) {
+    headfixture::Installation fx;
+    headfixture::CopySampleTemplates(fx.inst);
+    DataPackage data;
+    headfixture::Hemisphere(data, 0, 2.0f, 10);
+    Head& h = *data.Head[0];
+    h.HasExtraLoad = 1;
+    h.BendingMoment = 1e10f;
+    h.SphereSectionAngle = 90;
+    h.LoadCombinationFactor = 1;
+    ASSERT_EQ(RunHeads(data), 0);
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    WriteResult(2, 1, false, project.c_str());
+    const std::string doc = fx.inst.Read("tem/doc2.rtf");
+    EXPECT_EQ(filledreportcheck::FaultText(doc), "");
+    EXPECT_EQ(filledreportcheck::RowText(doc, u8"经向压缩校核"), u8"经向压缩校核 |  | |σx,min| ≤ σa/|-217.21| ≤ 392.81 | 合格");
 }

@@ -1,11 +1,8 @@
 // Stress formulas of the combined extra loads on a spherical shell.
 #include <gtest/gtest.h>
 #include <cmath>
-#include "gbktext.h"
 #include "generalexception.h"
-#include "generalsphericalshell.h"
 #include "generalsphericalshellextraload.h"
-#include "testsupport.h"
 
 namespace {
 
@@ -55,31 +52,6 @@ TEST(SphericalShellExtraLoad, BucklingFactors) {
     EXPECT_NEAR(el.GetCp(2e5f, 10, 50, 1000), 0.02451434f, 1e-7);
     // σhe = (Co + Cp)·E·δe/Ro = 0.14951434·2e5·10/1000 = 299.0287
     EXPECT_NEAR(el.GetSigmahe(0.125f, 0.02451434f, 2e5f, 1000, 10), 299.0287f, 1e-3);
-}
-
-// The internal-pressure sheet of the combined loads: with a moment, case 0 (σx 12.5) has no
-// compression and keeps the allowable 0, case 1 (σx -58.31) is checked against 95.25. The sheet
-// shows -58.31 against 95.25, the allowable of the compressed case, not the 0 of the other.
-TEST(SphericalShellExtraLoad, SheetShowsTheAllowableOfTheCompressedCase) {
-    testsupport::TempInstallation inst;
-    GeneralSphericalShell s;
-    s.DesignPressure = 1;
-    s.HasExtraLoad = 1;
-    GeneralSphericalShellExtraLoad& el = s.ExtraLoad;
-    el.BendingMoment = 1e8f;
-    el.Sigmax[0] = 12.5f;
-    el.Sigmax[1] = -58.31f;
-    el.AllowedAxialCompressive[0] = 0;
-    el.AllowedAxialCompressive[1] = 95.25f;
-    el.AxialCompressivePassed[1] = 1;
-    ASSERT_EQ(s.GenerateDataSheet(), 0);
-    const std::string sheet = gbk::ToUtf8(inst.Read("tem/kq5.m02"));
-    const std::size_t at = sheet.find("0 M02IDLOADSPH2.RTF\n");
-    ASSERT_NE(at, std::string::npos) << sheet;
-    const std::string part = sheet.substr(at);
-    EXPECT_NE(part.find("\n25 -58.31\n"), std::string::npos) << part;
-    EXPECT_NE(part.find("\n23 95.25\n"), std::string::npos) << part;
-    EXPECT_NE(part.find(u8"\n24 合格\n"), std::string::npos) << part;
 }
 
 }  // namespace

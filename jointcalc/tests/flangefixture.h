@@ -62,6 +62,25 @@ inline void CompareGolden(const testsupport::TempInstallation& inst, const std::
     }
 }
 
+// The worked flange turned into the form; reverse flanges take their diameters from the shell
+// (Di 1000 + 2·1, Do = Di + 2·12) with Df 800, bolts on 900 and the gasket on 820/870.
+inline void ShapeForm(Flange& f, int form, bool hub) {
+    f.Form = form;
+    f.NeckHeight = hub ? 40 : 0;
+    f.LipThickness = 20;
+    f.LipDiameter = 1060;
+    f.ShearHeight = 20;
+    f.WeldHeight = 10;
+    f.OptionalFlangeMethod = hub ? 1 : 2;
+    if (form == 6 || form == 7) {
+        f.ReverseInnerDiameter = 800;
+        f.BoltCircleDiameter = 900;
+        f.GasketInnerDiameter = 820;
+        f.GasketOuterDiameter = 870;
+        f.BoltCount = 24;
+    }
+}
+
 inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace flangefixture

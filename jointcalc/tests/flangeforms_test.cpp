@@ -4,29 +4,6 @@
 
 using namespace flangefixture;
 
-namespace {
-
-// The worked flange turned into the form; reverse flanges take their diameters from the shell
-// (Di 1000 + 2·1, Do = Di + 2·12) with Df 800, bolts on 900 and the gasket on 820/870.
-void Shape(Flange& f, int form, bool hub) {
-    f.Form = form;
-    f.NeckHeight = hub ? 40 : 0;
-    f.LipThickness = 20;
-    f.LipDiameter = 1060;
-    f.ShearHeight = 20;
-    f.WeldHeight = 10;
-    f.OptionalFlangeMethod = hub ? 1 : 2;
-    if (form == 6 || form == 7) {
-        f.ReverseInnerDiameter = 800;
-        f.BoltCircleDiameter = 900;
-        f.GasketInnerDiameter = 820;
-        f.GasketOuterDiameter = 870;
-        f.BoltCount = 24;
-    }
-}
-
-}  // namespace
-
 TEST(FlangeForms, EveryFormDesignedAndChecked) {
     const struct { int form; bool hub; const char* templ; } cases[] = {
         {1, true, "M04111a"}, {1, false, "M04111b"}, {2, true, "M04112a"}, {2, false, "M04112b"},
@@ -38,7 +15,7 @@ TEST(FlangeForms, EveryFormDesignedAndChecked) {
             Installation fx;
             DataPackage d;
             WorkedVessel(d, thickness);
-            Shape(*d.Flange[0], c.form, c.hub);
+            ShapeForm(*d.Flange[0], c.form, c.hub);
             const int r = FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", 0);
             SCOPED_TRACE(testing::Message() << "form " << c.form << " hub " << c.hub << " δf " << thickness
                                             << " result " << r << "\n" << gbk::ToUtf8(fx.Listing()));
@@ -70,7 +47,7 @@ TEST(FlangeForms, GivenDesignMoment) {
     EXPECT_EQ(fx.Sheet().rfind("0 M041M1.rtf\n1 法兰应力校核\n", 0), 0u);
     EXPECT_TRUE(Has(fx.Sheet(), "\n045 40000000\n"));
 }
-// The loose reverse flange of Shape, checked at 60 mm: Di = 1002 (shell), Df = 800, Db = 900,
+// The loose reverse flange of ShapeForm, checked at 60 mm: Di = 1002 (shell), Df = 800, Db = 900,
 // 24 × M24, gasket 820/870.
 //   b0 = N/2 = 12.5 > 6.4: b = 2.53·√12.5 = 8.944901, DG = 870 - 2b = 852.110198
 //   LG = (900 - 852.110198)/2 = 23.944901, LD = (Di - Db)/2 = 51, LT = (Db - (Di + DG)/2)/2 = -13.527550
@@ -83,7 +60,7 @@ TEST(FlangeForms, LooseReverseFlangeByHand) {
     Installation fx;
     DataPackage d;
     WorkedVessel(d, 60);
-    Shape(*d.Flange[0], 7, false);
+    ShapeForm(*d.Flange[0], 7, false);
     EXPECT_EQ(FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", 0), CheckFailed);
     const std::string listing = fx.Listing();
     EXPECT_TRUE(Has(listing, "***********按活套法兰校核(F1)***********\n")) << gbk::ToUtf8(listing);
@@ -95,7 +72,7 @@ TEST(FlangeForms, LooseReverseFlangeByHand) {
     EXPECT_TRUE(Has(fx.Sheet(), "\n075 1.252\n"));
 }
 
-// The other forms of Shape checked at 60 mm, against the formulas worked by hand. Common to the
+// The other forms of ShapeForm checked at 60 mm, against the formulas worked by hand. Common to the
 // forms on the worked gasket (D1 1015, D2 1055, b0 10 > 6.4): b = 8.000562, DG = 1038.998875,
 // LG = 25.500562, Fp = 167134.2, F = π/4·DG²·1.6 = 1356563.2, Wp 1523697.4, Am = Wp/176 =
 // 8657.37, Ab 12176.21, W 2041691.5, Ma = W·LG = 5.20643e7; K = 1130/1000 = 1.13: Y 15.905816,
@@ -200,7 +177,7 @@ TEST(FlangeForms, OtherFormsByHand) {
         Installation fx;
         DataPackage d;
         WorkedVessel(d, 60);
-        Shape(*d.Flange[0], c.form, c.hub);
+        ShapeForm(*d.Flange[0], c.form, c.hub);
         const int r = FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", 0);
         const std::string listing = fx.Listing();
         SCOPED_TRACE(testing::Message() << "form " << c.form << "\n" << gbk::ToUtf8(listing));
@@ -283,7 +260,7 @@ TEST(FlangeForms, ExternalLoadsAndExternalPressureByHand) {
         WorkedVessel(d, 60);
         d.General[0]->DesignPressure = c.p;
         Flange& f = *d.Flange[0];
-        Shape(f, c.form, c.hub);
+        ShapeForm(f, c.form, c.hub);
         f.BendingMoment = c.M;
         f.AxialForce = c.F;
         FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", 0);
@@ -348,7 +325,7 @@ TEST(FlangeForms, ShearCheckThatFails) {
         Installation fx;
         DataPackage d;
         WorkedVessel(d, 60);
-        Shape(*d.Flange[0], c.form, c.hub);
+        ShapeForm(*d.Flange[0], c.form, c.hub);
         d.Flange[0]->LipThickness = 2;
         d.Flange[0]->ShearHeight = 2;
         EXPECT_EQ(FlangeCalculate(d.Flange[0], d.Cylinder[0], d.General[0], "", 0), c.result) << c.form;

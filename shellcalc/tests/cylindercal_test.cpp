@@ -95,6 +95,10 @@ TEST(CylinderCal, ExceptionInTheThirdOfFive) {
     }
     const std::string listing = gbk::ToUtf8(in.Listing());
     EXPECT_EQ(Count(listing, u8"***************内压圆筒设计("), 2);
+    // after the blocks of the two: which cylinder stopped the run, and why
+    const std::string stop = u8"***************圆筒计算终止(C3)***************\n"
+                             u8"$  内压圆筒计算时，pc > 0.4 Smt，请修改配置文件重新选择厚度计算公式！圆筒计算终止!\n";
+    EXPECT_EQ(listing.size() - stop.size(), listing.rfind(stop)) << listing;
     EXPECT_EQ(Count(in.Sheet(), "0 M01IDCYL1.RTF\n"), 2);
     EXPECT_EQ(Count(in.SheetEnglish(), "2\n1 Design Cylinder"), 2);
 }

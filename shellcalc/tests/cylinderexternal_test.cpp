@@ -636,6 +636,188 @@ TEST(ExternalPressureListing, RingsReportFromTheSampleTemplates) {
               u8"试验压力 | pT | pT = η·|p| = 1.25 × |-0.2| | 0.25 MPa");
 }
 
+// Documents first to last of the report in the three styles show no fault (printed claims
+// included); the formal one, written last, stays in tem/ for its rows to be read.
+void ExpectFaultlessReports(const Installation& inst, int first, int last) {
+    const std::string project = inst.inst.Path("tem/kq5.vdz").string();
+    for (int style : {3, 2, 1}) {
+        WriteResult(1, style, false, project.c_str());
+        for (int k = first; k <= last; ++k) {
+            const std::string doc = inst.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
+            ASSERT_FALSE(doc.empty()) << style << " " << k;
+            const std::string faults = filledreportcheck::StyleFaultText(doc, style);
+            EXPECT_TRUE(faults.empty()) << style << " " << k << faults;
+        }
+    }
+}
+
+// The rows of one document by their labels, as RowText reads them.
+std::string Rows(const std::string& doc, std::initializer_list<const char*> labels) {
+    std::string out;
+    for (const char* l : labels) out += filledreportcheck::RowText(doc, l) + "\n";
+    return out;
+}
+
+// A check under pressure and an axial force, C2 = 1 so that the section's inner diameter Do - 2de
+// is not Di: dn 10, de 9, Do 1020, L 5000, T 100, F = -1e5, Ku 1, Lu 500.
+//   Hoop: Mx = 5000/sqrt(0.5*1020*9) = 73.801 (< 2*(1020/9)^0.94 = 170.66), A = 1.792*(9/1020)*
+//   73.801^-1.058 = 1.66943e-4 (elastic: Et = E = 150000, eta = 1), she = shc = 150000 A = 25.041.
+//   Axial (chart read again): Cx = 409/(389 + 113.333) = 0.814200, A = 0.8142*9/1020 = 7.18412e-3,
+//   B = 10^(2 + (lg A + 3) lg 1.2) = 116.898, Et = 1.5 B/A = 24407.7, eta = 0.162718.
+//   Section: Di' = 1020 - 2*9 = 1002, Ac = pi/4*(1020^2 - 1002^2) = 28585.4 (with Di 1000 it would
+//   be 31730.1), W = pi*(1020^4 - 1002^4)/(32*1020) = 7161766, rg = sqrt(1020^2 + 1002^2)/4 = 357.457.
+TEST(ExternalPressureListing, CombinedLoadReportRowsGiveTheirNumbers) {
+    Installation inst;
+    installationfixture::CopySampleTemplates(inst.inst);
+    GeneralCylinder c;
+    MakeCylinder(c, -0.2f, 100, 1000, 10, 5000);
+    c.Thickness.C2 = 1;
+    c.ReferenceThickness = c.Thickness;
+    c.HasExtraLoad = true;
+    c.ExtraLoad.AxialForce = -1e5f;
+    c.ExtraLoad.Ku = 1;
+    c.ExtraLoad.UnsupportedLength = 500;
+    c.ExtraLoad.Cm = 0.85f;
+    ASSERT_EQ(0, c.ExternalPressureCal());
+    // the chart object holds the axial values, the buckling data the hoop ones
+    ExpectNear(24407.7, c.Chart.EttA, 2e-4, "axial EttA");
+    ExpectNear(0.162718, c.Chart.Eta, 2e-4, "axial eta");
+    EXPECT_FLOAT_EQ(150000.0f, c.ExternalPressure.EttA);
+    EXPECT_FLOAT_EQ(1.0f, c.ExternalPressure.Eta);
+    ExpectNear(25.0415, c.ExternalPressure.SigmaHc, 1e-4, "shc");
+    c.Weight = 1;
+    c.TestPressure = 0.25f;
+    c.TestStress = 14.0137f;  // 0.25/ln(1 + 2*9/1000)
+    ASSERT_EQ(0, c.GenerateDataSheetB());
+    const std::string sheet = inst.Utf8("tem/kq5.m01");
+    EXPECT_NE(std::string::npos, sheet.find("\n46 150000\n47 150000\n48 1\n49 25.041\n50 25.041\n")) << sheet;
+    const std::size_t load = sheet.find("\n0 M01EDLOADCYL.RTF\n");
+    ASSERT_NE(std::string::npos, load);
+    EXPECT_NE(std::string::npos, sheet.find("\n9 1020\n10 9\n19 1002\n", load)) << sheet.substr(load);
+    EXPECT_NE(std::string::npos, sheet.find("\n28 150000\n29 24407.7\n30 0.1627\n", load)) << sheet.substr(load);
+
+    ExpectFaultlessReports(inst, 1, 2);
+    EXPECT_EQ(Rows(inst.inst.Read("tem/doc1.rtf"), {u8"塑性折减系数", u8"预期失稳应力"}),
+              u8"塑性折减系数 | η | η = Et/Et/= 150000/150000 | 1\n"
+              u8"预期失稳应力 | σhc | σhc = η·σhe/= 1 × 25.041 | 25.041 MPa\n");
+    EXPECT_EQ(Rows(inst.inst.Read("tem/doc2.rtf"), {u8"有效截面内直径", u8"截面积", u8"截面系数", u8"回转半径"}),
+              u8"有效截面内直径 | Di' | Di' = Do - 2δe/= 1020 - 2 × 9 | 1002 mm\n"
+              u8"截面积 | Ac | Ac = π(Do2 - Di'2)/4/= π × (10202 - 10022)/4 | 28585.4 mm2\n"
+              u8"截面系数 | W | W = π(Do4 - Di'4)/(32Do)/= π × (10204 - 10024)/(32 × 1020) | 7161765.5 mm3\n"
+              u8"回转半径 | rg | rg = (Do2 + Di'2)0.5/4/= (10202 + 10022)0.5/4 | 357.46 mm\n");
+
+    // Without pressure there is no hoop case: its rows hold zeros beside the chart's moduli,
+    // and the outside diameter is the shell's, Do = 1000 + 2*10 = 1020 (not the 0 of the hoop
+    // data that were never worked out).
+    resultfile::RemoveModuleFiles(1);
+    GeneralCylinder z;
+    MakeCylinder(z, 0, 100, 1000, 10, 5000);
+    z.Thickness.C2 = 1;
+    z.HasExtraLoad = true;
+    z.ExtraLoad = c.ExtraLoad;
+    ASSERT_EQ(0, z.ExternalPressureCal());
+    z.TestPressure = 0.1f;
+    z.TestStress = 5.60547f;  // 0.1/ln(1.018)
+    ASSERT_EQ(0, z.GenerateDataSheetB());
+    EXPECT_NE(std::string::npos, inst.Utf8("tem/kq5.m01").find("\n43 1020\n"));
+    ExpectFaultlessReports(inst, 1, 2);
+
+    // A force the shell cannot carry, sa = 1e7/28585.4 = 349.8 MPa: the rows that fail print the
+    // relation that holds beside 不合格.
+    resultfile::RemoveModuleFiles(1);
+    c.ExtraLoad.AxialForce = -1e7f;
+    ASSERT_EQ(0, c.ExternalPressureCal());
+    EXPECT_EQ(0, c.ExtraLoad.CheckPassed[0]);
+    ASSERT_EQ(0, c.GenerateDataSheetB());
+    ExpectFaultlessReports(inst, 1, 2);
+}
+
+// The rings of SetupRings under a shell with C2 = 1.5: dn 12, de = 10.5, calculated thickness
+// 9.3, which rounds (whole millimetres) to dn' = 11, de' = 11 - 0 - 1.5 = 9.5. Mx, A, N, Rc and
+// the required inertia take de', Le, Z and the combined inertia de:
+//   small: Mx = 1000/sqrt(0.5*1024*9.5) = 14.3385, A = 1.792*(9.5/1024)*14.3385^-1.058 =
+//   9.93531e-4, she = 149.030, N = int(sqrt(2*1024^1.5/(3*500*sqrt(9.5)))) = int(3.765) = 3,
+//   Le = 1.1*sqrt(1024*10.5) = 114.061, e = 5.25 + 40 = 45.25, Z = 45.25*800/(800 + 114.061*10.5)
+//   = 18.1214, Rc = (1024 - 9.5)/2 + 18.1214 = 525.371, Is req = 1.5*149.030*1000*525.371^2*9.5/
+//   (150000*8) = 488471, I = 426666.7 + 45.25^2*800*1197.64/1997.64 + 114.061*10.5^3/12 = 1419726;
+//   large: she(i) = 149.030, 122.885 (Mx 17.2062), 188.072 (Mx 11.4708), weighted 148.983,
+//   Le = 114.061*(10.5*1000 + 800)/(10.5*1000 + 4656) = 85.0415, e = 65.25, Z = 54.7500,
+//   Rc = 507.25 + 54.75 = 562.000, I req = 0.5*148.983*3000*562^2*9.5/150000 = 4470261,
+//   I = 1.9e7 + 65.25^2*4656*892.94/5548.94 + 85.0415*10.5^3/12 = 22198160.
+TEST(ExternalPressureListing, RingReportRowsShowTheThicknessTheyUse) {
+    Installation inst;
+    installationfixture::CopySampleTemplates(inst.inst);
+    GeneralCylinder c;
+    SetupRings(c);
+    c.Thickness.C2 = 1.5f;
+    c.Thickness.EffectiveThickness = 10.5f;
+    ASSERT_EQ(0, c.ExternalPressureSmallRingCheck());
+    ASSERT_EQ(0, c.ExternalPressureLargeRingCheck());
+    EXPECT_FLOAT_EQ(11.0f, c.SmallRing.RoundedNominalThickness);
+    EXPECT_FLOAT_EQ(9.5f, c.SmallRing.RoundedEffectiveThickness);
+    ExpectNear(14.3385, c.SmallRing.Mx, 1e-5, "small Mx");
+    ExpectNear(488471.2, c.SmallRing.RequiredInertia, 1e-5, "small I req");
+    ExpectNear(1419726.2, c.SmallRing.ActualInertia, 1e-5, "small I");
+    ExpectNear(4470260.6, c.LargeRing.RequiredInertia, 1e-5, "large I req");
+    ExpectNear(22198160.1, c.LargeRing.ActualInertia, 1e-5, "large I");
+    ASSERT_EQ(0, c.GenerateDataSheetB());
+    ExpectFaultlessReports(inst, 2, 3);
+    EXPECT_EQ(Rows(inst.inst.Read("tem/doc2.rtf"), {u8"圆筒有效厚度", u8"计算厚度对应的有效厚度", u8"长度参数",
+                                                    u8"有效壳体长度", u8"形心偏移", u8"形心半径", u8"所需惯性矩",
+                                                    u8"组合截面惯性矩"}),
+              u8"圆筒有效厚度 | δe |  | 10.5 mm\n"
+              u8"计算厚度对应的有效厚度 | δe' | δe' = δn' - C1 - C2/= 11 - 0 - 1.5 | 9.5 mm\n"
+              u8"长度参数 | Mx | Mx = Ls/(0.5Doδe')0.5/= 1000/(0.5 × 1024 × 9.5)0.5 | 14.338\n"
+              u8"有效壳体长度 | Le | Le = 1.1(Doδe)0.5/= 1.1 × (1024 × 10.5)0.5 | 114.06 mm\n"
+              u8"形心偏移 | Z | Z = eAs/(As + Leδe)/= 45.25 × 800/(800 + 114.06 × 10.5) | 18.121 mm\n"
+              u8"形心半径 | Rc | Rc = (Do - δe')/2 ± Z/= (1024 - 9.5)/2 + 18.121 | 525.37 mm\n"
+              u8"所需惯性矩 | Is,req | Is,req = 1.5σheLsRc2δe'/(E(N2 - 1))/= 1.5 × 149.03 × 1000 × 525.372 × 9.5/"
+              u8"(150000 × (32 - 1)) | 488471.2 mm4\n"
+              u8"组合截面惯性矩 | I | I = Is + e2AsLeδe/(As + Leδe) + Leδe3/12/= 426666.7 + 45.252 × 800 × 114.06 × "
+              u8"10.5/(800 + 114.06 × 10.5) + 114.06 × 10.53/12 | 1419726.2 mm4\n");
+    EXPECT_EQ(Rows(inst.inst.Read("tem/doc3.rtf"), {u8"计算厚度对应的有效厚度", u8"有效壳体长度", u8"形心半径",
+                                                    u8"所需惯性矩", u8"组合截面惯性矩"}),
+              u8"计算厚度对应的有效厚度 | δe' | δe' = δn' - C1 - C2/= 11 - 0 - 1.5 | 9.5 mm\n"
+              u8"有效壳体长度 | Le | Le = 1.1(Doδe)0.5(δeLs,small + As,small)/(δeLs,small + As)/= 1.1 × (1024 × "
+              u8"10.5)0.5 × (10.5 × 1000 + 800)/(10.5 × 1000 + 4656) | 85.042 mm\n"
+              u8"形心半径 | Rc | Rc = (Do - δe')/2 ± Z/= (1024 - 9.5)/2 + 54.75 | 562 mm\n"
+              u8"所需惯性矩 | Is,req | Is,req = 0.5σheLFRc2δe'/E/= 0.5 × 148.98 × 3000 × 5622 × 9.5/150000 | "
+              u8"4470260.5 mm4\n"
+              u8"组合截面惯性矩 | I | I = Is + e2AsLeδe/(As + Leδe) + Leδe3/12/= 19000000 + 65.252 × 4656 × 85.042 × "
+              u8"10.5/(4656 + 85.042 × 10.5) + 85.042 × 10.53/12 | 22198160 mm4\n");
+}
+
+// A pipe whose C1 follows its thickness (plan GB/T6479: C1 = 0.1 t, C2 0): the shell dn 12 has
+// C1 1.2, de 10.8; its calculated thickness 9.3 rounds (whole millimetres, the grade is not in
+// the tables) to dn' = ceil(9.3 + 0.93) = 11, whose C1 is 1.1 (ceil(9.3 + 1.1) = 11 again):
+// de' = 11 - 1.1 - 0 = 9.9, the C1 of dn' and not the shell's 1.2 beside it;
+// Mx = 1000/sqrt(0.5*1024*9.9) = 1000/71.1955 = 14.0458.
+TEST(ExternalPressureListing, RingReportShowsTheToleranceOfTheRoundedThickness) {
+    Installation inst;
+    inst.inst.Write("data/C1A.txt", std::string(cylfixture::kPlan) + "TESTPIPE 2 GB/T6479\n");
+    inst.inst.Write("data/MatA_B_2.txt", "TESTPIPE FIXA x -100 500 2 1\n");
+    installationfixture::CopySampleTemplates(inst.inst);
+    GeneralCylinder c;
+    SetupRings(c);
+    c.ExternalPressure.RingSetting = 1;
+    c.Material.Kind = 2;
+    gbk::SetField(c.Material.Name, "TESTPIPE");
+    c.Thickness.C1Given = false;
+    c.Thickness.C1 = 1.2f;
+    c.Thickness.EffectiveThickness = 10.8f;
+    ASSERT_EQ(0, c.ExternalPressureSmallRingCheck());
+    EXPECT_FLOAT_EQ(11.0f, c.SmallRing.RoundedNominalThickness);
+    EXPECT_FLOAT_EQ(1.1f, c.SmallRing.RoundedC1);
+    EXPECT_FLOAT_EQ(9.9f, c.SmallRing.RoundedEffectiveThickness);
+    EXPECT_FLOAT_EQ(1.2f, c.Thickness.C1);  // the shell's chain is left as it was
+    ExpectNear(14.0458, c.SmallRing.Mx, 1e-5, "Mx");
+    ASSERT_EQ(0, c.GenerateDataSheetB());
+    ExpectFaultlessReports(inst, 2, 2);
+    EXPECT_EQ(Rows(inst.inst.Read("tem/doc2.rtf"), {u8"计算厚度对应的有效厚度", u8"长度参数"}),
+              u8"计算厚度对应的有效厚度 | δe' | δe' = δn' - C1 - C2/= 11 - 1.1 - 0 | 9.9 mm\n"
+              u8"长度参数 | Mx | Mx = Ls/(0.5Doδe')0.5/= 1000/(0.5 × 1024 × 9.9)0.5 | 14.046\n");
+}
+
 TEST(ExternalPressureListing, FailedShellSkipsRingsAndUnopenableFiles) {
     Installation inst;
     GeneralCylinder c;
@@ -647,6 +829,16 @@ TEST(ExternalPressureListing, FailedShellSkipsRingsAndUnopenableFiles) {
     EXPECT_NE(std::string::npos, listing.find("$ 圆筒校核不合格，大加强圈校核无意义\n"));
     ASSERT_EQ(0, c.GenerateDataSheetB());
     EXPECT_NE(std::string::npos, inst.inst.Read("tem/kq5.m01").find("\n0 M01EDCYLSRING.RTF\n"));
+    // the ring sheets give their data and say that no ring check was made, with no results of it
+    installationfixture::CopySampleTemplates(inst.inst);
+    ExpectFaultlessReports(inst, 2, 3);
+    for (int k : {2, 3}) {
+        const std::string doc = inst.inst.Read("tem/doc" + std::to_string(k) + ".rtf");
+        EXPECT_EQ(filledreportcheck::RowText(doc, u8"加强圈校核"),
+                  u8"加强圈校核 |  |  | 未进行加强圈校核（圆筒外压校核不合格或无外压）") << k;
+        EXPECT_EQ(filledreportcheck::RowText(doc, u8"所需惯性矩"), "") << k;
+        EXPECT_EQ(filledreportcheck::RowText(doc, u8"截面积"), k == 2 ? u8"截面积 | As |  | 800 mm2" : u8"截面积 | As |  | 4656 mm2");
+    }
 
     fs::remove_all(inst.inst.Path("tem"));
     EXPECT_EQ(1, c.ShowResultOnScreenB());

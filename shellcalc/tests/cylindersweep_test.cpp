@@ -9,7 +9,9 @@
 // external pressure, the combined loads), with de >= dmin, the designed thickness is one of the
 // series (rounding it again gives it back), the check's reference thickness is the designed one,
 // the verdicts the design does not size (rings, pressure test) agree between the two runs, and an
-// input that the design rejects is rejected by the check with the same lines.
+// input that the design rejects is rejected by the check with the same lines. A design never stops
+// at the Ms limit of its check; one that stops because no plate gives Ms <= 15 has tried the
+// grade's thickest plate, and Ms exceeds 15 there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,7 +100,44 @@ float RingYield(const General& g, int standard, float thickness) {
     return m.GetYieldStrength(g.DesignTemperature, thickness, m.Standard);
 }
 
-enum class Family { Internal, External, ExternalRings, ExtraLoads };
+enum class Family { Internal, External, ExternalRings, ExtraLoads, RingsWithExtraLoads };
+
+// Ring profiles of Q345R: the governing plate thickness (for the yield strength) and the
+// section values the form takes from the section table.
+struct RingSection {
+    const char* type;
+    const char* size;
+    float thickness, area, inertia, C, D;
+};
+const RingSection kFlatBar{"扁钢", "-80x10", 10, 800, 426666.7f, 40, 40};  // I = 10·80³/12
+const RingSection kAngle40{"等边角钢", "L40x3", 3, 235.9f, 35900, 10.9f, 29.1f};
+
+// Small rings of one profile at spacing Ls, position 1 inside, 2 outside.
+void SmallRings(Cylinder& c, const General& g, const RingSection& r, int position, float Ls, float LB) {
+    c.RingLayout = StiffeningRingLayout::SmallRingsOnly;
+    c.RingPosition = position;
+    c.SmallRingMaterialType = 1;
+    gbk::SetField(c.SmallRingMaterialName, "Q345R");
+    c.SmallRingYieldStrengthT = RingYield(g, c.MaterialStandard, r.thickness);
+    gbk::SetField(c.SmallRingSectionType, r.type);
+    gbk::SetField(c.SmallRingSectionSize, r.size);
+    c.SmallRingArea = r.area;
+    c.SmallRingInertia = r.inertia;
+    c.SmallRingC = r.C;
+    c.SmallRingD = r.D;
+    c.SmallRingLs = Ls;
+    c.SmallRingLB = LB;
+}
+
+// The extra-load page of an axial force F alone.
+void AxialForce(Cylinder& c, float F, float Lu) {
+    c.HasExtraLoad = 1;
+    c.AxialForce = F;
+    c.LoadCombinationFactor = 1;
+    c.Ku = 1;
+    c.UnsupportedLength = Lu;
+    c.Cm = 0.85f;
+}
 
 // The records of one drawn case, nominal thickness 0 (design).
 struct Drawn {
@@ -125,7 +164,8 @@ Drawn DrawCase(designsweep::Draw& d, Family family) {
     if (d.Chance("pTgiven", 0.2)) c.TestPressure = d.Uniform("pT", 0.1, 10, 0.01);
     c.FormulaChoice = d.Int("formula", 0, 1);
 
-    bool external = family == Family::External || family == Family::ExternalRings;
+    bool external = family == Family::External || family == Family::ExternalRings ||
+                    family == Family::RingsWithExtraLoads;
     if (family == Family::ExtraLoads) external = d.Chance("external", 0.6);
     if (!external) {
         // up to about the pressure that needs the grade's thickest plate at this diameter
@@ -139,19 +179,10 @@ Drawn DrawCase(designsweep::Draw& d, Family family) {
     }
     if (family == Family::ExternalRings) {
         const bool large = d.Chance("largeRings", 0.5);
-        c.RingLayout = large ? StiffeningRingLayout::LargeAndSmallRings : StiffeningRingLayout::SmallRingsOnly;
-        c.RingPosition = d.Int("ringPosition", 1, 2);
-        c.SmallRingMaterialType = 1;
-        gbk::SetField(c.SmallRingMaterialName, "Q345R");
-        c.SmallRingYieldStrengthT = RingYield(g, c.MaterialStandard, 10);
-        gbk::SetField(c.SmallRingSectionType, "扁钢");
-        gbk::SetField(c.SmallRingSectionSize, "-80x10");
-        c.SmallRingArea = 800;
-        c.SmallRingInertia = 426666.7f;  // 10·80³/12
-        c.SmallRingC = 40;
-        c.SmallRingD = 40;
-        c.SmallRingLs = d.Uniform("Ls", 300, 3000, 10);
-        c.SmallRingLB = d.Uniform("LB", 1000, 10000, 10);
+        const int position = d.Int("ringPosition", 1, 2);
+        const float Ls = d.Uniform("Ls", 300, 3000, 10);
+        SmallRings(c, g, kFlatBar, position, Ls, d.Uniform("LB", 1000, 10000, 10));
+        if (large) c.RingLayout = StiffeningRingLayout::LargeAndSmallRings;
         c.ExternalCalcLength = c.SmallRingLs;
         if (large) {
             c.LargeRingMaterialType = 1;
@@ -169,7 +200,20 @@ Drawn DrawCase(designsweep::Draw& d, Family family) {
             c.LargeRingLF = sum;
         }
     }
-    if (family == Family::ExtraLoads) {
+    if (family == Family::RingsWithExtraLoads) {
+        // Ms = Ls/sqrt(Do·de/2) reaches 15 at Ls ≈ 24·sqrt(Di) for de 5 and ≈ 47·sqrt(Di) for
+        // de 20: spacings on both sides of what the pressure alone needs
+        const float Ls = d.Uniform("Ls/sqrtDi", 8, 60) * std::sqrt(g.InnerDiameter);
+        const float spacing = std::round(Ls / 10) * 10;
+        if (d.Chance("angle", 0.5)) {
+            SmallRings(c, g, kAngle40, 2, spacing, 5000);
+        } else {
+            const int position = d.Int("ringPosition", 1, 2);
+            SmallRings(c, g, kFlatBar, position, spacing, d.Uniform("LB", 1000, 10000, 10));
+        }
+        c.ExternalCalcLength = d.Chance("LisLs", 0.7) ? c.SmallRingLs : d.Uniform("L/Ls", 1, 5, 0.1) * c.SmallRingLs;
+    }
+    if (family == Family::ExtraLoads || family == Family::RingsWithExtraLoads) {
         c.HasExtraLoad = 1;
         const int loads = d.Int("loads", 1, 3);  // 1 F, 2 M, 3 both
         const float scale = g.InnerDiameter * g.InnerDiameter;  // N per MPa over about a quarter of the section
@@ -217,6 +261,19 @@ std::string DesignThenCheck(Drawn r, int& skipped, designsweep::ReportAudit& aud
         return "";
     }
     if (design.threw) {
+        // a design never stops at the Ms limit of its own check: it raises the plate for it
+        if (design.message.find(u8"Ms > 15") != std::string::npos) return "the design stops: " + design.message;
+        if (design.message.find(u8"请减小小加强圈间距 Ls") != std::string::npos) {
+            // no plate is left: the last one tried is the grade's thickest, and Ms exceeds 15 there
+            const GeneralThickness& t = design.cyl->Thickness;
+            const GeneralMaterial& m = design.cyl->Material;
+            GeneralThickness series;
+            const double top = t.NominalThickness, de = top - t.C1 - t.C2;
+            const double ms = c.SmallRingLs / std::sqrt((g.InnerDiameter + 2 * top) * de / 2);
+            if (!(series.RoundThickness(float(top) + 0.1f, m.Kind, m.Name, m.Standard) < 0) || !(ms > 15))
+                return "the design stops for Ms at dn " + std::to_string(top) + " (Ms " + std::to_string(ms) +
+                       ") though a plate is left or Ms <= 15: " + design.message;
+        }
         ++skipped;  // a design that cannot be made (thickness above the grade's range, ...)
         return "";
     }
@@ -431,5 +488,90 @@ TEST(CylinderSweep, Internal) { Sweep("cylinder internal", Family::Internal, 410
 TEST(CylinderSweep, External) { Sweep("cylinder external", Family::External, 4102, 120, 9); }
 TEST(CylinderSweep, ExternalWithRings) { Sweep("cylinder external rings", Family::ExternalRings, 4103, 100, 9); }
 TEST(CylinderSweep, ExtraLoads) { Sweep("cylinder extra loads", Family::ExtraLoads, 4104, 150, 9); }
+TEST(CylinderSweep, SmallRingsWithExtraLoads) {
+    Sweep("cylinder small rings with extra loads", Family::RingsWithExtraLoads, 4105, 120, 9);
+}
+
+}  // namespace
+
+namespace {
+
+// Small rings L40x3 outside with an axial force under external pressure: Q345R plate at 100 C,
+// p -0.1, C2 1, C1 0.3 by the plan (de = dn - 1.3), F -50000 N, the calculation length the ring
+// spacing. Ms = Ls/sqrt(Do·de/2) with Do = Di + 2 dn; the check stops above 15, so the design
+// steps along the series 5, 6, 7, ..., 16, 18 until Ms <= 15 as well.
+// Di 1000, Ls 800 (the pressure alone needs less than 7):
+//   dn 5: Do·de/2 = 1010·3.7/2 = 1868.5, Ms = 800/43.226 = 18.507
+//   dn 6: 1012·4.7/2 = 2378.2, Ms = 800/48.767 = 16.405
+//   dn 7: 1014·5.7/2 = 2889.9, Ms = 800/53.758 = 14.882 <= 15: designed 7
+// Di 500, Ls 1000 (17 is no plate of the series):
+//   dn 16: 532·14.7/2 = 3910.2, Ms = 1000/62.532 = 15.992
+//   dn 18: 536·16.7/2 = 4475.6, Ms = 1000/66.900 = 14.948 <= 15: designed 18
+// The check of the designed plate runs (its Ms is the design's) and passes what the design sized.
+TEST(DesignPassesItsCheck, SmallRingsRaiseThePlateForMs) {
+    designsweep::StagedInstallation inst;
+    struct Case {
+        float Di, Ls, dn, ms, below;  // designed dn and its Ms, the plate below it
+    } cases[] = {{1000, 800, 7, 14.8816f, 6}, {500, 1000, 18, 14.9477f, 16}};
+    for (const Case& k : cases) {
+        Drawn r = Q345R(-0.1f, 100, k.Di, 0, 1);
+        r.cylinder.Length = 3000;
+        SmallRings(r.cylinder, r.general, kAngle40, 2, k.Ls, 5000);
+        r.cylinder.ExternalCalcLength = k.Ls;
+        AxialForce(r.cylinder, -50000, 3000);
+        Outcome design = RunOnce(r.cylinder, r.general);
+        ASSERT_FALSE(design.threw) << k.Di << ": " << design.message;
+        const GeneralCylinder& d = *design.cyl;
+        EXPECT_FLOAT_EQ(k.dn, d.Thickness.NominalThickness) << k.Di;
+        EXPECT_NEAR(k.ms, d.ExtraLoad.Ms, 2e-4) << k.Di;
+        EXPECT_TRUE(d.ExtraLoad.RaisedForMs) << k.Di;
+        EXPECT_LT(d.Thickness.CalculatedThickness + 1.3f, k.below) << k.Di;  // the pressure alone takes less
+        const std::string raised = u8"$  为使小加强圈间距 Ls = " + std::to_string(int(k.Ls)) +
+                                   u8" mm 时 Ms <= 15，名义厚度增大至 " + std::to_string(int(k.dn)) + " mm (Ms = ";
+        EXPECT_NE(std::string::npos, design.listing.find(raised)) << design.listing;
+        EXPECT_EQ(1, d.ExtraLoad.CheckPassed[0]) << k.Di;
+        EXPECT_EQ(1, d.ExtraLoad.CheckPassed[1]) << k.Di;
+
+        for (float dn : {k.dn, k.below}) {
+            Drawn typed = r;
+            typed.cylinder.NominalThickness = dn;
+            ASSERT_TRUE(FillMaterial(typed.cylinder, typed.general, dn));
+            Outcome check = RunOnce(typed.cylinder, typed.general);
+            if (dn == k.below) {
+                // the plate below stops at the check's limit: the design could not stop there
+                EXPECT_TRUE(check.threw) << k.Di;
+                EXPECT_NE(std::string::npos, check.message.find(u8"Ms > 15")) << check.message;
+                continue;
+            }
+            ASSERT_FALSE(check.threw) << k.Di << ": " << check.message;
+            const GeneralCylinder& c = *check.cyl;
+            EXPECT_EQ(1, c.ExternalCheckPassed) << k.Di;
+            EXPECT_EQ(1, c.ExtraLoad.CheckPassed[0]) << k.Di;
+            EXPECT_EQ(1, c.ExtraLoad.CheckPassed[1]) << k.Di;
+            EXPECT_EQ(d.ExtraLoad.Ms, c.ExtraLoad.Ms) << k.Di;
+            EXPECT_EQ(d.ExtraLoad.CheckPassed[3], c.ExtraLoad.CheckPassed[3]) << k.Di;
+            EXPECT_EQ(d.ExtraLoad.CheckPassed[4], c.ExtraLoad.CheckPassed[4]) << k.Di;
+            EXPECT_FALSE(c.ExtraLoad.RaisedForMs);
+            EXPECT_EQ(std::string::npos, check.listing.find(u8"名义厚度增大至")) << k.Di;
+        }
+    }
+}
+
+// Where no plate of the grade gives Ms <= 15 the design stops, naming the cylinder and the
+// spacing to shorten. Q345R ends at 200 mm in the sample tables: Di 1000, Ls 6000, dn 200:
+// Do·de/2 = 1400·198.7/2 = 139090, Ms >= 6000/372.95 = 16.09 > 15 (C1 only adds to it).
+TEST(DesignPassesItsCheck, NoPlateReachesMs15) {
+    designsweep::StagedInstallation inst;
+    Drawn r = Q345R(-0.1f, 100, 1000, 0, 1);
+    SmallRings(r.cylinder, r.general, kAngle40, 2, 6000, 5000);
+    r.cylinder.ExternalCalcLength = 6000;
+    AxialForce(r.cylinder, -50000, 3000);
+    Outcome design = RunOnce(r.cylinder, r.general);
+    ASSERT_TRUE(design.threw);
+    EXPECT_EQ(u8"CASE：采用加强圈来提高许用轴向压缩应力时，小加强圈间距 Ls = 6000 mm 下材料厚度范围内没有 "
+              u8"Ms <= 15 的厚度，请减小小加强圈间距 Ls !",
+              design.message);
+    EXPECT_FLOAT_EQ(200.0f, design.cyl->Thickness.NominalThickness);
+}
 
 }  // namespace

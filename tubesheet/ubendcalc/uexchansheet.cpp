@@ -1,4 +1,5 @@
 // The data sheets of a U-tube tubesheet run: ../tem/kq5.m05 and the English block in kq5.x05.
+#include <cmath>
 #include <string>
 #include "generalfunc.h"
 #include "organisation.h"
@@ -100,6 +101,9 @@ int UexchanTubeSheet::GenerateDataSheet() {
         num(452 + 3 * k, TubeAxialAllowable[k]);
         verdictField(453 + 3 * k, TubeAxialVerdict[k]);
     }
+    // the magnitudes that the checks compare with their allowables; the fields above keep the sign
+    for (int k : cases) num(471 + k, std::fabs(TubeAxialStress[k]));
+    for (int k : cases) num(474 + k, std::fabs(TubeSheetFlangeStress[k]));
     if (TubeJoint != 5) {
         for (int k : cases) {
             num(461 + 3 * k, PullOutStress[k]);

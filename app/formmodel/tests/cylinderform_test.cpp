@@ -39,7 +39,6 @@ struct CylinderFormTest : ::testing::Test {
     std::unique_ptr<CylinderForm> form;
 
     CylinderFormTest() {
-        CylinderNameCounter = 2;
         inst.Write("data/plateA.txt", "Q245R\nQ345R\nS30408\n");
         inst.Write("data/tubeA.txt", "20\n");
         inst.Write("data/forgeA.txt", "16Mn\n");
@@ -123,7 +122,7 @@ TEST_F(CylinderFormTest, AddingNeedsThePropertyOfTheLastCylinderAndStopsAtTen) {
     EXPECT_EQ(Texts(), std::vector<std::string>{"圆筒数量已达最大值10，不能再增加。"});
     EXPECT_EQ(desk.messages[0].buttons, platform::Buttons::OkCancel);
     EXPECT_EQ(Captions().size(), 10u);
-    EXPECT_EQ(CylinderNameCounter, 11);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Captions()[i], "圆筒" + std::to_string(i + 1));
 }
 
 TEST_F(CylinderFormTest, ADoubleClickSelectsLikeAClickAndClearsTheTestKind) {
@@ -185,7 +184,7 @@ TEST_F(CylinderFormTest, RenameSelectAndDeleteKeepTheRecordsPacked) {
 
     // Adding reuses the freed slot 3, which carries what the records moved into it.
     AddCylinder(0);
-    EXPECT_EQ(SlotNames()[3], "圆筒5");
+    EXPECT_EQ(SlotNames()[3], "圆筒1");  // the first default name no cylinder bears
     EXPECT_EQ(gbk::GetField(pkg.Cylinder[3]->MaterialName), "16Mn");
 
     // Deleting every cylinder leaves slot 0 free and the list with "圆筒1".

@@ -16,6 +16,8 @@
 #include "gbktext.h"
 #include "headform.h"
 #include "nozzleform.h"
+#include "fixedsheetform.h"
+#include "tubesheetform.h"
 #include "recordingdesktop.h"
 #include "testsupport.h"
 
@@ -154,11 +156,7 @@ struct Fixture {
     fakes::TableGaskets gaskets;
 
     Fixture() {
-        CylinderNameCounter = 2;
-        HeadNameCounter = 2;
         HeadFormPrimed = false;
-        FlangeNameCounter = 2;
-        NozzleNameCounter = 2;
         inst.Write("data/plateA.txt", "Q245R\nQ345R\n");
         inst.Write("data/tubeA.txt", "20\n");
         inst.Write("data/forgeA.txt", "16Mn\n");
@@ -195,6 +193,8 @@ struct EntryFormCase {
     std::function<void(formmodel::Form&)> fillFirst;
     std::set<std::string> leave;  // controls the fill leaves alone
     std::vector<int> (*slots)(int entry);  // the package slots of an entry's own records
+    // Choices whose rule starts the entry over (hides its data pages until the next choice).
+    std::set<std::string> restart = {};
 };
 
 void PrintTo(const EntryFormCase& c, std::ostream* os) { *os << c.name; }
@@ -337,7 +337,22 @@ const EntryFormCase Cases[] = {
      },
      {"Edit97", "Edit1", "Edit98", "ComboBox19", "ComboBox20", "RadioGroup1", "RadioGroup17", "RadioGroup20",
       "RadioGroup21"},
-     HeadSlots},
+     HeadSlots,
+     {"RadioGroup17"}},
+    {"HeadCover", OpenHeads,
+     [](formmodel::Form& f) {
+         // A flat cover bolted to a flange.
+         f.UserPick("RadioGroup17", 0);
+         PickText(f, "ComboBox19", "筒体");
+         f.UserSelectPage(HeadDataPage);
+         f.UserPick("RadioGroup1", 4);
+         f.UserSelectPage(CoverTypePage);
+         f.UserPick("RadioGroup6", 0);
+         PickText(f, "ComboBox20", "法兰A");
+     },
+     {"Edit97", "Edit1", "ComboBox19", "ComboBox20", "RadioGroup1", "RadioGroup6", "RadioGroup17"},
+     HeadSlots,
+     {"RadioGroup17"}},
     {"Flange", OpenFlanges,
      [](formmodel::Form& f) {
          // A channel flange clamping the tubesheet, with a partition, of a loose form, facing
@@ -351,7 +366,8 @@ const EntryFormCase Cases[] = {
          f.UserPick("RadioGroup2", 0);
      },
      {"Edit45", "Edit46", "Edit49", "CheckBox1", "ComboBox6", "ComboBox7", "RadioGroup5", "RadioGroup2"},
-     FlangeSlots},
+     FlangeSlots,
+     {"RadioGroup5"}},
     {"Nozzle", OpenNozzles,
      [](formmodel::Form& f) {
          // A nozzle on a cylinder with loads.
@@ -361,7 +377,8 @@ const EntryFormCase Cases[] = {
          f.UserClick("CheckBox4");
      },
      {"Edit1", "ComboBox3", "ComboBox4", "RadioGroup6"},
-     NozzleSlots},
+     NozzleSlots,
+     {"RadioGroup6"}},
 };
 
 struct EntrySwitch : ::testing::TestWithParam<EntryFormCase> {
@@ -425,7 +442,210 @@ TEST_P(EntrySwitch, AnotherEntryShowsNothingOfTheEntryBefore) {
     }
 }
 
+// The entries a project file holds, named as given (GBK); each has what Add asks of the last entry.
+void PlaceEntries(DataPackage& pkg, const std::string& form, const std::vector<std::string>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (form == "Cylinder") {
+            gbk::SetField(pkg.Cylinder[i]->Name, names[i]);
+            pkg.Cylinder[i]->Property = 1;
+        } else if (form == "Head") {
+            gbk::SetField(pkg.Head[i]->Name, names[i]);
+            pkg.Head[i]->Property = 1;
+        } else if (form == "Flange") {
+            gbk::SetField(pkg.Flange[i]->Name, names[i]);
+            pkg.Flange[i]->Property = 1;
+        } else {
+            gbk::SetField(pkg.Nozzle[i]->Name, names[i]);
+            pkg.Nozzle[i]->Location = 1;
+            gbk::SetField(pkg.Nozzle[i]->ShellName, "筒体");
+        }
+    }
+}
+
+std::vector<std::string> RowCaptions(const formmodel::Form& f) {
+    std::vector<std::string> v;
+    for (const formmodel::ListItem& i : f["ListBox1"].ListItems()) v.push_back(i.caption);
+    return v;
+}
+
+// A project read from a file, or thinned by a delete, gets a new entry under the first default name
+// that no entry bears: never a second "圆筒2".
+TEST_P(EntrySwitch, AddNamesTheNewEntryWithTheFirstFreeDefaultName) {
+    const EntryFormCase& c = GetParam();
+    const std::string form = c.name;
+    if (form == "HeadCover") return;  // the head form's list, as for Head
+    const std::string stem = form == "Cylinder" ? "圆筒" : form == "Head" ? "封头" : form == "Flange" ? "法兰" : "N";
+    const struct { std::vector<std::string> stored; std::string added; } rows[] = {
+        {{"1", "2"}, "3"},         // as read from the file: the running number is not 2 any more
+        {{"1", "3"}, "2"},         // a gap left by a delete is filled
+        {{"=上部", "2"}, "1"},     // a user's own name frees its number
+        {{"2", "1", "3"}, "4"},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> names;
+        for (const std::string& n : row.stored) names.push_back(n[0] == '=' ? n.substr(1) : stem + n);
+        SCOPED_TRACE(names.back());
+        DataPackage pkg;
+        PlaceEntries(pkg, form, names);
+        std::unique_ptr<ListForm> open = c.open(x, pkg);
+        open->F().UserClick("Button1");
+        std::vector<std::string> want = names;
+        want.push_back(stem + row.added);
+        EXPECT_EQ(RowCaptions(open->F()), want);
+    }
+
+    // Three entries, the second deleted in the form: the next one takes the deleted one's name.
+    DataPackage pkg;
+    PlaceEntries(pkg, form, {stem + "1", stem + "2", stem + "3"});
+    std::unique_ptr<ListForm> open = c.open(x, pkg);
+    formmodel::Form& f = open->F();
+    f.UserPick("ListBox1", 1);
+    f.UserClick("Button2");
+    ASSERT_EQ(RowCaptions(f), (std::vector<std::string>{stem + "1", stem + "3"}));
+    f.UserClick("Button1");
+    EXPECT_EQ(RowCaptions(f), (std::vector<std::string>{stem + "1", stem + "3", stem + "2"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(ListForms, EntrySwitch, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<EntryFormCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The enabled and visible states of the controls and the pages' tabs.
+Shown StatesBy(const formmodel::Form& f) {
+    Shown s;
+    for (const auto& [key, value] : ShownBy(f)) {
+        auto endsWith = [&key](const std::string& tail) {
+            return key.size() > tail.size() && key.compare(key.size() - tail.size(), tail.size(), tail) == 0;
+        };
+        if (endsWith(".enabled") || endsWith(".visible") || endsWith(".tab")) s[key] = value;
+    }
+    return s;
+}
+
+// After the fill, the choices and boxes of the shown pages set another way: variant 1 unticks
+// every box, 2 picks the last enabled item of every choice, 3 the middle one (then fills what
+// they show).
+void VaryShownChoices(formmodel::Form& f, const std::set<std::string>& leave, int variant) {
+    if (variant == 0) return;
+    for (int round = 0; round < 2; ++round) {
+        for (int p = 0; p < f.PageCount(); ++p) {
+            if (!f.TabVisible(p)) continue;
+            f.UserSelectPage(p);
+            for (Control* c : f.Controls()) {
+                if (f.ActivePage() != p) break;
+                if (c->Page() != p || !c->Visible() || !c->Enabled() || leave.count(c->Name())) continue;
+                if (variant == 1 && c->GetKind() == Kind::CheckBox && c->Checked()) f.UserClick(c->Name());
+                if (variant >= 2 && c->GetKind() == Kind::RadioGroup) {
+                    const int n = static_cast<int>(c->Items().size());
+                    for (int i = variant == 2 ? n - 1 : n / 2; i >= 0; --i) {
+                        if (!c->ItemEnabled(i)) continue;
+                        if (c->ItemIndex() != i) f.UserPick(c->Name(), i);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    int next = 500;
+    if (variant >= 2) FillShownPages(f, leave, next);
+    f.UserSelectPage(0);
+}
+
+// Every choice and box of a form opened on the records runs its click rule once more, as a second
+// click on what is shown; what that changes in the enabled and visible states is what the load
+// left out. One line per rule that changes something.
+std::string StatesTheRulesChange(const std::function<std::unique_ptr<ListForm>(DataPackage&)>& open,
+                                 const DataPackage& records, const std::set<std::string>& restart) {
+    std::vector<std::string> rules;
+    {
+        DataPackage copy;
+        CopyPackage(records, copy);
+        const std::unique_ptr<ListForm> form = open(copy);
+        for (const Control* c : form->F().Controls())
+            if ((c->GetKind() == Kind::CheckBox || c->GetKind() == Kind::RadioGroup ||
+                 c->GetKind() == Kind::RadioButton) && c->onClick && !restart.count(c->Name()))
+                rules.push_back(c->Name());
+    }
+    std::string found;
+    for (const std::string& n : rules) {
+        DataPackage copy;
+        CopyPackage(records, copy);
+        std::unique_ptr<ListForm> form = open(copy);
+        formmodel::Form& f = form->F();
+        const Control& c = f[n];
+        if (!c.Visible() || (c.Page() >= 0 && !f.TabVisible(c.Page()))) continue;
+        if (c.GetKind() == Kind::RadioGroup && c.ItemIndex() < 0) continue;
+        if (c.GetKind() == Kind::RadioButton && !c.Checked()) continue;
+        const Shown before = StatesBy(f);
+        c.onClick();
+        const std::string d = Differences(before, StatesBy(f));
+        if (!d.empty()) found += n + ":\n" + d;
+    }
+    return found;
+}
+
+// A choice or box loaded from the records shows what its click rule gives: the pages and fields
+// it shows, hides, enables and disables. The first entry filled, its choices and boxes set four
+// ways, stored and opened again.
+TEST_P(EntrySwitch, ALoadedEntryShowsWhatItsClickRulesGive) {
+    const EntryFormCase& c = GetParam();
+    if (std::string(c.name) != "Cylinder") x.OtherCylinders();
+    for (int variant = 0; variant < 4; ++variant) {
+        SCOPED_TRACE(variant);
+        DataPackage pkg;
+        CopyPackage(x.pkg, pkg);
+        {
+            std::unique_ptr<ListForm> form = c.open(x, pkg);
+            c.fillFirst(form->F());
+            int next = 0;
+            FillShownPages(form->F(), c.leave, next);
+            VaryShownChoices(form->F(), c.leave, variant);
+            form->StoreVisiblePages();
+            form->F().Close();
+        }
+        auto open = [&](DataPackage& records) { return c.open(x, records); };
+        EXPECT_EQ(StatesTheRulesChange(open, pkg, c.restart), "");
+    }
+}
+
+// The same for the tubesheet forms, on a project of their exchanger type.
+TEST(TubeSheetForms, ALoadedSheetShowsWhatItsClickRulesGive) {
+    for (int type = 1; type <= 4; ++type) {
+        for (int variant = 0; variant < 4; ++variant) {
+            SCOPED_TRACE("exchanger type " + std::to_string(type) + ", variant " + std::to_string(variant));
+            Fixture x;
+            x.OtherCylinders();
+            for (int i = 1; i < 3; ++i) x.pkg.General[i]->ExchangerType = type;
+            gbk::SetField(x.pkg.Flange[1]->Name, "管箱法兰");
+            x.pkg.Flange[1]->Property = 2;
+            gbk::SetField(x.pkg.Flange[2]->Name, "壳程法兰");
+            x.pkg.Flange[2]->Property = 3;
+            auto open = [&x, type](DataPackage& pkg) -> std::unique_ptr<ListForm> {
+                TubeSheetForm::Services s;
+                s.materials = &x.materials;
+                s.gaskets = &x.gaskets;
+                s.data.SetFolder(x.inst.Path("data"));
+                auto h = std::make_unique<Held<TubeSheetForm>>();
+                if (type == 4) h->form = std::make_unique<FixedTubeSheetForm>(pkg, *pkg.TubeSheet[3], s);
+                else h->form = std::make_unique<RemovableBundleForm>(type == 1, pkg, *pkg.TubeSheet[type - 1], s);
+                h->store = [](TubeSheetForm& f) { f.FormClose(); };
+                h->form->Form().Activate();
+                return h;
+            };
+            {
+                std::unique_ptr<ListForm> form = open(x.pkg);
+                int next = 0;
+                FillShownPages(form->F(), {}, next);
+                ASSERT_GT(next, 40);
+                VaryShownChoices(form->F(), {}, variant);
+                form->StoreVisiblePages();
+            }
+            EXPECT_EQ(StatesTheRulesChange(open, x.pkg, {}), "");
+        }
+    }
+}
 
 }  // namespace

@@ -13,15 +13,21 @@ namespace fakes {
 
 using formmodel::MaterialAnswer;
 
-// Material properties of a fixture table: (standard, kind, name, temperature) -> answer.
+// Material properties of a fixture table: (standard, kind, name, temperature) -> answer, or
+// thickness bands of such a key: the first band whose upper bound the thickness does not pass.
 struct TableMaterials : formmodel::MaterialLookup {
     std::map<std::tuple<int, int, std::string, float>, MaterialAnswer> table;
+    std::map<std::tuple<int, int, std::string, float>, std::vector<std::pair<float, MaterialAnswer>>> bands;
     struct Call { int standard, kind, row; std::string name; float temperature, thickness; };
     std::vector<Call> calls;
     std::set<int> failingRows;  // stress rows that no entry answers
     MaterialAnswer Query(int standard, int kind, int row, const std::string& name, float temperature,
                          float thickness) override {
         calls.push_back({standard, kind, row, name, temperature, thickness});
+        auto band = bands.find({standard, kind, name, temperature});
+        if (band != bands.end() && !failingRows.count(row))
+            for (const auto& [upTo, answer] : band->second)
+                if (thickness <= upTo) return answer;
         auto it = table.find({standard, kind, name, temperature});
         if (it != table.end() && !failingRows.count(row)) return it->second;
         MaterialAnswer a;
@@ -39,6 +45,14 @@ struct TableMaterials : formmodel::MaterialLookup {
         a.elasticModulus = e;
         a.expansionCoefficient = alpha;
         table[{standard, kind, name, t}] = a;
+    }
+    // Bands in rising order: the value up to upTo mm (a thickness past the last band finds none).
+    void AddBand(int standard, int kind, const std::string& name, float t, float upTo, float value, float yield = 0) {
+        MaterialAnswer a;
+        a.status = 0;
+        a.value = value;
+        a.yieldStrength = yield;
+        bands[{standard, kind, name, t}].push_back({upTo, a});
     }
 };
 

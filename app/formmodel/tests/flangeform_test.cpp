@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include "fakeservices.h"
@@ -15,6 +16,7 @@
 #include "gasketlists.h"
 #include "gbktext.h"
 #include "listhelpers.h"
+#include "projectfile.h"
 #include "recordingdesktop.h"
 #include "testsupport.h"
 
@@ -46,7 +48,6 @@ struct FlangeFormTest : ::testing::Test {
     std::unique_ptr<FlangeInputForm> form;
 
     FlangeFormTest() {
-        FlangeNameCounter = 2;
         inst.Write("data/material", "Q245R Q345R\n");
         inst.Write("data/Tubem", "20\n");
         inst.Write("data/FORGEM", "16Mn\n");
@@ -148,7 +149,7 @@ TEST_F(FlangeFormTest, NewProjectRowIsStoredAndAddNamesUpToTen) {
     EXPECT_EQ(LastMessage(), "法兰数量已达最大值10，不能再增加。");
     EXPECT_EQ(desk.messages.back().buttons, platform::Buttons::OkCancel);
     EXPECT_EQ(Rows().size(), 10u);
-    EXPECT_EQ(FlangeNameCounter, 11);
+    EXPECT_EQ(Rows().back(), "法兰10");
 }
 
 // A channel flange on "管箱"; the channel renamed and a second channel made in the cylinder form
@@ -177,7 +178,7 @@ TEST_F(FlangeFormTest, AddStartsFromTheDefaultsInAFreedSlot) {
     pkg.Flange[1]->Reserved470 = 7;
     Open();
     F().UserClick("Button1");
-    EXPECT_EQ(gbk::GetField(pkg.Flange[1]->Name), "法兰2");
+    EXPECT_EQ(gbk::GetField(pkg.Flange[1]->Name), "法兰1");  // no flange bears it
     EXPECT_EQ(+pkg.Flange[1]->OuterDiameter, 0);
     EXPECT_EQ(+pkg.Flange[1]->Reserved470, 1);
 }
@@ -631,6 +632,92 @@ TEST_F(FlangeFormTest, CancelOrNoStandardLeavesTheBoxTickedAndTheFields) {
     EXPECT_TRUE(closed);
     EXPECT_TRUE(C("CheckBox1").Checked());
     EXPECT_EQ(+pkg.Flange[0]->OuterDiameter, 0);
+}
+
+// A flange filled from a standard table shows the fields the table gave locked while the box stays
+// ticked: after the fill, after another flange was shown, and once the project is saved and read
+// again. Unticking frees them for good; a tick whose dialog was cancelled locks nothing.
+TEST_F(FlangeFormTest, AStandardFlangeShowsItsFieldsLockedAfterSaveAndLoad) {
+    const std::set<std::string> common = {"Edit9", "Edit10", "Edit12", "Edit23", "Edit30", "Edit29", "ComboBox4",
+                                          "RadioGroup2"};
+    const std::set<std::string> hub = {"Edit17", "Edit16", "Edit15"};
+    struct Case { int standard; const char* pn; std::set<std::string> also; };
+    const Case cases[] = {{0, "0.6", {}}, {1, "1.6", {"Edit17", "Edit16", "Edit15", "Edit18"}}, {2, "2.5", hub}};
+    auto locked = [this] {
+        std::set<std::string> v;
+        for (const char* n : {"Edit9", "Edit10", "Edit12", "Edit23", "Edit17", "Edit16", "Edit15", "Edit18", "Edit30",
+                              "Edit29", "ComboBox4", "RadioGroup2"})
+            if (!C(n).Enabled()) v.insert(n);
+        return v;
+    };
+    auto saveAndReopen = [this] {
+        F().Close();
+        const std::string bytes = ProjectFileBytes(pkg);
+        form.reset();
+        for (int i = 0; i < 10; ++i) *pkg.Flange[i] = ::Flange();
+        ASSERT_TRUE(LoadProjectFileBytes(pkg, bytes.data(), bytes.size()));
+        Open();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.standard);
+        for (int i = 0; i < 10; ++i) *pkg.Flange[i] = ::Flange();
+        Open();
+        Attach(0, "筒体");
+        Answer(c.standard, c.pn);
+        F().UserClick("CheckBox1");
+        std::set<std::string> want = common;
+        want.insert(c.also.begin(), c.also.end());
+        ASSERT_EQ(locked(), want);
+        F().UserSelectPage(FlangeNamePage);
+        F().UserClick("Button1");
+        EXPECT_EQ(locked(), std::set<std::string>{});  // the new flange
+        F().UserPick("ListBox1", 0);
+        EXPECT_EQ(locked(), want);
+
+        saveAndReopen();
+        EXPECT_TRUE(C("CheckBox1").Checked());
+        EXPECT_EQ(Tabs(), (std::vector<int>{0, 1, 2, 3}));
+        EXPECT_EQ(locked(), want);
+        F().UserPick("ListBox1", 1);
+        F().UserPick("ListBox1", 0);
+        EXPECT_EQ(locked(), want);
+
+        F().UserSelectPage(FlangeBasicPage);
+        F().UserClick("CheckBox1");
+        EXPECT_EQ(locked(), std::set<std::string>{});
+        answer = [](TFormFlanInPara& d) { d.Form().UserClick("Button2"); };
+        F().UserClick("CheckBox1");
+        saveAndReopen();
+        EXPECT_TRUE(C("CheckBox1").Checked());
+        EXPECT_EQ(locked(), std::set<std::string>{});
+        form.reset();
+    }
+
+    // A ticked flange stored before the table was kept (0) shows the fields of the table its flange
+    // form stands for; one whose dialog filled nothing (-1) shows none locked.
+    struct Stored { int32_t table, form; std::set<std::string> also; bool none; };
+    const Stored stored[] = {{0, 3, {}, false}, {0, 5, {"Edit17", "Edit16", "Edit15", "Edit18"}, false},
+                             {0, 4, hub, false}, {0, 1, {}, true}, {-1, 4, {}, true}};
+    for (const Stored& c : stored) {
+        SCOPED_TRACE(std::to_string(c.table) + "/" + std::to_string(c.form));
+        ::Flange& fl = *pkg.Flange[0];
+        fl = ::Flange();
+        gbk::SetField(fl.Name, "法兰1");
+        gbk::SetField(fl.CylinderName, "筒体");
+        fl.CylinderIndex = 0;
+        fl.Property = 1;
+        fl.IsStandardFlange = 1;
+        fl.StandardFlangeTable = c.table;
+        fl.Form = c.form;
+        Open();
+        std::set<std::string> want;
+        if (!c.none) {
+            want = common;
+            want.insert(c.also.begin(), c.also.end());
+        }
+        EXPECT_EQ(locked(), want);
+        form.reset();
+    }
 }
 
 TEST_F(FlangeFormTest, UnreadableTablesKeepTheDialogOpen) {

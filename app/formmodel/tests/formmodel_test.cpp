@@ -106,6 +106,70 @@ TEST(FormModel, UserActionsMoveFocusFirstAndExitRulesRunOnlyWithinTheForm) {
     EXPECT_EQ(p.form["ComboBox1"].ItemIndex(), 0);
 }
 
+// A command leaves the focused control for the page control: its exit rule runs, then its
+// page's, as the user leaving the field does; with nothing focused nothing runs.
+TEST(FormModel, LeavingTheFocusRunsTheControlsThenThePagesExitRule) {
+    Probe p;
+    p.form.UserType("Edit2", "17");
+    p.Take();
+    p.form.LeaveFocus();
+    EXPECT_EQ(p.Take(), Log({"Edit2.exit", "TabSheet1.exit"}));
+    EXPECT_EQ(p.form.Focused(), nullptr);
+    p.form.LeaveFocus();
+    EXPECT_TRUE(p.Take().empty());
+    // typing on goes back into the field: its page and the field are entered again
+    p.form.UserType("Edit2", "18");
+    EXPECT_EQ(p.Take(), Log({"TabSheet1.enter", "Edit2.enter", "Edit2.change"}));
+}
+
+// A reload that changes what fields show: each changed field with an exit rule runs what typing
+// it and leaving runs (a combo box picks the matching item and runs its change rule first); the
+// pages of those fields come back for storing. Unchanged fields run nothing.
+TEST(FormModel, AReloadRunsTheExitRulesOfTheFieldsItChanged) {
+    Probe p;
+    p.form["Edit2"].SetText("5");
+    p.form["ComboBox1"].SetText("Q245R");
+    p.Take();
+    const std::vector<int> pages = p.form.ReloadRunningExits([&] {
+        p.form["Edit3"].SetText("7");
+        p.form["Edit2"].SetText("5");
+        p.form["ComboBox1"].SetText("Q345R");
+    });
+    EXPECT_EQ(p.Take(), Log({"Edit3.change", "Edit3.exit", "ComboBox1.change", "ComboBox1.exit"}));
+    EXPECT_EQ(pages, (std::vector<int>{0, 1}));
+    EXPECT_EQ(p.form["ComboBox1"].ItemIndex(), 1);
+    EXPECT_TRUE(p.form.ReloadRunningExits([] {}).empty());
+}
+
+// The form reports the end of each user action, activation, deactivation and close once, after
+// the rules they ran; actions a rule starts and settings by code report nothing of their own.
+TEST(FormModel, EachUserActionReportsOnceWhenItsRulesAreDone) {
+    Probe p;
+    std::vector<std::string> seen;
+    p.form.acted = [&] { seen.push_back(p.log.empty() ? "" : p.log.back()); };
+    p.form["Button1"].onClick = [&] {
+        p.log.push_back("Button1.click");
+        p.form.UserClick("CheckBox1");  // an action of the rule
+    };
+    p.form.UserClick("Button1");
+    EXPECT_EQ(seen, (std::vector<std::string>{"CheckBox1.click"}));
+    seen.clear();
+    p.form.UserType("Edit1", "1");
+    p.form.UserPick("ComboBox1", 1);
+    p.form.UserFocus("Edit2");
+    p.form.UserDoubleClick("Edit2");
+    p.form.UserSelectPage(1);
+    p.form.Deactivate();
+    p.form.Activate();
+    p.form.Close();
+    EXPECT_EQ(seen.size(), 8u);
+    seen.clear();
+    p.form["Edit1"].SetText("2");
+    p.form.SetActivePage(0);
+    p.form.LeaveFocus();
+    EXPECT_TRUE(seen.empty());
+}
+
 TEST(FormModel, ChangingPagesRunsTheOldPagesExitsThenTheNewPagesShow) {
     Probe p;
     p.form.UserFocus("Edit2");

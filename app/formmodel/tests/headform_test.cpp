@@ -28,7 +28,6 @@ struct HeadFormTest : ::testing::Test {
     std::unique_ptr<HeadForm> form;
 
     HeadFormTest() {
-        HeadNameCounter = 2;
         HeadFormPrimed = false;
         inst.Write("data/plateA.txt", "Q245R\nQ345R\n");
         inst.Write("data/forgeA.txt", "16Mn\n");
@@ -162,7 +161,7 @@ TEST_F(HeadFormTest, AddStartsFromTheDefaultsAndDeleteMovesTheHeadsDown) {
 
     F().UserSelectPage(HeadNamePage);
     F().UserClick("Button1");  // into slot 9, which held a copy of the last head
-    EXPECT_EQ(gbk::GetField(H(9).Name), "封头2");
+    EXPECT_EQ(gbk::GetField(H(9).Name), "封头1");  // no head bears it
     EXPECT_FLOAT_EQ(+H(9).NominalThickness, 0);
     EXPECT_EQ(+H(9).ConeSegmentCount, 1);
     EXPECT_FLOAT_EQ(+H(9).ConeSegmentPoissonRatio[3], 0.3f);

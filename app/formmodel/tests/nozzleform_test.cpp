@@ -23,7 +23,6 @@ struct NozzleFormTest : ::testing::Test {
     std::unique_ptr<NozzleForm> form;
 
     NozzleFormTest() {
-        NozzleNameCounter = 2;
         inst.Write("data/plateA.txt", "Q245R\nQ345R\n");
         inst.Write("data/tubeA.txt", "20\n");
         inst.Write("data/forgeA.txt", "16Mn\n");

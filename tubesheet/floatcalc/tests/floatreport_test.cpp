@@ -50,7 +50,12 @@ TEST(FloatingTemplates, MarksAreSheetFields) {
     }
 }
 
+// The module run of the worked floating head and its report in the three styles. The compressive
+// tube stress is printed with its sign under σt, as the tensile one, and its check compares the
+// magnitude: the golden sheet has -29.163 (case 1) and -25.357 MPa (case 2) against [σ]cr =
+// 9.2546, both failing; the tensile 14.848 and 45.06 pass against [σ]t of the tube, 130.
 TEST(FloatingTemplates, ModuleRunMakesAFilledReport) {
+    using filledreportcheck::RowTexts;
     ubendfixture::Installation fx;
     installationfixture::CopySampleTemplates(fx.inst);
     DataPackage data;
@@ -66,6 +71,15 @@ TEST(FloatingTemplates, ModuleRunMakesAFilledReport) {
             EXPECT_EQ(doc.find("$$$"), std::string::npos) << k;
             EXPECT_EQ(filledreportcheck::StyleFaultText(doc, style), "") << style << " " << k;
         }
+        if (style != 1) continue;
+        const std::string doc = fx.Read("tem/doc1.rtf");
+        const std::string compressive = u8"换热管轴向压应力（无压应力时不适用）";
+        const std::string check = u8"换热管轴向压应力校核（无压应力时不适用）";
+        const std::string tensile = u8"换热管轴向拉应力（无拉应力时不适用）";
+        EXPECT_EQ(RowTexts(doc, compressive),
+                  compressive + u8" | σt (MPa) |  | -29.163\n" + compressive + u8" | σt (MPa) |  | -25.357\n");
+        EXPECT_EQ(RowTexts(doc, check), check + u8" |  | |σt| ≤ [σ]cr/ | 不合格\n" + check + u8" |  | |σt| ≤ [σ]cr/ | 不合格\n");
+        EXPECT_EQ(RowTexts(doc, tensile), tensile + u8" | σt (MPa) |  | 14.848\n" + tensile + u8" | σt (MPa) |  | 45.06\n");
     }
 }
 

@@ -91,6 +91,14 @@ TEST_F(Packed, ReportFromTheSampleTemplates) {
         ASSERT_EQ(EfexCal(&data, project.c_str()), 0);
         EXPECT_EQ(fx.Read("tem/kq5.m08").rfind(pt < 0 ? "0 M08EA3.RTF\n" : "0 M08EA.RTF\n", 0), 0u);
         EXPECT_NE(fx.Read("tem/kq5.m08").find("\n196 FLOATCH\n"), std::string::npos);
+        // the compressive tube stress keeps its sign under σt (the golden sheet: -28.373 and
+        // -24.659 in the separate cases)
+        if (pt > 0) {
+            WriteResult(8, 1, false, project.c_str());
+            const std::string row = u8"换热管轴向压应力（无压应力时不适用）";
+            EXPECT_EQ(filledreportcheck::RowTexts(fx.Read("tem/doc1.rtf"), row),
+                      row + u8" | σt (MPa) |  | -28.373\n" + row + u8" | σt (MPa) |  | -24.659\n");
+        }
         for (int style : {1, 2, 3}) {
             WriteResult(8, style, false, project.c_str());
             ASSERT_TRUE(fx.desktop.messages.empty()) << gbk::ToUtf8(fx.desktop.messages[0].text);

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 
 using installationfixture::CopySampleTemplates;
 using installationfixture::Placeholders;
+using filledreportcheck::RowTexts;
 
 // Each sheet names the template of its load cases: the two separate cases when ps·pt >= 0, the
 // combined case alone ("...3.RTF") when ps·pt < 0. Every mark of the three templates is a field
@@ -142,9 +143,55 @@ TEST(UTubeTemplates, CombinedCaseReportEndsWithTheVerdict) {
     }
 }
 
+// The tube axial stress and the rim stress keep their sign in their value rows, and their checks
+// compare the magnitude with the allowable. Worked exchanger with the channel flange (type e1):
+// a = π·2.5·(25 - 2.5) = 176.715; case 1 (ps = 1.0 alone): σt = -1.0·π·25²/4/176.715 = -2.7778;
+// case 2 (pt = 1.6 alone): σt = 1.6·π·25²/4/176.715 - 1.6 = 2.8444; [σ]t of the tube 130.
+// Rim: σf = π·Y·Mws/δr² with δr = 50 - 10 = 40 and Y 2: π·2·1517.8/40² = 5.9604 (case 1) and
+// π·2·19556.7/40² = 76.799 (case 2), judged against 1.5·140 = 210.
+TEST(UTubeTemplates, StressRowsShowTheSignAndChecksTheMagnitude) {
+    ubendfixture::Installation fx;
+    CopySampleTemplates(fx.inst);
+    DataPackage data;
+    TubeSheet& ts = ubendfixture::WorkedExchanger(data);
+    ubendfixture::ChannelFlange(data, ts);
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    ASSERT_EQ(UexchanCal(&data, project.c_str()), 0);
+    WriteResult(5, 1, false, project.c_str());
+    const std::string doc = fx.Read("tem/doc1.rtf");
+    EXPECT_EQ(RowTexts(doc, u8"换热管轴向应力"),
+              u8"换热管轴向应力 | σt |  | -2.7778 MPa\n换热管轴向应力 | σt |  | 2.8444 MPa\n");
+    EXPECT_EQ(RowTexts(doc, u8"换热管轴向应力校核"), u8"换热管轴向应力校核 |  | |σt| ≤ [σ]cr/2.7778 ≤ 130 | 合格\n"
+                                                   u8"换热管轴向应力校核 |  | |σt| ≤ [σ]cr/2.8444 ≤ 130 | 合格\n");
+    EXPECT_EQ(RowTexts(doc, u8"管板法兰应力"), u8"管板法兰应力 | σf |  | 5.9605 MPa\n管板法兰应力 | σf |  | 76.799 MPa\n");
+    EXPECT_EQ(RowTexts(doc, u8"管板法兰应力校核"), u8"管板法兰应力校核 |  | |σf| ≤ 1.5[σ]f/5.9605 ≤ 210 | 合格\n"
+                                                 u8"管板法兰应力校核 |  | |σf| ≤ 1.5[σ]f/76.799 ≤ 210 | 合格\n");
+    EXPECT_EQ(filledreportcheck::FaultText(doc), "");
+}
+
+// With no shell-side pressure the tubes carry no stress in case 1: σt = -0·π·25²/4/a - 0 and the
+// pull-out stress from it are zero, printed without a sign in the sheet, the report and the listing.
+TEST(UTubeTemplates, ZeroStressesPrintWithoutASign) {
+    ubendfixture::Installation fx;
+    CopySampleTemplates(fx.inst);
+    DataPackage data;
+    ubendfixture::WorkedExchanger(data);
+    data.General[0]->DesignPressure = 0;
+    const std::string project = fx.inst.Path("tem/kq5.vdz").string();
+    ASSERT_EQ(UexchanCal(&data, project.c_str()), 0);
+    const std::string sheet = fx.Read("tem/kq5.m05");
+    for (const char* line : {"\n451 0\n", "\n461 0\n", "\n471 0\n"}) EXPECT_NE(sheet.find(line), std::string::npos) << line;
+    EXPECT_EQ(sheet.find(" -0\n"), std::string::npos);
+    EXPECT_EQ(fx.Read("tem/m05").find(" -0 "), std::string::npos);
+    WriteResult(5, 1, false, project.c_str());
+    const std::string doc = fx.Read("tem/doc1.rtf");
+    EXPECT_EQ(filledreportcheck::RowText(doc, u8"换热管轴向应力"), u8"换热管轴向应力 | σt |  | 0 MPa");
+    EXPECT_EQ(doc.find(" -0 "), std::string::npos);
+}
+
 // Type e (a channel flange on the tubesheet) with ps 2 and pt 1.6: the rim stress of case one
 // is negative (-17.57 on the sheet). It is shown signed, as the sheet holds it, under σf; its
-// check takes |σf|; a negative stress never stands under |σf|.
+// check compares |σf|, the sheet's magnitude; a negative stress never stands under |σf|.
 TEST(UTubeTemplates, RimStressIsShownSignedUnderItsSymbol) {
     ubendfixture::Installation fx;
     CopySampleTemplates(fx.inst);
@@ -171,7 +218,7 @@ TEST(UTubeTemplates, RimStressIsShownSignedUnderItsSymbol) {
         } else {
             EXPECT_EQ(filledreportcheck::RowText(doc, label), label + u8" | σf |  | " + stress + " MPa") << style;
             const std::string check = style == 2 ? "Check: Rim stress" : u8"管板法兰应力校核";
-            EXPECT_EQ(filledreportcheck::RowText(doc, check).find(check + u8" |  | |σf| ≤ 1.5[σ]f/|" + stress + u8"| ≤ "), 0u)
+            EXPECT_EQ(filledreportcheck::RowText(doc, check).find(check + u8" |  | |σf| ≤ 1.5[σ]f/" + stress.substr(1) + u8" ≤ "), 0u)
                 << filledreportcheck::RowText(doc, check);
         }
     }

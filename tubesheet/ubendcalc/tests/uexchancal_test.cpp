@@ -70,8 +70,8 @@ TEST_F(Module, InnerBoreWeldingHasNoPullOut) {
     EXPECT_EQ(listing.find(u8"拉脱力"), std::string::npos);
     const std::string sheet = fx.Read("tem/kq5.m05");
     const std::set<int> f = ubendfixture::SheetFields(sheet);
-    EXPECT_EQ(*f.rbegin(), 456);
-    EXPECT_FALSE(f.count(461));
+    EXPECT_TRUE(f.count(456));  // the axial stress verdict, and no pull-out field after it
+    for (int n = 460; n < 470; ++n) EXPECT_FALSE(f.count(n)) << n;
 }
 
 // The entry: a layout larger than the plate stops the tubesheet with the message box and -1, and

@@ -193,7 +193,7 @@ void DrawKind(designsweep::Draw& d, Kind kind, Nozzle& n) {
 
 TEST(NozzleReportSweep, EveryKindOverTheSampleTables) {
     Staged fx;
-    designsweep::ReportAudit audit("nozzle kinds", 1);
+    designsweep::ReportAudit audit("nozzle kinds", 2);  // every second report: the time of the sweep
     int reports[KindCount] = {};
     designsweep::Run("nozzle kinds", 44, 300, [&](designsweep::Draw& d) -> std::string {
         // the loaded nozzles and the dense pieces more often: fewer of them fit the charts

@@ -429,6 +429,19 @@ inline std::string Shown(double v) {
     return b;
 }
 
+// The lines of a cell.
+inline std::vector<std::string> Lines(const std::string& cell) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from <= cell.size()) {
+        std::size_t to = cell.find('\n', from);
+        if (to == std::string::npos) to = cell.size();
+        lines.push_back(Trim(cell.substr(from, to - from)));
+        from = to + 1;
+    }
+    return lines;
+}
+
 // A printed line cut at the relation signs outside brackets and bars: parts and the signs between.
 struct Chain {
     std::vector<std::string> parts;
@@ -511,15 +524,7 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
     std::vector<bool> conditionLess;
     std::size_t compared = 0;
     for (std::size_t k = 1; k < row.size(); ++k) {
-        const std::string& cell = row[k].text;
-        std::vector<std::string> lines;
-        std::size_t from = 0;
-        while (from <= cell.size()) {
-            std::size_t to = cell.find('\n', from);
-            if (to == std::string::npos) to = cell.size();
-            lines.push_back(Trim(cell.substr(from, to - from)));
-            from = to + 1;
-        }
+        const std::vector<std::string> lines = Lines(row[k].text);
         for (std::size_t li = 0; li < lines.size(); ++li) {
             const std::string& line = lines[li];
             if (line.empty()) continue;
@@ -629,19 +634,6 @@ inline std::string SymbolText(std::string t) {
     for (char c : t)
         if (c != ' ') out += c;
     return out;
-}
-
-// The lines of a cell.
-inline std::vector<std::string> Lines(const std::string& cell) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from <= cell.size()) {
-        std::size_t to = cell.find('\n', from);
-        if (to == std::string::npos) to = cell.size();
-        lines.push_back(Trim(cell.substr(from, to - from)));
-        from = to + 1;
-    }
-    return lines;
 }
 
 // The value of a symbol as printed with its unit: an angle in degrees ("30 °") is read in radians,

@@ -176,17 +176,27 @@ public:
                        (desktop.messages.empty() ? "" : ": " + gbk::ToUtf8(desktop.messages.front().text));
                 desktop.messages.clear();
             }
+            std::vector<std::string> rtfs;
+            for (const std::string& d : docs) rtfs.push_back(testsupport::ReadFile(root_ / "BIN" / d));
+            // a formula may name what another document of the report prints (a ring the shell's δe)
+            std::vector<std::vector<filledreportcheck::Row>> scripted;
+            for (const std::string& r : rtfs) scripted.push_back(filledreportcheck::Rows(r, true));
+            const filledreportcheck::Names companions = filledreportcheck::ReportNames(scripted);
             for (std::size_t k = 0; k < docs.size(); ++k) {
-                const std::string rtf = testsupport::ReadFile(root_ / "BIN" / docs[k]);
+                const std::string& rtf = rtfs[k];
                 const std::string name = k < chunks.size() ? TemplateName(root_ / "BIN" / chunks[k], style) : "?";
                 ++documents_;
                 int checked = 0;
-                for (const std::string& f : filledreportcheck::ClaimFaults(rtf, true, &checked)) {
+                std::string faults;
+                for (std::string& f : filledreportcheck::ClaimFaults(scripted[k], false, &checked, &companions)) faults += "\n  " + f;
+                for (const std::string& f : filledreportcheck::ClaimFaults(scripted[k], true, nullptr, &companions)) {
                     ++open_;
                     ++tally_[name + "  " + Kind(f) + " (open)"];
                 }
                 claims_ += checked;
-                const std::string faults = filledreportcheck::StyleFaultText(rtf, style);
+                // the other faults of the shared check (units, signs, marks), without its claims
+                for (const std::string& f : filledreportcheck::Faults(rtf, false)) faults += "\n  " + f;
+                filledreportcheck::KeepDocument(rtf);
                 if (faults.empty()) continue;
                 for (std::size_t at = faults.find("\n  "); at != std::string::npos; at = faults.find("\n  ", at + 3)) {
                     ++other_;

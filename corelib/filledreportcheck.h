@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -163,22 +164,32 @@ inline Range Span(std::initializer_list<double> vs) {
     return r;
 }
 
-// The range of a printed number: half a unit of its last digit. A short factor ("0.5", "1.5",
-// "2") is read as exact, as the templates write their constants so and four-decimal values drop
-// their trailing zeros; a longer or a larger one may have been rounded to its last digit.
+// The range of a printed number: half a unit of its last digit. The sheets write values with
+// a few decimals by their size (none from 1000 on, one from 100, two from 10, three below) and
+// drop trailing zeros, so a whole number stands for the range of the decimals its size is
+// written with (1012: ±0.5, 295: ±0.05, 12: ±0.005), and a short factor ("2", "0.5", "1.5") is
+// read as exact, as the templates write their constants so.
 inline Range PrintedNumber(const std::string& digits) {
     const double v = std::strtod(digits.c_str(), nullptr);
     const std::size_t dot = digits.find('.');
     const int decimals = dot == std::string::npos ? 0 : static_cast<int>(digits.size() - dot - 1);
     double half = 0.5 * std::pow(10.0, -decimals);
     const bool trailingZero = decimals > 0 && digits.back() == '0';
-    if (std::fabs(v) < 10 && !trailingZero && decimals <= 1) half = decimals == 0 ? 0 : 5e-5;
+    const double size = std::fabs(v);
+    if (decimals == 0)
+        half = size >= 1000 ? 0.5 : size >= 100 ? 0.05 : size >= 10 ? 0.005 : 0;
+    else if (size < 10 && !trailingZero && decimals <= 1)
+        half = 5e-5;
     return {v - half, v + half, true};
 }
 
+// The printed symbols of a document and their printed values ("D_{i}" -> 1000), for formulas
+// read with the values the report shows for their symbols.
+using Names = std::map<std::string, Range>;
+
 class ClaimParser {
 public:
-    explicit ClaimParser(const std::string& text) : s_(text) {}
+    explicit ClaimParser(const std::string& text, const Names* names = nullptr) : s_(text), names_(names) {}
 
     // The range of the whole text read as a numeric expression, perhaps followed by a unit;
     // false when it holds anything else (a symbol, a word).
@@ -264,7 +275,8 @@ private:
             Skip();
             if (Take(u8"×") || Take(u8"·") || Take("*")) r = Mul(r, Unary());
             else if (Take("/")) r = Div(r, Unary());
-            else if (p_ < s_.size() && (At("(") || At(u8"π") || At(u8"√") || At("e^{") || FunctionAt()) && p_ > 0 &&
+            else if (p_ < s_.size() &&
+                     (At("(") || At(u8"π") || At(u8"√") || At("e^{") || FunctionAt() || NameAt()) && p_ > 0 &&
                      s_[p_ - 1] != ' ')
                 r = Mul(r, Power());
             else break;
@@ -310,9 +322,23 @@ private:
             if (At(n)) return n;
         return nullptr;
     }
+    // the longest printed symbol at the position (its length), 0 when none
+    std::size_t NameAt() const {
+        if (!names_ || p_ >= s_.size()) return 0;
+        std::size_t best = 0;
+        // the names that begin with the byte at the position stand together in the map
+        for (auto it = names_->lower_bound(std::string(1, s_[p_])); it != names_->end() && it->first[0] == s_[p_]; ++it)
+            if (it->first.size() > best && At(it->first.c_str())) best = it->first.size();
+        return best;
+    }
     Range Primary() {
         Skip();
         if (p_ >= s_.size()) return Fail();
+        if (const std::size_t n = NameAt(); n > 0 && !FunctionAt()) {
+            const Range r = names_->at(s_.substr(p_, n));
+            p_ += n;
+            return r;
+        }
         const unsigned char c = static_cast<unsigned char>(s_[p_]);
         if (std::isdigit(c) || (c == '.' && p_ + 1 < s_.size() && std::isdigit(static_cast<unsigned char>(s_[p_ + 1])))) {
             std::size_t e = p_;
@@ -373,6 +399,7 @@ private:
     }
 
     std::string s_;
+    const Names* names_;
     std::size_t p_ = 0;
     bool ok_ = true;
 };
@@ -400,6 +427,19 @@ inline std::string Shown(double v) {
     char b[48];
     std::snprintf(b, sizeof b, "%.6g", v);
     return b;
+}
+
+// The lines of a cell.
+inline std::vector<std::string> Lines(const std::string& cell) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from <= cell.size()) {
+        std::size_t to = cell.find('\n', from);
+        if (to == std::string::npos) to = cell.size();
+        lines.push_back(Trim(cell.substr(from, to - from)));
+        from = to + 1;
+    }
+    return lines;
 }
 
 // A printed line cut at the relation signs outside brackets and bars: parts and the signs between.
@@ -484,15 +524,7 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
     std::vector<bool> conditionLess;
     std::size_t compared = 0;
     for (std::size_t k = 1; k < row.size(); ++k) {
-        const std::string& cell = row[k].text;
-        std::vector<std::string> lines;
-        std::size_t from = 0;
-        while (from <= cell.size()) {
-            std::size_t to = cell.find('\n', from);
-            if (to == std::string::npos) to = cell.size();
-            lines.push_back(Trim(cell.substr(from, to - from)));
-            from = to + 1;
-        }
+        const std::vector<std::string> lines = Lines(row[k].text);
         for (std::size_t li = 0; li < lines.size(); ++li) {
             const std::string& line = lines[li];
             if (line.empty()) continue;
@@ -590,12 +622,175 @@ inline std::vector<std::string> ClaimFaults(const Row& row, int* checked = nullp
     return faults;
 }
 
+// A symbol as a formula writes it: the symbol cell without blanks and without the unit that an
+// optional row puts beside it ("σ_{e} (MPa)" -> "σ_{e}").
+inline std::string SymbolText(std::string t) {
+    t = Trim(t);
+    if (EndsWith(t, ")")) {
+        const std::size_t open = t.rfind(" (");
+        if (open != std::string::npos) t = t.substr(0, open);
+    }
+    std::string out;
+    for (char c : t)
+        if (c != ' ') out += c;
+    return out;
+}
+
+// The value of a symbol as printed with its unit: an angle in degrees ("30 °") is read in radians,
+// as the formulas take it (cosα).
+inline Range NamedValue(const std::string& printed) {
+    const std::string t = Trim(printed);
+    const Range r = NumericPart(t);
+    if (!r.known || !EndsWith(t, u8"°")) return r;
+    const double k = std::acos(-1.0) / 180;
+    return {r.lo * k, r.hi * k, true};
+}
+
+// The symbols of a document with the one value each is printed with: the results of its rows and
+// the values a row names ("L = 1110, D_{o} = 1381"). A symbol printed with two values is left out.
+inline Names DocumentNames(const std::vector<Row>& rows, std::map<std::string, std::string>* texts = nullptr) {
+    std::map<std::string, std::string> printed;
+    std::map<std::string, bool> twice;
+    auto note = [&](const std::string& name, const std::string& text) {
+        // the number, and the degree sign of an angle
+        const std::string t = Trim(text);
+        const std::string value = t.substr(0, t.find(' ')) + (EndsWith(t, u8"°") ? u8" °" : "");
+        if (name.empty() || value.empty() || IsNumericPart(name)) return;
+        auto [at, fresh] = printed.emplace(name, value);
+        if (!fresh && at->second != value) twice[name] = true;
+    };
+    for (const Row& row : rows) {
+        if (row.size() != 4) continue;
+        const std::string result = Trim(row[3].text);
+        if (IsNumericPart(result)) note(SymbolText(row[1].text), result);
+        for (const std::string& line : Lines(row[2].text))
+            for (const Chain& ch : Chains(line))
+                if (ch.parts.size() == 2 && ch.signs[0] == "=" && IsNumericPart(ch.parts[1]) &&
+                    Trim(ch.parts[1]).find(' ') == std::string::npos)
+                    note(SymbolText(ch.parts[0]), Trim(ch.parts[1]));
+    }
+    Names names;
+    for (const auto& [name, value] : printed)
+        if (!twice.count(name)) names[name] = NamedValue(value);
+    if (texts)
+        for (const auto& [name, value] : printed) (*texts)[name] = twice.count(name) ? std::string() : value;
+    return names;
+}
+
+// The symbols of the documents of one report (a shell and its rings, ...) with the one value each
+// is printed with in all of them: what a document's formula may name from its companions.
+inline Names ReportNames(const std::vector<std::vector<Row>>& documents) {
+    std::map<std::string, std::string> all;
+    for (const std::vector<Row>& rows : documents) {
+        std::map<std::string, std::string> texts;
+        DocumentNames(rows, &texts);
+        for (const auto& [name, value] : texts) {
+            auto [at, fresh] = all.emplace(name, value);
+            if (!fresh && at->second != value) at->second.clear();
+        }
+    }
+    Names names;
+    for (const auto& [name, value] : all)
+        if (!value.empty()) names[name] = NamedValue(value);
+    return names;
+}
+
+// An alternative of a formula without the case it holds in ("1.667 (σ_{hc} ≥ R_{eL}^{t})").
+inline std::string WithoutCase(std::string t) {
+    t = Trim(t);
+    if (!EndsWith(t, ")")) return t;
+    int depth = 0;
+    for (std::size_t i = t.size(); i-- > 0;) {
+        if (t[i] == ')') ++depth;
+        if (t[i] == '(' && --depth == 0) {
+            const std::string group = t.substr(i);
+            for (const char* r : {u8"≤", u8"≥", "<", ">"})
+                if (group.find(r) != std::string::npos) return Trim(t.substr(0, i));
+            return t;
+        }
+    }
+    return t;
+}
+
+// The formula rows of a document that print no substitution of their own ("A_{c} = π(D_{o}^{2} -
+// D_{i}^{2})/4", or the formula with the values it names), read with the values the document
+// prints for their symbols: a result that none of the formula's alternatives gives is a fault.
+// Symbols the document does not print come from context (the report's other documents).
+inline std::vector<std::string> FormulaFaults(const std::vector<Row>& rows, int* checked = nullptr,
+                                              const Names* context = nullptr) {
+    std::vector<std::string> faults;
+    Names document = context ? *context : Names();
+    for (const auto& [name, value] : DocumentNames(rows)) document[name] = value;
+    for (const Row& row : rows) {
+        if (row.size() != 4) continue;
+        const std::vector<std::string> lines = Lines(row[2].text);
+        const std::string symbol = SymbolText(row[1].text);
+        const std::string result = Trim(row[3].text);
+        const Range printed = NumericPart(result);
+        // a 0 stands for a value the run did not work out (a case that does not apply), no claim
+        if (symbol.empty() || !printed.known || lines.empty() || (printed.lo == 0 && printed.hi == 0)) continue;
+        bool substituted = false;
+        for (const std::string& l : lines) substituted = substituted || l.compare(0, 1, "=") == 0;
+        if (substituted) continue;
+        const std::vector<Chain> chains = Chains(lines[0]);
+        if (chains.empty() || chains[0].parts.size() != 2 || chains[0].signs[0] != "=" ||
+            SymbolText(chains[0].parts[0]) != symbol)
+            continue;
+        // the values the row names stand before the document's; the row's own symbol is its result
+        Names names = document;
+        for (std::size_t li = 1; li < lines.size(); ++li)
+            for (const Chain& ch : Chains(lines[li]))
+                if (ch.parts.size() == 2 && ch.signs[0] == "=" && IsNumericPart(ch.parts[1]))
+                    names[SymbolText(ch.parts[0])] = NamedValue(ch.parts[1]);
+        names.erase(symbol);
+        // the alternatives: "X = a (case); b (case)" or "X = a (case), X = b (case)"; a formula is
+        // read only when every alternative can be
+        std::vector<std::string> alternatives{chains[0].parts[1]};
+        for (std::size_t c = 1; c < chains.size(); ++c) {
+            const Chain& ch = chains[c];
+            if (ch.parts.size() == 1) alternatives.push_back(ch.parts[0]);
+            else if (ch.parts.size() == 2 && ch.signs[0] == "=" && SymbolText(ch.parts[0]) == symbol)
+                alternatives.push_back(ch.parts[1]);
+        }
+        bool evaluated = true, agreed = false;
+        Range first;
+        for (std::size_t a = 0; a < alternatives.size() && evaluated; ++a) {
+            const std::string text = WithoutCase(alternatives[a]);
+            Range r;
+            ClaimParser parser(text, &names);
+            evaluated = text.find(u8"…") == std::string::npos && text.find("...") == std::string::npos &&
+                        parser.Whole(r) && r.known;
+            if (a == 0) first = r;
+            agreed = agreed || (evaluated && Agree(r, printed));
+        }
+        if (!evaluated) continue;
+        if (checked) ++*checked;
+        if (!agreed) {
+            std::string label = Trim(row.front().text);
+            for (char& c : label)
+                if (c == '\n') c = '|';
+            faults.push_back(label + ": a printed result that its formula does not give with the values printed [" +
+                             Trim(lines[0]) + " = " + result + "], computed " + Shown(0.5 * (first.lo + first.hi)));
+        }
+    }
+    return faults;
+}
+
 // Rows whose claims are known not to hold yet: the start of their label (Chinese or English, as
 // the row's first cell reads), and after a "|" a part of the fault's text where the label alone
 // names rows of other reports too. Their faults are kept apart (OpenClaimFaults) until the rows
 // are mended. TEMPORARY: empty this list as the rows are mended; it must end up empty.
 inline const std::vector<std::string>& OpenClaimRows() {
     static const std::vector<std::string> rows = {
+        // Found by reading formulas with the printed values of their symbols; not among the rows
+        // mended so far:
+        // combined loads on an external cylinder: c1, and σxha from it, are worked with values
+        // other than those printed
+        u8"系数（本工况未选用时不适用）|c_{1} = ", u8"Factor (not applicable when this case is not marked)|c_{1} = ",
+        u8"许用轴向压缩应力|σ_{xha} = ", u8"Allowable axial compressive stress|σ_{xha} = ",
+        // external heads, design runs: the strain factor's formula names δe, its value is worked
+        // with δ (as the note row says)
+        u8"外压应变系数|A = 0.075/", u8"Strain factor|A = 0.075/",
     };
     return rows;
 }
@@ -612,17 +807,26 @@ inline bool OpenClaimRow(const std::string& fault) {
 
 // The claims of a document that do not hold, one text each naming the row; with open, only those
 // of the rows of OpenClaimRows, otherwise only the others.
-inline std::vector<std::string> ClaimFaults(const std::string& rtf, bool open = false, int* checked = nullptr) {
+inline std::vector<std::string> ClaimFaults(const std::vector<Row>& rows, bool open = false, int* checked = nullptr,
+                                            const Names* context = nullptr) {
     std::vector<std::string> faults;
-    for (const Row& row : Rows(rtf, true))
+    for (const Row& row : rows)
         for (std::string& f : ClaimFaults(row, checked))
             if (OpenClaimRow(f) == open) faults.push_back(std::move(f));
+    for (std::string& f : FormulaFaults(rows, checked, context))
+        if (OpenClaimRow(f) == open) faults.push_back(std::move(f));
     return faults;
+}
+// The same for a document (its rows read with their scripts marked).
+inline std::vector<std::string> ClaimFaults(const std::string& rtf, bool open = false, int* checked = nullptr,
+                                            const Names* context = nullptr) {
+    return ClaimFaults(Rows(rtf, true), open, checked, context);
 }
 inline std::vector<std::string> OpenClaimFaults(const std::string& rtf) { return ClaimFaults(rtf, true); }
 
 // The faults of one document, one text per fault naming the row.
-inline std::vector<std::string> Faults(const std::string& rtf) {
+// With claims false, the printed claims are left to the caller (ClaimFaults).
+inline std::vector<std::string> Faults(const std::string& rtf, bool claims = true) {
     static const std::vector<std::string> units = {u8"MPa", u8"mm", u8"mm2", u8"mm3", u8"mm4", u8"N", u8"N·mm",
                                                    u8"N·mm/mm", u8"N/mm", u8"1/mm", u8"kg", u8"℃", u8"°", u8"rad",
                                                    u8"N·mm/mm2", u8"%", u8"mm2/mm"};
@@ -700,7 +904,8 @@ inline std::vector<std::string> Faults(const std::string& rtf) {
             }
         }
     }
-    for (std::string& f : ClaimFaults(rtf)) faults.push_back(std::move(f));
+    if (claims)
+        for (std::string& f : ClaimFaults(rtf)) faults.push_back(std::move(f));
     return faults;
 }
 
@@ -757,18 +962,22 @@ inline std::string RowTexts(const std::string& rtf, const std::string& label) {
     return out;
 }
 
-// The faults of a document, one a line (empty when it has none), to be printed by a failing test.
-// With TARN_KEEP_REPORTS naming a folder, every document checked is also kept there for review
+// With TARN_KEEP_REPORTS naming a folder, every document checked is kept there for review
 // (report0001.rtf, ...), as TARN_WRITE_GOLDEN keeps golden files.
-inline std::string FaultText(const std::string& rtf) {
+inline void KeepDocument(const std::string& rtf) {
     if (const char* keep = std::getenv("TARN_KEEP_REPORTS")) {
         static int kept = 0;
         char name[32];
         std::snprintf(name, sizeof name, "/report%04d.rtf", ++kept);
         std::ofstream(std::string(keep) + name, std::ios::binary) << rtf;
     }
+}
+
+// The faults of a document, one a line (empty when it has none), to be printed by a failing test.
+inline std::string FaultText(const std::string& rtf, bool claims = true) {
+    KeepDocument(rtf);
     std::string out;
-    for (const std::string& f : Faults(rtf)) out += "\n  " + f;
+    for (const std::string& f : Faults(rtf, claims)) out += "\n  " + f;
     return out;
 }
 

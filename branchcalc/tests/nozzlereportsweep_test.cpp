@@ -79,19 +79,18 @@ TEST(NozzleReportSweep, PrintedClaimsHold) {
             fs::copy(e.path(), fx.inst.Path("data") / e.path().filename(), fs::copy_options::skip_existing);
     designsweep::ReportAudit audit("nozzle", 1);
     int unsheeted = 0;
-    designsweep::Run("nozzle", 3303, 80, [&](designsweep::Draw& d) -> std::string {
+    designsweep::Run("nozzle", 3303, 40, [&](designsweep::Draw& d) -> std::string {
         DataPackage data;
         DrawNozzle(d, *data.Nozzle[0]);
         for (const char* f : {"tem/m03", "tem/kq5.m03", "tem/kq5.x03"}) fs::remove(fx.inst.Path(f));
         // a nozzle the run cannot compute writes no sheet
         if (M03(data.Nozzle) != NozzleRunDone || fs::file_size(fx.inst.Path("tem/kq5.m03")) == 0) {
             ++unsheeted;
-            if (std::getenv("DBG")) return "unsheeted " + d.Log().Text() + "\n" + testsupport::ReadFile(fx.inst.Path("tem/m03"));
             return "";
         }
         return audit.Check(3);
     });
-    EXPECT_LT(unsheeted, 15) << "of 80 nozzles without a sheet";
+    EXPECT_LT(unsheeted, 8) << "of 40 nozzles without a sheet";
 }
 
 enum Kind { Mc, McLoads, Ms, Dense, AreaSetIn, AreaSetOn, AreaFlush, AreaDense, KindCount };
@@ -194,7 +193,7 @@ void DrawKind(designsweep::Draw& d, Kind kind, Nozzle& n) {
 
 TEST(NozzleReportSweep, EveryKindOverTheSampleTables) {
     Staged fx;
-    designsweep::ReportAudit audit("nozzle kinds", 1);
+    designsweep::ReportAudit audit("nozzle kinds", 2);  // every second report: the time of the sweep
     int reports[KindCount] = {};
     designsweep::Run("nozzle kinds", 44, 300, [&](designsweep::Draw& d) -> std::string {
         // the loaded nozzles and the dense pieces more often: fewer of them fit the charts

@@ -49,7 +49,7 @@ TEST(FilledReportClaims, WorkingsAgainstTheirResults) {
         // min/max, ln: ln(1 + 2 × 10.5/800) = ln(1.02625) = 0.025911; 1.25/0.025911 = 48.24
         {u8"= max(0.3, 0.25 × 2)", "0.5", true},
         {u8"= 1.25/ln(1 + 2 × 10.5/800)", "48.24 MPa", true},
-        {u8"= 1.25/ln(1 + 2 × 10.5/800)", "48.74 MPa", false},
+        {u8"= 1.25/ln(1 + 2 × 10.5/800)", "49.24 MPa", false},
         // inputs rounded to four decimals: 0.3333 × 3 = 0.9999 against a result 1 of unrounded values
         {u8"= 0.3333 × 3", "1", true},
         // a line of symbols is no substitution; a "given" value is no working
@@ -89,7 +89,7 @@ TEST(FilledReportClaims, ChainsInOneLine) {
         Formal(u8"计算厚度", u8"δ", u8"= 0.5 × 5.218 × 800/(140 - 0.25 × 5.218)", "15.85 mm"));
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].find(u8"计算厚度: "), std::string::npos) << faults[0];
-    EXPECT_NE(faults[0].find(u8"[0.5 × 5.218 × 800/(140 - 0.25 × 5.218) = 15.85 mm], computed 15.049"), std::string::npos)
+    EXPECT_NE(faults[0].find(u8"[0.5 × 5.218 × 800/(140 - 0.25 × 5.218) = 15.85 mm], computed 15.0488"), std::string::npos)
         << faults[0];
 }
 
@@ -166,6 +166,57 @@ TEST(FilledReportClaims, ReadFromTheDocument) {
     // 2 × 3^2 = 18, printed 20
     const std::string text = filledreportcheck::FaultText(rtf);
     EXPECT_EQ(text, u8"\n  Area: a printed result that its working does not give [2 × 3^{2} = 20 mm2], computed 18");
+}
+
+// Formulas without a substitution of their own, read with the values the document prints for
+// their symbols (a row's named values first).
+TEST(FilledReportClaims, FormulasWithThePrintedValuesOfTheirSymbols) {
+    const Row di = Formal(u8"内直径", u8"D_{i}", "", "1000 mm"), dout = Formal(u8"外直径", u8"D_{o}", "", "1100 mm");
+    struct Case {
+        std::vector<Row> rows;
+        bool holds;
+    } cases[] = {
+        // π(1100² - 1000²)/4 = π·210000/4 = 164934 (whole numbers from 1000 on stand for ±0.5:
+        // ±1.2 % here); with 1002.6 in place of Di, π(1210000 - 1005207)/4 = 160844
+        {{di, dout, Formal(u8"截面积", u8"A_{c}", u8"A_{c} = π(D_{o}^{2} - D_{i}^{2})/4", u8"164934 mm^{2}")}, true},
+        {{di, dout, Formal(u8"截面积", u8"A_{c}", u8"A_{c} = π(D_{o}^{2} - D_{i}^{2})/4", u8"160844 mm^{2}")}, false},
+        // a symbol printed with two values is not read: nothing to say
+        {{di, dout, Formal(u8"内直径", u8"D_{i}", "", "1002.6 mm"),
+          Formal(u8"截面积", u8"A_{c}", u8"A_{c} = π(D_{o}^{2} - D_{i}^{2})/4", u8"160844 mm^{2}")},
+         true},
+        // the values the row names: 1110/(0.5 × 1381 × 15)^0.5 = 1110/101.772 = 10.9067
+        {{Formal(u8"长度参数", u8"M_{x}", u8"M_{x} = L/(0.5D_{o}δ_{e})^{0.5}\nL = 1110, D_{o} = 1381, δ_{e} = 15, δ = 14.48",
+                 "10.907")},
+         true},
+        {{Formal(u8"长度参数", u8"M_{x}", u8"M_{x} = L/(0.5D_{o}δ_{e})^{0.5}\nL = 1110, D_{o} = 1381, δ_{e} = 5.7", "18.471")},
+         false},
+        // one of the alternatives gives it: b0 = 10 > 6.4, 2.53·√10 = 8.0006
+        {{Formal("b0", u8"b_{0}", "", "10 mm"),
+          Formal(u8"垫片有效密封宽度", "b", u8"b = b_{0} (b_{0} ≤ 6.4), b = 2.53√b_{0} (b_{0} > 6.4)", "8.00 mm")},
+         true},
+        {{Formal(u8"系数", u8"F_{S}", u8"F_{S} = 2.0 (σ_{hc} ≤ 0.55R_{eL}^{t}); 1.667 (σ_{hc} ≥ R_{eL}^{t})", "1.667")}, true},
+        {{Formal(u8"系数", u8"F_{S}", u8"F_{S} = 2.0 (σ_{hc} ≤ 0.55R_{eL}^{t}); 1.667 (σ_{hc} ≥ R_{eL}^{t})", "1.8")}, false},
+        // an angle printed in degrees: 2(0.5 × 1000 × 12/cos 30°)^0.5 = 2 × 83.26 = 166.5
+        {{Formal(u8"半顶角", u8"α", "", u8"30 °"), Formal(u8"厚度", u8"δ_{rn}", "", "12 mm"),
+          Formal(u8"直径", u8"D_{L}", "", "1000 mm"),
+          Formal(u8"锥壳加强段长度", u8"L_{1}", u8"L_{1} = 2(0.5D_{L}δ_{rn}/cosα)^{0.5}", "166.5 mm")},
+         true},
+        // a 0 printed for a value the run did not work out is no claim
+        {{Formal(u8"长度参数", u8"M_{x}", u8"M_{x} = L/(0.5D_{o}δ_{e})^{0.5}\nL = 1110, D_{o} = 1381, δ_{e} = 15", "0")}, true},
+        // an alternative that cannot be read (C is printed nowhere): the formula is not read
+        {{Formal(u8"系数", u8"C_{x}", u8"C_{x} = min(409C/389, 0.9); 0.25C", "0.5915")}, true},
+    };
+    for (const Case& c : cases) {
+        const auto faults = filledreportcheck::FormulaFaults(c.rows);
+        EXPECT_EQ(faults.empty(), c.holds) << c.rows.back().at(2).text << " / " << c.rows.back().at(3).text << "\n"
+                                           << Joined(faults);
+    }
+    // the companion documents of a report give what the document does not print
+    const filledreportcheck::Names shell = {{u8"D_{i}", filledreportcheck::Exact(1000)},
+                                            {u8"D_{o}", filledreportcheck::Exact(1100)}};
+    const std::vector<Row> loads = {Formal(u8"截面积", u8"A_{c}", u8"A_{c} = π(D_{o}^{2} - D_{i}^{2})/4", u8"160844 mm^{2}")};
+    EXPECT_TRUE(filledreportcheck::FormulaFaults(loads).empty());
+    EXPECT_EQ(filledreportcheck::FormulaFaults(loads, nullptr, &shell).size(), 1u);
 }
 
 }  // namespace

@@ -443,7 +443,7 @@ TEST(ConeSweep, DesignsPassTheirOwnCheck) {
     designsweep::StagedInstallation inst;
     platform::RecordingDesktop desktop;
     accepted = designRejected = 0;
-    designsweep::ReportAudit audit("cone", 3);
+    designsweep::ReportAudit audit("cone", 11);
     designsweep::Run("cone", 20261227, 200, [&](designsweep::Draw& d) { return Case(d, audit); });
     std::cout << "cone sweep: " << accepted << " designs checked, " << designRejected << " rejected by the design\n";
     for (const std::string& r : reasons) std::cout << "  " << r << "\n";

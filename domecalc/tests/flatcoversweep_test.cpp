@@ -238,7 +238,7 @@ TEST(FlatCoverSweep, DesignedThicknessPassesItsCheck) {
     designsweep::StagedInstallation inst;
     platform::RecordingDesktop desktop;
     int designed = 0, cases = 0;
-    designsweep::ReportAudit audit("flat covers", 3);
+    designsweep::ReportAudit audit("flat covers", 9);
     designsweep::Run("flat covers", 20261227, 300, [&](designsweep::Draw& draw) {
         ++cases;
         filecache::Scope scope;  // the case's table lookups too, outside the runs

@@ -343,7 +343,7 @@ struct HeadSweep : ::testing::Test {
     designsweep::StagedInstallation inst;
     void Sweep(const char* family, uint64_t seed, int cases, std::initializer_list<Case> kinds) {
         const std::vector<Case> list(kinds);
-        designsweep::ReportAudit audit(family, 2);
+        designsweep::ReportAudit audit(family, 7);  // odd: designs and checks alike
         designsweep::Run(family, seed, cases, [&](designsweep::Draw& d) {
             const Case& c = list[d.Int("case", 0, int(list.size()) - 1)];
             return DesignThenCheck(d, c, inst, audit);

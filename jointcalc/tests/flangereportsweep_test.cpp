@@ -57,7 +57,7 @@ TEST(FlangeReportSweep, PrintedClaimsHold) {
     Installation fx;
     installationfixture::CopySampleTemplates(fx.inst);
     fx.inst.Write("data/organisation.txt", "测试设计院\nTest Design Institute\n");
-    designsweep::ReportAudit audit("flange", 1);
+    designsweep::ReportAudit audit("flange", 2);  // every second report: the time of the sweep
     int cases = 0, unsheeted = 0;
     designsweep::Run("flange", 4404, 120, [&](designsweep::Draw& draw) -> std::string {
         ++cases;

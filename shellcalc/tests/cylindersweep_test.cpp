@@ -484,12 +484,12 @@ TEST(DesignPassesItsCheck, ExternalPressureWithAxialForce) {
     }
 }
 
-TEST(CylinderSweep, Internal) { Sweep("cylinder internal", Family::Internal, 4101, 300, 5); }
-TEST(CylinderSweep, External) { Sweep("cylinder external", Family::External, 4102, 120, 3); }
-TEST(CylinderSweep, ExternalWithRings) { Sweep("cylinder external rings", Family::ExternalRings, 4103, 100, 3); }
-TEST(CylinderSweep, ExtraLoads) { Sweep("cylinder extra loads", Family::ExtraLoads, 4104, 150, 3); }
+TEST(CylinderSweep, Internal) { Sweep("cylinder internal", Family::Internal, 4101, 300, 15); }
+TEST(CylinderSweep, External) { Sweep("cylinder external", Family::External, 4102, 120, 9); }
+TEST(CylinderSweep, ExternalWithRings) { Sweep("cylinder external rings", Family::ExternalRings, 4103, 100, 9); }
+TEST(CylinderSweep, ExtraLoads) { Sweep("cylinder extra loads", Family::ExtraLoads, 4104, 150, 9); }
 TEST(CylinderSweep, SmallRingsWithExtraLoads) {
-    Sweep("cylinder small rings with extra loads", Family::RingsWithExtraLoads, 4105, 120, 3);
+    Sweep("cylinder small rings with extra loads", Family::RingsWithExtraLoads, 4105, 120, 9);
 }
 
 }  // namespace

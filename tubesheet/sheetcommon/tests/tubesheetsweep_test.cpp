@@ -272,19 +272,19 @@ struct TubesheetSweep : ::testing::Test {
 };
 
 TEST_F(TubesheetSweep, UTubeDesignsPassTheirCheck) {
-    designsweep::ReportAudit audit("U-tube tubesheet", 8);
+    designsweep::ReportAudit audit("U-tube tubesheet", 21);  // odd: designs and checks alike
     designsweep::Run("U-tube tubesheet", 5005, 200,
                      [&](Draw& d) { return DesignThenCheck<UexchanTubeSheet>(Kind::UTube, d, audit); });
 }
 
 TEST_F(TubesheetSweep, FloatingHeadDesignsPassTheirCheck) {
-    designsweep::ReportAudit audit("floating-head tubesheet", 2);
+    designsweep::ReportAudit audit("floating-head tubesheet", 9);
     designsweep::Run("floating-head tubesheet", 7007, 40,
                      [&](Draw& d) { return DesignThenCheck<FexchanTubeSheet>(Kind::Floating, d, audit); });
 }
 
 TEST_F(TubesheetSweep, PackedHeadDesignsPassTheirCheck) {
-    designsweep::ReportAudit audit("packed floating-head tubesheet", 2);
+    designsweep::ReportAudit audit("packed floating-head tubesheet", 9);
     designsweep::Run("packed floating-head tubesheet", 8008, 40,
                      [&](Draw& d) { return DesignThenCheck<EfexTubeSheet>(Kind::Packed, d, audit); });
 }

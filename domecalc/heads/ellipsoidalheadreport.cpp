@@ -122,6 +122,7 @@ int WriteSheets(H& h, const Shape& shape, const Words& w) {
     if (shape.writeK1) c += F(51, e.K1);
     c += F(52, e.Ro) + F(53, e.A, -5) + F(54, h.Chart.Eyt) + F(55, h.Chart.EttA) + F(56, h.Chart.Eta) +
          F(57, e.SigmaHe) + F(58, e.SigmaHc) + F(59, e.FS) + F(60, e.SigmaHa) + F(61, e.AllowedPc);
+    if (!internal) c += BucklingThicknessFields(62, check, e.A, e.AllowedPc);
     c += T(33, PassText(h.CheckPassed == 1));
     x += T(33, PassTextEnglish(h.CheckPassed == 1));
     c += F(34, h.Weight);

@@ -140,6 +140,7 @@ int GeneralSphericalShell::GenerateDataSheet() {
          F(23, t.NominalThickness) + F(24, t.MinThickness);
     c += F(43, e.Ro) + F(45, e.A, -5) + F(46, Chart.Eyt) + F(47, Chart.EttA) + F(48, Chart.Eta) + F(49, e.SigmaHe) +
          F(50, e.SigmaHc) + F(51, e.FS) + F(52, e.SigmaHa) + F(53, e.AllowedPc);
+    if (!internal) c += BucklingThicknessFields(54, check, e.A, e.AllowedPc);
     c += T(25, PassText(CheckPassed == 1));
     x += T(25, PassTextEnglish(CheckPassed == 1));
     c += F(26, Weight);

@@ -174,6 +174,7 @@ int GeneralTorisphericalHead::GenerateDataSheet() {
         c += F(63, t.EffectiveThickness) + F(64, t.NominalThickness) + F(65, t.MinThickness);
         c += F(66, e.Ro) + F(67, e.A, -5) + F(68, Chart.Eyt) + F(69, Chart.EttA) + F(70, Chart.Eta);
         c += F(71, e.SigmaHe) + F(72, e.SigmaHc) + F(73, e.FS) + F(74, e.SigmaHa) + F(75, e.AllowedPc);
+        c += BucklingThicknessFields(90, check, e.A, e.AllowedPc);
         c += T(76, PassText(ExternalPassed == 1));
         x += T(76, PassTextEnglish(ExternalPassed == 1));
         reinforcement(77, 1, 87);

@@ -45,7 +45,9 @@ TEST(CapTemplates, EachSheetFindsItsTemplateWithItsFields) {
             for (int n : Placeholders(t)) {
                 // an end head has no convex-side pressure and corrosion: those stay blank
                 const bool intermediateOnly = k.form == 1 && (n == 23 || n == 24);
-                EXPECT_TRUE(fields.count(n) || intermediateOnly) << prefix << " shows a field the sheet lacks: " << n;
+                // these checks leave out the convex side's strain-factor and allowable rows of a design
+                const bool designOnly = n == 90 || n == 91;
+                EXPECT_TRUE(fields.count(n) || intermediateOnly || designOnly) << prefix << " shows a field the sheet lacks: " << n;
             }
             if (prefix == "s") continue;
             const std::set<int> shown = Placeholders(t);

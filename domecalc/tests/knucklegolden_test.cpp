@@ -63,7 +63,9 @@ TEST_F(KnuckleGolden, TemplatesMatchTheSheets) {
                 if (std::string(prefix) == "s") continue;     // the concise report shows a choice
                 EXPECT_TRUE(marks.count(f)) << prefix << c.name << " lacks field " << f;
             }
-            for (int f : marks) EXPECT_TRUE(fields.count(f) || f == 28) << prefix << c.name << " names field " << f;
+            // these checks leave out the strain-factor and allowable rows of a design (62, 63)
+            for (int f : marks)
+                EXPECT_TRUE(fields.count(f) || f == 28 || f == 62 || f == 63) << prefix << c.name << " names field " << f;
         }
     }
 }

@@ -197,3 +197,40 @@ TEST(ReportSections, SphereMeridionalCompressionAgainstTheCompressedCombination)
     EXPECT_EQ(filledreportcheck::FaultText(doc), "");
     EXPECT_EQ(filledreportcheck::RowText(doc, u8"经向压缩校核"), u8"经向压缩校核 |  | |σx,min| ≤ σa/|-217.21| ≤ 392.81 | 合格");
 }
+
+// A dished head under external pressure (Ri 1800, p −0.3): the strain factor and the allowable
+// pressure name and print the thickness they are worked with. The design searches δ: at δn = 10
+// (Ro = 1800 + 10 = 1810) δ = 8.10, A = 0.075/(1810/8.10009) = 3.35639e-4 (8.10 as printed:
+// 3.35635e-4), σha = 2e5·A/2 = 33.564, [p] = 2·33.564·3.35639e-4/0.075 = 0.30041. The check of
+// δn = 10 takes δe = 10 − 1.3 = 8.7: A = 0.075/(1810/8.7) = 3.60497e-4, σha = 36.0497,
+// [p] = 2·36.0497·3.60497e-4/0.075 = 0.346556. Each run shows its own rows only, once.
+TEST(ReportSections, ExternalHeadStrainFactorNamesTheThicknessItIsWorkedWith) {
+    for (float nominal : {0.0f, 10.0f}) {
+        SCOPED_TRACE(nominal);
+        headfixture::Installation fx;
+        headfixture::CopySampleTemplates(fx.inst);
+        DataPackage data;
+        headfixture::Dished(data, 0, -0.3f, nominal);
+        ASSERT_EQ(RunHeads(data), 0);
+        const bool design = nominal == 0;
+        for (int style : {1, 2}) {
+            SCOPED_TRACE(style);
+            const std::string doc = CheckedReport(fx, style);
+            const std::string strain = style == 2 ? "Strain factor" : u8"外压应变系数";
+            const std::string allowed = style == 2 ? "Allowable external pressure" : u8"许用外压";
+            EXPECT_EQ(filledreportcheck::RowText(doc, strain),
+                      strain + (design ? u8" | A | A = 0.075/(Ro/δ)/Ro = 1810, δ = 8.10 | 0.000335639"
+                                       : u8" | A | A = 0.075/(Ro/δe)/Ro = 1810, δe = 8.7 | 0.000360497"));
+            int strainRows = 0, allowedRows = 0;
+            for (const filledreportcheck::Row& row : filledreportcheck::Rows(doc)) {
+                strainRows += row.front().text.rfind(strain, 0) == 0;
+                allowedRows += row.front().text.rfind(allowed, 0) == 0;
+            }
+            EXPECT_EQ(strainRows, 1);
+            EXPECT_EQ(allowedRows, 1);
+            EXPECT_EQ(filledreportcheck::RowText(doc, allowed),
+                      allowed + (design ? u8" | [p] | [p] = 2σhaδ/Ro = 2σhaA/0.075/= 2 × 33.564 × 0.000335639/0.075 | 0.3004 MPa"
+                                        : u8" | [p] | [p] = 2σhaδe/Ro = 2σhaA/0.075/= 2 × 36.05 × 0.000360497/0.075 | 0.3466 MPa"));
+        }
+    }
+}

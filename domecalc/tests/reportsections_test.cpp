@@ -213,14 +213,12 @@ TEST(ReportSections, ExternalHeadStrainFactorNamesTheThicknessItIsWorkedWith) {
         headfixture::Dished(data, 0, -0.3f, nominal);
         ASSERT_EQ(RunHeads(data), 0);
         const bool design = nominal == 0;
-        for (int style : {1, 2}) {
+        for (int style : {1, 2, 3}) {
             SCOPED_TRACE(style);
             const std::string doc = CheckedReport(fx, style);
             const std::string strain = style == 2 ? "Strain factor" : u8"外压应变系数";
             const std::string allowed = style == 2 ? "Allowable external pressure" : u8"许用外压";
-            EXPECT_EQ(filledreportcheck::RowText(doc, strain),
-                      strain + (design ? u8" | A | A = 0.075/(Ro/δ)/Ro = 1810, δ = 8.10 | 0.000335639"
-                                       : u8" | A | A = 0.075/(Ro/δe)/Ro = 1810, δe = 8.7 | 0.000360497"));
+            // one row each, the concise report's with the label and the value alone
             int strainRows = 0, allowedRows = 0;
             for (const filledreportcheck::Row& row : filledreportcheck::Rows(doc)) {
                 strainRows += row.front().text.rfind(strain, 0) == 0;
@@ -228,6 +226,14 @@ TEST(ReportSections, ExternalHeadStrainFactorNamesTheThicknessItIsWorkedWith) {
             }
             EXPECT_EQ(strainRows, 1);
             EXPECT_EQ(allowedRows, 1);
+            if (style == 3) {
+                EXPECT_EQ(filledreportcheck::RowText(doc, strain + " A"),
+                          strain + (design ? " A | 0.000335639" : " A | 0.000360497"));
+                continue;
+            }
+            EXPECT_EQ(filledreportcheck::RowText(doc, strain),
+                      strain + (design ? u8" | A | A = 0.075/(Ro/δ)/Ro = 1810, δ = 8.10 | 0.000335639"
+                                       : u8" | A | A = 0.075/(Ro/δe)/Ro = 1810, δe = 8.7 | 0.000360497"));
             EXPECT_EQ(filledreportcheck::RowText(doc, allowed),
                       allowed + (design ? u8" | [p] | [p] = 2σhaδ/Ro = 2σhaA/0.075/= 2 × 33.564 × 0.000335639/0.075 | 0.3004 MPa"
                                         : u8" | [p] | [p] = 2σhaδe/Ro = 2σhaA/0.075/= 2 × 36.05 × 0.000360497/0.075 | 0.3466 MPa"));

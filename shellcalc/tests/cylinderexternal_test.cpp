@@ -658,6 +658,18 @@ std::string Rows(const std::string& doc, std::initializer_list<const char*> labe
     return out;
 }
 
+// The shell below under pressure and an axial force on the unsupported length Lu.
+void MakeLoadedShell(GeneralCylinder& c, float Lu) {
+    MakeCylinder(c, -0.2f, 100, 1000, 10, 5000);
+    c.Thickness.C2 = 1;
+    c.ReferenceThickness = c.Thickness;
+    c.HasExtraLoad = true;
+    c.ExtraLoad.AxialForce = -1e5f;
+    c.ExtraLoad.Ku = 1;
+    c.ExtraLoad.UnsupportedLength = Lu;
+    c.ExtraLoad.Cm = 0.85f;
+}
+
 // A check under pressure and an axial force, C2 = 1 so that the section's inner diameter Do - 2de
 // is not Di: dn 10, de 9, Do 1020, L 5000, T 100, F = -1e5, Ku 1, Lu 500.
 //   Hoop: Mx = 5000/sqrt(0.5*1020*9) = 73.801 (< 2*(1020/9)^0.94 = 170.66), A = 1.792*(9/1020)*
@@ -670,14 +682,7 @@ TEST(ExternalPressureListing, CombinedLoadReportRowsGiveTheirNumbers) {
     Installation inst;
     installationfixture::CopySampleTemplates(inst.inst);
     GeneralCylinder c;
-    MakeCylinder(c, -0.2f, 100, 1000, 10, 5000);
-    c.Thickness.C2 = 1;
-    c.ReferenceThickness = c.Thickness;
-    c.HasExtraLoad = true;
-    c.ExtraLoad.AxialForce = -1e5f;
-    c.ExtraLoad.Ku = 1;
-    c.ExtraLoad.UnsupportedLength = 500;
-    c.ExtraLoad.Cm = 0.85f;
+    MakeLoadedShell(c, 500);
     ASSERT_EQ(0, c.ExternalPressureCal());
     // the chart object holds the axial values, the buckling data the hoop ones
     ExpectNear(24407.7, c.Chart.EttA, 2e-4, "axial EttA");
@@ -750,14 +755,7 @@ TEST(ExternalPressureListing, CombinedLoadReportPrintsTheAxialAllowableItsFactor
     Installation inst;
     installationfixture::CopySampleTemplates(inst.inst);
     GeneralCylinder c;
-    MakeCylinder(c, -0.2f, 100, 1000, 10, 5000);
-    c.Thickness.C2 = 1;
-    c.ReferenceThickness = c.Thickness;
-    c.HasExtraLoad = true;
-    c.ExtraLoad.AxialForce = -1e5f;
-    c.ExtraLoad.Ku = 1;
-    c.ExtraLoad.UnsupportedLength = 20000;
-    c.ExtraLoad.Cm = 0.85f;
+    MakeLoadedShell(c, 20000);
     ASSERT_EQ(0, c.ExternalPressureCal());
     const GeneralCylinderExtraLoad& x = c.ExtraLoad;
     ExpectNear(94.5732, x.Sigmaxa, 1e-5, "sxa");

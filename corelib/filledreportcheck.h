@@ -782,12 +782,6 @@ inline std::vector<std::string> FormulaFaults(const std::vector<Row>& rows, int*
 // are mended. TEMPORARY: empty this list as the rows are mended; it must end up empty.
 inline const std::vector<std::string>& OpenClaimRows() {
     static const std::vector<std::string> rows = {
-        // Found by reading formulas with the printed values of their symbols; not among the rows
-        // mended so far:
-        // combined loads on an external cylinder: c1, and σxha from it, are worked with values
-        // other than those printed
-        u8"系数（本工况未选用时不适用）|c_{1} = ", u8"Factor (not applicable when this case is not marked)|c_{1} = ",
-        u8"许用轴向压缩应力|σ_{xha} = ", u8"Allowable axial compressive stress|σ_{xha} = ",
     };
     return rows;
 }

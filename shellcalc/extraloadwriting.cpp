@@ -91,9 +91,11 @@ void SheetFields(const GeneralCylinderExtraLoad& x, const NewM71& chart, float p
     if (p != 0) c += St(21, x.FSh) + St(22, x.Sigmaha);
     if (lc == LoadCase::PressureOnly) signedPass(23, x.CheckPassed[1] == 1);
     c += Text(71, Mark(lc == LoadCase::PressureOnly));
+    // the allowable axial stress before the slenderness reduction (78), which the pressure and force
+    // combination works with, and after it (35), which the force alone is checked against
     if (F != 0 || M != 0)
         c += St(25, x.C) + St(26, x.Cx) + St(27, x.A) + St(28, chart.Eyt) + St(29, chart.EttA) + St(30, chart.Eta) +
-             St(31, x.Sigmaxe) + St(32, x.Sigmaic) + St(33, x.FSx) + St(34, x.Lamdac) +
+             St(31, x.Sigmaxe) + St(32, x.Sigmaic) + St(33, x.FSx) + St(78, x.Sigmaxa) + St(34, x.Lamdac) +
              St(35, x.AllowedAxialCompressive);
     if (lc == LoadCase::ForceOnly) signedPass(36, x.CheckPassed[0] == 1);
     c += Text(72, Mark(lc == LoadCase::ForceOnly));

@@ -658,6 +658,18 @@ std::string Rows(const std::string& doc, std::initializer_list<const char*> labe
     return out;
 }
 
+// The shell below under pressure and an axial force on the unsupported length Lu.
+void MakeLoadedShell(GeneralCylinder& c, float Lu) {
+    MakeCylinder(c, -0.2f, 100, 1000, 10, 5000);
+    c.Thickness.C2 = 1;
+    c.ReferenceThickness = c.Thickness;
+    c.HasExtraLoad = true;
+    c.ExtraLoad.AxialForce = -1e5f;
+    c.ExtraLoad.Ku = 1;
+    c.ExtraLoad.UnsupportedLength = Lu;
+    c.ExtraLoad.Cm = 0.85f;
+}
+
 // A check under pressure and an axial force, C2 = 1 so that the section's inner diameter Do - 2de
 // is not Di: dn 10, de 9, Do 1020, L 5000, T 100, F = -1e5, Ku 1, Lu 500.
 //   Hoop: Mx = 5000/sqrt(0.5*1020*9) = 73.801 (< 2*(1020/9)^0.94 = 170.66), A = 1.792*(9/1020)*
@@ -670,14 +682,7 @@ TEST(ExternalPressureListing, CombinedLoadReportRowsGiveTheirNumbers) {
     Installation inst;
     installationfixture::CopySampleTemplates(inst.inst);
     GeneralCylinder c;
-    MakeCylinder(c, -0.2f, 100, 1000, 10, 5000);
-    c.Thickness.C2 = 1;
-    c.ReferenceThickness = c.Thickness;
-    c.HasExtraLoad = true;
-    c.ExtraLoad.AxialForce = -1e5f;
-    c.ExtraLoad.Ku = 1;
-    c.ExtraLoad.UnsupportedLength = 500;
-    c.ExtraLoad.Cm = 0.85f;
+    MakeLoadedShell(c, 500);
     ASSERT_EQ(0, c.ExternalPressureCal());
     // the chart object holds the axial values, the buckling data the hoop ones
     ExpectNear(24407.7, c.Chart.EttA, 2e-4, "axial EttA");
@@ -730,6 +735,59 @@ TEST(ExternalPressureListing, CombinedLoadReportRowsGiveTheirNumbers) {
     EXPECT_EQ(0, c.ExtraLoad.CheckPassed[0]);
     ASSERT_EQ(0, c.GenerateDataSheetB());
     ExpectFaultlessReports(inst, 1, 2);
+}
+
+// The shell of CombinedLoadReportRowsGiveTheirNumbers on an unsupported length of 20000, so that
+// the slenderness reduces the allowable axial stress: the pressure and force combination works
+// with the allowable before the reduction, and the report prints it beside the reduced one.
+//   Axial: sxe = 150000 A = 1077.62, sic = eta sxe = 1.5 B = 175.348; 129.25 < sic < 235:
+//   FSx = 2.407 - 0.741*175.348/235 = 1.85410, sxa = sic/FSx = 94.5732.
+//   lc = 20000/(pi*357.457)*sqrt(175.348/150000) = 0.608921, within 0.15 .. 1.2:
+//   sca = 94.5732*(1 - 0.74*(0.608921 - 0.15))^0.3 = 94.5732*0.660398^0.3 = 94.5732*0.882962 = 83.5045.
+//   Hoop (external check): sha = 25.0415/2 = 12.5207, FSh = 2. sa = 1e5/28585.4 = 3.49830,
+//   sq = pi*0.2*1002^2/4/28585.4 = 5.51711, sh = 0.2*1020/18 = 11.3333.
+//   c2 = (3.49830 + 5.51711)/11.3333 = 0.795477; c1 = (94.5732*1.85410 + 12.5207*2)/235 - 1
+//   = (175.348 + 25.0415)/235 - 1 = -0.147280 (with sca in place of sxa it would be -0.234610);
+//   sxha = (1/94.5732^2 + 0.147280/(0.795477*94.5732*12.5207) + 1/(0.795477*12.5207)^2)^-0.5
+//   = (1.11807e-4 + 1.56364e-4 + 1.00806e-2)^-0.5 = 9.83008;
+//   sah2 = 9.83008*0.882962*(1 - 5.51711/235) = 8.47581.
+TEST(ExternalPressureListing, CombinedLoadReportPrintsTheAxialAllowableItsFactorsUse) {
+    Installation inst;
+    installationfixture::CopySampleTemplates(inst.inst);
+    GeneralCylinder c;
+    MakeLoadedShell(c, 20000);
+    ASSERT_EQ(0, c.ExternalPressureCal());
+    const GeneralCylinderExtraLoad& x = c.ExtraLoad;
+    ExpectNear(94.5732, x.Sigmaxa, 1e-5, "sxa");
+    ExpectNear(0.608921, x.Lamdac, 1e-5, "lc");
+    ExpectNear(83.5045, x.AllowedAxialCompressive, 1e-5, "sca");
+    ExpectNear(-0.147280, x.c1, 1e-4, "c1");
+    ExpectNear(0.795477, x.c2, 1e-5, "c2");
+    ExpectNear(9.83008, x.Sigmaxha, 1e-5, "sxha");
+    ExpectNear(8.47581, x.AllowedAxialFP, 1e-5, "sah2");
+    c.Weight = 1;
+    c.TestPressure = 0.25f;
+    c.TestStress = 14.0137f;
+    ASSERT_EQ(0, c.GenerateDataSheetB());
+    ExpectFaultlessReports(inst, 1, 2);
+    // c1 names ReLt, which the shell's document prints: read with the report's names as well
+    const std::vector<filledreportcheck::Row> load = filledreportcheck::Rows(inst.inst.Read("tem/doc2.rtf"), true);
+    const filledreportcheck::Names names =
+        filledreportcheck::ReportNames({filledreportcheck::Rows(inst.inst.Read("tem/doc1.rtf"), true), load});
+    int checked = 0;
+    for (bool open : {false, true})
+        for (const std::string& f : filledreportcheck::ClaimFaults(load, open, &checked, &names)) ADD_FAILURE() << f;
+    EXPECT_GT(checked, 0);
+    // the rows of c1 and sxha name sxa and print the value they work with
+    EXPECT_EQ(Rows(inst.inst.Read("tem/doc2.rtf"),
+                   {u8"许用轴向压缩应力（无附加轴向力和弯矩时不适用）", u8"计及长细比的许用轴向压缩应力（无附加轴向力和弯矩时不适用）",
+                    u8"系数（本工况未选用时不适用）", u8"许用轴向压缩应力（λc不在0.15与1.2之间时不适用）"}),
+              u8"许用轴向压缩应力（无附加轴向力和弯矩时不适用） | σxa (MPa) | σxa = σic/FSx | 94.573\n"
+              u8"计及长细比的许用轴向压缩应力（无附加轴向力和弯矩时不适用） | σca (MPa) | σca = σxa (λc ≤ 0.15); "
+              u8"σxa(1 - 0.74(λc - 0.15))0.3 (λc < 1.2); 0.88σxa/λc2 | 83.504\n"
+              u8"系数（本工况未选用时不适用） | c1 | c1 = (σxaFSx + σhaFSh)/ReLt - 1 | -0.1473\n"
+              u8"许用轴向压缩应力（λc不在0.15与1.2之间时不适用） | σxha (MPa) | σxha = (1/σxa2 - c1/(c2σxaσha) + "
+              u8"1/(c2σha)2)-0.5 | 9.8301\n");
 }
 
 // The rings of SetupRings under a shell with C2 = 1.5: dn 12, de = 10.5, calculated thickness

@@ -710,6 +710,13 @@ TEST(ExternalPressureListing, CombinedLoadReportRowsGiveTheirNumbers) {
               u8"截面积 | Ac | Ac = π(Do2 - Di'2)/4/= π × (10202 - 10022)/4 | 28585.4 mm2\n"
               u8"截面系数 | W | W = π(Do4 - Di'4)/(32Do)/= π × (10204 - 10024)/(32 × 1020) | 7161765.5 mm3\n"
               u8"回转半径 | rg | rg = (Do2 + Di'2)0.5/4/= (10202 + 10022)0.5/4 | 357.46 mm\n");
+    // The slenderness and the Euler stress are worked out with the elastic modulus Et and their
+    // rows name it: sxe = 150000*7.18412e-3 = 1077.62, sic = 0.162718*1077.62 = 175.348,
+    // lambda = 500/(pi*357.457)*(175.348/150000)^0.5 = 0.445237*0.0341906 = 0.0152 (with ReLt in
+    // place of Et the printed formula would give about 0.38).
+    EXPECT_EQ(Rows(inst.inst.Read("tem/doc2.rtf"), {u8"长细比（无附加轴向力和弯矩时不适用）", u8"欧拉应力（本工况未选用时不适用）"}),
+              u8"长细比（无附加轴向力和弯矩时不适用） | λc | λc = (KuLu/(πrg))(σic/Et)0.5 | 0.0152\n"
+              u8"欧拉应力（本工况未选用时不适用） | σe (MPa) | σe = π2Et/(KuLu/rg)2 | \n");
 
     // Without pressure there is no hoop case: its rows hold zeros beside the chart's moduli,
     // and the outside diameter is the shell's, Do = 1000 + 2*10 = 1020 (not the 0 of the hoop

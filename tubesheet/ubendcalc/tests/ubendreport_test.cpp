@@ -161,8 +161,9 @@ TEST(UTubeTemplates, StressRowsShowTheSignAndChecksTheMagnitude) {
     const std::string doc = fx.Read("tem/doc1.rtf");
     EXPECT_EQ(RowTexts(doc, u8"换热管轴向应力"),
               u8"换热管轴向应力 | σt |  | -2.7778 MPa\n换热管轴向应力 | σt |  | 2.8444 MPa\n");
-    EXPECT_EQ(RowTexts(doc, u8"换热管轴向应力校核"), u8"换热管轴向应力校核 |  | |σt| ≤ [σ]cr/2.7778 ≤ 130 | 合格\n"
-                                                   u8"换热管轴向应力校核 |  | |σt| ≤ [σ]cr/2.8444 ≤ 130 | 合格\n");
+    // the tubes' allowable is the tube material's [σ]t (130), no buckling allowable: named [σ]a
+    EXPECT_EQ(RowTexts(doc, u8"换热管轴向应力校核"), u8"换热管轴向应力校核 |  | |σt| ≤ [σ]a/2.7778 ≤ 130 | 合格\n"
+                                                   u8"换热管轴向应力校核 |  | |σt| ≤ [σ]a/2.8444 ≤ 130 | 合格\n");
     EXPECT_EQ(RowTexts(doc, u8"管板法兰应力"), u8"管板法兰应力 | σf |  | 5.9605 MPa\n管板法兰应力 | σf |  | 76.799 MPa\n");
     EXPECT_EQ(RowTexts(doc, u8"管板法兰应力校核"), u8"管板法兰应力校核 |  | |σf| ≤ 1.5[σ]f/5.9605 ≤ 210 | 合格\n"
                                                  u8"管板法兰应力校核 |  | |σf| ≤ 1.5[σ]f/76.799 ≤ 210 | 合格\n");

@@ -795,6 +795,10 @@ TEST(ExternalPressureListing, CombinedLoadReportPrintsTheAxialAllowableItsFactor
               u8"系数（本工况未选用时不适用） | c1 | c1 = (σxaFSx + σhaFSh)/ReLt - 1 | -0.1473\n"
               u8"许用轴向压缩应力（λc不在0.15与1.2之间时不适用） | σxha (MPa) | σxha = (1/σxa2 - c1/(c2σxaσha) + "
               u8"1/(c2σha)2)-0.5 | 9.8301\n");
+    // with λc 0.6089 above 0.15 the hoop allowable of the case is worked out and decides its check:
+    // its rows say they apply whenever the case is marked
+    const std::string hoop = filledreportcheck::RowTexts(inst.inst.Read("tem/doc2.rtf"), u8"许用周向压缩应力（本工况未选用时不适用）");
+    EXPECT_NE(std::string::npos, hoop.find(u8"许用周向压缩应力（本工况未选用时不适用） | σha,FP (MPa) |  | ")) << hoop;
 }
 
 // The rings of SetupRings under a shell with C2 = 1.5: dn 12, de = 10.5, calculated thickness

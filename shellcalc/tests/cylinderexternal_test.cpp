@@ -658,6 +658,18 @@ std::string Rows(const std::string& doc, std::initializer_list<const char*> labe
     return out;
 }
 
+// The printed claims of the combined-load document (doc2), read with the names that the shell's
+// document (doc1) prints as well.
+void ExpectLoadClaimsHold(const Installation& inst) {
+    const std::vector<filledreportcheck::Row> load = filledreportcheck::Rows(inst.inst.Read("tem/doc2.rtf"), true);
+    const filledreportcheck::Names names =
+        filledreportcheck::ReportNames({filledreportcheck::Rows(inst.inst.Read("tem/doc1.rtf"), true), load});
+    int checked = 0;
+    for (bool open : {false, true})
+        for (const std::string& f : filledreportcheck::ClaimFaults(load, open, &checked, &names)) ADD_FAILURE() << f;
+    EXPECT_GT(checked, 0);
+}
+
 // The shell below under pressure and an axial force on the unsupported length Lu.
 void MakeLoadedShell(GeneralCylinder& c, float Lu) {
     MakeCylinder(c, -0.2f, 100, 1000, 10, 5000);
@@ -778,13 +790,7 @@ TEST(ExternalPressureListing, CombinedLoadReportPrintsTheAxialAllowableItsFactor
     ASSERT_EQ(0, c.GenerateDataSheetB());
     ExpectFaultlessReports(inst, 1, 2);
     // c1 names ReLt, which the shell's document prints: read with the report's names as well
-    const std::vector<filledreportcheck::Row> load = filledreportcheck::Rows(inst.inst.Read("tem/doc2.rtf"), true);
-    const filledreportcheck::Names names =
-        filledreportcheck::ReportNames({filledreportcheck::Rows(inst.inst.Read("tem/doc1.rtf"), true), load});
-    int checked = 0;
-    for (bool open : {false, true})
-        for (const std::string& f : filledreportcheck::ClaimFaults(load, open, &checked, &names)) ADD_FAILURE() << f;
-    EXPECT_GT(checked, 0);
+    ExpectLoadClaimsHold(inst);
     // the rows of c1 and sxha name sxa and print the value they work with
     EXPECT_EQ(Rows(inst.inst.Read("tem/doc2.rtf"),
                    {u8"许用轴向压缩应力（无附加轴向力和弯矩时不适用）", u8"计及长细比的许用轴向压缩应力（无附加轴向力和弯矩时不适用）",
@@ -848,15 +854,8 @@ TEST(ExternalPressureListing, CombinedLoadReportPrintsTheInputsOfTheInteractionV
         EXPECT_EQ(k.euler, load.find("\n62 ") != std::string::npos) << k.Lu;
         EXPECT_EQ(k.euler, load.find("\n63 ") != std::string::npos) << k.Lu;
         ExpectFaultlessReports(inst, 1, 2);
-        const std::vector<filledreportcheck::Row> rows = filledreportcheck::Rows(inst.inst.Read("tem/doc2.rtf"), true);
-        const filledreportcheck::Names names =
-            filledreportcheck::ReportNames({filledreportcheck::Rows(inst.inst.Read("tem/doc1.rtf"), true), rows});
-        int checked = 0;
-        for (bool open : {false, true})
-            for (const std::string& f : filledreportcheck::ClaimFaults(rows, open, &checked, &names)) ADD_FAILURE() << f;
-        const std::string u = filledreportcheck::RowTexts(inst.inst.Read("tem/doc2.rtf"), u8"相关值");
-        EXPECT_EQ(u, k.row) << k.Lu;
-        EXPECT_GT(checked, 0);
+        ExpectLoadClaimsHold(inst);
+        EXPECT_EQ(filledreportcheck::RowTexts(inst.inst.Read("tem/doc2.rtf"), u8"相关值"), k.row) << k.Lu;
     }
 }
 

@@ -124,15 +124,21 @@ void SheetFields(const GeneralCylinderExtraLoad& x, const NewM71& chart, float p
         signedPass(60, x.CheckPassed[1] == 1);
     }
     c += Text(75, Mark(lc == LoadCase::PressureMoment));
+    // the interaction value, and again at the field of the formula it was worked out with (the
+    // first of three) beside that formula's inputs; the Euler stress and its amplification only
+    // where the formula uses them
+    auto interaction = [&](int euler, int delta, int value, float allowedAxial, int form) {
+        const auto used = x.InteractionForm(allowedAxial);
+        if (used != GeneralCylinderExtraLoad::Interaction::Plain) c += St(euler, x.Sigmae) + St(delta, x.Delta);
+        c += St(value, x.InteractionValue) + St(form + static_cast<int>(used), x.InteractionValue);
+        passPair(value + 1, x.CheckPassed[0] == 1);
+    };
     if (lc == LoadCase::All) {
-        c += St(62, x.Sigmae) + St(63, x.Delta) + St(64, x.InteractionValue);
-        passPair(65, x.CheckPassed[0] == 1);
+        c += St(90, x.AllowedAxialFP) + St(91, x.AllowedAxialMP);
+        interaction(62, 63, 64, x.AllowedAxialFP, 92);
     }
     c += Text(76, Mark(lc == LoadCase::All));
-    if (lc == LoadCase::ForceMoment) {
-        c += St(66, x.Sigmae) + St(67, x.Delta) + St(68, x.InteractionValue);
-        passPair(69, x.CheckPassed[0] == 1);
-    }
+    if (lc == LoadCase::ForceMoment) interaction(66, 67, 68, x.AllowedAxialCompressive, 95);
     c += Text(77, Mark(lc == LoadCase::ForceMoment));
 }
 

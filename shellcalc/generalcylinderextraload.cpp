@@ -218,6 +218,11 @@ float GeneralCylinderExtraLoad::GetAllowedCircumferenceCompressiveStressMP() {
     return AllowedCircumferenceMP;
 }
 
+GeneralCylinderExtraLoad::Interaction GeneralCylinderExtraLoad::InteractionForm(float allowedAxial) const {
+    if (F::Le(Lamdac, 0.15f)) return Interaction::Plain;
+    return F::Ge(f(double(Sigmaa) / allowedAxial), 0.2f) ? Interaction::Amplified : Interaction::AmplifiedHalf;
+}
+
 float GeneralCylinderExtraLoad::GetAllowedCompressiveStressFMP(GeneralMaterial& M) {
     const double K = LoadFactor;
     if (F::Le(Lamdac, 0.15f)) {
@@ -231,8 +236,8 @@ float GeneralCylinderExtraLoad::GetAllowedCompressiveStressFMP(GeneralMaterial& 
         // the column buckling stress uses the elastic modulus at design temperature
         Sigmae = GetSigmae(Ku, UnsupportedLength, rg, Eyt);
         Delta = GetDelta(Cm, Sigmaa, FSx, Sigmae);
-        const double ratio = double(Sigmaa) / AllowedAxialFP;
-        if (F::Ge(f(ratio), 0.2f)) return f(ratio + (8.0 / 9.0) * Delta * Sigmab / (K * AllowedAxialMP));
+        if (InteractionForm(AllowedAxialFP) == Interaction::Amplified)
+            return f(double(Sigmaa) / AllowedAxialFP + (8.0 / 9.0) * Delta * Sigmab / (K * AllowedAxialMP));
         return f(Sigmaa / (2.0 * AllowedAxialFP) + Delta * Sigmab / (K * AllowedAxialMP));
     }
     return -1;
@@ -245,9 +250,9 @@ float GeneralCylinderExtraLoad::GetAllowedCompressiveStressFM(GeneralMaterial& M
     if (F::Lt(Lamdac, 1.2f)) {
         Sigmae = GetSigmae(Ku, UnsupportedLength, rg, Eyt);
         Delta = GetDelta(Cm, Sigmaa, FSx, Sigmae);
-        const double ratio = double(Sigmaa) / AllowedAxialCompressive;
-        if (F::Ge(f(ratio), 0.2f))
-            return f(ratio + (8.0 / 9.0) * Delta * Sigmab / (K * AllowedAxialCompressiveBending));
+        if (InteractionForm(AllowedAxialCompressive) == Interaction::Amplified)
+            return f(double(Sigmaa) / AllowedAxialCompressive +
+                     (8.0 / 9.0) * Delta * Sigmab / (K * AllowedAxialCompressiveBending));
         return f(Sigmaa / (2.0 * AllowedAxialCompressive) + Delta * Sigmab / (K * AllowedAxialCompressiveBending));
     }
     return -1;

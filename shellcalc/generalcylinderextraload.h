@@ -122,6 +122,11 @@ public:
     float GetAllowedCircumferenceCompressiveStressMP();
     float GetAllowedCompressiveStressFMP(GeneralMaterial& M);
     float GetAllowedCompressiveStressFM(GeneralMaterial& M);
+    // The interaction formula that the force and moment combinations use, with the allowable axial
+    // stress of the force given: Plain without the slenderness (lamda c <= 0.15, no sigma e and
+    // delta), else Amplified when sigma a / allowable >= 0.2, else AmplifiedHalf.
+    enum class Interaction { Plain, Amplified, AmplifiedHalf };
+    Interaction InteractionForm(float allowedAxial) const;
 
 private:
     // Steps 1..9 of the allowable axial compressive stress: C, Cx, A, Eyt, sigma xe, EttA, eta,

@@ -658,6 +658,18 @@ std::string Rows(const std::string& doc, std::initializer_list<const char*> labe
     return out;
 }
 
+// The printed claims of the combined-load document (doc2), read with the names that the shell's
+// document (doc1) prints as well.
+void ExpectLoadClaimsHold(const Installation& inst) {
+    const std::vector<filledreportcheck::Row> load = filledreportcheck::Rows(inst.inst.Read("tem/doc2.rtf"), true);
+    const filledreportcheck::Names names =
+        filledreportcheck::ReportNames({filledreportcheck::Rows(inst.inst.Read("tem/doc1.rtf"), true), load});
+    int checked = 0;
+    for (bool open : {false, true})
+        for (const std::string& f : filledreportcheck::ClaimFaults(load, open, &checked, &names)) ADD_FAILURE() << f;
+    EXPECT_GT(checked, 0);
+}
+
 // The shell below under pressure and an axial force on the unsupported length Lu.
 void MakeLoadedShell(GeneralCylinder& c, float Lu) {
     MakeCylinder(c, -0.2f, 100, 1000, 10, 5000);
@@ -714,9 +726,9 @@ TEST(ExternalPressureListing, CombinedLoadReportRowsGiveTheirNumbers) {
     // rows name it: sxe = 150000*7.18412e-3 = 1077.62, sic = 0.162718*1077.62 = 175.348,
     // lambda = 500/(pi*357.457)*(175.348/150000)^0.5 = 0.445237*0.0341906 = 0.0152 (with ReLt in
     // place of Et the printed formula would give about 0.38).
-    EXPECT_EQ(Rows(inst.inst.Read("tem/doc2.rtf"), {u8"长细比（无附加轴向力和弯矩时不适用）", u8"欧拉应力（本工况未选用时不适用）"}),
+    EXPECT_EQ(Rows(inst.inst.Read("tem/doc2.rtf"), {u8"长细比（无附加轴向力和弯矩时不适用）", u8"欧拉应力（λc ≤ 0.15或本工况未选用时不适用）"}),
               u8"长细比（无附加轴向力和弯矩时不适用） | λc | λc = (KuLu/(πrg))(σic/Et)0.5 | 0.0152\n"
-              u8"欧拉应力（本工况未选用时不适用） | σe (MPa) | σe = π2Et/(KuLu/rg)2 | \n");
+              u8"欧拉应力（λc ≤ 0.15或本工况未选用时不适用） | σe (MPa) | σe = π2Et/(KuLu/rg)2 | \n");
 
     // Without pressure there is no hoop case: its rows hold zeros beside the chart's moduli,
     // and the outside diameter is the shell's, Do = 1000 + 2*10 = 1020 (not the 0 of the hoop
@@ -778,13 +790,7 @@ TEST(ExternalPressureListing, CombinedLoadReportPrintsTheAxialAllowableItsFactor
     ASSERT_EQ(0, c.GenerateDataSheetB());
     ExpectFaultlessReports(inst, 1, 2);
     // c1 names ReLt, which the shell's document prints: read with the report's names as well
-    const std::vector<filledreportcheck::Row> load = filledreportcheck::Rows(inst.inst.Read("tem/doc2.rtf"), true);
-    const filledreportcheck::Names names =
-        filledreportcheck::ReportNames({filledreportcheck::Rows(inst.inst.Read("tem/doc1.rtf"), true), load});
-    int checked = 0;
-    for (bool open : {false, true})
-        for (const std::string& f : filledreportcheck::ClaimFaults(load, open, &checked, &names)) ADD_FAILURE() << f;
-    EXPECT_GT(checked, 0);
+    ExpectLoadClaimsHold(inst);
     // the rows of c1 and sxha name sxa and print the value they work with
     EXPECT_EQ(Rows(inst.inst.Read("tem/doc2.rtf"),
                    {u8"许用轴向压缩应力（无附加轴向力和弯矩时不适用）", u8"计及长细比的许用轴向压缩应力（无附加轴向力和弯矩时不适用）",
@@ -799,6 +805,58 @@ TEST(ExternalPressureListing, CombinedLoadReportPrintsTheAxialAllowableItsFactor
     // its rows say they apply whenever the case is marked
     const std::string hoop = filledreportcheck::RowTexts(inst.inst.Read("tem/doc2.rtf"), u8"许用周向压缩应力（本工况未选用时不适用）");
     EXPECT_NE(std::string::npos, hoop.find(u8"许用周向压缩应力（本工况未选用时不适用） | σha,FP (MPa) |  | ")) << hoop;
+}
+
+// The shell of CombinedLoadReportRowsGiveTheirNumbers under pressure, force and a moment M = -2e8
+// (K = 1.2), on Lu 500 (lc 0.0152) and Lu 20000 (lc 0.6089): the report prints the allowables the
+// interaction value U is worked out from, and the Euler stress and its amplification only where
+// U uses them.
+//   sa = 3.49829, sb = 2e8/7161766 = 27.9261, sh = 11.3333, sha = 12.5207, FSh = 2, ReLt = 235;
+//   sxa,FP: lc <= 0.15 it is sxha = 9.83006; above, min(sxha, sah2) = 8.47581.
+//   c4 = 27.9261/11.3333 = 2.46407, m = 5 - 4*12.5207*2/235 = 4.57376, c3 from
+//   c3^2 (0.6*2.46407 + 2.46407^2) + c3^(2m) = 1: c3 = 0.363918; sxa,MP = c3 c4 sba with sba the
+//   axial allowable (94.5732 at Lu 500, 83.5045 at Lu 20000): 84.8055 and 74.8800.
+//   Lu 500: U = (3.49829/9.83006)^1.7 + 27.9261/(1.2*84.8055) = 0.172667 + 0.274413 = 0.447080.
+//   Lu 20000: se = pi^2*150000/(20000/357.457)^2 = 472.909, delta = 0.85/(1 - 3.49829*1.85410/
+//   472.909) = 0.861820; sa/sxa,FP = 0.412738 >= 0.2: U = 0.412738 + (8/9)*0.861820*27.9261/
+//   (1.2*74.8800) = 0.650820.
+TEST(ExternalPressureListing, CombinedLoadReportPrintsTheInputsOfTheInteractionValue) {
+    struct Case {
+        float Lu;
+        double fp, mp, U;
+        bool euler;
+        const char* row;  // the row of U as the formal report shows it (the one of its three formulas)
+    } cases[] = {
+        {500, 9.83006, 84.8055, 0.447080, false,
+         u8"相关值 | U | U = (σa/σxa,FP)1.7 + σb/(Kσxa,MP) (λc ≤ 0.15)/= (3.4983/9.8301)1.7 + 27.926/(1.2 × 84.805) | 0.4471\n"},
+        {20000, 8.47581, 74.8800, 0.650820, true,
+         u8"相关值 | U | U = σa/σxa,FP + (8/9)Δσb/(Kσxa,MP) (σa/σxa,FP ≥ 0.2)/= 3.4983/8.4758 + (8/9) × 0.8618 × "
+         u8"27.926/(1.2 × 74.88) | 0.6508\n"},
+    };
+    for (const Case& k : cases) {
+        Installation inst;
+        installationfixture::CopySampleTemplates(inst.inst);
+        GeneralCylinder c;
+        MakeLoadedShell(c, k.Lu);
+        c.ExtraLoad.BendingMoment = -2e8f;
+        c.ExtraLoad.LoadFactor = 1.2f;
+        ASSERT_EQ(0, c.ExternalPressureCal()) << k.Lu;
+        const GeneralCylinderExtraLoad& x = c.ExtraLoad;
+        ExpectNear(k.fp, x.AllowedAxialFP, 2e-5, "sxa,FP");
+        ExpectNear(k.mp, x.AllowedAxialMP, 2e-5, "sxa,MP");
+        ExpectNear(k.U, x.InteractionValue, 2e-5, "U");
+        c.Weight = 1;
+        c.TestPressure = 0.25f;
+        c.TestStress = 14.0137f;
+        ASSERT_EQ(0, c.GenerateDataSheetB());
+        const std::string sheet = inst.Utf8("tem/kq5.m01");
+        const std::string load = sheet.substr(sheet.find("\n0 M01EDLOADCYL.RTF\n"));
+        EXPECT_EQ(k.euler, load.find("\n62 ") != std::string::npos) << k.Lu;
+        EXPECT_EQ(k.euler, load.find("\n63 ") != std::string::npos) << k.Lu;
+        ExpectFaultlessReports(inst, 1, 2);
+        ExpectLoadClaimsHold(inst);
+        EXPECT_EQ(filledreportcheck::RowTexts(inst.inst.Read("tem/doc2.rtf"), u8"相关值"), k.row) << k.Lu;
+    }
 }
 
 // The rings of SetupRings under a shell with C2 = 1.5: dn 12, de = 10.5, calculated thickness

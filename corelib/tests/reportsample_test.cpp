@@ -78,9 +78,10 @@ const std::set<int> kInternal = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 
 const std::set<int> kExternal = Range(41, 53, Range(31, 38, Range(20, 28, Range(1, 17, {999}))));
 const std::set<int> kInternalLoad = Range(11, 21, Range(1, 5, {999}));
 // field 4 is not written; 9, 10 and 19: Do, de and the inner diameter Do - 2 de of the stresses;
-// 78: the allowable axial stress before the slenderness reduction
+// 78: the allowable axial stress before the slenderness reduction; 90 to 97: the allowables the
+// interaction value is worked out from and that value under the formula used
 const std::set<int> kExternalLoad =
-    Range(81, 89, Range(71, 78, Range(21, 69, Range(9, 19, {1, 2, 3, 5, 6, 7, 8, 999}))));
+    Range(81, 97, Range(71, 78, Range(21, 69, Range(9, 19, {1, 2, 3, 5, 6, 7, 8, 999}))));
 
 const Family kFamilies[] = {
     {"M01IDCYL1.RTF", kInternal},

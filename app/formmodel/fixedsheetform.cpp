@@ -307,10 +307,13 @@ void FixedTubeSheetForm::Wire() {
     f["ComboBox11"].onChange = [this] { ComboBox11Change(); };
     f["ComboBox10"].onClick = [this] { RunLookup("ComboBox10Click"); };
     f["ComboBox12"].onClick = [this] { RunLookup("ComboBox12Click"); };
+    // the cover flange's values belong to the thickness, the bolts' to the temperature typed last
+    f["Edit54"].onExit = [this] { RunLookup("ComboBox10Click"); };
+    f["Edit62"].onExit = [this] { RunLookup("ComboBox12Click"); };
     f["RadioGroup7"].onClick = [this] { RadioGroup7Click(); };
     for (int k = 1; k <= 7; ++k) f[Button(k)].onClick = [this, k] { ShapeClick(k); };
     // after the pick rules above
-    formmodel::LookUpTypedMaterialNames(form_, formmodel::MaterialListsOf("TForm7"));
+    formmodel::LookUpTypedNamesAndChosenSizes(form_, "TForm7", [this](const char* h) { RunLookup(h); });
 }
 
 void FixedTubeSheetForm::ClearControls() {

@@ -393,7 +393,7 @@ void FlangeInputForm::Wire() {
     f["Edit41"].onExit = [this] { RunLookup("ComboBox5Click"); };
     f["Edit29"].onExit = [this] { RunLookup("ComboBox5Click"); };
     // after the pick rules above
-    formmodel::LookUpTypedMaterialNames(form_, formmodel::MaterialListsOf("TForm4"));
+    formmodel::LookUpTypedNamesAndChosenSizes(form_, "TForm4", [this](const char* h) { RunLookup(h); });
 }
 
 void FlangeInputForm::ResetFlangeControls() {

@@ -764,7 +764,7 @@ void HeadForm::Wire() {
     f["Edit89"].onExit = [this] { RunLookup("ComboBox6Click"); };
     f["Edit34"].onExit = [this] { RunLookup("ComboBox6Click"); };
     // after the pick rules above
-    formmodel::LookUpTypedMaterialNames(form_, formmodel::MaterialListsOf("TForm2"));
+    formmodel::LookUpTypedNamesAndChosenSizes(form_, "TForm2", [this](const char* h) { RunLookup(h); });
 }
 
 void HeadForm::ResetHeadControls() {

@@ -264,45 +264,64 @@ std::vector<std::string> MaterialListsOf(const std::string& formClass) {
     return lists;
 }
 
-void LookUpTypedMaterialNames(Form& form, const std::vector<std::string>& lists) {
-    for (const std::string& name : lists) {
-        Control& c = form[name];
-        // typed: the user changed the text by typing since the list was entered or last looked
-        // up. The text before does not count: a name typed over the same name (the list stood on
-        // that grade, its values emptied since) is looked up all the same.
-        struct Typing {
-            bool picked = false;     // the change that follows may be the one of a pick
-            std::string pickedText;  // the text the pick rule looked up
-            bool typed = false;
-        };
-        auto state = std::make_shared<Typing>();
-        Rule pick = c.onClick, change = c.onChange, exit = c.onExit, enter = c.onEnter;
-        c.onEnter = [state, enter] {
-            state->picked = false;
-            state->typed = false;
-            if (enter) enter();
-        };
-        c.onClick = [&c, state, pick] {
-            state->picked = true;
-            state->pickedText = c.Text();
-            state->typed = false;
-            if (pick) pick();
-        };
-        // a pick runs the click rule, then this one with the text just looked up; typing runs
-        // this one alone
-        c.onChange = [&c, state, change] {
-            if (!(state->picked && c.Text() == state->pickedText)) state->typed = true;
-            state->picked = false;
-            if (change) change();
-        };
-        c.onExit = [&c, state, exit] {
-            const bool typedListed = state->typed && c.ItemIndex() >= 0;
-            if (exit) exit();  // a list with an exit rule of its own runs its lookup there
-            else if (typedListed && c.onClick) c.onClick();
-            state->typed = false;
-            state->picked = false;
-        };
+namespace {
+
+// A list's text typed and left runs the list's pick rule: any text (a size, read as a number), or
+// only an item of the list (a material name).
+void LookUpTypedText(Form& form, const std::string& name, bool itemsOnly) {
+    Control& c = form[name];
+    // typed: the user changed the text by typing since the list was entered or last looked
+    // up. The text before does not count: a name typed over the same name (the list stood on
+    // that grade, its values emptied since) is looked up all the same.
+    struct Typing {
+        bool picked = false;     // the change that follows may be the one of a pick
+        std::string pickedText;  // the text the pick rule looked up
+        bool typed = false;
+    };
+    auto state = std::make_shared<Typing>();
+    Rule pick = c.onClick, change = c.onChange, exit = c.onExit, enter = c.onEnter;
+    c.onEnter = [state, enter] {
+        state->picked = false;
+        state->typed = false;
+        if (enter) enter();
+    };
+    c.onClick = [&c, state, pick] {
+        state->picked = true;
+        state->pickedText = c.Text();
+        state->typed = false;
+        if (pick) pick();
+    };
+    // a pick runs the click rule, then this one with the text just looked up; typing runs
+    // this one alone
+    c.onChange = [&c, state, change] {
+        if (!(state->picked && c.Text() == state->pickedText)) state->typed = true;
+        state->picked = false;
+        if (change) change();
+    };
+    c.onExit = [&c, state, exit, itemsOnly] {
+        const bool lookUp = state->typed && (!itemsOnly || c.ItemIndex() >= 0);
+        if (exit) exit();  // a list with an exit rule of its own runs its lookup there
+        else if (lookUp && c.onClick) c.onClick();
+        state->typed = false;
+        state->picked = false;
+    };
+}
+
+}  // namespace
+
+void LookUpTypedNamesAndChosenSizes(Form& form, const std::string& formClass,
+                                    const std::function<void(const char* handler)>& run) {
+    LookUpTypedMaterialNames(form, MaterialListsOf(formClass));
+    for (const MaterialLookupRow& r : Table) {
+        if (formClass != r.form || !r.size || form[r.size].GetKind() != Kind::ComboBox) continue;
+        const char* handler = r.handler;
+        form[r.size].onClick = [run, handler] { run(handler); };
+        LookUpTypedText(form, r.size, false);
     }
+}
+
+void LookUpTypedMaterialNames(Form& form, const std::vector<std::string>& lists) {
+    for (const std::string& name : lists) LookUpTypedText(form, name, true);
 }
 
 }  // namespace formmodel

@@ -6,6 +6,7 @@
 // The 28 lookups of the forms are rows of one table (their inputs and the fields each call
 // fills); a form only runs the row of a handler from its triggers, with what the table cannot
 // say (a stress row worked out from other records, a ring section's thickness, stored values).
+#include <functional>
 #include <string>
 #include <vector>
 #include "formmodel.h"
@@ -103,5 +104,12 @@ void RunMaterialLookup(Form& form, const MaterialLookupRow& row, MaterialLookup&
 void LookUpTypedMaterialNames(Form& form, const std::vector<std::string>& lists);
 // The material-name lists of a form's lookups in the table, "ComboBox1", ...
 std::vector<std::string> MaterialListsOf(const std::string& formClass);
+// A form whose lookups take their size from a list (the bolt diameters): picking a size in it
+// runs that lookup at the new size (through run, the form's own runner of a handler), and a size
+// typed and left does the same, listed or not (its text read as a number, as the lookup reads
+// it); the material-name lists are wired as LookUpTypedMaterialNames says. Wired after the
+// lists' pick rules, in place of that call.
+void LookUpTypedNamesAndChosenSizes(Form& form, const std::string& formClass,
+                                    const std::function<void(const char* handler)>& run);
 
 }  // namespace formmodel

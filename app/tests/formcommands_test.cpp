@@ -164,6 +164,14 @@ struct FormCommands : ::testing::Test {
         if (it == items.end()) ADD_FAILURE() << box << " does not offer " << text;
         else f.UserPick(box, static_cast<int>(it - items.begin()));
     }
+    // Every form closed, a new project whose first cylinder is 圆筒1 of a vessel at 150 °C.
+    void NewProjectWithFirstCylinder() {
+        forms.CloseAllForms();
+        logic->FileNew();
+        gbk::SetField(Records().Cylinder[0]->Name, "圆筒1");
+        Records().Cylinder[0]->Property = 1;
+        Records().General[0]->DesignTemperature = 150;
+    }
     formmodel::Form& Cyl() { return cylinders->Form(); }
     formmodel::Form& Hd() { return heads->Form(); }
     // The cylinder 圆筒1 of a vessel, its design data on its page.
@@ -488,11 +496,7 @@ TEST_F(FormCommands, AThicknessTypedLastInAnyFormIsLookedUpBeforeTheRun) {
     for (const Case& c : cases) {
         for (auto [before, typed, expected] : {std::tuple{"4", "17", 183.f}, {"18", "40", 177.f}}) {
             SCOPED_TRACE(std::string(c.what) + ", " + before + " -> " + typed);
-            forms.CloseAllForms();
-            logic->FileNew();
-            gbk::SetField(Records().Cylinder[0]->Name, "圆筒1");
-            Records().Cylinder[0]->Property = 1;
-            Records().General[0]->DesignTemperature = 150;
+            NewProjectWithFirstCylinder();
             formmodel::Form& f = c.open(*this);
             f.UserType(c.thickness, before);
             Pick(f, c.material, "Q345R");
@@ -571,4 +575,117 @@ TEST_F(FormCommands, AThicknessTypedInAnotherFormIsLookedUpByEveryFormThatShowsI
     Hd().UserSelectPage(CapPage);
     EXPECT_EQ(Hd()["Edit20"].Text(), "20");
     EXPECT_EQ(Hd()["Edit23"].Text(), "183");
+}
+
+// 35CrMoA bolts (GB/T 150.2 tables, kind 4) in diameter bands, fixture values: at 150 °C 210 up
+// to M24 and 196 above; at 100 °C 220 and 205; at 20 °C 228 and 212.
+void BoltBands(fakes::TableMaterials& m) {
+    for (auto [t, small, large] : {std::tuple{150.f, 210.f, 196.f}, {100.f, 220.f, 205.f}, {20.f, 228.f, 212.f}}) {
+        m.AddBand(1, 4, "35CrMoA", t, 24, small);
+        m.AddBand(1, 4, "35CrMoA", t, 80, large);
+    }
+}
+
+// The fields that choose a bolt size or give the values of the bolts or of the fixed tubesheet's
+// cover flange: changed last, picked or typed with the focus left in the field, the record the
+// run gets holds the allowables of the new value. Before, a bolt size looked nothing up, nor did
+// the cover flange's thickness or the cover bolts' temperature.
+TEST_F(FormCommands, ABoltSizeOrCoverValueChangedLastIsLookedUpBeforeTheRun) {
+    inst.Write("data/BOLTM", "35CrMoA\n");
+    inst.Write("data/rdboltA.txt", "20 17.294\n24 20.752\n30 26.211\n");
+    struct Case {
+        const char* what;
+        int module;
+        std::function<formmodel::Form&(FormCommands&)> open;  // the page of the field, its temperature typed
+        const char *field, *material, *name;
+        const char *before, *after;
+        bool picked;  // the new value picked from the list, else typed
+        float design, room;
+        std::function<std::pair<float, float>(DataPackage&)> allowables;
+    };
+    auto headBolts = [](FormCommands& t) -> formmodel::Form& {
+        gbk::SetField(t.Records().Flange[0]->Name, "法兰1");
+        t.Records().Flange[0]->Property = 1;
+        t.OpenHeads();
+        t.HeadOnFirstCylinder(4);  // a flat cover
+        t.Hd().UserSelectPage(CoverTypePage);
+        t.Hd().UserPick("RadioGroup6", 0);  // bolted
+        t.Hd().UserPick("ComboBox20", 0);
+        t.Hd().UserSelectPage(BoltGasketPage);
+        EXPECT_EQ(t.Hd().ActivePage(), BoltGasketPage);
+        t.Hd().UserType("Edit89", "150");
+        return t.Hd();
+    };
+    auto flangeBolts = [](FormCommands& t) -> formmodel::Form& {
+        t.OpenFlanges();
+        formmodel::Form& f = t.flanges->Form();
+        f.UserPick("RadioGroup5", 0);
+        Pick(f, "ComboBox6", "圆筒1");
+        f.UserSelectPage(FlangeBasicPage);
+        f.UserPick("RadioGroup2", 3);  // a flange form that shows every page
+        f.UserSelectPage(BoltingPage);
+        EXPECT_EQ(f.ActivePage(), BoltingPage);
+        f.UserType("Edit41", "150");
+        return f;
+    };
+    // the fixed tubesheet's e3 cover page, the tube side at 150 °C, the cover flange of plate
+    auto cover = [](const char* boltTemperature) {
+        return [=](FormCommands& t) -> formmodel::Form& {
+            t.OpenSheet(new FixedTubeSheetForm(t.Records(), *t.Records().TubeSheet[3], t.SheetServices()),
+                        FormKind::FixedSheet);
+            formmodel::Form& f = t.sheet->Form();
+            f.UserType("Edit4", "150");
+            f.UserPick("RadioGroup2", 3);  // e3
+            f.UserSelectPage(3);
+            EXPECT_EQ(f.ActivePage(), 3);
+            f.UserPick("RadioGroup6", 0);
+            f.UserType("Edit62", boltTemperature);
+            return f;
+        };
+    };
+    auto headRecord = [](DataPackage& d) {
+        return std::pair{+d.Flange[0]->BoltAllowableStressDesign, +d.Flange[0]->BoltAllowableStressRoom};
+    };
+    auto coverBolts = [](DataPackage& d) {
+        return std::pair{+d.TubeSheet[3]->CoverFlange.BoltAllowableStressDesign,
+                         +d.TubeSheet[3]->CoverFlange.BoltAllowableStressRoom};
+    };
+    auto coverFlange = [](DataPackage& d) {
+        return std::pair{+d.TubeSheet[3]->CoverFlange.AllowableStressDesign,
+                         +d.TubeSheet[3]->CoverFlange.AllowableStressRoom};
+    };
+    const Case cases[] = {
+        {"head's bolts, picked", 2, headBolts, "ComboBox5", "ComboBox6", "35CrMoA", "24", "30", true, 196, 212, headRecord},
+        {"head's bolts, typed", 2, headBolts, "ComboBox5", "ComboBox6", "35CrMoA", "30", "20", false, 210, 228, headRecord},
+        {"flange's bolts, picked", 4, flangeBolts, "ComboBox4", "ComboBox5", "35CrMoA", "20", "30", true, 196, 212,
+         headRecord},
+        {"flange's bolts, typed", 4, flangeBolts, "ComboBox4", "ComboBox5", "35CrMoA", "30", "24", false, 210, 228,
+         headRecord},
+        {"cover's bolts, picked", 6, cover("150"), "ComboBox11", "ComboBox12", "35CrMoA", "24", "30", true, 196, 212,
+         coverBolts},
+        {"cover's bolts, typed", 6, cover("150"), "ComboBox11", "ComboBox12", "35CrMoA", "30", "20", false, 210, 228,
+         coverBolts},
+        {"cover's bolt temperature", 6, cover("150"), "Edit62", "ComboBox12", "35CrMoA", "150", "100", false, 220, 228,
+         coverBolts},  // no size chosen: the first band
+        // Q345R at 150 °C: 183 (room 189) up to 36 mm, 177 (185) up to 60 mm
+        {"cover flange's thickness", 6, cover("150"), "Edit54", "ComboBox10", "Q345R", "18", "40", false, 177, 185,
+         coverFlange},
+    };
+    Q345RBands(materials);
+    BoltBands(materials);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", " + c.before + " -> " + c.after);
+        NewProjectWithFirstCylinder();
+        formmodel::Form& f = c.open(*this);
+        const bool list = f[c.field].GetKind() == formmodel::Kind::ComboBox;
+        if (list) Pick(f, c.field, c.before);
+        else f.UserType(c.field, c.before);
+        Pick(f, c.material, c.name);
+        if (c.picked) Pick(f, c.field, c.after);
+        else f.UserType(c.field, c.after);
+        ASSERT_EQ(f.Focused(), &f[c.field]);
+        logic->Run(c.module);
+        EXPECT_EQ(c.allowables(ranWith), std::pair(c.design, c.room));
+        EXPECT_EQ(c.allowables(Records()), std::pair(c.design, c.room));
+    }
 }

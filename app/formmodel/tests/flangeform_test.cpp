@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 #include "fakeservices.h"
 #include "flangedata.h"
@@ -782,3 +783,46 @@ TEST(FlangeTables, MdbTablesReadThroughLibmdb) {
 }
 
 }  // namespace
+
+// The bolt size chooses the bolt material's diameter band: picking a size, or typing one and
+// leaving it, looks the bolts up at the new size, as leaving the bolt temperature does, and
+// leaving the page stores what it found; a size the list does not hold is looked up all the same,
+// a text that does not start with a number as size 0. 35CrMoA at 100 °C (fixture values): 220 up to
+// M24, 205 above; at 20 °C 228 and 212. Before, a size looked nothing up.
+TEST_F(FlangeFormTest, ABoltSizeChangedLooksTheBoltsUpAtIt) {
+    for (auto [t, small, large] : {std::tuple{100.f, 220.f, 205.f}, {20.f, 228.f, 212.f}}) {
+        materials.AddBand(1, 4, "35CrMoA", t, 24, small);
+        materials.AddBand(1, 4, "35CrMoA", t, 80, large);
+    }
+    struct Case {
+        const char* size;
+        bool picked;
+        float looked;  // the size the lookup gets
+        const char *design, *room;
+    };
+    const Case cases[] = {{"30", true, 30, "205", "212"},
+                          {"30", false, 30, "205", "212"},
+                          {"27", false, 27, "205", "212"},  // not in the list
+                          {"M30", false, 0, "220", "228"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + (c.picked ? " picked" : " typed"));
+        Open();
+        Attach(0, "筒体", 3);
+        F().UserSelectPage(BoltingPage);
+        F().UserType("Edit41", "100");
+        PickText("ComboBox4", "20");
+        PickText("ComboBox5", "35CrMoA");
+        ASSERT_EQ(C("Edit31").Text(), "220");
+        materials.calls.clear();
+        if (c.picked) PickText("ComboBox4", c.size);
+        else F().UserType("ComboBox4", c.size);
+        F().UserFocus("Edit41");
+        ASSERT_EQ(materials.calls.size(), 2u);  // at the bolt temperature, at 20 °C
+        for (const auto& call : materials.calls) EXPECT_FLOAT_EQ(call.thickness, c.looked);
+        EXPECT_EQ(C("Edit31").Text(), c.design);
+        EXPECT_EQ(C("Edit32").Text(), c.room);
+        F().UserSelectPage(StructurePage);
+        EXPECT_FLOAT_EQ(+pkg.Flange[0]->BoltAllowableStressDesign, std::stof(c.design));
+        EXPECT_FLOAT_EQ(+pkg.Flange[0]->BoltAllowableStressRoom, std::stof(c.room));
+    }
+}

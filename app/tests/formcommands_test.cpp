@@ -356,7 +356,9 @@ TEST_F(FormCommands, TheCylinderThicknessTypedLastInEitherFormIsTheOneEveryFormS
             ui.saveAnswers = {inst.Path("v.vdz")};
             ASSERT_TRUE(logic->FileSave());
             EXPECT_EQ(Cyl()["Edit7"].Text(), "7");
-            if (order != HeadLastPageLeft) EXPECT_EQ(Hd()[h.thickness].Text(), "7");
+            if (order != HeadLastPageLeft) {
+                EXPECT_EQ(Hd()[h.thickness].Text(), "7");
+            }
             EXPECT_FLOAT_EQ(Records().Cylinder[0]->NominalThickness, 7);
             DataPackage saved;
             ASSERT_TRUE(ReadProjectFile(saved, inst.Path("v.vdz")).Ok);

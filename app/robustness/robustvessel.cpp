@@ -363,6 +363,25 @@ namespace {
 
 // Activates the form, then loads every page of every listed record and stores it back, and
 // closes the form.
+// What the commands do with the loaded values before they store a form: every field with an exit
+// rule on every page the user can reach is entered and left (its look-ups run on the values the
+// records gave), then the pages are shown again as after another form's change, running the exit
+// rules of the fields that reload changed.
+void LeaveEveryField(formmodel::Form& f, const formmodel::Rule& reload) {
+    for (int page = 0; page < f.PageCount(); ++page) {
+        if (!f.TabVisible(page)) continue;
+        f.SetActivePage(page);
+        if (f.ActivePage() != page) continue;
+        for (formmodel::Control* c : f.Controls()) {
+            if (!c->onExit || c->Page() != page || !c->Enabled() || !c->Visible()) continue;
+            if (f.ActivePage() != page) break;  // an exit rule turned the page
+            f.UserFocus(c->Name());
+        }
+        f.LeaveFocus();
+    }
+    f.ReloadRunningExits(reload);
+}
+
 template <class Model>
 void WalkListedRecords(Model& form, int pages, void (Model::*load)(int), void (Model::*store)(int)) {
     form.Form().Activate();
@@ -374,6 +393,10 @@ void WalkListedRecords(Model& form, int pages, void (Model::*load)(int), void (M
             (form.*load)(page);
             (form.*store)(page);
         }
+        LeaveEveryField(form.Form(), [&] {
+            for (int page = 0; page < pages; ++page) (form.*load)(page);
+        });
+        for (int page = 0; page < pages; ++page) (form.*store)(page);
     }
     form.FormClose();
 }
@@ -432,6 +455,10 @@ void WalkTubeSheetPages(TubeSheetForm& form) {
         form.LoadTubeSheetPage(page);
         form.StoreTubeSheetPage(page);
     }
+    LeaveEveryField(form.Form(), [&] {
+        for (int page = 1; page <= 5; ++page) form.LoadTubeSheetPage(page);
+    });
+    for (int page = 1; page <= 5; ++page) form.StoreTubeSheetPage(page);
     form.FormClose();
 }
 

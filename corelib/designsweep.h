@@ -139,9 +139,8 @@ struct StagedInstallation : testsupport::TempInstallation {
 };
 
 // The formal, English and concise reports of sampled runs, filled through the report builder from
-// the data sheets the run wrote, with every printed claim checked (filledreportcheck). Faults of
-// rows still open (filledreportcheck::OpenClaimRows) are counted, not failed; at the end the
-// audit prints what it checked and found, by template, row and kind.
+// the data sheets the run wrote, with every printed claim checked (filledreportcheck); at the end
+// the audit prints what it checked and found, by template, row and kind.
 //
 //   TARN_REPORT_EVERY=n   fills the reports of every n-th run checked (default: the test's own)
 class ReportAudit {
@@ -153,8 +152,8 @@ public:
     ReportAudit(const ReportAudit&) = delete;
     ReportAudit& operator=(const ReportAudit&) = delete;
     ~ReportAudit() {
-        std::printf("%s reports: %d runs, %d documents, %d printed claims; %d short in open rows, %d other faults\n",
-                    family_.c_str(), runs_, documents_, claims_, open_, other_);
+        std::printf("%s reports: %d runs, %d documents, %d printed claims; %d faults\n", family_.c_str(), runs_,
+                    documents_, claims_, other_);
         for (const auto& [key, n] : tally_) std::printf("  %5d  %s\n", n, key.c_str());
     }
 
@@ -188,11 +187,7 @@ public:
                 ++documents_;
                 int checked = 0;
                 std::string faults;
-                for (std::string& f : filledreportcheck::ClaimFaults(scripted[k], false, &checked, &companions)) faults += "\n  " + f;
-                for (const std::string& f : filledreportcheck::ClaimFaults(scripted[k], true, nullptr, &companions)) {
-                    ++open_;
-                    ++tally_[name + "  " + Kind(f) + " (open)"];
-                }
+                for (std::string& f : filledreportcheck::ClaimFaults(scripted[k], &checked, &companions)) faults += "\n  " + f;
                 claims_ += checked;
                 // the other faults of the shared check (units, signs, marks), without its claims
                 for (const std::string& f : filledreportcheck::Faults(rtf, false)) faults += "\n  " + f;
@@ -233,7 +228,7 @@ private:
     std::string family_;
     int every_;
     std::filesystem::path root_;
-    int calls_ = 0, runs_ = 0, documents_ = 0, claims_ = 0, open_ = 0, other_ = 0;
+    int calls_ = 0, runs_ = 0, documents_ = 0, claims_ = 0, other_ = 0;
     std::map<std::string, int> tally_;
 };
 

@@ -776,44 +776,20 @@ inline std::vector<std::string> FormulaFaults(const std::vector<Row>& rows, int*
     return faults;
 }
 
-// Rows whose claims are known not to hold yet: the start of their label (Chinese or English, as
-// the row's first cell reads), and after a "|" a part of the fault's text where the label alone
-// names rows of other reports too. Their faults are kept apart (OpenClaimFaults) until the rows
-// are mended. TEMPORARY: empty this list as the rows are mended; it must end up empty.
-inline const std::vector<std::string>& OpenClaimRows() {
-    static const std::vector<std::string> rows = {
-    };
-    return rows;
-}
-
-inline bool OpenClaimRow(const std::string& fault) {
-    for (const std::string& r : OpenClaimRows()) {
-        const std::size_t bar = r.find('|');
-        if (StartsWith(fault, r.substr(0, bar)) &&
-            (bar == std::string::npos || fault.find(r.substr(bar + 1)) != std::string::npos))
-            return true;
-    }
-    return false;
-}
-
-// The claims of a document that do not hold, one text each naming the row; with open, only those
-// of the rows of OpenClaimRows, otherwise only the others.
-inline std::vector<std::string> ClaimFaults(const std::vector<Row>& rows, bool open = false, int* checked = nullptr,
+// The claims of a document that do not hold, one text each naming the row.
+inline std::vector<std::string> ClaimFaults(const std::vector<Row>& rows, int* checked = nullptr,
                                             const Names* context = nullptr) {
     std::vector<std::string> faults;
     for (const Row& row : rows)
-        for (std::string& f : ClaimFaults(row, checked))
-            if (OpenClaimRow(f) == open) faults.push_back(std::move(f));
-    for (std::string& f : FormulaFaults(rows, checked, context))
-        if (OpenClaimRow(f) == open) faults.push_back(std::move(f));
+        for (std::string& f : ClaimFaults(row, checked)) faults.push_back(std::move(f));
+    for (std::string& f : FormulaFaults(rows, checked, context)) faults.push_back(std::move(f));
     return faults;
 }
 // The same for a document (its rows read with their scripts marked).
-inline std::vector<std::string> ClaimFaults(const std::string& rtf, bool open = false, int* checked = nullptr,
+inline std::vector<std::string> ClaimFaults(const std::string& rtf, int* checked = nullptr,
                                             const Names* context = nullptr) {
-    return ClaimFaults(Rows(rtf, true), open, checked, context);
+    return ClaimFaults(Rows(rtf, true), checked, context);
 }
-inline std::vector<std::string> OpenClaimFaults(const std::string& rtf) { return ClaimFaults(rtf, true); }
 
 // The faults of one document, one text per fault naming the row.
 // With claims false, the printed claims are left to the caller (ClaimFaults).

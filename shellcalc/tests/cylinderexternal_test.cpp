@@ -665,8 +665,7 @@ void ExpectLoadClaimsHold(const Installation& inst) {
     const filledreportcheck::Names names =
         filledreportcheck::ReportNames({filledreportcheck::Rows(inst.inst.Read("tem/doc1.rtf"), true), load});
     int checked = 0;
-    for (bool open : {false, true})
-        for (const std::string& f : filledreportcheck::ClaimFaults(load, open, &checked, &names)) ADD_FAILURE() << f;
+    for (const std::string& f : filledreportcheck::ClaimFaults(load, &checked, &names)) ADD_FAILURE() << f;
     EXPECT_GT(checked, 0);
 }
 

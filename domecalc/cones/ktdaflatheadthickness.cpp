@@ -222,8 +222,19 @@ void KtDaFlatHead::Design() {
     Thickness.EffectiveThickness = CalculateEffectiveThickness(Thickness, Material);
     Coefficient = CalculateCoefficient(Thickness, AttachedCylinder.Thickness);
     // the plate chosen carries both states: its δ is the larger of the two at its own allowable
-    // stresses, as its check finds it (the other state was sized on a plate of its own)
-    if (Bolted()) Thickness.CalculatedThickness = CalculateThickness(Material, 2, Coefficient);
+    // stresses, as its check finds it (the other state was sized on a plate of its own); where
+    // that plate falls short of it, the next plates of the series are tried
+    if (!Bolted()) return;
+    for (int pass = 0;; ++pass) {
+        Thickness.CalculatedThickness = CalculateThickness(Material, 2, Coefficient);
+        if (KtFunc::Ge(Thickness.EffectiveThickness, Thickness.CalculatedThickness)) return;
+        if (pass == StressPasses) throw GeneralException("平盖设计计算时，预紧与操作两种状态下的名义厚度未能找到 !");
+        Thickness.NominalThickness = Thickness.RoundThickness(Thickness.NominalThickness + 1.0f, Material);
+        if (CheckRoundedThickness(Thickness.NominalThickness)) return;
+        QueryMaterialProperties(Material, Thickness);
+        Thickness.EffectiveThickness = CalculateEffectiveThickness(Thickness, Material);
+        Coefficient = CalculateCoefficient(Thickness, AttachedCylinder.Thickness);
+    }
 }
 
 void KtDaFlatHead::Check() {
